@@ -1,0 +1,19 @@
+// darkchess-script: runs scenario files against the game, headless.
+#include <CLI/CLI.hpp>
+
+#include <iostream>
+
+#include "app/script/runner.h"
+
+int main(int argc, char** argv) {
+    CLI::App app{"Runs darkchess scenario files headless and checks what the game did."};
+    std::vector<std::string> files;
+    app.add_option("FILE", files, "scenario files (.scn)")->required()->check(CLI::ExistingFile);
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::ParseError& e) {
+        int rc = app.exit(e);
+        return rc == 0 ? 0 : 2;
+    }
+    return script::run_files(files, script::default_options(std::cout, std::cerr));
+}

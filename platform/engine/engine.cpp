@@ -1,0 +1,409 @@
+#include "platform/engine/engine.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "platform/engine/registry.h"
+
+namespace plat {
+
+namespace {
+constexpr double kEpsilon = 1e-6;  // clock comparisons: a wait of 0.2 s fires on frame 12, not 13
+}
+
+// ---- Behaviour ----
+
+ObjRef Behaviour::host() const { return ObjRef(host_, engine_); }
+ObjRef Behaviour::find(std::string_view name) const { return engine_->find(name); }
+void Behaviour::start(Routine r) { engine_->start_routine(this, std::move(r)); }
+void Behaviour::invoke(std::string name, double delay, std::function<void()> fn) {
+    engine_->schedule_invoke(this, std::move(name), delay, std::move(fn));
+}
+void Behaviour::cancel_invokes() { engine_->cancel_invokes(this); }
+bool Behaviour::invoking(std::string_view name) const { return engine_->invoking(this, name); }
+void Behaviour::keep_across_scenes() { engine_->keep_behaviour(this); }
+void Behaviour::destroy() { engine_->destroy_behaviour(this); }
+PrefStore& Behaviour::store() const { return engine_->store(); }
+Log& Behaviour::log() const { return engine_->log(); }
+Random& Behaviour::random() const { return engine_->random(); }
+Settings& Behaviour::settings() const { return engine_->settings(); }
+
+// ---- awaiters ----
+
+void WaitSeconds::await_suspend(Routine::Handle h) const { h.promise().engine->schedule_resume(h, seconds); }
+void NextFrame::await_suspend(Routine::Handle h) const { h.promise().engine->schedule_resume(h, 0.0); }
+
+// ---- ObjRef parts that need the engine ----
+
+void ObjRef::set_sprite(std::string_view s) const {
+    if (o_) o_->sprite = s;
+}
+
+void ObjRef::trigger(std::string_view name) const {
+    if (o_ && e_) e_->record_trigger(o_, name);
+}
+
+// ---- Engine ----
+
+Engine::Engine() = default;
+
+Engine::~Engine() {
+    // Routines first: their frames may refer to behaviours.
+    for (auto& [id, r] : routines_) r.handle.destroy();
+    routines_.clear();
+    invokes_.clear();
+    behaviours_.clear();
+    store_.flush();
+}
+
+void Engine::add_scene(SceneDef def) {
+    std::string name = def.name;
+    scenes_[name] = std::move(def);
+}
+
+void Engine::load_scene(std::string_view name) {
+    if (!has_scene(name)) {
+        log_.error("scene load failed: no scene named \"" + std::string(name) + "\"; staying in \"" +
+                   scene_name_ + "\"");
+        return;
+    }
+    pending_scene_ = name;
+}
+
+bool Engine::load_scene_now(std::string_view name) {
+    auto it = scenes_.find(name);
+    if (it == scenes_.end()) {
+        log_.error("scene load failed: no scene named \"" + std::string(name) + "\"; staying in \"" +
+                   scene_name_ + "\"");
+        return false;
+    }
+    pending_scene_.clear();
+    switch_scene(it->second);
+    end_step();
+    return true;
+}
+
+void Engine::switch_scene(const SceneDef& def) {
+    ++step_depth_;
+    unload_scene();
+    build_scene(def);
+    --step_depth_;
+}
+
+void Engine::unload_scene() {
+    // Behaviours that are not kept go, with their routines and delayed calls.
+    for (auto& b : behaviours_)
+        if (!b->kept_ && b->alive_) {
+            b->alive_ = false;
+            drop_owner(b.get());
+        }
+    std::erase_if(behaviours_, [](const std::unique_ptr<Behaviour>& b) { return !b->alive_; });
+    for (auto it = instances_.begin(); it != instances_.end();) {
+        bool live = std::any_of(behaviours_.begin(), behaviours_.end(),
+                                [&](const auto& b) { return b.get() == it->second; });
+        it = live ? std::next(it) : instances_.erase(it);
+    }
+
+    // Objects go, but those of kept behaviours (and their children) stay.
+    std::unordered_set<const UiObject*> keep;
+    for (auto& b : behaviours_)
+        if (b->host_) keep.insert(b->host_);
+    auto kept = [&](const UiObject* o) {
+        for (const UiObject* p = o; p; p = p->parent())
+            if (keep.count(p)) return true;
+        return false;
+    };
+    std::vector<std::unique_ptr<UiObject>> survivors;
+    for (auto& o : owned_objects_)
+        if (kept(o.get())) survivors.push_back(std::move(o));
+    owned_objects_ = std::move(survivors);
+    object_order_.clear();
+    by_name_.clear();
+    for (auto& o : owned_objects_) {
+        object_order_.push_back(o.get());
+        by_name_.emplace(o->name(), o.get());
+    }
+    missed_.clear();
+}
+
+void Engine::build_scene(const SceneDef& def) {
+    scene_name_ = def.name;
+    for (const ObjectDef& d : def.objects) {
+        UiObject* parent = nullptr;
+        if (!d.parent.empty()) {
+            auto it = by_name_.find(d.parent);
+            if (it == by_name_.end())
+                log_.error("scene \"" + def.name + "\": object \"" + d.name + "\" names a missing parent \"" +
+                           d.parent + "\"");
+            else
+                parent = it->second;
+        }
+        auto o = std::make_unique<UiObject>(d.name, parent);
+        o->rect = d.rect;
+        o->style = d.style;
+        o->set_active(d.active);
+        o->is_button = d.button;
+        o->interactable = d.interactable;
+        o->is_text = d.text;
+        o->text = d.text_value;
+        o->font_size = d.font_size;
+        o->align = d.align;
+        o->text_color = d.text_color;
+        o->is_image = d.image;
+        o->sprite = d.sprite;
+        o->color = d.color;
+        o->is_slider = d.slider;
+        o->slider_min = d.slider_min;
+        o->slider_max = d.slider_max;
+        o->slider_value = d.slider_value;
+        o->is_animator = d.animator;
+        UiObject* raw = o.get();
+        owned_objects_.push_back(std::move(o));
+        object_order_.push_back(raw);
+        if (!by_name_.emplace(raw->name(), raw).second)
+            log_.error("scene \"" + def.name + "\": two objects named \"" + raw->name() + "\"");
+        if (!d.on_click.empty()) bind_click(raw, d.on_click);
+    }
+
+    std::vector<Behaviour*> fresh;
+    for (const BehaviourDef& bd : def.behaviours) {
+        std::unique_ptr<Behaviour> b = bd.make(*this);
+        if (!b) continue;
+        b->engine_ = this;
+        b->id_ = next_behaviour_id_++;
+        if (!bd.host.empty()) {
+            auto it = by_name_.find(bd.host);
+            if (it == by_name_.end())
+                log_.error("scene \"" + def.name + "\": behaviour " + b->class_name() +
+                           " sits on a missing object \"" + bd.host + "\"");
+            else
+                b->host_ = it->second;
+        }
+        fresh.push_back(b.get());
+        behaviours_.push_back(std::move(b));
+    }
+    for (Behaviour* b : fresh)
+        if (b->alive_) b->on_created();
+    purge_destroyed();
+    for (Behaviour* b : fresh) {
+        bool live = std::any_of(behaviours_.begin(), behaviours_.end(), [&](const auto& p) { return p.get() == b; });
+        if (live && b->alive_) b->on_start();
+    }
+}
+
+void Engine::bind_click(UiObject* o, const std::string& op) {
+    o->on_click.push_back([this, op] {
+        if (!registry_) {
+            log_.error("click: no operation registry to run \"" + op + "\"");
+            return;
+        }
+        std::string err;
+        if (!registry_->call(*this, op, &err)) log_.error("click on a button: " + err);
+    });
+}
+
+ObjRef Engine::find(std::string_view name) {
+    auto it = by_name_.find(std::string(name));
+    if (it != by_name_.end()) return ObjRef(it->second, this);
+    if (missed_.insert(std::string(name)).second)
+        log_.warn("object not found: \"" + std::string(name) + "\" in scene \"" + scene_name_ + "\"");
+    return ObjRef(nullptr, this);
+}
+
+ObjRef Engine::find_quiet(std::string_view name) {
+    auto it = by_name_.find(std::string(name));
+    return ObjRef(it == by_name_.end() ? nullptr : it->second, this);
+}
+
+Behaviour* Engine::find_behaviour(std::string_view class_name) const {
+    for (const auto& b : behaviours_)
+        if (b->alive_ && b->class_name() == class_name) return b.get();
+    return nullptr;
+}
+
+void Engine::record_trigger(UiObject* o, std::string_view trigger) {
+    o->last_trigger = trigger;
+    o->trigger_time = time_;
+    ++o->trigger_count;
+    if (keep_events_) triggers_.push_back({o->name(), std::string(trigger)});
+}
+
+// ---- routines and timers ----
+
+void Engine::start_routine(Behaviour* owner, Routine r) {
+    if (!r || !owner->alive_) return;
+    Routine::Handle h = r.release();
+    uint64_t id = next_id_++;
+    h.promise().engine = this;
+    h.promise().owner = owner;
+    h.promise().id = id;
+    routines_.emplace(id, PendingRoutine{h, owner});
+    ++step_depth_;
+    h.resume();
+    --step_depth_;
+    if (h.done()) {
+        routines_.erase(id);
+        h.destroy();
+    }
+}
+
+void Engine::schedule_resume(Routine::Handle h, double delay) { push_timer(time_ + std::max(0.0, delay), h.promise().id); }
+
+void Engine::schedule_invoke(Behaviour* owner, std::string name, double delay, std::function<void()> fn) {
+    uint64_t id = next_id_++;
+    invokes_.emplace(id, PendingInvoke{owner, std::move(name), std::move(fn)});
+    push_timer(time_ + std::max(0.0, delay), id);
+}
+
+void Engine::push_timer(double due, uint64_t id) { timers_.push(Timer{due, seq_++, frame_, id}); }
+
+void Engine::cancel_invokes(Behaviour* owner) {
+    std::erase_if(invokes_, [&](const auto& kv) { return kv.second.owner == owner; });
+}
+
+bool Engine::invoking(const Behaviour* owner, std::string_view name) const {
+    return std::any_of(invokes_.begin(), invokes_.end(),
+                       [&](const auto& kv) { return kv.second.owner == owner && kv.second.name == name; });
+}
+
+double Engine::next_due() {
+    while (!timers_.empty()) {
+        uint64_t id = timers_.top().id;
+        if (routines_.count(id) || invokes_.count(id)) return timers_.top().due;
+        timers_.pop();
+    }
+    return std::numeric_limits<double>::infinity();
+}
+
+void Engine::run_timers() {
+    while (!timers_.empty()) {
+        const Timer t = timers_.top();
+        if (t.due > time_ + kEpsilon || t.frame >= frame_) break;
+        timers_.pop();
+        resume(t.id);
+    }
+}
+
+void Engine::resume(uint64_t id) {
+    if (auto it = routines_.find(id); it != routines_.end()) {
+        Routine::Handle h = it->second.handle;
+        if (!it->second.owner->alive_) return;
+        ++step_depth_;
+        h.resume();
+        --step_depth_;
+        if (h.done()) {
+            routines_.erase(id);
+            h.destroy();
+        }
+        return;
+    }
+    if (auto it = invokes_.find(id); it != invokes_.end()) {
+        std::function<void()> fn = std::move(it->second.fn);
+        bool live = it->second.owner->alive_;
+        invokes_.erase(it);
+        if (live) fn();
+    }
+}
+
+void Engine::drop_owner(Behaviour* b) {
+    for (auto it = routines_.begin(); it != routines_.end();) {
+        if (it->second.owner == b) {
+            it->second.handle.destroy();
+            it = routines_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    cancel_invokes(b);
+}
+
+void Engine::destroy_behaviour(Behaviour* b) {
+    if (!b->alive_) return;
+    b->alive_ = false;
+    destroy_pending_ = true;
+}
+
+void Engine::keep_behaviour(Behaviour* b) { b->kept_ = true; }
+
+void Engine::purge_destroyed() {
+    if (!destroy_pending_) return;
+    destroy_pending_ = false;
+    std::vector<UiObject*> hosts;
+    for (auto& b : behaviours_)
+        if (!b->alive_) {
+            drop_owner(b.get());
+            if (b->host_) hosts.push_back(b->host_);
+            for (auto it = instances_.begin(); it != instances_.end();)
+                it = it->second == b.get() ? instances_.erase(it) : std::next(it);
+        }
+    std::erase_if(behaviours_, [](const std::unique_ptr<Behaviour>& b) { return !b->alive_; });
+    // The destroyed behaviour's object goes with it, unless another live behaviour sits on it.
+    for (UiObject* h : hosts) {
+        bool used = std::any_of(behaviours_.begin(), behaviours_.end(), [&](const auto& b) { return b->host_ == h; });
+        if (used) continue;
+        h->set_active(false);
+        std::erase(object_order_, h);
+        for (auto it = by_name_.begin(); it != by_name_.end();) it = it->second == h ? by_name_.erase(it) : std::next(it);
+        // The object's memory stays with the scene: an ObjRef held elsewhere must not dangle.
+    }
+}
+
+void Engine::end_step() {
+    if (step_depth_ > 0) return;
+    purge_destroyed();
+    // A scene's start may itself request a load; each one is applied in turn.
+    for (int guard = 0; !pending_scene_.empty(); ++guard) {
+        std::string next = std::exchange(pending_scene_, {});
+        if (guard == 16) {
+            log_.error("scene load of \"" + next + "\" dropped: scenes keep loading each other");
+            break;
+        }
+        switch_scene(scenes_.find(next)->second);
+        purge_destroyed();
+    }
+}
+
+// ---- frames and input ----
+
+void Engine::frame(double dt) {
+    ++frame_;
+    delta_ = dt;
+    time_ += dt;
+    for (size_t k = 0; k < static_cast<size_t>(KeyCode::KEY_NB); ++k) {
+        down_[k] = pressed_[k];
+        pressed_[k] = false;
+    }
+    ++step_depth_;
+    ads_.advance(dt);
+    // Behaviours made during an update get their first update next frame.
+    const size_t n = behaviours_.size();
+    for (size_t i = 0; i < n && i < behaviours_.size(); ++i) {
+        Behaviour* b = behaviours_[i].get();
+        if (b->alive_) b->on_update();
+    }
+    run_timers();
+    --step_depth_;
+    end_step();
+    if (store_.dirty()) store_.flush();
+    for (bool& d : down_) d = false;
+}
+
+void Engine::advance(double seconds) {
+    const uint64_t frames = static_cast<uint64_t>(std::llround(seconds / kFrame));
+    for (uint64_t i = 0; i < frames; ++i) frame(kFrame);
+}
+
+bool Engine::click(std::string_view name) { return click(find_quiet(name).get()); }
+
+bool Engine::click(UiObject* o) {
+    if (!o || !o->is_button || !o->interactable || !o->active()) return false;
+    ++step_depth_;
+    // Handlers may change the object's own list (a scene load does not free it before the step ends).
+    std::vector<std::function<void()>> handlers = o->on_click;
+    for (auto& h : handlers) h();
+    --step_depth_;
+    end_step();
+    return true;
+}
+
+}  // namespace plat

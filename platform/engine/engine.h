@@ -1,0 +1,308 @@
+#pragma once
+// The engine: scenes of named objects and behaviours, the frame loop on a clock, routines and
+// delayed calls, and the services every behaviour reaches through it.
+//
+// Order of one frame (`frame(dt)`):
+//   1. the clock advances by dt; keys pressed since the last frame become this frame's key-downs;
+//   2. the ads stand-in's showing counts down (and may finish, calling its listeners);
+//   3. the per-frame hook `on_update` of every live behaviour, in creation order;
+//   4. due timers, in order of due time and then of scheduling: routines resumed after `wait` or
+//      `next_frame`, and delayed calls. A timer set during this frame runs in a later frame.
+//   5. the end of the step: a requested scene load takes effect, destroyed behaviours go;
+//   6. the store writes the keys changed in this frame (one transaction).
+// A click (`click`) and a script's direct call are steps of their own and end the same way (5).
+//
+// Scene load: behaviours not kept across scenes are destroyed with their routines and delayed
+// calls, the scene's objects go (except the objects of kept behaviours), the new scene's objects
+// are made, then its behaviours: `on_created` for each in scene order, then `on_start` for each
+// that is still alive, in the same order.
+
+#include <cmath>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <queue>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+#include "platform/engine/routine.h"
+#include "platform/services/ads.h"
+#include "platform/services/audio.h"
+#include "platform/services/game_services.h"
+#include "platform/services/log.h"
+#include "platform/services/random.h"
+#include "platform/services/url_opener.h"
+#include "platform/store/pref_store.h"
+#include "platform/store/settings.h"
+#include "platform/ui/ui.h"
+
+namespace plat {
+
+class Engine;
+class Registry;
+
+enum class KeyCode : uint8_t { Escape, Return, Space, Back, KEY_NB };
+
+class Behaviour {
+public:
+    explicit Behaviour(std::string_view class_name) : class_name_(class_name) {}
+    virtual ~Behaviour() = default;
+    Behaviour(const Behaviour&) = delete;
+    Behaviour& operator=(const Behaviour&) = delete;
+
+    // Hooks, called by the engine (see the order above).
+    virtual void on_created() {}
+    virtual void on_start() {}
+    virtual void on_update() {}
+
+    const std::string& class_name() const { return class_name_; }
+    Engine& engine() const { return *engine_; }
+    bool alive() const { return alive_; }
+
+    // The object this behaviour sits on (may be missing).
+    ObjRef host() const;
+    // A scene object by name; a miss is logged once.
+    ObjRef find(std::string_view name) const;
+
+    // Starts a routine owned by this behaviour; its first step runs now.
+    void start(Routine r);
+    // Calls `fn` after `delay` seconds, under `name`; cancel_invokes() cancels all of them.
+    void invoke(std::string name, double delay, std::function<void()> fn);
+    void cancel_invokes();
+    bool invoking(std::string_view name) const;
+
+    // The behaviour and its object survive scene loads.
+    void keep_across_scenes();
+    bool kept() const { return kept_; }
+    // Destroys the behaviour and its object at the end of the current step.
+    void destroy();
+
+    PrefStore& store() const;
+    Log& log() const;
+    Random& random() const;
+    Settings& settings() const;
+
+private:
+    friend class Engine;
+    std::string class_name_;
+    Engine* engine_ = nullptr;
+    UiObject* host_ = nullptr;
+    uint64_t id_ = 0;
+    bool alive_ = true;
+    bool kept_ = false;
+};
+
+struct ObjectDef {
+    std::string name;
+    std::string parent;  // name of an earlier object of the scene, or empty
+    Rect rect;
+    Style style = Style::Plain;
+    bool active = true;
+    // Button: clicks call the operation named here (by the registry), if any.
+    bool button = false;
+    bool interactable = true;
+    std::string on_click;
+    // Text.
+    bool text = false;
+    std::string text_value;
+    int font_size = 32;
+    Align align = Align::Center;
+    Color text_color{30, 30, 30, 255};
+    // Image.
+    bool image = false;
+    std::string sprite;
+    Color color;
+    // Slider.
+    bool slider = false;
+    float slider_min = 0, slider_max = 1, slider_value = 0;
+    // Animator.
+    bool animator = false;
+};
+
+struct BehaviourDef {
+    std::string host;  // object name, or empty
+    std::function<std::unique_ptr<Behaviour>(Engine&)> make;
+};
+
+struct SceneDef {
+    std::string name;
+    std::vector<ObjectDef> objects;
+    std::vector<BehaviourDef> behaviours;
+};
+
+struct TriggerEvent {
+    std::string object;
+    std::string trigger;
+};
+
+class Engine {
+public:
+    Engine();
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    // Services.
+    PrefStore& store() { return store_; }
+    Log& log() { return log_; }
+    Random& random() { return random_; }
+    Audio& audio() { return audio_; }
+    Ads& ads() { return ads_; }
+    GameServices& game_services() { return game_services_; }
+    UrlOpener& urls() { return urls_; }
+    Settings& settings() { return settings_; }
+    const Settings& settings() const { return settings_; }
+    const PrefStore& store() const { return store_; }
+    const Log& log() const { return log_; }
+    void set_registry(const Registry* r) { registry_ = r; }
+    const Registry* registry() const { return registry_; }
+
+    // Scenes.
+    void add_scene(SceneDef def);
+    bool has_scene(std::string_view name) const { return scenes_.count(std::string(name)) != 0; }
+    // Requests a load; it takes effect at the end of the current step. An unknown name is logged
+    // as an error and the current scene stays.
+    void load_scene(std::string_view name);
+    // Loads at once (start-up, scripts): the previous scene ends and the new one is created and started.
+    bool load_scene_now(std::string_view name);
+    const std::string& scene_name() const { return scene_name_; }
+    bool load_pending() const { return !pending_scene_.empty(); }
+
+    // Objects of the current scene (and of kept behaviours), in creation (= drawing) order.
+    const std::vector<UiObject*>& objects() const { return object_order_; }
+    ObjRef find(std::string_view name);        // a miss is logged once per scene
+    ObjRef find_quiet(std::string_view name);  // no log
+
+    // Behaviours.
+    Behaviour* find_behaviour(std::string_view class_name) const;
+    template <class T>
+    T* find_behaviour() const {
+        for (const auto& b : behaviours_)
+            if (b->alive())
+                if (auto* t = dynamic_cast<T*>(b.get())) return t;
+        return nullptr;
+    }
+    // A class-wide instance slot (per engine), for behaviours that keep one live instance.
+    template <class T>
+    T* instance() const {
+        auto it = instances_.find(std::type_index(typeid(T)));
+        return it == instances_.end() ? nullptr : static_cast<T*>(it->second);
+    }
+    template <class T>
+    void set_instance(T* b) {
+        instances_[std::type_index(typeid(T))] = b;
+    }
+
+    // Clock.
+    double time() const { return time_; }
+    double delta_time() const { return delta_; }
+    uint64_t frame_count() const { return frame_; }
+    static constexpr double kFrame = 1.0 / 60.0;
+    void frame(double dt = kFrame);
+    // Frames of kFrame until `seconds` have passed.
+    void advance(double seconds);
+    // Time of the earliest pending timer; +infinity when none.
+    double next_due();
+    bool has_timers() { return std::isfinite(next_due()); }
+
+    // Input. A click on a missing, hidden, non-button or non-interactable object does nothing.
+    bool click(std::string_view name);
+    bool click(UiObject* o);
+    void press_key(KeyCode k) { pressed_[static_cast<size_t>(k)] = true; }
+    bool key_down(KeyCode k) const { return down_[static_cast<size_t>(k)]; }
+
+    // Ends the current step: applies a pending scene load and pending destructions.
+    void end_step();
+
+    // Animator triggers given so far (all objects).
+    const std::vector<TriggerEvent>& triggers() const { return triggers_; }
+    void record_trigger(UiObject* o, std::string_view trigger);
+    // Whether event streams (triggers) are kept; long simulations turn this off.
+    void set_keep_events(bool on) {
+        keep_events_ = on;
+        log_.set_keep(on);
+        audio_.set_keep(on);
+    }
+
+    // Routine and delayed-call plumbing (used by Behaviour and the awaiters).
+    void start_routine(Behaviour* owner, Routine r);
+    void schedule_resume(Routine::Handle h, double delay);
+    void schedule_invoke(Behaviour* owner, std::string name, double delay, std::function<void()> fn);
+    void cancel_invokes(Behaviour* owner);
+    bool invoking(const Behaviour* owner, std::string_view name) const;
+    void destroy_behaviour(Behaviour* b);
+    void keep_behaviour(Behaviour* b);
+    size_t pending_routines() const { return routines_.size(); }
+
+private:
+    struct Timer {
+        double due;
+        uint64_t seq;
+        uint64_t frame;  // frame in which it was set
+        uint64_t id;     // routine or invoke id
+        bool operator>(const Timer& o) const { return due != o.due ? due > o.due : seq > o.seq; }
+    };
+    struct PendingRoutine {
+        Routine::Handle handle;
+        Behaviour* owner;
+    };
+    struct PendingInvoke {
+        Behaviour* owner;
+        std::string name;
+        std::function<void()> fn;
+    };
+
+    void push_timer(double due, uint64_t id);
+    void run_timers();
+    void resume(uint64_t id);
+    void unload_scene();
+    void switch_scene(const SceneDef& def);
+    void build_scene(const SceneDef& def);
+    void purge_destroyed();
+    void drop_owner(Behaviour* b);
+    void bind_click(UiObject* o, const std::string& op);
+
+    PrefStore store_;
+    Log log_;
+    Random random_;
+    Audio audio_;
+    Ads ads_;
+    GameServices game_services_;
+    UrlOpener urls_;
+    Settings settings_;
+    const Registry* registry_ = nullptr;
+
+    std::map<std::string, SceneDef, std::less<>> scenes_;
+    std::string scene_name_;
+    std::string pending_scene_;
+    std::vector<std::unique_ptr<UiObject>> owned_objects_;
+    std::vector<UiObject*> object_order_;
+    std::unordered_map<std::string, UiObject*> by_name_;
+    std::unordered_set<std::string> missed_;
+    std::vector<std::unique_ptr<Behaviour>> behaviours_;
+    std::unordered_map<std::type_index, Behaviour*> instances_;
+    uint64_t next_behaviour_id_ = 1;
+    bool destroy_pending_ = false;
+
+    double time_ = 0;
+    double delta_ = 0;
+    uint64_t frame_ = 0;
+    uint64_t seq_ = 0;
+    uint64_t next_id_ = 1;
+    std::priority_queue<Timer, std::vector<Timer>, std::greater<>> timers_;
+    std::unordered_map<uint64_t, PendingRoutine> routines_;
+    std::unordered_map<uint64_t, PendingInvoke> invokes_;
+
+    bool pressed_[static_cast<size_t>(KeyCode::KEY_NB)] = {};
+    bool down_[static_cast<size_t>(KeyCode::KEY_NB)] = {};
+    std::vector<TriggerEvent> triggers_;
+    bool keep_events_ = true;
+    int step_depth_ = 0;
+};
+
+}  // namespace plat

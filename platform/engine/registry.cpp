@@ -1,0 +1,39 @@
+#include "platform/engine/registry.h"
+
+namespace plat {
+
+void Registry::add(std::string_view cls, std::string_view member, Call call) {
+    ops_[std::string(cls) + "::" + std::string(member)] = Op{std::string(cls), std::move(call)};
+}
+
+std::string Registry::full_name(std::string_view name) const {
+    if (name.find("::") != std::string_view::npos) return std::string(name);
+    return default_class_ + "::" + std::string(name);
+}
+
+const Registry::Op* Registry::find(std::string_view name) const {
+    auto it = ops_.find(full_name(name));
+    return it == ops_.end() ? nullptr : &it->second;
+}
+
+const Registry::Field* Registry::find_field(std::string_view name) const {
+    auto it = fields_.find(full_name(name));
+    return it == fields_.end() ? nullptr : &it->second;
+}
+
+bool Registry::call(Engine& e, std::string_view name, std::string* err) const {
+    const Op* op = find(name);
+    if (!op) {
+        if (err) *err = "unknown operation \"" + std::string(name) + "\"";
+        return false;
+    }
+    Behaviour* b = e.find_behaviour(op->cls);
+    if (!b) {
+        if (err) *err = "no live " + op->cls + " in scene \"" + e.scene_name() + "\" for \"" + std::string(name) + "\"";
+        return false;
+    }
+    op->call(*b);
+    return true;
+}
+
+}  // namespace plat

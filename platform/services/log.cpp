@@ -1,0 +1,34 @@
+#include "platform/services/log.h"
+
+#include <chrono>
+#include <ctime>
+
+namespace plat {
+
+Log::~Log() {
+    if (file_) std::fclose(file_);
+}
+
+bool Log::open_file(const std::filesystem::path& path) {
+    if (file_) std::fclose(file_);
+    file_ = std::fopen(path.c_str(), "a");
+    return file_ != nullptr;
+}
+
+void Log::write(LogLevel level, std::string_view line) {
+    ++count_;
+    static constexpr const char* kTag[] = {"", "warning: ", "error: "};
+    const char* tag = kTag[static_cast<int>(level)];
+    if (file_) {
+        std::time_t now = std::time(nullptr);
+        char stamp[32];
+        std::strftime(stamp, sizeof stamp, "%Y-%m-%d %H:%M:%S", std::localtime(&now));
+        std::fprintf(file_, "%s %s%.*s\n", stamp, tag, static_cast<int>(line.size()), line.data());
+        std::fflush(file_);
+    }
+    if (echo_ && level != LogLevel::Info)
+        std::fprintf(stderr, "darkchess: %s%.*s\n", tag, static_cast<int>(line.size()), line.data());
+    if (keep_) lines_.push_back({level, std::string(line)});
+}
+
+}  // namespace plat

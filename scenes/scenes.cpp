@@ -1,0 +1,52 @@
+#include "scenes/scenes.h"
+
+#include "scenes/scene_defs.h"
+
+namespace game {
+
+namespace {
+// In the declaration order of LeaderboardIds.
+constexpr const char* kLeaderboards[] = {
+    "leaderboards.leaderboard_topscore", "leaderboards.leaderboard_primary", "leaderboards.leaderboard_advanced",
+    "leaderboards.leaderboard_rankthree", "leaderboards.leaderboard_secondary"};
+}  // namespace
+
+void register_settings(plat::Settings& s) {
+    s.set_default("scenes.menu", "menu");
+    s.set_default("scenes.game", "game");
+    s.set_default("scenes.transition_time", "3");
+    s.set_default("ads.game_id", "0000000");
+    s.set_default("ads.countdown", "5");
+    s.set_default("gameservices.app_id", "000000000000");
+    s.set_default("store.link", "https://example.invalid/darkchess");
+    const char* ids[] = {"CgkIplaceholder-01", "CgkIplaceholder-02", "CgkIplaceholder-03", "CgkIplaceholder-04",
+                         "CgkIplaceholder-05"};
+    for (int i = 0; i < 5; ++i) s.set_default(kLeaderboards[i], ids[i]);
+}
+
+std::string leaderboard_id(const plat::Engine& e, int n) {
+    return n >= 1 && n <= 5 ? e.settings().get(kLeaderboards[n - 1]) : std::string();
+}
+
+const plat::Registry& registry() {
+    static const plat::Registry r = [] {
+        plat::Registry reg;
+        reg.set_default_class("GP2_GM");
+        register_operations(reg);
+        return reg;
+    }();
+    return r;
+}
+
+void install(plat::Engine& e, const plat::HostOptions& opt) {
+    register_settings(e.settings());
+    plat::setup_engine(e, opt);
+    e.set_registry(&registry());
+    e.add_scene(make_menu_scene(e));
+    e.add_scene(make_game_scene(e));
+}
+
+std::string menu_scene(const plat::Engine& e) { return e.settings().get("scenes.menu"); }
+std::string game_scene(const plat::Engine& e) { return e.settings().get("scenes.game"); }
+
+}  // namespace game

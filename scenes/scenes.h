@@ -1,0 +1,27 @@
+#pragma once
+// The game's two scenes, its settings defaults and its operation registry, installed on an engine.
+
+#include "platform/engine/engine.h"
+#include "platform/engine/host.h"
+#include "platform/engine/registry.h"
+
+namespace game {
+
+// Compiled-in placeholder defaults of every setting the game reads.
+void register_settings(plat::Settings& s);
+
+// Every operation and field the scenes bind and the scripts call (built once, shared).
+const plat::Registry& registry();
+
+// Settings defaults, then the host set-up (settings file, store, log), then the registry, the
+// ads configuration and both scenes. The caller then loads the first scene.
+void install(plat::Engine& e, const plat::HostOptions& opt);
+
+// The identifier of leaderboard n (1..5, in the declaration order of LeaderboardIds).
+std::string leaderboard_id(const plat::Engine& e, int n);
+
+// Scene names (settings "scenes.menu" and "scenes.game").
+std::string menu_scene(const plat::Engine& e);
+std::string game_scene(const plat::Engine& e);
+
+}  // namespace game

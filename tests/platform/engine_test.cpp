@@ -1,0 +1,260 @@
+// The engine's clock, routines, delayed calls and scene loads, on the virtual clock.
+#include <gtest/gtest.h>
+
+#include "platform/engine/engine.h"
+#include "platform/engine/registry.h"
+
+namespace {
+
+using plat::Behaviour;
+using plat::Engine;
+using plat::Routine;
+
+struct Probe : Behaviour {
+    static constexpr std::string_view kClass = "Probe";
+    Probe() : Behaviour(kClass) {}
+    std::vector<std::string>* events = nullptr;
+    std::string tag;
+    void note(const std::string& what) { events->push_back(tag + what + "@" + std::to_string(engine().frame_count())); }
+    void on_created() override { note("created"); }
+    void on_start() override { note("start"); }
+
+    Routine timed(double s) {
+        note("first");
+        co_await plat::wait(s);
+        note("after");
+    }
+    Routine twice() {
+        note("a");
+        co_await plat::next_frame();
+        note("b");
+        co_await plat::next_frame();
+        note("c");
+    }
+};
+
+struct Keeper : Behaviour {
+    static constexpr std::string_view kClass = "Keeper";
+    Keeper() : Behaviour(kClass) {}
+    void on_created() override {
+        if (engine().instance<Keeper>()) {
+            destroy();
+            return;
+        }
+        engine().set_instance(this);
+        keep_across_scenes();
+    }
+};
+
+class EngineTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        for (const char* name : {"one", "two"}) {
+            plat::SceneDef s;
+            s.name = name;
+            s.objects.push_back({.name = "btn", .button = true});
+            s.objects.push_back({.name = "child", .parent = "btn", .text = true});
+            s.behaviours.push_back({"btn", [this, name](Engine&) {
+                                        auto p = std::make_unique<Probe>();
+                                        p->events = &events;
+                                        p->tag = std::string(name) + ":";
+                                        return p;
+                                    }});
+            s.behaviours.push_back({"", [](Engine&) { return std::make_unique<Keeper>(); }});
+            e.add_scene(std::move(s));
+        }
+    }
+    Probe* probe() { return e.find_behaviour<Probe>(); }
+    Engine e;
+    std::vector<std::string> events;
+};
+
+TEST_F(EngineTest, SceneStartRunsCreatedThenStart) {
+    ASSERT_TRUE(e.load_scene_now("one"));
+    EXPECT_EQ(events, (std::vector<std::string>{"one:created@0", "one:start@0"}));
+    EXPECT_EQ(e.scene_name(), "one");
+}
+
+TEST_F(EngineTest, WaitsResumeOnTheFrameThatReachesTheirTime) {
+    e.load_scene_now("one");
+    for (double s : {0.1, 0.2, 1.5}) {
+        events.clear();
+        const uint64_t f0 = e.frame_count();
+        probe()->start(probe()->timed(s));
+        ASSERT_EQ(events.size(), 1u) << "the first step runs synchronously";
+        const uint64_t frames = static_cast<uint64_t>(s * 60 + 0.5);
+        for (uint64_t i = 0; i + 1 < frames; ++i) e.frame();
+        EXPECT_EQ(events.size(), 1u) << s << " s fired early";
+        e.frame();
+        ASSERT_EQ(events.size(), 2u) << s << " s did not fire on frame " << frames;
+        EXPECT_EQ(events[1], "one:after@" + std::to_string(f0 + frames));
+    }
+}
+
+TEST_F(EngineTest, NextFrameAndSeveralRoutinesAtOnce) {
+    e.load_scene_now("one");
+    events.clear();
+    probe()->start(probe()->twice());
+    probe()->start(probe()->timed(1.0 / 60));
+    EXPECT_EQ(events, (std::vector<std::string>{"one:a@0", "one:first@0"}));
+    e.frame();
+    EXPECT_EQ(events, (std::vector<std::string>{"one:a@0", "one:first@0", "one:b@1", "one:after@1"}));
+    e.frame();
+    EXPECT_EQ(events.back(), "one:c@2");
+    EXPECT_EQ(e.pending_routines(), 0u);
+}
+
+TEST_F(EngineTest, DelayedCallsFireOnTimeAndCancelAll) {
+    e.load_scene_now("one");
+    int fired = 0;
+    probe()->invoke("Tick", 1.0, [&] { ++fired; });
+    probe()->invoke("Tock", 0.5, [&] { fired += 10; });
+    EXPECT_TRUE(probe()->invoking("Tick"));
+    e.advance(0.5);
+    EXPECT_EQ(fired, 10);
+    probe()->cancel_invokes();
+    EXPECT_FALSE(probe()->invoking("Tick"));
+    e.advance(2);
+    EXPECT_EQ(fired, 10);
+}
+
+TEST_F(EngineTest, RoutinesAndCallsDieWithTheirScene) {
+    e.load_scene_now("one");
+    int fired = 0;
+    probe()->start(probe()->timed(1));
+    probe()->invoke("Tick", 1, [&] { ++fired; });
+    e.load_scene_now("two");
+    events.clear();
+    e.advance(2);
+    EXPECT_EQ(fired, 0);
+    EXPECT_TRUE(events.empty());
+    EXPECT_EQ(e.pending_routines(), 0u);
+}
+
+TEST_F(EngineTest, LoadTakesEffectAfterTheStep) {
+    e.load_scene_now("one");
+    plat::ObjRef btn = e.find("btn");
+    bool still_old = false;
+    btn.add_click([&] {
+        e.load_scene("two");
+        still_old = e.scene_name() == "one" && e.find_quiet("btn").get() == btn.get();
+    });
+    EXPECT_TRUE(e.click("btn"));
+    EXPECT_TRUE(still_old);
+    EXPECT_EQ(e.scene_name(), "two");
+}
+
+TEST_F(EngineTest, UnknownSceneIsLoggedAndTheSceneStays) {
+    e.load_scene_now("one");
+    e.load_scene("nowhere");
+    e.frame();
+    EXPECT_EQ(e.scene_name(), "one");
+    ASSERT_FALSE(e.log().lines().empty());
+    EXPECT_NE(e.log().lines().back().text.find("nowhere"), std::string::npos);
+    EXPECT_EQ(e.log().lines().back().level, plat::LogLevel::Error);
+}
+
+TEST_F(EngineTest, SingletonSurvivesAndALaterCopyDestroysItself) {
+    e.load_scene_now("one");
+    Keeper* first = e.instance<Keeper>();
+    ASSERT_NE(first, nullptr);
+    e.load_scene_now("two");
+    EXPECT_EQ(e.instance<Keeper>(), first);
+    int keepers = 0;
+    for (auto* b = e.find_behaviour("Keeper"); b; b = nullptr) ++keepers;
+    EXPECT_EQ(keepers, 1);
+    EXPECT_EQ(e.find_behaviour<Keeper>(), first);
+}
+
+TEST_F(EngineTest, ClicksNeedAShownInteractableButton) {
+    e.load_scene_now("one");
+    int clicks = 0;
+    e.find("btn").add_click([&] { ++clicks; });
+    EXPECT_TRUE(e.click("btn"));
+    e.find("btn").set_interactable(false);
+    EXPECT_FALSE(e.click("btn"));
+    e.find("btn").set_interactable(true);
+    e.find("btn").set_active(false);
+    EXPECT_FALSE(e.click("btn"));
+    EXPECT_FALSE(e.find("child").active()) << "a child of a hidden object is hidden";
+    EXPECT_FALSE(e.click("child"));
+    EXPECT_FALSE(e.click("missing"));
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(EngineTest, MissingObjectIsLoggedOnceAndHarmless) {
+    e.load_scene_now("one");
+    const size_t before = e.log().lines().size();
+    plat::ObjRef none = e.find("ghost");
+    none.set_active(true);
+    none.set_text("x");
+    none.set_interactable(true);
+    none.trigger("Start");
+    EXPECT_FALSE(none.active());
+    e.find("ghost");
+    EXPECT_EQ(e.log().lines().size(), before + 1);
+}
+
+TEST_F(EngineTest, KeyDownLastsOneFrame) {
+    e.load_scene_now("one");
+    e.press_key(plat::KeyCode::Escape);
+    EXPECT_FALSE(e.key_down(plat::KeyCode::Escape));
+    bool seen = false;
+    probe()->start([](Engine& en, bool& s) -> Routine {
+        co_await plat::next_frame();
+        s = en.key_down(plat::KeyCode::Escape);
+    }(e, seen));
+    e.frame();
+    EXPECT_TRUE(seen);
+    EXPECT_FALSE(e.key_down(plat::KeyCode::Escape));
+}
+
+TEST_F(EngineTest, DeltaTimeIsTheFrameLength) {
+    e.load_scene_now("one");
+    e.frame();
+    EXPECT_DOUBLE_EQ(e.delta_time(), Engine::kFrame);
+    e.frame(0.5);
+    EXPECT_DOUBLE_EQ(e.delta_time(), 0.5);
+}
+
+struct Counter : Behaviour {
+    static constexpr std::string_view kClass = "Counter";
+    Counter() : Behaviour(kClass) {}
+    int n = 0;
+    bool flag = false;
+    void Bump() { ++n; }
+    Routine Later() {
+        co_await plat::wait(0.5);
+        n += 100;
+    }
+};
+
+TEST(RegistryTest, CallsFamiliesRoutinesAndFields) {
+    plat::Registry reg;
+    reg.set_default_class("Counter");
+    reg.op<Counter>("Bump", &Counter::Bump);
+    reg.op<Counter>("Later", &Counter::Later);
+    reg.family<Counter>(0, 2, [](int n) { return "Add_" + std::to_string(n); }, [](Counter& c, int n) { c.n += n; });
+    reg.field<Counter>("flag", &Counter::flag);
+    Engine e;
+    e.set_registry(&reg);
+    e.add_scene({"s", {}, {{"", [](Engine&) { return std::make_unique<Counter>(); }}}});
+    e.load_scene_now("s");
+    auto* c = e.find_behaviour<Counter>();
+    std::string err;
+    EXPECT_TRUE(reg.call(e, "Bump", &err));
+    EXPECT_TRUE(reg.call(e, "Counter::Add_2", &err));
+    EXPECT_TRUE(reg.call(e, "Later", &err));
+    EXPECT_EQ(c->n, 3);
+    e.advance(0.5);
+    EXPECT_EQ(c->n, 103);
+    EXPECT_FALSE(reg.call(e, "Add_3", &err));
+    EXPECT_NE(err.find("Add_3"), std::string::npos);
+    const auto* f = reg.find_field("flag");
+    ASSERT_NE(f, nullptr);
+    f->set(*c, true);
+    EXPECT_TRUE(c->flag);
+    EXPECT_EQ(std::get<bool>(f->get(*c)), true);
+}
+
+}  // namespace

@@ -1,0 +1,180 @@
+// PrefStore: values, persistence across processes, recovery from files that are not a store.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "platform/services/log.h"
+#include "platform/store/pref_store.h"
+#include "platform/store/settings.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class TempDir {
+public:
+    TempDir() {
+        char tmpl[] = "/tmp/darkchess-test-XXXXXX";
+        path_ = mkdtemp(tmpl);
+    }
+    ~TempDir() { fs::remove_all(path_); }
+    const fs::path& path() const { return path_; }
+
+private:
+    fs::path path_;
+};
+
+TEST(PrefStoreTest, IntegersTextsAndMissingKeys) {
+    plat::PrefStore s;
+    EXPECT_EQ(s.get_int("nothing"), 0);
+    EXPECT_EQ(s.get_string("nothing"), "");
+    s.set_int("Player_SC", 120);
+    s.set_string("S_ct", "true");
+    EXPECT_EQ(s.get_int("Player_SC"), 120);
+    EXPECT_EQ(s.get_string("S_ct"), "true");
+    EXPECT_EQ(s.get_int("S_ct"), 0) << "a text reads 0 as an integer";
+    EXPECT_EQ(s.get_string("Player_SC"), "") << "an integer reads empty as a text";
+    s.set_string("Player_SC", "x");
+    EXPECT_EQ(s.get_int("Player_SC"), 0);
+    plat::Key k = plat::Key::of("Player_SC");
+    EXPECT_EQ(k, plat::Key::of("Player_SC"));
+    EXPECT_EQ(k.name(), "Player_SC");
+    s.set_int(k, -5);
+    EXPECT_EQ(s.get_int("Player_SC"), -5);
+    EXPECT_FALSE(plat::Key::find("never_interned_key_name").valid());
+}
+
+TEST(PrefStoreTest, FlushedValuesSurviveAKilledProcess) {
+    TempDir dir;
+    const fs::path db = dir.path() / "darkchess.db";
+    pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        plat::Log log;
+        plat::PrefStore s;
+        if (!s.open(db, log)) _exit(3);
+        s.set_int("Player_SC", 4321);
+        s.set_string("S_ct", "false");
+        if (!s.flush()) _exit(4);
+        s.set_int("unflushed", 1);
+        kill(getpid(), SIGKILL);  // no close, no destructor
+        _exit(5);
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "child exited with " << WEXITSTATUS(status);
+    plat::Log log;
+    plat::PrefStore s;
+    ASSERT_TRUE(s.open(db, log));
+    EXPECT_EQ(s.get_int("Player_SC"), 4321);
+    EXPECT_EQ(s.get_string("S_ct"), "false");
+    EXPECT_EQ(s.get_int("unflushed"), 0);
+}
+
+TEST(PrefStoreTest, ReopenReadsWhatWasWritten) {
+    TempDir dir;
+    const fs::path db = dir.path() / "sub" / "darkchess.db";
+    plat::Log log;
+    {
+        plat::PrefStore s;
+        ASSERT_TRUE(s.open(db, log)) << "the missing directory is created";
+        s.set_int("a", 1);
+        s.set_int("a", 2);
+        s.set_string("t", "漢字");
+    }  // closing flushes
+    plat::PrefStore s;
+    ASSERT_TRUE(s.open(db, log));
+    EXPECT_EQ(s.get_int("a"), 2);
+    EXPECT_EQ(s.get_string("t"), "漢字");
+}
+
+void expect_moved_aside(const fs::path& db, const plat::Log& log) {
+    bool aside = false;
+    for (const auto& f : fs::directory_iterator(db.parent_path()))
+        if (f.path().filename().string().find("darkchess.db.corrupt-") == 0) aside = true;
+    EXPECT_TRUE(aside) << "the bad file is kept beside the new store";
+    bool logged = false;
+    for (const auto& l : log.lines())
+        if (l.text.find("moved it to") != std::string::npos && l.text.find(db.string()) != std::string::npos)
+            logged = true;
+    EXPECT_TRUE(logged);
+}
+
+TEST(PrefStoreTest, AFileThatIsNotAStoreIsMovedAsideAndAFreshOneStarts) {
+    TempDir dir;
+    const fs::path db = dir.path() / "darkchess.db";
+    {
+        std::ofstream(db) << "this is not a database, just some text that happens to sit at the path\n";
+    }
+    plat::Log log;
+    plat::PrefStore s;
+    ASSERT_TRUE(s.open(db, log));
+    expect_moved_aside(db, log);
+    s.set_int("fresh", 7);
+    ASSERT_TRUE(s.flush());
+    plat::PrefStore again;
+    ASSERT_TRUE(again.open(db, log));
+    EXPECT_EQ(again.get_int("fresh"), 7);
+}
+
+TEST(PrefStoreTest, ATruncatedStoreIsMovedAside) {
+    TempDir dir;
+    const fs::path db = dir.path() / "darkchess.db";
+    plat::Log log;
+    {
+        plat::PrefStore s;
+        ASSERT_TRUE(s.open(db, log));
+        for (int i = 0; i < 3000; ++i) s.set_string("key_" + std::to_string(i), std::string(40, 'x'));
+    }
+    // Check-point the WAL into the file, then cut the file short.
+    fs::remove(fs::path(db.string() + "-wal"));
+    fs::remove(fs::path(db.string() + "-shm"));
+    const auto size = fs::file_size(db);
+    ASSERT_GT(size, 8192u);
+    fs::resize_file(db, size / 3);
+    plat::Log log2;
+    plat::PrefStore s;
+    ASSERT_TRUE(s.open(db, log2));
+    expect_moved_aside(db, log2);
+}
+
+TEST(PrefStoreTest, AnUncreatableDirectoryIsReportedAndTheStoreStaysInMemory) {
+    TempDir dir;
+    const fs::path file = dir.path() / "plain-file";
+    std::ofstream(file) << "x";
+    plat::Log log;
+    plat::PrefStore s;
+    EXPECT_FALSE(s.open(file / "darkchess.db", log));
+    ASSERT_FALSE(log.lines().empty());
+    EXPECT_NE(log.lines().back().text.find("in memory"), std::string::npos);
+    s.set_int("a", 1);
+    EXPECT_EQ(s.get_int("a"), 1);
+    EXPECT_TRUE(s.flush());
+}
+
+TEST(SettingsTest, DefaultsFileOverridesAndMalformedLines) {
+    TempDir dir;
+    const fs::path ini = dir.path() / "settings.ini";
+    std::ofstream(ini) << "[ads]\ngame_id = 1234567\nthis line is broken\n[store]\nlink=https://x.test/a?b=c\nalso broken\n";
+    plat::Settings s;
+    s.set_default("ads.game_id", "0000000");
+    s.set_default("store.link", "https://example.invalid");
+    s.set_default("scenes.menu", "menu");
+    plat::Log log;
+    EXPECT_TRUE(s.load(ini, log));
+    EXPECT_EQ(s.get("ads.game_id"), "1234567");
+    EXPECT_EQ(s.get("store.link"), "https://x.test/a?b=c");
+    EXPECT_EQ(s.get("scenes.menu"), "menu");
+    std::vector<std::string> bad;
+    for (const auto& l : log.lines())
+        if (l.text.find("malformed") != std::string::npos) bad.push_back(l.text);
+    ASSERT_EQ(bad.size(), 2u);
+    EXPECT_NE(bad[0].find("settings.ini:3:"), std::string::npos);
+    EXPECT_NE(bad[1].find("settings.ini:6:"), std::string::npos);
+}
+
+}  // namespace
