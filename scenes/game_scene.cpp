@@ -1,3 +1,4 @@
+#include "scenes/registration.h"
 #include "scenes/scene_defs.h"
 #include "scenes/scenes.h"
 
@@ -6,6 +7,8 @@ namespace game {
 plat::SceneDef make_game_scene(plat::Engine& e) {
     plat::SceneDef s;
     s.name = game_scene(e);
+    add_core_objects(s, e);
+    add_frontend_objects(s, e);
     return s;
 }
 

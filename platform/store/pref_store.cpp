@@ -72,6 +72,7 @@ std::string PrefStore::get_string(Key k) const {
 }
 
 void PrefStore::set_string(Key k, std::string_view v) {
+    if (!k.valid()) return;
     Slot& s = slot(k);
     if (s.kind == Kind::Text) {
         auto it = texts_.find(k.index());

@@ -53,6 +53,7 @@ public:
         return s.kind == Kind::Int ? s.i : 0;
     }
     void set_int(Key k, int v) {
+        if (!k.valid()) return;
         Slot& s = slot(k);
         if (s.kind == Kind::Int && s.i == v) return;
         s.kind = Kind::Int;

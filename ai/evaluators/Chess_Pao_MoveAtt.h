@@ -1,0 +1,24 @@
+#pragma once
+// Chess_Pao_MoveAtt: the cannon approach test, whether the computer's cannon moved to an empty
+// square would have a capture. `Back_Pao_MoveAtt(m)` is "Back_Pao_MoveAtt_<m>".
+
+#include "core/board.h"
+#include "core/keys.h"
+#include "platform/engine/engine.h"
+
+class GP2_GM;
+class ChessAttribute;
+
+class Chess_Pao_MoveAtt : public plat::Behaviour {
+public:
+    static constexpr std::string_view kClass = "Chess_Pao_MoveAtt";
+    Chess_Pao_MoveAtt() : Behaviour(kClass) {}
+
+    void on_created() override;
+
+    GP2_GM* gm_ct = nullptr;
+    ChessAttribute* ca = nullptr;
+
+    int get(plat::Key k) const { return store().get_int(k); }
+    void set(plat::Key k, int v) const { store().set_int(k, v); }
+};

@@ -1,0 +1,4 @@
+#include "core/GP2_GM.h"
+
+void GP2_GM::on_created() {}
+void GP2_GM::on_start() {}

@@ -1,0 +1,93 @@
+#pragma once
+// GP2_GM: the game manager, the one behaviour of the game scene that runs a game. Its members are
+// defined by subsystem: core/ (the game core), ai/driver/, ai/actions/, ai/recorders/ and
+// ai/judgements/. Board and game state live in the PrefStore (core/keys.h); the fields hold the
+// turn, phase and stage flags and the scene objects the game shows.
+//
+// Families are written once with their member number: `Select_chess(nn)` is "Select_chess<nn>",
+// `JM_Back(n)` is "JM_<n>_Back", `Can_Att_RC(n)` is "Can_Att_RC_<n>", `Com_Can_Att(k)` is
+// "Com_Can_Att<k>", `Kill_Att(m)` is "Kill_Att_<m>".
+
+#include <array>
+#include <string>
+
+#include "core/board.h"
+#include "core/keys.h"
+#include "platform/engine/engine.h"
+
+class ChessAttribute;
+class C_Input;
+class Score_RC;
+class SoundCT;
+class ChessBoard;
+
+class GP2_GM : public plat::Behaviour {
+public:
+    static constexpr std::string_view kClass = "GP2_GM";
+    GP2_GM() : Behaviour(kClass) {}
+
+    void on_created() override;
+    void on_start() override;
+
+    // ---- references to the other behaviours of the game scene (set when the scene starts) ----
+    ChessAttribute* ca = nullptr;
+    C_Input* ci = nullptr;
+    Score_RC* s_rc = nullptr;
+    SoundCT* s_ct = nullptr;
+    ChessBoard* chessboard = nullptr;
+
+    // ---- first hand ----
+    int Can_F_hand = 0;
+
+    // ---- scene objects of the game's display (found by their field names) ----
+    plat::ObjRef F_Hand_P, F_Hand_C, Stop_P_Hand, Mang_On;
+    plat::ObjRef player_Back, player_Red, player_chessback, player_chessred;
+    plat::ObjRef com_Back, com_Red, com_chessback, com_chessred;
+    plat::ObjRef game_back, Kill_Back, Kill_Red;
+    plat::ObjRef P_Tn;
+
+    // ---- turn and end ----
+    bool PlayerStatus = true;
+    bool GameOver = false;
+
+    // ---- counter and tally texts ----
+    plat::ObjRef step_all;
+    // [kind 2..7] (index 0 and 1 unused: the general has no text field)
+    std::array<plat::ObjRef, 8> playerback, playerred, comback, comred;
+    plat::ObjRef kongbu8, msg_kongbu;
+
+    // ---- flags of the computer's turn ----
+    bool Round2 = true;
+    bool B1_R9 = true, B2_R10 = true, B3_R11 = true, B4_R12 = true, B5_R13 = true, B6_R14 = true, B7_R15 = true;
+    bool Jiang_RC = false, Shi_RC = false, Xiang_RC = false, Che_RC = false, Ma_RC = false, Pao_RC = false;
+    bool Bing1_RC = false, Bing2_RC = false;
+    bool F_Kill = false;
+    bool Big_Pao = true, Big_Shi = true, Big_Xiang = true, Big_Jiang = true;
+    bool Move_Bing = true, Move_Shi = true, Move_Xiang = true, Move_Jiang = true, Move_Ma = true, Move_Che = true,
+         Move_Pao = true;
+    bool Open_A1 = true, Open_A2 = true, Open_A3 = true;
+    bool Open_Pass = false;
+
+    // ---- loss counts ----
+    int P_D_Chess = 0;
+    int C_D_Chess = 0;
+
+    // ---- board objects: the piece picture of square n ("chessSprite<nn>") ----
+    std::array<plat::ObjRef, dc::kSquares> chessSprite;
+
+    // The store, for the game's keys.
+    int get(plat::Key k) const { return store().get_int(k); }
+    void set(plat::Key k, int v) const { store().set_int(k, v); }
+
+    // ======== game core (core/) ========
+
+    // ======== computer turn driver (ai/driver/) ========
+
+    // ======== computer action layer and flip selection (ai/actions/) ========
+
+    // ======== candidate recorders (ai/recorders/) ========
+
+    // ======== square judgements (ai/judgements/) ========
+
+    // ======== knowing flips, big-piece captures and end game (ai/actions/) ========
+};
