@@ -80,14 +80,32 @@ public:
     void set(plat::Key k, int v) const { store().set_int(k, v); }
 
     // ======== game core (core/) ========
+    void Select_chess(int nn);  // "Select_chess<nn>": the square action of square nn
 
     // ======== computer turn driver (ai/driver/) ========
+    plat::Routine Start_BetOn_Com();
+    void Reset_All_ComChess();
+    void Com_Check();
 
     // ======== computer action layer and flip selection (ai/actions/) ========
+    plat::Routine Run_One_Sc_CT();
+    plat::Routine Big_Att_One_Sc_CT();
+    void Com_Open();
+    void Com_Can_Att(int k);  // "Com_Can_Att<k>", k 1..15
+    void Com_ON_Bet();
+    void Kill_Att(int m);     // "Kill_Att_<m>", m 0..31
 
     // ======== candidate recorders (ai/recorders/) ========
+    void Can_Att_RC(int n);      // "Can_Att_RC_<n>"
+    void Can_Run_RC(int n);      // "Can_Run_RC_<n>"
+    void Can_Move_RC(int n);     // "Can_Move_RC_<n>"
+    void Can_TwoMove_RC(int n);  // "Can_TwoMove_RC_<n>"
+    void Can_KillDie_RC(int n);  // "Can_KillDie_RC_<n>"
+    void Can_GoDie_RC(int n);    // "Can_GoDie_RC_<n>"
 
     // ======== square judgements (ai/judgements/) ========
+    void JM_Back(int n);  // "JM_<n>_Back": judges a red piece (code 9..15) on square n
+    void JM_Red(int n);   // "JM_<n>_Red": judges a black piece (code 1..7) on square n
 
     // ======== knowing flips, big-piece captures and end game (ai/actions/) ========
 };

@@ -26,8 +26,32 @@ public:
     void set(plat::Key k, int v) const { store().set_int(k, v); }
 
     // ======== flip-candidate recorder and flip rules (ai/actions/) ========
+    void TKing_RC(int m);  // "TKing_RC_<m>"
+    void P_Pao_Kill_Open();
+    void P_Che_Kill_Open();
+    void P_Ma_Kill_Open();
+    void P_Bing_Kill_Open();
+    void C_Shi_Kill_Open();
+    void C_Xiang_Kill_Open();
+    void C_Che_Kill_Open();
+    void C_Ma_Kill_Open();
+    void C_Jiang_Kill_Open();
+    void C_Shi_Last_Open();
+    void C_Xiang_Last_Open();
+    void C_Che_Last_Open();
+    void C_Ma_Last_Open();
+    void C_Jiang_Last_Open();
+    void Pao_Help_Open();
+    void Shi_Help_Open();
+    void Xiang_Help_Open();
+    void Jiang_Help_Open();
+    void Che_Help_Open();
+    void Ma_Help_Open();
+    void Bing_Help_Open();
 
     // ======== player-cannon lists (ai/recorders/) ========
+    void P_Can_Att_RC(int m);  // "P_Can_Att_RC_<m>"
+    void P_Can_PT_RC(int m);   // "P_Can_PT_RC_<m>"
 
     // ======== capture evaluators and the cannon capture purge (ai/evaluators/) ========
 
