@@ -2,6 +2,7 @@
 #include "core/GP2_GM.h"
 
 plat::Routine GP2_GM::Start_BetOn_Com() {
+    F_Kill = false;
     co_await plat::wait(1.5);
     Com_Open();
 }
