@@ -1,0 +1,70 @@
+// A game scene that lacks objects or behaviours still plays: each missing piece is logged once
+// and its uses are skipped.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "core/C_Input.h"
+#include "core/GP2_GM.h"
+#include "scenes/registration.h"
+#include "scenes/scenes.h"
+
+namespace {
+
+bool logged(const plat::Engine& e, std::string_view text) {
+    const auto& lines = e.log().lines();
+    return std::any_of(lines.begin(), lines.end(),
+                       [&](const plat::Log::Line& l) { return l.text.find(text) != std::string::npos; });
+}
+
+size_t times_logged(const plat::Engine& e, std::string_view text) {
+    const auto& lines = e.log().lines();
+    return std::count_if(lines.begin(), lines.end(),
+                         [&](const plat::Log::Line& l) { return l.text == text; });
+}
+
+TEST(MissingSceneParts, AGameWithoutObjectsIsPlayedAndEachMissIsLoggedOnce) {
+    plat::Engine e;
+    game::install(e, plat::HostOptions{});
+    plat::SceneDef bare;
+    game::add_core_objects(bare, e);
+    bare.name = "bare";
+    bare.objects.clear();
+    e.add_scene(bare);
+    e.random().seed(1);  // the player moves first
+    ASSERT_TRUE(e.load_scene_now("bare"));
+    GP2_GM* gm = e.find_behaviour<GP2_GM>();
+    ASSERT_NE(gm, nullptr);
+    ASSERT_TRUE(gm->PlayerStatus);
+
+    // Flip, let the computer answer, and again: every action runs without its objects.
+    for (int n : {5, 6, 9, 10}) {
+        for (int f = 0; f < 600 && (!gm->PlayerStatus || e.store().get_int(key::Chess_close(n)) == 1); ++f)
+            e.frame();
+        ASSERT_TRUE(gm->PlayerStatus);
+        gm->Select_chess(n);
+        e.advance(2.0);
+    }
+    EXPECT_GE(e.store().get_int(key::Step_OnNow), 8);
+    EXPECT_EQ(times_logged(e, "object not found: \"chess05\" in scene \"bare\""), 1u);
+    EXPECT_TRUE(logged(e, "object not found: \"PlayNow\""));
+    EXPECT_TRUE(logged(e, "object not found: \"Last_Call_5\""));
+    EXPECT_TRUE(logged(e, "object not found: \"step_all\""));
+}
+
+TEST(MissingSceneParts, BehavioursWithoutTheGameManagerDoNothing) {
+    plat::Engine e;
+    game::install(e, plat::HostOptions{});
+    plat::SceneDef s;
+    game::add_core_objects(s, e);
+    s.name = "no_manager";
+    s.behaviours.erase(s.behaviours.begin());  // the game manager comes first
+    e.add_scene(s);
+    ASSERT_TRUE(e.load_scene_now("no_manager"));
+    EXPECT_TRUE(logged(e, "C_Input: no GP2_GM in the scene"));
+    e.click("chess05");
+    e.advance(0.5);
+    EXPECT_EQ(e.store().get_int(key::Chess_close(5)), 0);
+}
+
+}  // namespace
