@@ -23,16 +23,22 @@ size_t times_logged(const plat::Engine& e, std::string_view text) {
                          [&](const plat::Log::Line& l) { return l.text == text; });
 }
 
+// The core's part of the game scene under another name, cut down by `cut`, loaded on `e`.
+template <class Cut>
+void load_core_scene(plat::Engine& e, const std::string& name, Cut cut) {
+    game::install(e, plat::HostOptions{});
+    plat::SceneDef s;
+    game::add_core_objects(s, e);
+    s.name = name;
+    cut(s);
+    e.add_scene(s);
+    e.random().seed(1);  // the player moves first
+    ASSERT_TRUE(e.load_scene_now(name));
+}
+
 TEST(MissingSceneParts, AGameWithoutObjectsIsPlayedAndEachMissIsLoggedOnce) {
     plat::Engine e;
-    game::install(e, plat::HostOptions{});
-    plat::SceneDef bare;
-    game::add_core_objects(bare, e);
-    bare.name = "bare";
-    bare.objects.clear();
-    e.add_scene(bare);
-    e.random().seed(1);  // the player moves first
-    ASSERT_TRUE(e.load_scene_now("bare"));
+    load_core_scene(e, "bare", [](plat::SceneDef& s) { s.objects.clear(); });
     GP2_GM* gm = e.find_behaviour<GP2_GM>();
     ASSERT_NE(gm, nullptr);
     ASSERT_TRUE(gm->PlayerStatus);
@@ -54,13 +60,8 @@ TEST(MissingSceneParts, AGameWithoutObjectsIsPlayedAndEachMissIsLoggedOnce) {
 
 TEST(MissingSceneParts, BehavioursWithoutTheGameManagerDoNothing) {
     plat::Engine e;
-    game::install(e, plat::HostOptions{});
-    plat::SceneDef s;
-    game::add_core_objects(s, e);
-    s.name = "no_manager";
-    s.behaviours.erase(s.behaviours.begin());  // the game manager comes first
-    e.add_scene(s);
-    ASSERT_TRUE(e.load_scene_now("no_manager"));
+    // The game manager is the first behaviour of the scene.
+    load_core_scene(e, "no_manager", [](plat::SceneDef& s) { s.behaviours.erase(s.behaviours.begin()); });
     EXPECT_TRUE(logged(e, "C_Input: no GP2_GM in the scene"));
     e.click("chess05");
     e.advance(0.5);
