@@ -54,6 +54,18 @@ public:
     void P_Can_PT_RC(int m);   // "P_Can_PT_RC_<m>"
 
     // ======== capture evaluators and the cannon capture purge (ai/evaluators/) ========
+    // Whether the computer's piece of the kind, next to m (the cannon: a jump away), may take what
+    // stands on m; offers m through `gm_ct`'s "Can_Att" or "Can_KillDie" recorder. Shared rules:
+    // ai/evaluators/rules.h.
+    void Jiang_Att(int m);  // "Jiang_Att_<m>"
+    void Shi_Att(int m);    // "Shi_Att_<m>"
+    void Xiang_Att(int m);  // "Xiang_Att_<m>"
+    void Che_Att(int m);    // "Che_Att_<m>"
+    void Ma_Att(int m);     // "Ma_Att_<m>"
+    void Pao_Att(int m);    // "Pao_Att_<m>"
+    void Bing_Att(int m);   // "Bing_Att_<m>"
+    // Sets to 99 every entry of the two cannon slots' "Can_Att" lists that holds a face-down square.
+    void CK_Run_Att_Pao();
 
     // ======== escape evaluators (ai/evaluators/) ========
 
