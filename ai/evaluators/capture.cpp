@@ -124,22 +124,31 @@ constexpr CaptureRules kPao4 = [] {
     return r;
 }();
 
-struct CaptureMember {
-    Kind kind;
-    int m;
-    const CaptureRules* rules;
-};
-constexpr CaptureMember kCaptureMembers[] = {
-    {dc::Shi, 0, &kShiTwoStep},        {dc::Shi, 5, &kShiTwoStep},
-    {dc::Shi, 6, &kShiTwoStep},        {dc::Shi, 9, &kShiTwoStep},
-    {dc::Shi, 10, &kShiTwoStep},       {dc::Shi, 13, &kShiTwoStep},
-    {dc::Shi, 14, &kShiTwoStep},       {dc::Shi, 17, &kShiTwoStep},
-    {dc::Shi, 18, &kShiTwoStep},       {dc::Shi, 21, &kShiTwoStep},
-    {dc::Shi, 22, &kShiTwoStep},       {dc::Shi, 25, &kShiTwoStep},
-    {dc::Shi, 26, &kShiTwoStep},       {dc::Xiang, 5, &kXiang5},
-    {dc::Xiang, 10, &kXiangImmediate}, {dc::Xiang, 13, &kXiangImmediate},
-    {dc::Xiang, 18, &kXiangImmediate}, {dc::Xiang, 21, &kXiangImmediate},
-    {dc::Xiang, 26, &kXiangImmediate}, {dc::Pao, 4, &kPao4},
+constexpr dc::MemberRow<CaptureRules> kCaptureMembers[] = {
+    // Shi_Att_0 and Shi_Att_<m> of the interior squares
+    {dc::Shi, 0, &kShiTwoStep},
+    {dc::Shi, 5, &kShiTwoStep},
+    {dc::Shi, 6, &kShiTwoStep},
+    {dc::Shi, 9, &kShiTwoStep},
+    {dc::Shi, 10, &kShiTwoStep},
+    {dc::Shi, 13, &kShiTwoStep},
+    {dc::Shi, 14, &kShiTwoStep},
+    {dc::Shi, 17, &kShiTwoStep},
+    {dc::Shi, 18, &kShiTwoStep},
+    {dc::Shi, 21, &kShiTwoStep},
+    {dc::Shi, 22, &kShiTwoStep},
+    {dc::Shi, 25, &kShiTwoStep},
+    {dc::Shi, 26, &kShiTwoStep},
+    // Xiang_Att_5
+    {dc::Xiang, 5, &kXiang5},
+    // Xiang_Att_10, 13, 18, 21, 26
+    {dc::Xiang, 10, &kXiangImmediate},
+    {dc::Xiang, 13, &kXiangImmediate},
+    {dc::Xiang, 18, &kXiangImmediate},
+    {dc::Xiang, 21, &kXiangImmediate},
+    {dc::Xiang, 26, &kXiangImmediate},
+    // Pao_Att_4
+    {dc::Pao, 4, &kPao4},
 };
 
 // The rules of every member, by kind and target square.
