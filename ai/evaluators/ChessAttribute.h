@@ -68,6 +68,16 @@ public:
     void CK_Run_Att_Pao();
 
     // ======== escape evaluators (ai/evaluators/) ========
+    // Whether the empty square m saves the computer's threatened piece of the kind on a neighbour;
+    // records m as an escape ("Can_Run"), an end-game move ("Can_TwoMove") or a move into danger
+    // ("Can_GoDie"). The cannon's runs the capture purge first.
+    void Jiang_Run(int m);  // "Jiang_Run_<m>"
+    void Shi_Run(int m);    // "Shi_Run_<m>"
+    void Xiang_Run(int m);  // "Xiang_Run_<m>"
+    void Che_Run(int m);    // "Che_Run_<m>"
+    void Ma_Run(int m);     // "Ma_Run_<m>"
+    void Pao_Run(int m);    // "Pao_Run_<m>"
+    void Bing_Run(int m);   // "Bing_Run_<m>"
 
     // ======== destination evaluators (ai/evaluators/) ========
 };
