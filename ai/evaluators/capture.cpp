@@ -1,6 +1,7 @@
 // The capture evaluators: one routine for the seven kinds, each kind's sets in a row of kCapture and
 // the members that judge differently as rows of kCaptureMembers.
 #include <array>
+#include <string>
 
 #include "ai/evaluators/ChessAttribute.h"
 #include "ai/evaluators/record.h"
@@ -165,7 +166,10 @@ bool knowing_gate_open(const plat::PrefStore& st, Side com, Kind gate) {
 }
 
 void evaluate_capture(ChessAttribute& ca, Kind kind, int m) {
-    if (m < 0 || m >= dc::kSquares) return;
+    if (m < 0 || m >= dc::kSquares) {
+        ca.log().warn("capture evaluator: no square " + std::to_string(m));
+        return;
+    }
     const CaptureRules& r = *kCaptureTable[kind][m];
     const plat::PrefStore& st = ca.store();
     const int code = dc::code_on(st, m);

@@ -1,6 +1,7 @@
 // The escape evaluators: one routine for the seven kinds, each kind's guard set and corner rule in a
 // row of kEscape and the members that record differently as rows of kEscapeMembers.
 #include <array>
+#include <string>
 
 #include "ai/evaluators/ChessAttribute.h"
 #include "ai/evaluators/record.h"
@@ -83,7 +84,10 @@ bool corner_escape(const plat::PrefStore& st, const EscapeRules& r, int m, Side 
 }
 
 void evaluate_escape(ChessAttribute& ca, Kind kind, int m) {
-    if (m < 0 || m >= dc::kSquares) return;
+    if (m < 0 || m >= dc::kSquares) {
+        ca.log().warn("escape evaluator: no square " + std::to_string(m));
+        return;
+    }
     const EscapeRules& r = *kEscapeTable[kind][m];
     const plat::PrefStore& st = ca.store();
     if (r.purge_first) {

@@ -463,6 +463,7 @@ TEST_F(EvaluatorTest, TheCannonCapturePurgeTakesFaceDownSquaresOutOfBothCannonLi
         {"the same square twice", {99, 99, 99, 99}, {6, 99, 6, 99}, {6}, {99, 99, 99, 99}, {99, 99, 99, 99}},
         {"square 0", {0, 1, 99, 99}, {99, 99, 99, 99}, {0}, {99, 1, 99, 99}, {99, 99, 99, 99}},
         {"both lists in one run", {4, 99, 99, 99}, {8, 2, 99, 99}, {4, 8}, {99, 99, 99, 99}, {99, 2, 99, 99}},
+        {"no square", {40, -1, 99, 99}, {99, 99, 99, 99}, {}, {40, -1, 99, 99}, {99, 99, 99, 99}},
     };
     for (const Case& c : cases) {
         reset();

@@ -68,7 +68,14 @@ TEST_F(EscapeTest, Cannon) {
          {kRun, kTwoMove}},
         {"side 2, corner 31: no own cannon beside", P, 31, {{30, 15}}, {{kSide, 2}}},
         {"side 2, corner 31: unsafe by 1..5 on 30", P, 31, {{30, 4}}, {{kSide, 2}}, {}, 0, {kGoDie}},
-        {"side 2, corner 0: own cannon 14 on 1", P, 0, {{1, 14}, {4, 9}}, {{kSide, 2}}, {}, 0, {kRun, kTwoMove}},
+        {"side 2, corner 0: own cannon 14 on 1",
+         P,
+         0,
+         {{1, 14}, {4, 9}},
+         {{kSide, 2}},
+         {},
+         0,
+         {kRun, kTwoMove}},
     });
 }
 
