@@ -37,7 +37,7 @@ struct Census {
 
 // The invariants of the game core, checked after every step of a game.
 class Checker {
-  public:
+public:
     Checker(plat::Engine& e, GameResult& r) : e_(e), r_(r) {}
 
     void note(int ply, const std::string& what) { r_.violations.push_back({r_.game, ply, what}); }
@@ -89,7 +89,7 @@ class Checker {
         have_last_ = false;
     }
 
-  private:
+private:
     plat::Engine& e_;
     GameResult& r_;
     Census last_;
