@@ -33,7 +33,7 @@ constexpr std::array<Flag, 8> kFlags = {&GP2_GM::Jiang_RC, &GP2_GM::Shi_RC,  &GP
                                         &GP2_GM::Bing1_RC, &GP2_GM::Bing2_RC};
 
 class Recorders : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         plat::SceneDef s;
         s.name = "recorders";
