@@ -65,7 +65,6 @@ inline const Key Last_PL = Key::of("Last_PL");
 inline const Key P_Last_Chess = Key::of("P_Last_Chess");
 inline const Key P_Last_PL = Key::of("P_Last_PL");
 inline const Key Winner = Key::of("Winner");
-inline const Key F_Time_P_Kao = Key::of("F_Time_P_Kao");  // set by an exam game's start
 
 // ---- front end ----
 inline const Key Player_SC = Key::of("Player_SC");

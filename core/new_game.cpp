@@ -6,7 +6,9 @@
 
 namespace {
 constexpr int kEntryFee = 74;
-}
+// The front end's key, written by an exam game's start.
+const plat::Key kF_Time_P_Kao = plat::Key::of("F_Time_P_Kao");
+}  // namespace
 
 void GP2_GM::I_Want_To_Play() {
     if (get(key::Test_Mode) == 1) {
@@ -14,7 +16,7 @@ void GP2_GM::I_Want_To_Play() {
         set(key::T_kongbu_bt_ct, 1);
         set(key::P_LV_Now, 4);
         set(key::ATT_POWER, 8);
-        set(key::F_Time_P_Kao, 1);
+        set(kF_Time_P_Kao, 1);
     } else {
         set(key::T_mang_bt_ct, 0);
         set(key::T_kongbu_bt_ct, 0);

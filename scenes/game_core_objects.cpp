@@ -21,13 +21,14 @@ using plat::Style;
 constexpr float kBoardX = 60, kBoardY = 250, kSquareW = 150, kSquareH = 110;
 constexpr Color kHighlight{255, 230, 120, 110};
 
-// A side panel: a row for its turn lamp and colour, and a row of tallies per captured colour.
+// A side panel: a row for its turn lamp and colour, and a row of tallies per captured colour. The
+// right edges are the front end's (in-game score panel above, surrender and timer below).
 struct PanelRows {
-    float lamp, black_tallies, red_tallies, height;
+    float lamp, black_tallies, red_tallies, height, tally_step;
 };
-constexpr PanelRows kComPanel{66, 128, 188, 56};
-constexpr PanelRows kPlayerPanel{1232, 1140, 1186, 44};
-constexpr float kTallyX = 140, kTallyStep = 60;
+constexpr PanelRows kComPanel{66, 128, 188, 56, 50};
+constexpr PanelRows kPlayerPanel{1232, 1140, 1186, 44, 39};
+constexpr float kTallyX = 140;
 
 ObjectDef label(std::string name, Rect r, std::string text, int font, bool active = true) {
     return {.name = std::move(name),
@@ -112,7 +113,7 @@ void add_tallies(plat::SceneDef& s, dc::Captor who, const PanelRows& rows) {
         const float y = colour == dc::Black ? rows.black_tallies : rows.red_tallies;
         for (int k = dc::Jiang; k < dc::KIND_NB; ++k) {
             const std::string& button = dc::tally_name(who, colour, k);
-            const Rect r{kTallyX + kTallyStep * (k - 1), y, kTallyStep - 4, rows.height};
+            const Rect r{kTallyX + rows.tally_step * (k - 1), y, rows.tally_step - 2, rows.height};
             s.objects.push_back({.name = button,
                                  .rect = r,
                                  .style = Style::Lamp,
@@ -146,14 +147,14 @@ void add_side_panels(plat::SceneDef& s) {
     add_tallies(s, dc::Captor::Com, kComPanel);
     // The player's side.
     add_tallies(s, dc::Captor::Player, kPlayerPanel);
-    s.objects.push_back(lamp("PlayNow", {20, ply, 110, ph}, "玩家"));
-    s.objects.push_back(label("player_Back", {140, ply, 90, ph}, "黑方", 28, false));
-    s.objects.push_back(label("player_Red", {140, ply, 90, ph}, "紅方", 28, false));
-    s.objects.push_back(piece_picture("player_chessback", {240, ply, ph, ph}, "B1", false));
-    s.objects.push_back(piece_picture("player_chessred", {240, ply, ph, ph}, "R9", false));
-    s.objects.push_back(label("P_Tn", {300, ply, 130, ph}, "輪到你", 28, false));
-    s.objects.push_back(label("Stop_P_Hand", {300, ply, 130, ph}, "電腦思考中", 28, false));
-    s.objects.push_back(label("Stop_Hand", {440, ply, 110, ph}, "禁手", 28, false));
+    s.objects.push_back(lamp("PlayNow", {20, ply, 100, ph}, "玩家"));
+    s.objects.push_back(label("player_Back", {130, ply, 70, ph}, "黑方", 26, false));
+    s.objects.push_back(label("player_Red", {130, ply, 70, ph}, "紅方", 26, false));
+    s.objects.push_back(piece_picture("player_chessback", {205, ply, ph, ph}, "B1", false));
+    s.objects.push_back(piece_picture("player_chessred", {205, ply, ph, ph}, "R9", false));
+    s.objects.push_back(label("P_Tn", {255, ply, 120, ph}, "輪到你", 26, false));
+    s.objects.push_back(label("Stop_P_Hand", {255, ply, 120, ph}, "電腦思考中", 26, false));
+    s.objects.push_back(label("Stop_Hand", {380, ply, 90, ph}, "禁手", 26, false));
 }
 
 void add_overlays(plat::SceneDef& s) {
