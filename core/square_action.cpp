@@ -37,6 +37,10 @@ const std::string& attack_log(int n) {
 }  // namespace
 
 void GP2_GM::Select_chess(int nn) {
+    if (nn < 0 || nn >= dc::kSquares) {
+        log().error("Select_chess: square " + std::to_string(nn) + " is off the board; the click is ignored");
+        return;
+    }
     play_sound("BTChess");
     if (get(key::Chess_close(nn)) == 1) {
         Chess_Pic(nn);

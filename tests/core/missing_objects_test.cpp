@@ -1,5 +1,5 @@
 // A game scene that lacks objects or behaviours still plays: each missing piece is logged once
-// and its uses are skipped.
+// and its uses are skipped. A click off the board is logged and ignored.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -66,6 +66,17 @@ TEST(MissingSceneParts, BehavioursWithoutTheGameManagerDoNothing) {
     e.click("chess05");
     e.advance(0.5);
     EXPECT_EQ(e.store().get_int(key::Chess_close(5)), 0);
+}
+
+TEST(MissingSceneParts, AClickOffTheBoardIsLoggedAndIgnored) {
+    plat::Engine e;
+    load_core_scene(e, "full", [](plat::SceneDef&) {});
+    GP2_GM* gm = e.find_behaviour<GP2_GM>();
+    ASSERT_NE(gm, nullptr);
+    for (int n : {-1, 32, dc::kNone}) gm->Select_chess(n);
+    EXPECT_TRUE(logged(e, "Select_chess: square 99 is off the board"));
+    EXPECT_EQ(e.store().get_int(key::Step_OnNow), 0);
+    EXPECT_EQ(e.store().get_int(key::Last_Hand), dc::kNone);
 }
 
 }  // namespace
