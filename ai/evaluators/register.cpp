@@ -39,10 +39,31 @@ void register_destination(plat::Registry& reg) {
         [](Chess_Pao_MoveAtt& p, int m) { p.Red_Pao_MoveAtt(m); });
 }
 
+// The capture evaluators and the cannon capture purge.
+void register_capture_and_escape(plat::Registry& reg) {
+    using Member = void (ChessAttribute::*)(int);
+    struct Family {
+        const char* stem;
+        Member fn;
+    };
+    static constexpr Family kFamilies[] = {
+        {"Jiang_Att_", &ChessAttribute::Jiang_Att}, {"Shi_Att_", &ChessAttribute::Shi_Att},
+        {"Xiang_Att_", &ChessAttribute::Xiang_Att}, {"Che_Att_", &ChessAttribute::Che_Att},
+        {"Ma_Att_", &ChessAttribute::Ma_Att},       {"Pao_Att_", &ChessAttribute::Pao_Att},
+        {"Bing_Att_", &ChessAttribute::Bing_Att},
+    };
+    for (const Family& f : kFamilies)
+        reg.family<ChessAttribute>(
+            0, dc::kSquares - 1, [&](int m) { return std::string(f.stem) + std::to_string(m); },
+            [fn = f.fn](ChessAttribute& ca, int m) { (ca.*fn)(m); });
+    reg.op<ChessAttribute>("CK_Run_Att_Pao", &ChessAttribute::CK_Run_Att_Pao);
+}
+
 }  // namespace
 
 void register_evaluators(plat::Registry& reg) {
     register_destination(reg);
+    register_capture_and_escape(reg);
 }
 
 }  // namespace game

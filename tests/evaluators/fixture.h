@@ -6,14 +6,23 @@
 
 #include <initializer_list>
 #include <memory>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "ai/evaluators/ChessAttribute.h"
 #include "ai/evaluators/Chess_Pao_MoveAtt.h"
 #include "core/GP2_GM.h"
 #include "core/keys.h"
 #include "platform/engine/engine.h"
+#include "platform/engine/registry.h"
+#include "scenes/registration.h"
 
 namespace evaltest {
+
+using Family = key::Family;
+// Keys a case sets by name, after the blank blackboard.
+using Keys = std::vector<std::pair<const char*, int>>;
 
 constexpr int kDown = 0;  // "Chess_close" of a face-down square
 
@@ -32,6 +41,9 @@ protected:
         s.behaviours.push_back({"", [](plat::Engine&) { return std::make_unique<ChessAttribute>(); }});
         s.behaviours.push_back({"", [](plat::Engine&) { return std::make_unique<Chess_Pao_MoveAtt>(); }});
         e.add_scene(std::move(s));
+        game::register_recorders(reg);
+        game::register_evaluators(reg);
+        e.set_registry(&reg);
         ASSERT_TRUE(e.load_scene_now("evaluators"));
         gm = e.find_behaviour<GP2_GM>();
         ca = e.find_behaviour<ChessAttribute>();
@@ -55,10 +67,67 @@ protected:
             for (auto t : {key::PlayBack(k), key::PlayRed(k), key::ComBack(k), key::ComRed(k)})
                 st().set_int(t, 0);
         st().set_int(key::Com_is_red_or_back, 1);
+        st().set_int(key::ATT_POWER, 0);
+        st().set_int(key::P_LV_Now, 0);
         e.log().clear();
     }
 
     plat::PrefStore& st() { return e.store(); }
+    void set(const Keys& keys) {
+        for (const auto& [name, v] : keys) st().set_int(name, v);
+    }
+    // As the type scan before it judges the computer's first piece of `kind` on square `at`: the
+    // kind's flag and its first attacker slot, which the recorders then write. Returns the slot.
+    int judging(dc::Kind kind, int at) {
+        static constexpr std::array<int, dc::KIND_NB> kFirstSlot = {0, 7, 3, 5, 8, 10, 1, 12};
+        static constexpr std::array<bool GP2_GM::*, dc::KIND_NB> kFlag = {
+            nullptr,         &GP2_GM::Jiang_RC, &GP2_GM::Shi_RC, &GP2_GM::Xiang_RC,
+            &GP2_GM::Che_RC, &GP2_GM::Ma_RC,    &GP2_GM::Pao_RC, &GP2_GM::Bing1_RC};
+        for (bool GP2_GM::*f : {&GP2_GM::Jiang_RC, &GP2_GM::Shi_RC, &GP2_GM::Xiang_RC, &GP2_GM::Che_RC,
+                                &GP2_GM::Ma_RC, &GP2_GM::Pao_RC, &GP2_GM::Bing1_RC, &GP2_GM::Bing2_RC})
+            gm->*f = false;
+        gm->*kFlag[kind] = true;
+        st().set_int(key::Com_AttCode(kFirstSlot[kind]), at);
+        return kFirstSlot[kind];
+    }
+    // Runs an operation by its registered name.
+    void call(const std::string& name) {
+        std::string err;
+        ASSERT_TRUE(reg.call(e, name, &err)) << err;
+    }
+    // The values of every candidate-list entry, family by family, slot by slot, entry by entry.
+    std::vector<int> lists() {
+        std::vector<int> v;
+        for (int f = 0; f < static_cast<int>(Family::FAMILY_NB); ++f)
+            for (int k = 1; k <= 15; ++k)
+                for (int i = 1; i <= 4; ++i) v.push_back(st().get_int(key::candidate(Family(f), k, i)));
+        return v;
+    }
+    // Since `before`, the call wrote m into entry 1 of `slot`'s list of each family in `calls` and
+    // changed no other entry; when there are several calls, their log lines show that order.
+    void expect_records(const std::vector<int>& before, int slot, int m, const std::vector<Family>& calls,
+                        const std::string& what) {
+        const std::vector<int> after = lists();
+        size_t at = 0;
+        for (int f = 0; f < static_cast<int>(Family::FAMILY_NB); ++f) {
+            bool called = false;
+            for (Family c : calls) called = called || c == Family(f);
+            for (int k = 1; k <= 15; ++k)
+                for (int i = 1; i <= 4; ++i, ++at) {
+                    const int want = called && k == slot && i == 1 ? m : before[at];
+                    EXPECT_EQ(after[at], want) << what << ": " << key::candidate(Family(f), k, i).name();
+                }
+        }
+        if (calls.size() < 2) return;
+        at = 0;
+        for (Family c : calls) {
+            const std::string line = key::candidate(c, slot, 1).name() + " = " + std::to_string(m);
+            const auto& lines = e.log().lines();
+            while (at < lines.size() && lines[at].text != line) ++at;
+            EXPECT_LT(at, lines.size()) << what << ": no \"" << line << "\" in order";
+            ++at;
+        }
+    }
     void put(int n, int code, int face = 1) {
         st().set_int(key::chessID(n), code);
         st().set_int(key::Chess_close(n), face);
@@ -68,7 +137,7 @@ protected:
     }
     // Scripts the draws, then one spare value (valid for every draw's bounds) that must stay unused
     // unless the code draws more than scripted.
-    void draws(std::initializer_list<int> values) {
+    void draws(const std::vector<int>& values) {
         for (int v : values) e.random().script(v);
         e.random().script(5);
     }
@@ -84,6 +153,7 @@ protected:
     }
 
     plat::Engine e;
+    plat::Registry reg;
     GP2_GM* gm = nullptr;
     ChessAttribute* ca = nullptr;
 };
