@@ -65,9 +65,8 @@ TEST_F(DestinationTest, CannonApproach) {
         reset();
         judge(dc::Pao, c.side);
         place(c.pieces);
-        set("ATT_POWER", c.power);
-        for (int v : c.draws) e.random().script(v);
-        draws({});
+        set({{"ATT_POWER", c.power}});
+        draws(c.draws);
         if (c.side == 1)
             pm->Back_Pao_MoveAtt(c.m);
         else

@@ -22,27 +22,13 @@ void DestinationTest::reset() {
     log_seen = 0;
     for (const plat::Key& k : {key::Chess_Cant_Move, key::Last_Chess, key::Last_PL})
         st().set_int(k, dc::kNone);
-    st().set_int(key::ATT_POWER, 0);
     judge(dc::Jiang);
 }
 
 void DestinationTest::judge(dc::Kind kind, int side) {
     st().set_int(key::Com_is_red_or_back, side);
-    for (bool GP2_GM::*f : {&GP2_GM::Jiang_RC, &GP2_GM::Shi_RC, &GP2_GM::Xiang_RC, &GP2_GM::Che_RC,
-                            &GP2_GM::Ma_RC, &GP2_GM::Pao_RC, &GP2_GM::Bing1_RC, &GP2_GM::Bing2_RC})
-        gm->*f = false;
-    struct KindSlot {
-        bool GP2_GM::*flag;
-        int slot;
-    };
-    static constexpr KindSlot kSlots[] = {
-        {nullptr, 0},         {&GP2_GM::Jiang_RC, 7}, {&GP2_GM::Shi_RC, 3}, {&GP2_GM::Xiang_RC, 5},
-        {&GP2_GM::Che_RC, 8}, {&GP2_GM::Ma_RC, 10},   {&GP2_GM::Pao_RC, 1}, {&GP2_GM::Bing1_RC, 12}};
-    for (int k = 1; k <= 15; ++k) st().set_int(key::Com_AttCode(k), dc::kNone);
-    gm->*kSlots[kind].flag = true;
-    slot = kSlots[kind].slot;
-    // The evaluators never look at the piece's own square; any square fills the slot.
-    st().set_int(key::Com_AttCode(slot), 0);
+    // The evaluators never look at the piece's own square.
+    slot = judging(kind, 0);
 }
 
 void DestinationTest::place(const std::vector<Piece>& pieces, bool mirror) {

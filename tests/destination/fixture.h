@@ -39,8 +39,6 @@ protected:
     // Places pieces; `mirror` swaps the colour of each.
     void place(const std::vector<Piece>& pieces, bool mirror = false);
     void set_cover(const std::vector<int>& squares);
-    int get(const std::string& name) const { return e.store().get_int(name); }
-    void set(const std::string& name, int v) { e.store().set_int(name, v); }
 
     // Runs `kind`'s move test on each case and checks verdicts, lines and that nothing is recorded twice.
     void check_moves(dc::Kind kind, const std::vector<MoveCase>& cases);

@@ -47,7 +47,7 @@ TEST_F(DestinationTest, BannedSquareLogsItsLineBeforeTheSideIsRead) {
             SCOPED_TRACE(std::string(c.line) + " side " + std::to_string(side));
             reset();
             judge(c.kind, side);
-            set("Chess_Cant_Move", c.m);
+            set({{"Chess_Cant_Move", c.m}});
             // A threat of every kind next to m, and m covered: still only the line.
             place({{dc::kGeo.step[c.m][dc::Up] >= 0 ? c.m - 4 : c.m + 4, A}});
             set_cover({c.m});
@@ -72,9 +72,8 @@ TEST_F(DestinationTest, FrameOfEveryKind) {
         // The last cover entry alone makes m unsafe; another banned square changes nothing.
         reset();
         judge(kind);
-        set("Chess_Cant_Move", 8);
-        for (int i = 1; i <= 9; ++i) set("P_Pao_baohu_" + std::to_string(i), 99);
-        set("P_Pao_baohu_10", 9);
+        set({{"Chess_Cant_Move", 8}});
+        set_cover({99, 99, 99, 99, 99, 99, 99, 99, 99, 9});
         ca->Kind_Move(kind, 9);
         EXPECT_EQ(verdict_text(verdicts(9)), "GoDie");
         // An occupied m is judged, but the recorders keep nothing.
