@@ -1,6 +1,7 @@
 // The capture evaluators: one routine for the seven kinds, each kind's sets in a row of kCapture and
 // the members that judge differently as rows of kCaptureMembers.
 #include <array>
+#include <string>
 
 #include "ai/evaluators/ChessAttribute.h"
 #include "ai/evaluators/record.h"
@@ -124,22 +125,31 @@ constexpr CaptureRules kPao4 = [] {
     return r;
 }();
 
-struct CaptureMember {
-    Kind kind;
-    int m;
-    const CaptureRules* rules;
-};
-constexpr CaptureMember kCaptureMembers[] = {
-    {dc::Shi, 0, &kShiTwoStep},        {dc::Shi, 5, &kShiTwoStep},
-    {dc::Shi, 6, &kShiTwoStep},        {dc::Shi, 9, &kShiTwoStep},
-    {dc::Shi, 10, &kShiTwoStep},       {dc::Shi, 13, &kShiTwoStep},
-    {dc::Shi, 14, &kShiTwoStep},       {dc::Shi, 17, &kShiTwoStep},
-    {dc::Shi, 18, &kShiTwoStep},       {dc::Shi, 21, &kShiTwoStep},
-    {dc::Shi, 22, &kShiTwoStep},       {dc::Shi, 25, &kShiTwoStep},
-    {dc::Shi, 26, &kShiTwoStep},       {dc::Xiang, 5, &kXiang5},
-    {dc::Xiang, 10, &kXiangImmediate}, {dc::Xiang, 13, &kXiangImmediate},
-    {dc::Xiang, 18, &kXiangImmediate}, {dc::Xiang, 21, &kXiangImmediate},
-    {dc::Xiang, 26, &kXiangImmediate}, {dc::Pao, 4, &kPao4},
+constexpr dc::MemberRow<CaptureRules> kCaptureMembers[] = {
+    // Shi_Att_0 and Shi_Att_<m> of the interior squares
+    {dc::Shi, 0, &kShiTwoStep},
+    {dc::Shi, 5, &kShiTwoStep},
+    {dc::Shi, 6, &kShiTwoStep},
+    {dc::Shi, 9, &kShiTwoStep},
+    {dc::Shi, 10, &kShiTwoStep},
+    {dc::Shi, 13, &kShiTwoStep},
+    {dc::Shi, 14, &kShiTwoStep},
+    {dc::Shi, 17, &kShiTwoStep},
+    {dc::Shi, 18, &kShiTwoStep},
+    {dc::Shi, 21, &kShiTwoStep},
+    {dc::Shi, 22, &kShiTwoStep},
+    {dc::Shi, 25, &kShiTwoStep},
+    {dc::Shi, 26, &kShiTwoStep},
+    // Xiang_Att_5
+    {dc::Xiang, 5, &kXiang5},
+    // Xiang_Att_10, 13, 18, 21, 26
+    {dc::Xiang, 10, &kXiangImmediate},
+    {dc::Xiang, 13, &kXiangImmediate},
+    {dc::Xiang, 18, &kXiangImmediate},
+    {dc::Xiang, 21, &kXiangImmediate},
+    {dc::Xiang, 26, &kXiangImmediate},
+    // Pao_Att_4
+    {dc::Pao, 4, &kPao4},
 };
 
 // The rules of every member, by kind and target square.
@@ -156,7 +166,10 @@ bool knowing_gate_open(const plat::PrefStore& st, Side com, Kind gate) {
 }
 
 void evaluate_capture(ChessAttribute& ca, Kind kind, int m) {
-    if (m < 0 || m >= dc::kSquares) return;
+    if (m < 0 || m >= dc::kSquares) {
+        ca.log().warn("capture evaluator: no square " + std::to_string(m));
+        return;
+    }
     const CaptureRules& r = *kCaptureTable[kind][m];
     const plat::PrefStore& st = ca.store();
     const int code = dc::code_on(st, m);

@@ -39,7 +39,7 @@ void register_destination(plat::Registry& reg) {
         [](Chess_Pao_MoveAtt& p, int m) { p.Red_Pao_MoveAtt(m); });
 }
 
-// The capture evaluators and the cannon capture purge.
+// The capture evaluators, the cannon capture purge and the escape evaluators.
 void register_capture_and_escape(plat::Registry& reg) {
     using Member = void (ChessAttribute::*)(int);
     struct Family {
@@ -50,7 +50,10 @@ void register_capture_and_escape(plat::Registry& reg) {
         {"Jiang_Att_", &ChessAttribute::Jiang_Att}, {"Shi_Att_", &ChessAttribute::Shi_Att},
         {"Xiang_Att_", &ChessAttribute::Xiang_Att}, {"Che_Att_", &ChessAttribute::Che_Att},
         {"Ma_Att_", &ChessAttribute::Ma_Att},       {"Pao_Att_", &ChessAttribute::Pao_Att},
-        {"Bing_Att_", &ChessAttribute::Bing_Att},
+        {"Bing_Att_", &ChessAttribute::Bing_Att},   {"Jiang_Run_", &ChessAttribute::Jiang_Run},
+        {"Shi_Run_", &ChessAttribute::Shi_Run},     {"Xiang_Run_", &ChessAttribute::Xiang_Run},
+        {"Che_Run_", &ChessAttribute::Che_Run},     {"Ma_Run_", &ChessAttribute::Ma_Run},
+        {"Pao_Run_", &ChessAttribute::Pao_Run},     {"Bing_Run_", &ChessAttribute::Bing_Run},
     };
     for (const Family& f : kFamilies)
         reg.family<ChessAttribute>(

@@ -119,13 +119,21 @@ constexpr CornerPair corner_pair(int m) {
 static_assert(corner_pair(0).lo == 1 && corner_pair(0).hi == 4);
 static_assert(corner_pair(31).lo == 27 && corner_pair(31).hi == 30);
 
+// A member of an evaluator family that follows other rules than its kind's row.
+template <class Rules>
+struct MemberRow {
+    Kind kind;
+    int m;
+    const Rules* rules;
+};
+
 // The rules of every member of an evaluator family, by kind and square: each kind's row of `base`,
-// replaced for the members listed in `rows` (each with `kind`, `m` and `rules`).
-template <class Rules, class Member, size_t N>
-constexpr auto member_table(const std::array<Rules, KIND_NB>& base, const Member (&rows)[N]) {
+// replaced for the members listed in `rows`.
+template <class Rules, size_t N>
+constexpr auto member_table(const std::array<Rules, KIND_NB>& base, const MemberRow<Rules> (&rows)[N]) {
     std::array<std::array<const Rules*, kSquares>, KIND_NB> t{};
     for (int k = 0; k < KIND_NB; ++k) t[k].fill(&base[k]);
-    for (const Member& row : rows) t[row.kind][row.m] = row.rules;
+    for (const MemberRow<Rules>& row : rows) t[row.kind][row.m] = row.rules;
     return t;
 }
 

@@ -10,42 +10,12 @@ constexpr auto kSkipLog = "************************";
 constexpr auto kSide = "Com_is_red_or_back";
 constexpr auto kPower = "ATT_POWER";
 constexpr auto kLevel = "P_LV_Now";
-constexpr Family Att = Family::Att;
-constexpr Family KillDie = Family::KillDie;
-
-struct Case {
-    const char* what;
-    dc::Kind kind;
-    int m;
-    std::vector<Piece> board;  // on the empty board; side value 1 (the computer black) unless keys say
-    Keys keys = {};
-    std::vector<int> draws = {};
-    int drawn = 0;                   // how many of the draws are taken
-    std::vector<Family> calls = {};  // the recorders called, in order
-    const char* logs = nullptr;      // a line the evaluation writes
-    const char* quiet = nullptr;     // a line it must not write
-};
-
-constexpr const char* kStem[dc::KIND_NB] = {"",         "Jiang_Att_", "Shi_Att_", "Xiang_Att_",
-                                            "Che_Att_", "Ma_Att_",    "Pao_Att_", "Bing_Att_"};
+constexpr Family kAtt = Family::Att;
+constexpr Family kKillDie = Family::KillDie;
 
 class CaptureTest : public EvaluatorTest {
 protected:
-    void run(const std::vector<Case>& cases) {
-        for (const Case& c : cases) {
-            reset();
-            const int slot = judging(c.kind, c.m == 0 ? 1 : c.m - 1);
-            set(c.keys);
-            for (const Piece& p : c.board) put(p.sq, p.code, p.face);
-            draws(c.draws);
-            const std::vector<int> before = lists();
-            call(std::string("ChessAttribute::") + kStem[c.kind] + std::to_string(c.m));
-            EXPECT_EQ(draws_left(), c.draws.size() + 1 - c.drawn) << c.what << ": draws taken";
-            expect_records(before, slot, c.m, c.calls, c.what);
-            EXPECT_TRUE(!c.logs || logged(c.logs)) << c.what << ": no line " << c.logs;
-            EXPECT_FALSE(c.quiet && logged(c.quiet)) << c.what << ": wrote " << c.quiet;
-        }
-    }
+    void run(const std::vector<Case>& cases) { run_cases("_Att_", cases); }
 };
 
 TEST_F(CaptureTest, General) {
@@ -62,7 +32,7 @@ TEST_F(CaptureTest, General) {
          {},
          {},
          0,
-         {Att}},
+         {kAtt}},
         {"safe chariot, a soldier on the last square two away",
          J,
          9,
@@ -70,9 +40,9 @@ TEST_F(CaptureTest, General) {
          {},
          {10},
          1,
-         {KillDie}},
-        {"safe chariot, that soldier face down", J, 9, {{9, 12}, {17, 15, kDown}}, {}, {10}, 1, {Att}},
-        {"safe hidden horse, draw 8 under 9", J, 9, {{9, 13, kDown}}, {{kPower, 9}}, {8}, 1, {Att}},
+         {kKillDie}},
+        {"safe chariot, that soldier face down", J, 9, {{9, 12}, {17, 15, kDown}}, {}, {10}, 1, {kAtt}},
+        {"safe hidden horse, draw 8 under 9", J, 9, {{9, 13, kDown}}, {{kPower, 9}}, {8}, 1, {kAtt}},
         {"safe hidden horse, draw 9", J, 9, {{9, 13, kDown}}, {{kPower, 9}}, {9}, 1, {}},
         {"safe hidden chariot, a soldier two away",
          J,
@@ -81,18 +51,18 @@ TEST_F(CaptureTest, General) {
          {{kPower, 9}},
          {1},
          1,
-         {KillDie}},
+         {kKillDie}},
         {"safe hidden general", J, 9, {{9, 9, kDown}}, {{kPower, 9}}, {1}, 1, {}},
         {"safe hidden soldier", J, 9, {{9, 15, kDown}}, {{kPower, 9}}, {1}, 1, {}},
         {"safe soldier: nothing, still a draw", J, 9, {{9, 15}}, {{kPower, 9}}, {1}, 1, {}},
-        {"unsafe by a soldier: elephant traded", J, 9, {{9, 11}, {10, 15}}, {{kPower, 9}}, {}, 0, {Att}},
-        {"unsafe by a soldier: horse", J, 9, {{9, 13}, {10, 15}}, {}, {}, 0, {KillDie}},
+        {"unsafe by a soldier: elephant traded", J, 9, {{9, 11}, {10, 15}}, {{kPower, 9}}, {}, 0, {kAtt}},
+        {"unsafe by a soldier: horse", J, 9, {{9, 13}, {10, 15}}, {}, {}, 0, {kKillDie}},
         {"unsafe by a soldier: soldier", J, 9, {{9, 15}, {10, 15}}, {}, {}, 0, {}},
         {"unsafe: face-down target, no draw", J, 9, {{9, 13, kDown}, {10, 15}}, {{kPower, 9}}, {}, 0, {}},
-        {"unsafe by the general", J, 9, {{9, 11}, {13, 9}}, {}, {}, 0, {Att}},
-        {"an enemy elephant beside leaves it safe", J, 9, {{9, 13}, {10, 11}}, {}, {10}, 1, {Att}},
-        {"a face-down soldier beside leaves it safe", J, 9, {{9, 13}, {10, 15, kDown}}, {}, {10}, 1, {Att}},
-        {"square 0 in cover entry 7: advisor traded", J, 0, {{0, 10}}, {{"P_Pao_baohu_7", 0}}, {}, 0, {Att}},
+        {"unsafe by the general", J, 9, {{9, 11}, {13, 9}}, {}, {}, 0, {kAtt}},
+        {"an enemy elephant beside leaves it safe", J, 9, {{9, 13}, {10, 11}}, {}, {10}, 1, {kAtt}},
+        {"a face-down soldier beside leaves it safe", J, 9, {{9, 13}, {10, 15, kDown}}, {}, {10}, 1, {kAtt}},
+        {"square 0 in cover entry 7: advisor traded", J, 0, {{0, 10}}, {{"P_Pao_baohu_7", 0}}, {}, 0, {kAtt}},
         {"side 2, its own advisor on the target: a draw",
          J,
          9,
@@ -101,7 +71,7 @@ TEST_F(CaptureTest, General) {
          {1},
          1,
          {}},
-        {"side 2, unsafe by soldier 7: horse 5", J, 9, {{9, 5}, {10, 7}}, {{kSide, 2}}, {}, 0, {KillDie}},
+        {"side 2, unsafe by soldier 7: horse 5", J, 9, {{9, 5}, {10, 7}}, {{kSide, 2}}, {}, 0, {kKillDie}},
         {"side 2, safe hidden cannon 6",
          J,
          9,
@@ -109,7 +79,7 @@ TEST_F(CaptureTest, General) {
          {{kSide, 2}, {kPower, 4}},
          {3},
          1,
-         {Att}},
+         {kAtt}},
     });
 }
 
@@ -118,21 +88,21 @@ TEST_F(CaptureTest, Advisor) {
     run({
         {"empty target", S, 8, {}, {}, {}, 0, {}, nullptr, kEmptyLog},
         {"sides undecided", S, 8, {{8, 13}}, {{kSide, 0}}, {}, 0, {}},
-        {"safe elephant, then a draw", S, 8, {{8, 11}}, {}, {10}, 1, {Att}},
-        {"safe hidden horse, power 7, draw 6", S, 8, {{8, 13, kDown}}, {{kPower, 7}}, {6}, 1, {Att}},
+        {"safe elephant, then a draw", S, 8, {{8, 11}}, {}, {10}, 1, {kAtt}},
+        {"safe hidden horse, power 7, draw 6", S, 8, {{8, 13, kDown}}, {{kPower, 7}}, {6}, 1, {kAtt}},
         {"safe hidden horse, power 7, draw 7", S, 8, {{8, 13, kDown}}, {{kPower, 7}}, {7}, 1, {}},
         {"safe hidden horse, power 0", S, 8, {{8, 13, kDown}}, {{kPower, 0}}, {1}, 1, {}},
         {"safe hidden advisor", S, 8, {{8, 10, kDown}}, {{kPower, 9}}, {1}, 1, {}},
         {"safe enemy general: a draw only", S, 8, {{8, 9}}, {}, {1}, 1, {}},
         {"unsafe enemy general: no draw", S, 8, {{8, 9}, {4, 10}}, {}, {}, 0, {}},
-        {"an enemy elephant beside leaves it safe", S, 8, {{8, 12}, {9, 11}}, {}, {1}, 1, {Att}},
-        {"covered: advisor traded", S, 8, {{8, 10}}, {{"P_Pao_baohu_3", 8}}, {}, 0, {Att}},
-        {"covered: chariot", S, 8, {{8, 12}}, {{"P_Pao_baohu_3", 8}}, {}, 0, {KillDie}},
+        {"an enemy elephant beside leaves it safe", S, 8, {{8, 12}, {9, 11}}, {}, {1}, 1, {kAtt}},
+        {"covered: advisor traded", S, 8, {{8, 10}}, {{"P_Pao_baohu_3", 8}}, {}, 0, {kAtt}},
+        {"covered: chariot", S, 8, {{8, 12}}, {{"P_Pao_baohu_3", 8}}, {}, 0, {kKillDie}},
         {"covered: face-down target", S, 8, {{8, 12, kDown}}, {{"P_Pao_baohu_3", 8}, {kPower, 9}}, {}, 0, {}},
-        {"Shi_Att_9: cannon at once, general two away", S, 9, {{9, 14}, {1, 9}}, {}, {}, 0, {Att}},
-        {"Shi_Att_9: horse, general two away", S, 9, {{9, 13}, {17, 9}}, {}, {10}, 1, {KillDie}},
-        {"Shi_Att_9: horse, that general face down", S, 9, {{9, 13}, {17, 9, kDown}}, {}, {10}, 1, {Att}},
-        {"Shi_Att_9: horse, an advisor two away", S, 9, {{9, 13}, {17, 10}}, {}, {10}, 1, {Att}},
+        {"Shi_Att_9: cannon at once, general two away", S, 9, {{9, 14}, {1, 9}}, {}, {}, 0, {kAtt}},
+        {"Shi_Att_9: horse, general two away", S, 9, {{9, 13}, {17, 9}}, {}, {10}, 1, {kKillDie}},
+        {"Shi_Att_9: horse, that general face down", S, 9, {{9, 13}, {17, 9, kDown}}, {}, {10}, 1, {kAtt}},
+        {"Shi_Att_9: horse, an advisor two away", S, 9, {{9, 13}, {17, 10}}, {}, {10}, 1, {kAtt}},
         {"Shi_Att_9: hidden soldier, general two away",
          S,
          9,
@@ -140,7 +110,7 @@ TEST_F(CaptureTest, Advisor) {
          {{kPower, 9}},
          {1},
          1,
-         {KillDie}},
+         {kKillDie}},
         {"Shi_Att_9: hidden cannon goes through the test",
          S,
          9,
@@ -148,8 +118,8 @@ TEST_F(CaptureTest, Advisor) {
          {{kPower, 9}},
          {1},
          1,
-         {KillDie}},
-        {"Shi_Att_9: unsafe, no test", S, 9, {{9, 13}, {10, 10}, {17, 9}}, {}, {}, 0, {KillDie}},
+         {kKillDie}},
+        {"Shi_Att_9: unsafe, no test", S, 9, {{9, 13}, {10, 10}, {17, 9}}, {}, {}, 0, {kKillDie}},
         {"Shi_Att_9, side 2: elephant 3, general 1 two away",
          S,
          9,
@@ -157,12 +127,12 @@ TEST_F(CaptureTest, Advisor) {
          {{kSide, 2}},
          {10},
          1,
-         {KillDie}},
-        {"Shi_Att_9, side 2: cannon 6 at once", S, 9, {{9, 6}, {4, 1}}, {{kSide, 2}}, {}, 0, {Att}},
-        {"Shi_Att_0: advisor at once", S, 0, {{0, 10}}, {}, {}, 0, {Att}},
-        {"Shi_Att_0: horse, general two away", S, 0, {{0, 13}, {2, 9}}, {}, {10}, 1, {KillDie}},
-        {"Shi_Att_3: advisor, then a draw", S, 3, {{3, 10}}, {}, {10}, 1, {Att}},
-        {"Shi_Att_3: horse, general two away", S, 3, {{3, 13}, {1, 9}}, {}, {10}, 1, {Att}},
+         {kKillDie}},
+        {"Shi_Att_9, side 2: cannon 6 at once", S, 9, {{9, 6}, {4, 1}}, {{kSide, 2}}, {}, 0, {kAtt}},
+        {"Shi_Att_0: advisor at once", S, 0, {{0, 10}}, {}, {}, 0, {kAtt}},
+        {"Shi_Att_0: horse, general two away", S, 0, {{0, 13}, {2, 9}}, {}, {10}, 1, {kKillDie}},
+        {"Shi_Att_3: advisor, then a draw", S, 3, {{3, 10}}, {}, {10}, 1, {kAtt}},
+        {"Shi_Att_3: horse, general two away", S, 3, {{3, 13}, {1, 9}}, {}, {10}, 1, {kAtt}},
     });
 }
 
@@ -170,16 +140,16 @@ TEST_F(CaptureTest, Elephant) {
     const dc::Kind X = dc::Xiang;
     run({
         {"empty target", X, 9, {}, {}, {}, 0, {}},
-        {"safe elephant, then a draw", X, 9, {{9, 11}}, {}, {10}, 1, {Att}},
-        {"safe hidden horse, power 7, draw 6", X, 9, {{9, 13, kDown}}, {{kPower, 7}}, {6}, 1, {Att}},
+        {"safe elephant, then a draw", X, 9, {{9, 11}}, {}, {10}, 1, {kAtt}},
+        {"safe hidden horse, power 7, draw 6", X, 9, {{9, 13, kDown}}, {{kPower, 7}}, {6}, 1, {kAtt}},
         {"safe hidden horse, power 7, draw 7", X, 9, {{9, 13, kDown}}, {{kPower, 7}}, {7}, 1, {}},
         {"safe hidden horse, power 0", X, 9, {{9, 13, kDown}}, {}, {1}, 1, {}},
         {"safe hidden elephant", X, 9, {{9, 11, kDown}}, {{kPower, 9}}, {1}, 1, {}},
         {"safe general: a draw only", X, 9, {{9, 9}}, {}, {1}, 1, {}},
         {"unsafe advisor: no draw", X, 9, {{9, 10}, {10, 11}}, {}, {}, 0, {}},
-        {"unsafe cannon: both, capture first", X, 9, {{9, 14}, {10, 11}}, {}, {}, 0, {Att, KillDie}},
-        {"unsafe elephant", X, 9, {{9, 11}, {10, 11}}, {}, {}, 0, {Att}},
-        {"unsafe chariot", X, 9, {{9, 12}, {10, 11}}, {}, {}, 0, {KillDie}},
+        {"unsafe cannon: both, capture first", X, 9, {{9, 14}, {10, 11}}, {}, {}, 0, {kAtt, kKillDie}},
+        {"unsafe elephant", X, 9, {{9, 11}, {10, 11}}, {}, {}, 0, {kAtt}},
+        {"unsafe chariot", X, 9, {{9, 12}, {10, 11}}, {}, {}, 0, {kKillDie}},
         {"unsafe soldier, 4 soldiers taken",
          X,
          9,
@@ -187,8 +157,8 @@ TEST_F(CaptureTest, Elephant) {
          {{"ComRed7", 4}},
          {},
          0,
-         {Att, KillDie}},
-        {"unsafe soldier, 3 taken", X, 9, {{9, 15}, {10, 11}}, {{"ComRed7", 3}}, {}, 0, {KillDie}},
+         {kAtt, kKillDie}},
+        {"unsafe soldier, 3 taken", X, 9, {{9, 15}, {10, 11}}, {{"ComRed7", 3}}, {}, 0, {kKillDie}},
         {"unsafe soldier, own general taken",
          X,
          9,
@@ -196,7 +166,7 @@ TEST_F(CaptureTest, Elephant) {
          {{"ComRed7", 4}, {"PlayBack1", 1}},
          {},
          0,
-         {KillDie}},
+         {kKillDie}},
         {"side 2: soldier 7, the red tallies",
          X,
          9,
@@ -204,7 +174,7 @@ TEST_F(CaptureTest, Elephant) {
          {{kSide, 2}, {"ComBack7", 4}, {"PlayBack1", 1}},
          {},
          0,
-         {Att, KillDie}},
+         {kAtt, kKillDie}},
         {"a chariot or a hidden general beside leaves it safe",
          X,
          9,
@@ -212,10 +182,10 @@ TEST_F(CaptureTest, Elephant) {
          {},
          {1},
          1,
-         {Att}},
-        {"Xiang_Att_10: elephant at once", X, 10, {{10, 11}}, {}, {}, 0, {Att}},
-        {"Xiang_Att_10: chariot, then a draw", X, 10, {{10, 12}}, {}, {10}, 1, {Att}},
-        {"Xiang_Att_5: cannon at once", X, 5, {{5, 14}}, {}, {}, 0, {Att}},
+         {kAtt}},
+        {"Xiang_Att_10: elephant at once", X, 10, {{10, 11}}, {}, {}, 0, {kAtt}},
+        {"Xiang_Att_10: chariot, then a draw", X, 10, {{10, 12}}, {}, {10}, 1, {kAtt}},
+        {"Xiang_Att_5: cannon at once", X, 5, {{5, 14}}, {}, {}, 0, {kAtt}},
         {"Xiang_Att_5: hidden soldier, advisor on 13",
          X,
          5,
@@ -223,8 +193,8 @@ TEST_F(CaptureTest, Elephant) {
          {{kPower, 9}},
          {1},
          1,
-         {KillDie}},
-        {"Xiang_Att_5: an elephant on 13", X, 5, {{5, 15, kDown}, {13, 11}}, {{kPower, 9}}, {1}, 1, {Att}},
+         {kKillDie}},
+        {"Xiang_Att_5: an elephant on 13", X, 5, {{5, 15, kDown}, {13, 11}}, {{kPower, 9}}, {1}, 1, {kAtt}},
         {"Xiang_Att_5: the advisor face down",
          X,
          5,
@@ -232,8 +202,8 @@ TEST_F(CaptureTest, Elephant) {
          {{kPower, 9}},
          {1},
          1,
-         {Att}},
-        {"Xiang_Att_5: face-up chariot, general on 0", X, 5, {{5, 12}, {0, 9}}, {}, {10}, 1, {Att}},
+         {kAtt}},
+        {"Xiang_Att_5: face-up chariot, general on 0", X, 5, {{5, 12}, {0, 9}}, {}, {10}, 1, {kAtt}},
         {"Xiang_Att_9: hidden soldier, advisor two away",
          X,
          9,
@@ -241,7 +211,7 @@ TEST_F(CaptureTest, Elephant) {
          {{kPower, 9}},
          {1},
          1,
-         {Att}},
+         {kAtt}},
     });
 }
 
@@ -249,13 +219,13 @@ TEST_F(CaptureTest, Cannon) {
     const dc::Kind P = dc::Pao;
     run({
         {"empty target", P, 9, {}, {{kLevel, 1}}, {}, 0, {}, nullptr, kSkipLog},
-        {"face-up target: no skip", P, 9, {{9, 13}}, {{kLevel, 1}}, {}, 0, {Att}, nullptr, kSkipLog},
+        {"face-up target: no skip", P, 9, {{9, 13}}, {{kLevel, 1}}, {}, 0, {kAtt}, nullptr, kSkipLog},
         {"level 4, draw 0 drops it", P, 9, {{9, 13, kDown}}, {{kLevel, 4}}, {0}, 1, {}, kSkipLog},
-        {"level 4, draw 1 keeps it", P, 9, {{9, 13, kDown}}, {{kLevel, 4}}, {1}, 1, {Att}, kSkipLog},
+        {"level 4, draw 1 keeps it", P, 9, {{9, 13, kDown}}, {{kLevel, 4}}, {1}, 1, {kAtt}, kSkipLog},
         {"level 1, draw 7 drops it", P, 9, {{9, 13, kDown}}, {{kLevel, 1}}, {7}, 1, {}, kSkipLog},
-        {"level 1, draw 8 keeps it", P, 9, {{9, 13, kDown}}, {{kLevel, 1}}, {8}, 1, {Att}, kSkipLog},
-        {"level 0: the line, no draw", P, 9, {{9, 13, kDown}}, {{kLevel, 0}}, {}, 0, {Att}, kSkipLog},
-        {"level 5: the line, no draw", P, 9, {{9, 13, kDown}}, {{kLevel, 5}}, {}, 0, {Att}, kSkipLog},
+        {"level 1, draw 8 keeps it", P, 9, {{9, 13, kDown}}, {{kLevel, 1}}, {8}, 1, {kAtt}, kSkipLog},
+        {"level 0: the line, no draw", P, 9, {{9, 13, kDown}}, {{kLevel, 0}}, {}, 0, {kAtt}, kSkipLog},
+        {"level 5: the line, no draw", P, 9, {{9, 13, kDown}}, {{kLevel, 5}}, {}, 0, {kAtt}, kSkipLog},
         {"Can_Run_1 holds 0: no skip",
          P,
          9,
@@ -263,7 +233,7 @@ TEST_F(CaptureTest, Cannon) {
          {{kLevel, 1}, {"Can_Run_1", 0}},
          {},
          0,
-         {Att},
+         {kAtt},
          nullptr,
          kSkipLog},
         {"sides undecided: the skip still draws",
@@ -276,12 +246,12 @@ TEST_F(CaptureTest, Cannon) {
          {},
          kSkipLog},
         {"hidden enemy cannon refused", P, 9, {{9, 14, kDown}}, {{kLevel, 4}}, {5}, 1, {}},
-        {"face-up enemy cannon", P, 9, {{9, 14}}, {}, {}, 0, {Att}},
-        {"hidden horse needs no power", P, 9, {{9, 13, kDown}}, {{kLevel, 4}}, {5}, 1, {Att}},
-        {"unsafe cannon: both, capture first", P, 9, {{9, 14}, {10, 13}}, {}, {}, 0, {Att, KillDie}},
-        {"unsafe advisor: both", P, 9, {{9, 10}, {10, 13}}, {}, {}, 0, {Att, KillDie}},
-        {"unsafe chariot", P, 9, {{9, 12}, {10, 13}}, {}, {}, 0, {KillDie}},
-        {"unsafe general", P, 9, {{9, 9}, {10, 13}}, {}, {}, 0, {KillDie}},
+        {"face-up enemy cannon", P, 9, {{9, 14}}, {}, {}, 0, {kAtt}},
+        {"hidden horse needs no power", P, 9, {{9, 13, kDown}}, {{kLevel, 4}}, {5}, 1, {kAtt}},
+        {"unsafe cannon: both, capture first", P, 9, {{9, 14}, {10, 13}}, {}, {}, 0, {kAtt, kKillDie}},
+        {"unsafe advisor: both", P, 9, {{9, 10}, {10, 13}}, {}, {}, 0, {kAtt, kKillDie}},
+        {"unsafe chariot", P, 9, {{9, 12}, {10, 13}}, {}, {}, 0, {kKillDie}},
+        {"unsafe general", P, 9, {{9, 9}, {10, 13}}, {}, {}, 0, {kKillDie}},
         {"unsafe face-down target", P, 9, {{9, 12, kDown}, {10, 13}}, {{kLevel, 4}}, {5}, 1, {}},
         {"a cannon, a soldier, a hidden general beside: safe",
          P,
@@ -290,10 +260,17 @@ TEST_F(CaptureTest, Cannon) {
          {},
          {},
          0,
-         {Att}},
-        {"cover entry 10", P, 9, {{9, 12}}, {{"P_Pao_baohu_10", 9}}, {}, 0, {KillDie}},
-        {"square 0 in a cover entry", P, 0, {{0, 12}}, {{"P_Pao_baohu_1", 0}}, {}, 0, {KillDie}},
-        {"side 2: unsafe by horse 5, cannon 6", P, 9, {{9, 6}, {10, 5}}, {{kSide, 2}}, {}, 0, {Att, KillDie}},
+         {kAtt}},
+        {"cover entry 10", P, 9, {{9, 12}}, {{"P_Pao_baohu_10", 9}}, {}, 0, {kKillDie}},
+        {"square 0 in a cover entry", P, 0, {{0, 12}}, {{"P_Pao_baohu_1", 0}}, {}, 0, {kKillDie}},
+        {"side 2: unsafe by horse 5, cannon 6",
+         P,
+         9,
+         {{9, 6}, {10, 5}},
+         {{kSide, 2}},
+         {},
+         0,
+         {kAtt, kKillDie}},
         {"Pao_Att_4: the skip without its line",
          P,
          4,
@@ -304,7 +281,7 @@ TEST_F(CaptureTest, Cannon) {
          {},
          nullptr,
          kSkipLog},
-        {"Pao_Att_4: kept", P, 4, {{4, 13, kDown}}, {{kLevel, 4}}, {1}, 1, {Att}, nullptr, kSkipLog},
+        {"Pao_Att_4: kept", P, 4, {{4, 13, kDown}}, {{kLevel, 4}}, {1}, 1, {kAtt}, nullptr, kSkipLog},
     });
 }
 
@@ -315,16 +292,16 @@ TEST_F(CaptureTest, Chariot) {
         {"side value 3", C, 9, {{9, 12}}, {{kSide, 3}}, {}, 0, {}},
         {"safe elephant: a draw only", C, 9, {{9, 11}}, {}, {1}, 1, {}},
         {"safe own piece: a draw only", C, 9, {{9, 4}}, {}, {1}, 1, {}},
-        {"safe chariot, then a draw", C, 9, {{9, 12}}, {}, {10}, 1, {Att}},
-        {"safe hidden horse, power 9, draw 8", C, 9, {{9, 13, kDown}}, {{kPower, 9}}, {8}, 1, {Att}},
+        {"safe chariot, then a draw", C, 9, {{9, 12}}, {}, {10}, 1, {kAtt}},
+        {"safe hidden horse, power 9, draw 8", C, 9, {{9, 13, kDown}}, {{kPower, 9}}, {8}, 1, {kAtt}},
         {"safe hidden horse, power 9, draw 9", C, 9, {{9, 13, kDown}}, {{kPower, 9}}, {9}, 1, {}},
         {"safe hidden horse, power 0", C, 9, {{9, 13, kDown}}, {}, {1}, 1, {}},
         {"safe hidden chariot", C, 9, {{9, 12, kDown}}, {{kPower, 9}}, {1}, 1, {}},
-        {"unsafe cannon: both, capture first", C, 9, {{9, 14}, {10, 12}}, {}, {}, 0, {Att, KillDie}},
-        {"unsafe chariot", C, 9, {{9, 12}, {10, 12}}, {}, {}, 0, {Att}},
-        {"unsafe horse", C, 9, {{9, 13}, {10, 12}}, {}, {}, 0, {KillDie}},
-        {"unsafe soldier, 3 taken", C, 9, {{9, 15}, {10, 12}}, {{"ComRed7", 3}}, {}, 0, {Att, KillDie}},
-        {"unsafe soldier, 2 taken", C, 9, {{9, 15}, {10, 12}}, {{"ComRed7", 2}}, {}, 0, {KillDie}},
+        {"unsafe cannon: both, capture first", C, 9, {{9, 14}, {10, 12}}, {}, {}, 0, {kAtt, kKillDie}},
+        {"unsafe chariot", C, 9, {{9, 12}, {10, 12}}, {}, {}, 0, {kAtt}},
+        {"unsafe horse", C, 9, {{9, 13}, {10, 12}}, {}, {}, 0, {kKillDie}},
+        {"unsafe soldier, 3 taken", C, 9, {{9, 15}, {10, 12}}, {{"ComRed7", 3}}, {}, 0, {kAtt, kKillDie}},
+        {"unsafe soldier, 2 taken", C, 9, {{9, 15}, {10, 12}}, {{"ComRed7", 2}}, {}, 0, {kKillDie}},
         {"unsafe soldier, own general taken",
          C,
          9,
@@ -332,7 +309,7 @@ TEST_F(CaptureTest, Chariot) {
          {{"ComRed7", 3}, {"PlayBack1", 1}},
          {},
          0,
-         {KillDie}},
+         {kKillDie}},
         {"side 2: soldier 7, the red tallies",
          C,
          9,
@@ -340,7 +317,7 @@ TEST_F(CaptureTest, Chariot) {
          {{kSide, 2}, {"ComBack7", 3}, {"PlayBack1", 1}},
          {},
          0,
-         {Att, KillDie}},
+         {kAtt, kKillDie}},
         {"unsafe hidden soldier", C, 9, {{9, 15, kDown}, {10, 12}}, {{kPower, 9}}, {}, 0, {}},
         {"hidden general, horse, cannon, soldier beside: safe",
          C,
@@ -349,9 +326,9 @@ TEST_F(CaptureTest, Chariot) {
          {},
          {1},
          1,
-         {Att}},
-        {"an advisor beside: unsafe", C, 9, {{9, 12}, {5, 10}}, {}, {}, 0, {Att}},
-        {"cover entry 10", C, 9, {{9, 13}}, {{"P_Pao_baohu_10", 9}}, {}, 0, {KillDie}},
+         {kAtt}},
+        {"an advisor beside: unsafe", C, 9, {{9, 12}, {5, 10}}, {}, {}, 0, {kAtt}},
+        {"cover entry 10", C, 9, {{9, 13}}, {{"P_Pao_baohu_10", 9}}, {}, 0, {kKillDie}},
     });
 }
 
@@ -360,10 +337,10 @@ TEST_F(CaptureTest, Horse) {
     run({
         {"empty target, a chariot beside", M, 9, {{10, 12}}, {}, {}, 0, {}},
         {"side value 0", M, 9, {{9, 15}}, {{kSide, 0}}, {}, 0, {}},
-        {"safe soldier, then a draw", M, 9, {{9, 15}}, {}, {10}, 1, {Att}},
-        {"safe hidden soldier, power 9, draw 8", M, 9, {{9, 15, kDown}}, {{kPower, 9}}, {8}, 1, {Att}},
+        {"safe soldier, then a draw", M, 9, {{9, 15}}, {}, {10}, 1, {kAtt}},
+        {"safe hidden soldier, power 9, draw 8", M, 9, {{9, 15, kDown}}, {{kPower, 9}}, {8}, 1, {kAtt}},
         {"safe hidden cannon, power 9, draw 9", M, 9, {{9, 14, kDown}}, {{kPower, 9}}, {9}, 1, {}},
-        {"safe hidden cannon, power 9, draw 1", M, 9, {{9, 14, kDown}}, {{kPower, 9}}, {1}, 1, {Att}},
+        {"safe hidden cannon, power 9, draw 1", M, 9, {{9, 14, kDown}}, {{kPower, 9}}, {1}, 1, {kAtt}},
         {"safe hidden cannon, power 0", M, 9, {{9, 14, kDown}}, {}, {1}, 1, {}},
         {"safe hidden horse", M, 9, {{9, 13, kDown}}, {{kPower, 9}}, {1}, 1, {}},
         {"safe chariot: a draw only", M, 9, {{9, 12}}, {}, {1}, 1, {}},
@@ -374,10 +351,10 @@ TEST_F(CaptureTest, Horse) {
          {},
          {1},
          1,
-         {Att}},
-        {"cover entry 10: horse, no draw", M, 9, {{9, 13}}, {{"P_Pao_baohu_10", 9}}, {}, 0, {Att}},
-        {"unsafe soldier, 2 taken", M, 9, {{9, 15}, {10, 13}}, {{"ComRed7", 2}}, {}, 0, {Att, KillDie}},
-        {"unsafe soldier, 1 taken", M, 9, {{9, 15}, {10, 13}}, {{"ComRed7", 1}}, {}, 0, {KillDie}},
+         {kAtt}},
+        {"cover entry 10: horse, no draw", M, 9, {{9, 13}}, {{"P_Pao_baohu_10", 9}}, {}, 0, {kAtt}},
+        {"unsafe soldier, 2 taken", M, 9, {{9, 15}, {10, 13}}, {{"ComRed7", 2}}, {}, 0, {kAtt, kKillDie}},
+        {"unsafe soldier, 1 taken", M, 9, {{9, 15}, {10, 13}}, {{"ComRed7", 1}}, {}, 0, {kKillDie}},
         {"unsafe soldier, own general taken",
          M,
          9,
@@ -385,7 +362,7 @@ TEST_F(CaptureTest, Horse) {
          {{"ComRed7", 2}, {"PlayBack1", 1}},
          {},
          0,
-         {KillDie}},
+         {kKillDie}},
         {"side 2: soldier 7, the red tallies",
          M,
          9,
@@ -393,9 +370,9 @@ TEST_F(CaptureTest, Horse) {
          {{kSide, 2}, {"ComBack7", 3}},
          {},
          0,
-         {Att, KillDie}},
+         {kAtt, kKillDie}},
         {"unsafe hidden soldier", M, 9, {{9, 15, kDown}, {10, 13}}, {{kPower, 9}}, {}, 0, {}},
-        {"unsafe cannon", M, 9, {{9, 14}, {10, 13}}, {}, {}, 0, {Att}},
+        {"unsafe cannon", M, 9, {{9, 14}, {10, 13}}, {}, {}, 0, {kAtt}},
     });
 }
 
@@ -404,9 +381,9 @@ TEST_F(CaptureTest, Soldier) {
     run({
         {"empty target, an advisor beside", B, 9, {{10, 10}}, {}, {}, 0, {}},
         {"side value 3", B, 9, {{9, 9}}, {{kSide, 3}}, {}, 0, {}},
-        {"general with a chariot beside: no draw", B, 9, {{9, 9}, {10, 12}}, {}, {}, 0, {Att}},
-        {"unsafe by a soldier beside: soldier", B, 9, {{9, 15}, {13, 15}}, {}, {}, 0, {Att}},
-        {"safe soldier, then a draw", B, 9, {{9, 15}}, {}, {10}, 1, {Att}},
+        {"general with a chariot beside: no draw", B, 9, {{9, 9}, {10, 12}}, {}, {}, 0, {kAtt}},
+        {"unsafe by a soldier beside: soldier", B, 9, {{9, 15}, {13, 15}}, {}, {}, 0, {kAtt}},
+        {"safe soldier, then a draw", B, 9, {{9, 15}}, {}, {10}, 1, {kAtt}},
         {"safe soldier, the player shows two soldiers: no draw",
          B,
          9,
@@ -414,7 +391,7 @@ TEST_F(CaptureTest, Soldier) {
          {{"P_B7_R15_2", 13}},
          {},
          0,
-         {Att}},
+         {kAtt}},
         {"safe hidden general, power 9, draw 8",
          B,
          9,
@@ -422,7 +399,7 @@ TEST_F(CaptureTest, Soldier) {
          {{kPower, 9}, {"PlayBack7", 1}},
          {8},
          1,
-         {Att}},
+         {kAtt}},
         {"safe hidden general, power 9, draw 9",
          B,
          9,
@@ -450,8 +427,8 @@ TEST_F(CaptureTest, Soldier) {
          {{kPower, 9}},
          {1},
          1,
-         {Att}},
-        {"cover entry 10: soldier, no draw", B, 9, {{9, 15}}, {{"P_Pao_baohu_10", 9}}, {}, 0, {Att}},
+         {kAtt}},
+        {"cover entry 10: soldier, no draw", B, 9, {{9, 15}}, {{"P_Pao_baohu_10", 9}}, {}, 0, {kAtt}},
         {"cover entry 10: hidden general",
          B,
          9,
@@ -467,8 +444,8 @@ TEST_F(CaptureTest, Soldier) {
          {{kSide, 2}, {kPower, 9}, {"PlayRed7", 1}, {"PlayBack7", 5}},
          {1},
          1,
-         {Att}},
-        {"side 2: unsafe by soldier 7", B, 9, {{9, 7}, {13, 7}}, {{kSide, 2}}, {}, 0, {Att}},
+         {kAtt}},
+        {"side 2: unsafe by soldier 7", B, 9, {{9, 7}, {13, 7}}, {{kSide, 2}}, {}, 0, {kAtt}},
     });
 }
 
@@ -486,6 +463,7 @@ TEST_F(EvaluatorTest, TheCannonCapturePurgeTakesFaceDownSquaresOutOfBothCannonLi
         {"the same square twice", {99, 99, 99, 99}, {6, 99, 6, 99}, {6}, {99, 99, 99, 99}, {99, 99, 99, 99}},
         {"square 0", {0, 1, 99, 99}, {99, 99, 99, 99}, {0}, {99, 1, 99, 99}, {99, 99, 99, 99}},
         {"both lists in one run", {4, 99, 99, 99}, {8, 2, 99, 99}, {4, 8}, {99, 99, 99, 99}, {99, 2, 99, 99}},
+        {"no square", {40, -1, 99, 99}, {99, 99, 99, 99}, {}, {40, -1, 99, 99}, {99, 99, 99, 99}},
     };
     for (const Case& c : cases) {
         reset();

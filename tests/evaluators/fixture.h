@@ -32,6 +32,21 @@ struct Piece {
     int face = 1;
 };
 
+// One call of an evaluator, `<Kind><suffix><m>`, on a board and keys, with the draws it may take
+// and the recorder calls it must make.
+struct Case {
+    const char* what;
+    dc::Kind kind;
+    int m;
+    std::vector<Piece> board;  // on the empty board; side value 1 (the computer black) unless keys say
+    Keys keys = {};
+    std::vector<int> draws = {};
+    int drawn = 0;                   // how many of the draws are taken
+    std::vector<Family> calls = {};  // the recorders called, in order
+    const char* logs = nullptr;      // a line the evaluation writes
+    const char* quiet = nullptr;     // a line it must not write
+};
+
 class EvaluatorTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -90,6 +105,24 @@ protected:
         st().set_int(key::Com_AttCode(kFirstSlot[kind]), at);
         return kFirstSlot[kind];
     }
+    void run_cases(const char* suffix, const std::vector<Case>& cases) {
+        static constexpr const char* kKind[dc::KIND_NB] = {"",    "Jiang", "Shi", "Xiang",
+                                                           "Che", "Ma",    "Pao", "Bing"};
+        for (const Case& c : cases) {
+            reset();
+            const int slot = judging(c.kind, c.m == 0 ? 1 : c.m - 1);
+            set(c.keys);
+            put(c.board);
+            draws(c.draws);
+            const std::vector<int> before = lists();
+            call(std::string("ChessAttribute::") + kKind[c.kind] + suffix + std::to_string(c.m));
+            EXPECT_EQ(draws_left(), c.draws.size() + 1 - c.drawn) << c.what << ": draws taken";
+            expect_records(before, slot, c.m, c.calls, c.what);
+            EXPECT_TRUE(!c.logs || logged(c.logs)) << c.what << ": no line " << c.logs;
+            EXPECT_FALSE(c.quiet && logged(c.quiet)) << c.what << ": wrote " << c.quiet;
+        }
+    }
+
     // Runs an operation by its registered name.
     void call(const std::string& name) {
         std::string err;
@@ -132,7 +165,7 @@ protected:
         st().set_int(key::chessID(n), code);
         st().set_int(key::Chess_close(n), face);
     }
-    void put(std::initializer_list<Piece> pieces) {
+    void put(const std::vector<Piece>& pieces) {
         for (const Piece& p : pieces) put(p.sq, p.code, p.face);
     }
     // Scripts the draws, then one spare value (valid for every draw's bounds) that must stay unused
