@@ -1,6 +1,7 @@
 // The cannon approach test. The board is read as it stands, the judged cannon still on its own
 // square: next to m, that square is a screen like any other.
 #include <array>
+#include <string>
 
 #include "ai/evaluators/Chess_Pao_MoveAtt.h"
 #include "core/GP2_GM.h"
@@ -61,7 +62,12 @@ bool hit(const plat::PrefStore& st, int m, dc::Side foe, int close) {
 }  // namespace
 
 void Chess_Pao_MoveAtt::approach(dc::Side own, int m) {
-    if (m < 0 || m >= dc::kSquares || (own != dc::Black && own != dc::Red) || !gm_ct) return;
+    if (m < 0 || m >= dc::kSquares || (own != dc::Black && own != dc::Red)) {
+        log().warn("cannon approach test: no square " + std::to_string(m) + " or side " +
+                   std::to_string(own));
+        return;
+    }
+    if (!gm_ct) return;
     const dc::Side foe = dc::other(own);
     if (hit(store(), m, foe, 1)) {
         gm_ct->Can_Move_RC(m);

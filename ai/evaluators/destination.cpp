@@ -206,10 +206,17 @@ void cannon_move(ChessAttribute& ca, Side com, int m) {
         ca.p_ma->Red_Pao_MoveAtt(m);
 }
 
+bool on_board(ChessAttribute& ca, Kind kind, int m) {
+    if (kind >= dc::Jiang && kind <= dc::Bing && m >= 0 && m < dc::kSquares) return true;
+    ca.log().warn("destination evaluator: no kind " + std::to_string(kind) + " or square " +
+                  std::to_string(m));
+    return false;
+}
+
 }  // namespace
 
 void ChessAttribute::RunKill_RC(dc::Kind kind, int m) {
-    if (kind < dc::Jiang || kind > dc::Bing || m < 0 || m >= dc::kSquares) return;
+    if (!on_board(*this, kind, m)) return;
     const KindRow& row = kRows[kind];
     if (get(key::chessID(m)) == dc::kEmpty) {
         log().info(lines().empty[m]);
@@ -223,7 +230,7 @@ void ChessAttribute::RunKill_RC(dc::Kind kind, int m) {
 }
 
 void ChessAttribute::Kind_Move(dc::Kind kind, int m) {
-    if (kind < dc::Jiang || kind > dc::Bing || m < 0 || m >= dc::kSquares) return;
+    if (!on_board(*this, kind, m)) return;
     if (get(key::Chess_Cant_Move) == m) {
         log().info(lines().ban[kind][m]);
         return;

@@ -93,6 +93,15 @@ TEST_F(DestinationTest, FrameOfEveryKind) {
     }
 }
 
+TEST_F(DestinationTest, ASquareOffTheBoardIsLoggedAndIgnored) {
+    ca->Jiang_Move(32);
+    ca->RunKill_RC_Ma(-1);
+    pm->Back_Pao_MoveAtt(32);
+    EXPECT_EQ(new_lines().size(), 3u);
+    for (key::Family f : {key::Family::Run, key::Family::Move, key::Family::TwoMove, key::Family::GoDie})
+        EXPECT_EQ(list(f), (std::vector<int>{99, 99, 99, 99}));
+}
+
 TEST_F(DestinationTest, GeneralMoves) {
     check_moves(dc::Jiang, {
                                {"soldier beside the corner", 0, {{4, S}}, GoDie},
