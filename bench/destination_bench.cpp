@@ -26,7 +26,7 @@ void BM_DestinationMoveTests(benchmark::State& state) {
     auto& st = e.store();
     // Half the board empty, the rest face up or down, both colours.
     for (int n = 0; n < dc::kSquares; ++n) {
-        const int code = n % 2 ? dc::kEmpty : 1 + (n * 5) % 15;
+        const int code = n % 2 ? dc::kEmpty : 1 + (n * 7) % 15;
         st.set_int(key::chessID(n), code == dc::kEmpty ? dc::kEmpty : code);
         st.set_int(key::Chess_close(n), code == dc::kEmpty || n % 3 ? 1 : 0);
     }
