@@ -23,10 +23,11 @@ enum class Variant : uint8_t { Generic, Advisor, Cannon };
 
 struct KindRow {
     Variant variant = Variant::Generic;
-    const char* word = "";  // the piece's character in its ban line
-    KindSet approach;       // enemies whose face-up piece on the watch list gives Move
-    KindSet blocking;       // enemies whose face-up piece on an interior m's diagonal gives TwoMove
-    KindSet guards;         // advisor: own pieces that close a diagonal
+    const char* word = "";      // the piece's character in its ban line
+    KindSet approach;           // enemies whose face-up piece on the watch list gives Move
+    KindSet blocking;           // enemies whose face-up piece on an interior m's diagonal gives TwoMove
+    KindSet guards;             // advisor: own pieces that close a diagonal
+    bool soldier_rule = false;  // elephant: a soldier beside m is prey at the squares of its table
     void (ChessAttribute::*run)(int) = nullptr;
     void (ChessAttribute::*att)(int) = nullptr;
 };
@@ -49,6 +50,7 @@ constexpr std::array<KindRow, dc::KIND_NB> kRows = {{
     {.word = "相",
      .approach = KindSet::range(dc::Che, dc::Pao),
      .blocking = KindSet::range(dc::Xiang, dc::Bing),
+     .soldier_rule = true,
      .run = &ChessAttribute::Xiang_Run,
      .att = &ChessAttribute::Xiang_Att},
     {.word = "車",
@@ -154,12 +156,12 @@ bool advisor_diagonal_open(const plat::PrefStore& st, const dc::DestSquare& g, S
     return false;
 }
 
-void generic_move(ChessAttribute& ca, const KindRow& row, Kind kind, Side com, int m) {
+void generic_move(ChessAttribute& ca, const KindRow& row, Side com, int m) {
     const plat::PrefStore& st = ca.store();
     const dc::DestSquare& g = dc::kDest[m];
     const Side foe = other(com);
     const bool approach = any_shows(st, g.watch_list(), foe, row.approach) ||
-                          (kind == dc::Xiang && xiang_soldier_rule(m, com) &&
+                          (row.soldier_rule && xiang_soldier_rule(m, com) &&
                            any_shows(st, g.neighbours(), foe, KindSet{dc::Bing}));
     if (g.cls != SquareClass::Interior) {
         dc::record(ca, kTwoMove, m);
@@ -244,7 +246,7 @@ void ChessAttribute::Kind_Move(dc::Kind kind, int m) {
     const KindRow& row = kRows[kind];
     switch (row.variant) {
         case Variant::Generic:
-            generic_move(*this, row, kind, com, m);
+            generic_move(*this, row, com, m);
             break;
         case Variant::Advisor:
             advisor_move(*this, row, com, m);
