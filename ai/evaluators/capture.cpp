@@ -33,7 +33,6 @@ struct CaptureRules {
     bool safe_any = false;
     KindSet refused_down;
 
-    bool knowing = true;             // the safe branch draws for the knowing capture
     Kind knowing_gate = dc::NoKind;  // peeks only with at most one own piece of it lost and fewer
                                      // than two of the player's face up
     KindSet knowing_set;             // face-down enemies offered when the draw allows
@@ -85,7 +84,6 @@ constexpr std::array<CaptureRules, dc::KIND_NB> kCapture = {{
      .face_down_skip = true,
      .safe_any = true,
      .refused_down = {dc::Pao},
-     .knowing = false,
      .trade = {dc::Shi, dc::Pao},
      .killdie = dc::kAllKinds},
     // The soldier's face-up capture stands in both branches; it peeks only at a hidden general.
@@ -195,7 +193,6 @@ void evaluate_capture(ChessAttribute& ca, Kind kind, int m) {
             return;
         }
         if (shows(r.safe - r.immediate)) offer_capture(ca, m, com, r.safe_two_step);
-        if (!r.knowing) return;
         if (r.knowing_gate != dc::NoKind && !knowing_gate_open(st, com, r.knowing_gate)) return;
         if (!dc::knowing_peek(ca.random(), st)) return;
         if (down && dc::is_of(code, enemy, r.knowing_set)) offer_capture(ca, m, com, r.knowing_two_step);
