@@ -1,0 +1,80 @@
+// The square judgements of the game manager: the template run on the game's own objects.
+#include <array>
+
+#include "ai/evaluators/ChessAttribute.h"
+#include "ai/judgements/judgement.h"
+#include "core/GP2_GM.h"
+
+namespace {
+
+using dc::Kind;
+
+constexpr std::array<void (ChessAttribute::*)(int), dc::KIND_NB> kAtt = {nullptr,
+                                                                         &ChessAttribute::Jiang_Att,
+                                                                         &ChessAttribute::Shi_Att,
+                                                                         &ChessAttribute::Xiang_Att,
+                                                                         &ChessAttribute::Che_Att,
+                                                                         &ChessAttribute::Ma_Att,
+                                                                         &ChessAttribute::Pao_Att,
+                                                                         &ChessAttribute::Bing_Att};
+
+class GamePort final : public dc::jm::Port {
+public:
+    explicit GamePort(GP2_GM& gm) : gm_(gm) {}
+
+    plat::PrefStore& store() override { return gm_.store(); }
+    bool player_status() const override { return gm_.PlayerStatus; }
+    bool f_kill() const override { return gm_.F_Kill; }
+    void set_f_kill() override { gm_.F_Kill = true; }
+    void log(std::string_view line) override { gm_.log().info(line); }
+    void enable(int m) override { gm_.square_button(m).set_interactable(true); }
+
+    void att(Kind k, int m) override {
+        if (ChessAttribute* ca = evaluators(); ca && k >= dc::Jiang && k <= dc::Bing) (ca->*kAtt[k])(m);
+    }
+    void move(Kind k, int m) override {
+        if (ChessAttribute* ca = evaluators()) ca->Kind_Move(k, m);
+    }
+    void run_kill(Kind k, int m) override {
+        if (ChessAttribute* ca = evaluators()) ca->RunKill_RC(k, m);
+    }
+    void pao_run(int m) override {
+        if (ChessAttribute* ca = evaluators()) ca->Pao_Run(m);
+    }
+    void p_can_att_rc(int t) override {
+        if (ChessAttribute* ca = evaluators()) ca->P_Can_Att_RC(t);
+    }
+    void p_can_pt_rc(int t) override {
+        if (ChessAttribute* ca = evaluators()) ca->P_Can_PT_RC(t);
+    }
+
+    void can_att_rc(int t) override { gm_.Can_Att_RC(t); }
+    void kill_att(int m) override { gm_.Kill_Att(m); }
+    void com_can_att(int s) override { gm_.Com_Can_Att(s); }
+    void com_on_bet() override { gm_.Com_ON_Bet(); }
+
+private:
+    // The scene's evaluators; a scene without them is logged once and its calls are skipped.
+    ChessAttribute* evaluators() {
+        static bool logged = false;
+        if (!gm_.ca && !logged) {
+            logged = true;
+            gm_.log().warn("GP2_GM: no ChessAttribute in the scene; the square judgements call no evaluator");
+        }
+        return gm_.ca;
+    }
+
+    GP2_GM& gm_;
+};
+
+}  // namespace
+
+void GP2_GM::JM_Back(int n) {
+    GamePort port(*this);
+    dc::jm::judge<dc::Red>(port, n);
+}
+
+void GP2_GM::JM_Red(int n) {
+    GamePort port(*this);
+    dc::jm::judge<dc::Black>(port, n);
+}

@@ -1,0 +1,282 @@
+// The square judgement template: one run of a member's plan. Every test reads the store when it is
+// made, so what an evaluator just recorded is seen by the tests after it.
+#include "ai/judgements/judgement.h"
+
+#include <string>
+
+#include "ai/judgements/highlight.h"
+#include "core/keys.h"
+
+namespace dc::jm {
+
+namespace {
+
+// How a section leaves the judgement: falling through to the next section's code test (which
+// fails, as nothing a section does changes the code on n), or returning.
+enum class End : uint8_t { FallThrough, Return };
+
+constexpr KindSet kAnyKind = kAllKinds;
+constexpr KindSet kNotSoldier = kinds(Jiang, Pao);
+
+template <Side Own>
+class Judgement {
+public:
+    Judgement(Port& port, int n, const MemberPlan* plan)
+        : port_(port), st_(port.store()), n_(n), plan_(plan) {}
+
+    void run() {
+        if (side_value() == Own && st_.get_int(key::Chess_Cant_Move) == n_) {
+            port_.log("電腦被禁手了--JM_" + std::to_string(n_) + "--");
+            return;
+        }
+        if (!plan_) return stand_in();
+        for (int k = Jiang; k <= Bing; ++k) {
+            if (code(n_) != code_of(Own, Kind(k))) continue;
+            const End end = Kind(k) == Pao ? cannon_section() : piece_section(Kind(k));
+            if (end == End::Return) return;
+        }
+    }
+
+private:
+    static constexpr Side kEnemy = other(Own);
+
+    // ---- reads ----
+    int side_value() const { return st_.get_int(key::Com_is_red_or_back); }
+    bool computers() const { return side_value() == Own; }
+    bool players() const { return side_value() == kEnemy; }
+    int code(int m) const { return st_.get_int(key::chessID(m)); }
+    bool up(int m) const { return st_.get_int(key::Chess_close(m)) == 1; }
+    bool down(int m) const { return st_.get_int(key::Chess_close(m)) == 0; }
+    bool enemy_up(int m, KindSet s) const { return up(m) && is_of(code(m), kEnemy, s); }
+    bool own_up(int m, KindSet s) const { return up(m) && is_of(code(m), Own, s); }
+    bool own_down(int m, KindSet s) const { return down(m) && is_of(code(m), Own, s); }
+    bool cannon_threat() const {
+        for (int i = 1; i <= 4; ++i)
+            if (st_.get_int(key::P_Pao_Kill(i)) == n_) return true;
+        return false;
+    }
+    bool adjacent_threat(const Section& s) const {
+        for (int8_t m : s.neighbours)
+            if (enemy_up(m, s.threat)) return true;
+        return false;
+    }
+    // "P_B6_R14_1" or "P_B6_R14_2" holds one of `squares`.
+    bool player_cannon_on(const Squares& squares) const {
+        return squares.has(st_.get_int(key::player_loc(Pao, 1))) ||
+               squares.has(st_.get_int(key::player_loc(Pao, 2)));
+    }
+    // The attacker slot of the judged piece of kind k by rank, 0 when the piece is not in it.
+    int slot(Kind k, Rank r) const {
+        if (k == Jiang) return r == First ? kSlot[Jiang][First] : 0;
+        return st_.get_int(key::com_loc(k, r + 1)) == n_ ? kSlot[k][r] : 0;
+    }
+
+    // ---- the stand-in of a line not built yet ----
+    void stand_in() {
+        if (side_of(code(n_)) != Own) return;
+        if (port_.player_status()) enable(target_squares(st_, n_));
+    }
+
+    // ---- target highlight ----
+    void enable(uint32_t squares) {
+        for (int m = 0; m < kSquares; ++m)
+            if (squares & (1u << m)) port_.enable(m);
+    }
+    // The neighbours of n the piece may go to; a cannon's hits are the ray walk's.
+    void highlight_neighbours(const Section& s) {
+        if (!port_.player_status()) return;
+        uint32_t neighbours = 0;
+        for (int8_t m : s.neighbours) neighbours |= 1u << m;
+        enable(target_squares(st_, n_) & neighbours);
+    }
+
+    // ---- general, advisor, elephant, chariot, horse, soldier ----
+    End piece_section(Kind k) {
+        const Section& s = plan_->section[k];
+        highlight_neighbours(s);
+        if (!computers()) return End::FallThrough;
+        const bool adjacent = adjacent_threat(s);
+        if (cannon_threat()) {
+            cannon_threat_branch(k, s);
+            return End::Return;
+        }
+        if (!adjacent) {
+            option_scan(k, s);
+            return End::FallThrough;
+        }
+        for (int8_t m : s.neighbours) port_.run_kill(k, m);
+        if (immediate_capture(s)) return End::Return;
+        if (s.exchange && forced_exchange(k, s)) return End::Return;
+        return End::FallThrough;
+    }
+
+    void option_scan(Kind k, const Section& s) {
+        for (const Call& c : s.option) c.eval == Eval::Att ? port_.att(k, c.m) : port_.move(k, c.m);
+    }
+
+    void cannon_threat_branch(Kind k, const Section& s) {
+        for (const Placement& p : s.chain.placements) {
+            if (!p.when.empty() && !player_cannon_on(p.when)) continue;
+            Then then = p.on_miss;
+            if (p.guard >= 0 && own_up(p.guard, s.guard)) {
+                then = p.on_guard;
+            } else {
+                for (int8_t m : p.scan) port_.run_kill(k, m);
+                if (cannon_threat_action(k, s, p.tries)) return;
+            }
+            if (then == Then::Return) return;
+            if (then == Then::Fallback) break;
+        }
+        cannon_threat_action(k, s, s.chain.fallback);
+    }
+
+    // The first try whose slot holds the judged piece and whose target fits gets the forced action.
+    bool cannon_threat_action(Kind k, const Section& s, const Tries& tries) {
+        for (const Try& t : tries) {
+            const int sl = slot(k, t.rank);
+            if (sl == 0) continue;
+            if (enemy_up(t.t, kRange[k]) || own_down(t.t, s.flip[t.rank])) {
+                forced_action(s, t.t, sl);
+                return true;
+            }
+        }
+        return false;
+    }
+
+    // A threatening neighbour that some slot's first capture entry names is taken at once.
+    bool immediate_capture(const Section& s) {
+        for (int8_t m : s.neighbours) {
+            if (!enemy_up(m, s.takes)) continue;
+            for (int sl = 1; sl <= 15; ++sl)
+                if (st_.get_int(key::candidate(key::Family::Att, sl, 1)) == m) {
+                    port_.kill_att(m);
+                    return true;
+                }
+        }
+        return false;
+    }
+
+    // With neither an escape nor a capture of its own, the piece takes the first neighbour it can.
+    bool forced_exchange(Kind k, const Section& s) {
+        for (Rank r : {First, Second}) {
+            const int sl = slot(k, r);
+            if (sl == 0 || st_.get_int(key::candidate(key::Family::Run, sl, 1)) != kNone ||
+                st_.get_int(key::candidate(key::Family::Att, sl, 1)) != kNone)
+                continue;
+            for (int8_t m : s.neighbours)
+                if (enemy_up(m, kRange[k])) {
+                    forced_action(s, m, sl);
+                    return true;
+                }
+        }
+        return false;
+    }
+
+    // Both clicks of the computer's move at once: the judged piece's slot, then target t.
+    void forced_action(const Section& s, int t, int sl) {
+        if (s.forced_checks_f_kill && port_.f_kill()) return;
+        port_.set_f_kill();
+        st_.set_int(key::ComOnAtt, t);
+        if (s.forced_log == ForcedLog::Target)
+            port_.log("ComOnAtt=" + std::to_string(st_.get_int(key::ComOnAtt)));
+        else
+            port_.log(kForcedLog);
+        port_.com_can_att(sl);
+        port_.com_on_bet();
+    }
+
+    // ---- cannon ----
+    End cannon_section() {
+        const Section& s = plan_->section[Pao];
+        highlight_neighbours(s);
+        if (ray_walk(s) == End::Return) return End::Return;
+        if (!computers()) return End::FallThrough;
+        const bool adjacent = adjacent_threat(s);
+        if (!adjacent && !cannon_threat()) {
+            for (int8_t m : s.neighbours) port_.move(Pao, m);
+            return End::FallThrough;
+        }
+        for (int8_t m : s.neighbours) port_.pao_run(m);
+        if (cannon_threat()) return End::Return;
+        return immediate_capture(s) ? End::Return : End::FallThrough;
+    }
+
+    bool occupied(int m) const { return down(m) || code(m) != kEmpty; }
+
+    End ray_walk(const Section& s) {
+        for (Dir d : plan_->rays) {
+            const int len = kGeo.ray_len[n_][d];
+            const auto& ray = kGeo.ray[n_][d];
+            int screen = 0;
+            while (screen < len - 1 && !occupied(ray[screen])) ++screen;
+            if (screen >= len - 1) continue;
+            for (int i = screen + 1; i < len; ++i) {
+                const int t = ray[i];
+                const int c = code(t);
+                if (is_of(c, kEnemy, kAnyKind)) {
+                    if (port_.player_status()) port_.enable(t);
+                    if (players()) {
+                        port_.log("敵人炮可攻擊的位子" + std::to_string(t));
+                        port_.p_can_att_rc(t);
+                    } else if (computers() && record_hit(s, d, screen, i) == End::Return) {
+                        return End::Return;
+                    }
+                    break;
+                }
+                if (players()) {
+                    port_.log("敵人炮在++保護++這個位子上的棋=" + std::to_string(t));
+                    port_.p_can_pt_rc(t);
+                }
+                if (c != kEmpty) break;
+            }
+        }
+        return End::FallThrough;
+    }
+
+    // The computer's cannon hit on ray d, position `at` beyond the screen at `screen`.
+    End record_hit(const Section& s, Dir d, int screen, int at) {
+        const int t = kGeo.ray[n_][d][at];
+        if (adjacent_threat(s) || cannon_threat()) {
+            port_.can_att_rc(t);
+            return End::FallThrough;
+        }
+        // Rear-cannon rule: a player's cannon right behind the computer's, opposite this ray.
+        if (const int rear = kGeo.step[n_][opposite(d)];
+            rear >= 0 &&
+            (st_.get_int(key::player_loc(Pao, 1)) == rear || st_.get_int(key::player_loc(Pao, 2)) == rear)) {
+            if (up(t) && code(t) == code_of(kEnemy, Shi)) port_.can_att_rc(t);
+            return End::Return;
+        }
+        if (screen == 0 && at == 1) {
+            const int sq = kGeo.ray[n_][d][0];
+            if (down(sq))
+                port_.att(Pao, t);
+            else if (up(sq) && enemy_up(t, kNotSoldier))
+                port_.can_att_rc(t);
+            return End::FallThrough;
+        }
+        port_.att(Pao, t);
+        return End::FallThrough;
+    }
+
+    Port& port_;
+    plat::PrefStore& st_;
+    const int n_;
+    const MemberPlan* const plan_;
+};
+
+}  // namespace
+
+template <Side Judged>
+void judge(Port& port, int n) {
+    if (n < 0 || n >= kSquares) {
+        port.log("JM: no square " + std::to_string(n));
+        return;
+    }
+    Judgement<Judged>(port, n, plan_of(n, Judged)).run();
+}
+
+template void judge<Black>(Port& port, int n);
+template void judge<Red>(Port& port, int n);
+
+}  // namespace dc::jm

@@ -1,0 +1,91 @@
+// Board line 1, squares 4..7: the template's sections, a threatening cannon on the board line or
+// below in the column (only one square lies above), and this line's rows.
+#include "ai/judgements/lines.h"
+
+namespace dc::jm {
+
+namespace {
+
+constexpr int kFirstSquare = 4;
+
+struct MemberRow {
+    int n;
+    Side judged;
+};
+
+// The horse's and the soldier's option scans pair each neighbour's capture and move test;
+// JM_4_Back, JM_4_Red: all captures first, then all moves, as the other kinds.
+constexpr std::array<bool, 4> kPairedOptionScan = {false, true, true, true};
+
+// The soldier's threat test also counts an adjacent enemy cannon (which its immediate capture
+// still never takes).
+constexpr MemberRow kSoldierFearsCannon[] = {
+    {4, Red},    // JM_4_Back
+    {6, Red},    // JM_6_Back
+    {5, Black},  // JM_5_Red
+    {7, Black},  // JM_7_Red
+};
+
+// The general's forced actions log "ComOnAtt=" and the target instead of the fixed text.
+constexpr int kGeneralLogsTarget[] = {
+    5,  // JM_5_Back, JM_5_Red
+};
+
+constexpr MemberPlan member(int n, Side judged) {
+    MemberPlan p;
+    const CannonChain chain = exclusive_chain(n, Down);
+    for (int k = Jiang; k <= Bing; ++k) p.section[k] = template_section(Kind(k), n, chain);
+    if (kPairedOptionScan[column_of(n)])
+        for (Kind k : {Ma, Bing}) p.section[k].option = paired(p.section[k].neighbours);
+    for (const MemberRow& r : kSoldierFearsCannon)
+        if (r.n == n && r.judged == judged) p.section[Bing].threat = p.section[Bing].threat | KindSet{Pao};
+    for (int g : kGeneralLogsTarget)
+        if (g == n) p.section[Jiang].forced_log = ForcedLog::Target;
+    p.rays = rays_in(n);
+    return p;
+}
+
+constexpr LinePlans build() {
+    LinePlans l;
+    l.line = 1;
+    for (int c = 0; c < 4; ++c)
+        for (Side judged : {Black, Red}) l.member[c][colour_index(judged)] = member(kFirstSquare + c, judged);
+    return l;
+}
+
+// The cannon-threat chain of square n against its member table: cannon-position squares on the
+// board line; line case guard, escape scan across, screen; column case guard, escape scan along,
+// screen; fallback targets.
+constexpr bool chain_is(int n, Squares line, int line_guard, Squares across, int line_screen,
+                        int column_guard, Squares along, int column_screen, Squares fallback) {
+    const CannonChain c = exclusive_chain(n, Down);
+    const Placement& l = c.placements[0];
+    const Placement& col = c.placements[1];
+    return c.placements.len == 2 && l.when == line && l.guard == line_guard && l.scan == across &&
+           l.tries == each_slot(line_screen) && col.when.empty() && col.guard == column_guard &&
+           col.scan == along && col.tries == each_slot(column_screen) && c.fallback == slot_major(fallback);
+}
+static_assert(chain_is(4, {6, 7}, -1, {0, 8}, 5, 0, {5}, 8, {0}));
+static_assert(chain_is(5, {7}, 4, {1, 9}, 6, 1, {4, 6}, 9, {1, 4}));
+static_assert(chain_is(6, {4}, 7, {2, 10}, 5, 2, {5, 7}, 10, {2, 7}));
+static_assert(chain_is(7, {4, 5}, -1, {3, 11}, 6, 3, {6}, 11, {3}));
+
+// The cannon's rays: the board line toward its longer end, then down the column.
+static_assert(rays_in(4) == Rays{Right, Down} && rays_in(5) == Rays{Right, Down});
+static_assert(rays_in(6) == Rays{Left, Down} && rays_in(7) == Rays{Left, Down});
+
+}  // namespace
+
+extern constexpr LinePlans kLine1 = build();
+
+static_assert(kLine1.member[1][0].section[Ma].option == Calls{{Eval::Att, 1},
+                                                              {Eval::Move, 1},
+                                                              {Eval::Att, 4},
+                                                              {Eval::Move, 4},
+                                                              {Eval::Att, 6},
+                                                              {Eval::Move, 6},
+                                                              {Eval::Att, 9},
+                                                              {Eval::Move, 9}});
+static_assert(kLine1.member[0][0].section[Bing].option == all_then_all({0, 5, 8}));
+
+}  // namespace dc::jm

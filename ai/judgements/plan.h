@@ -1,0 +1,291 @@
+#pragma once
+// The plan of a square judgement: what one member `JM_<n>_Back` / `JM_<n>_Red` does, as data. The
+// judgement template (ai/judgements/judgement.h) runs a plan; a board line's table file
+// (ai/judgements/line<k>.cpp) builds the plans of its eight members.
+//
+// A plan is colour-neutral: it names kinds, never codes. Own kinds are the judged piece's colour,
+// enemy kinds the other colour, so one plan serves both members of a square unless the line's table
+// gives the two members different rows (a member that is no mirror of its twin).
+
+#include <array>
+#include <cstdint>
+#include <initializer_list>
+
+#include "ai/evaluators/rules.h"
+#include "core/board.h"
+
+namespace dc::jm {
+
+// A short ordered list of T (squares, calls, tries).
+template <class T, int Cap>
+struct List {
+    std::array<T, Cap> item{};
+    uint8_t len = 0;
+
+    constexpr List() = default;
+    constexpr List(std::initializer_list<T> l) {
+        for (const T& x : l) push(x);
+    }
+    constexpr void push(const T& x) { item[len++] = x; }
+    constexpr bool empty() const { return len == 0; }
+    constexpr const T* begin() const { return item.data(); }
+    constexpr const T* end() const { return item.data() + len; }
+    constexpr const T& operator[](int i) const { return item[static_cast<size_t>(i)]; }
+    friend constexpr bool operator==(const List& a, const List& b) {
+        if (a.len != b.len) return false;
+        for (int i = 0; i < a.len; ++i)
+            if (!(a[i] == b[i])) return false;
+        return true;
+    }
+};
+
+struct Squares : List<int8_t, 8> {
+    constexpr Squares() = default;
+    constexpr Squares(std::initializer_list<int> l) {
+        for (int s : l) push(static_cast<int8_t>(s));
+    }
+    constexpr bool has(int s) const {
+        for (int8_t x : *this)
+            if (x == s) return true;
+        return false;
+    }
+};
+
+// One call of the safe branch's option scan: the kind's capture evaluator or its move test on m.
+enum class Eval : uint8_t { Att, Move };
+struct Call {
+    Eval eval = Eval::Att;
+    int8_t m = -1;
+    friend constexpr bool operator==(const Call&, const Call&) = default;
+};
+using Calls = List<Call, 8>;
+
+// Which of the kind's two attacker slots a rule names: the first (its piece in "B<k>_R<k+8>_1") or
+// the second ("B<k>_R<k+8>_2"). The general has only the first, slot 7.
+enum Rank : uint8_t { First, Second, RANK_NB };
+
+// One try of a cannon-threat action: target t for the slot of that rank.
+struct Try {
+    int8_t t = -1;
+    Rank rank = First;
+    friend constexpr bool operator==(const Try&, const Try&) = default;
+};
+using Tries = List<Try, 12>;
+
+// Where the cannon-threat branch goes after a placement.
+enum class Then : uint8_t {
+    Next,      // the next placement of the chain
+    Fallback,  // straight to the fallback tries
+    Return,    // the judgement ends
+};
+
+// One assumed position of the threatening cannon. A placement is taken when "P_B6_R14_1" or
+// "P_B6_R14_2" holds one of its `when` squares (an empty `when`: whenever it is reached); one not
+// taken passes to the next placement.
+struct Placement {
+    Squares when;
+    int8_t guard = -1;               // far-side guard square, -1: none
+    Then on_guard = Then::Fallback;  // when the guard holds: no escape scan, no tries
+    Squares scan;                    // escape scan: the kind's destination dispatchers, in order
+    Tries tries;                     // the cannon-threat action on the screen
+    Then on_miss = Then::Fallback;   // when no try acted
+    friend constexpr bool operator==(const Placement&, const Placement&) = default;
+};
+
+// The cannon-threat branch: placements in order, then the fallback tries; it never falls through.
+struct CannonChain {
+    List<Placement, 4> placements;
+    Tries fallback;
+    friend constexpr bool operator==(const CannonChain&, const CannonChain&) = default;
+};
+
+// Forced-action log line: the fixed text, or "ComOnAtt=" and the target read back.
+enum class ForcedLog : uint8_t { Exchange, Target };
+
+// One piece section of a member: the kind's own code on n enters it.
+struct Section {
+    Squares neighbours;  // neighbour order: threat test, escape scan of all, immediate capture,
+                         // forced exchange (and the cannon's moves and escapes)
+    Calls option;        // safe branch
+    KindSet threat;      // face-up enemy kinds on a neighbour that make an adjacent threat
+    KindSet takes;       // threatening enemy kinds the immediate capture may take
+    KindSet guard;       // face-up own kinds on a guard square that make a far-side guard hold
+    std::array<KindSet, RANK_NB> flip;  // face-down own kinds each slot's cannon-threat action takes
+    CannonChain chain;     // cannon-threat branch (the cannon's own is fixed: escapes, then return)
+    bool exchange = true;  // the adjacent-threat branch ends in the forced exchange
+    bool forced_checks_f_kill = true;  // a forced action refuses while F_Kill is set
+    ForcedLog forced_log = ForcedLog::Exchange;
+    friend constexpr bool operator==(const Section&, const Section&) = default;
+};
+
+// The cannon's rays: directions from n, in walk order, each with at least two squares.
+using Rays = List<Dir, DIR_NB>;
+
+struct MemberPlan {
+    std::array<Section, KIND_NB> section{};  // [kind]; index 0 unused
+    Rays rays;
+    friend constexpr bool operator==(const MemberPlan&, const MemberPlan&) = default;
+};
+
+// The eight members of a board line: [column][judged colour: 0 black (JM_<n>_Red), 1 red (JM_<n>_Back)].
+struct LinePlans {
+    int line = -1;
+    std::array<std::array<MemberPlan, 2>, 4> member{};
+};
+
+constexpr int colour_index(Side judged) {
+    return judged == Red ? 1 : 0;
+}
+
+// ======== kind facts shared by every board line ========
+
+// Capture range: the enemy kinds a piece takes from a neighbouring square (none for the cannon,
+// which takes only by a cannon hit).
+constexpr std::array<KindSet, KIND_NB> make_ranges() {
+    std::array<KindSet, KIND_NB> r{};
+    for (int a = Jiang; a <= Bing; ++a)
+        for (int t = Jiang; t <= Bing; ++t)
+            if (can_take(Kind(a), Kind(t))) r[a] = r[a] | KindSet{Kind(t)};
+    return r;
+}
+inline constexpr std::array<KindSet, KIND_NB> kRange = make_ranges();
+static_assert(kRange[Jiang] == kinds(Jiang, Pao) && kRange[Shi] == kinds(Shi, Bing));
+static_assert(kRange[Bing] == KindSet{Jiang, Bing} && kRange[Pao].empty());
+
+// Attacker slots of each kind by rank (0: none). Cannons and soldiers make no forced action.
+inline constexpr std::array<std::array<int, RANK_NB>, KIND_NB> kSlot = {
+    {{0, 0}, {7, 0}, {3, 4}, {5, 6}, {8, 9}, {10, 11}, {1, 2}, {0, 0}}};
+
+// Kinds that move one square and may end in a forced action.
+constexpr bool stepping(Kind k) {
+    return k >= Jiang && k <= Ma;
+}
+
+// ======== geometry builders ========
+
+// The neighbours of n in ascending order: n-4, n-1, n+1, n+4, those on the board.
+constexpr Squares ascending_neighbours(int n) {
+    Squares s;
+    for (Dir d : {Up, Left, Right, Down})
+        if (kGeo.step[n][d] >= 0) s.push(kGeo.step[n][d]);
+    return s;
+}
+
+// The squares of n's board line two or more steps away: where a cannon captures n along the line.
+constexpr Squares line_cannon_squares(int n) {
+    Squares s;
+    for (int m = n - column_of(n); m < n - column_of(n) + 4; ++m)
+        if (m < n - 1 || m > n + 1) s.push(m);
+    return s;
+}
+
+// The cannon's rays in the template's walk order: up the column, along the board line, down the
+// column; only directions whose ray from n holds at least a screen and a square beyond it.
+constexpr Rays rays_in(int n, std::initializer_list<Dir> order = {Up, Left, Right, Down}) {
+    Rays r;
+    for (Dir d : order)
+        if (kGeo.ray_len[n][d] >= 2) r.push(d);
+    return r;
+}
+
+constexpr Dir opposite(Dir d) {
+    return d == Up ? Down : d == Down ? Up : d == Left ? Right : Left;
+}
+
+// Capture evaluators then move tests, each over `squares` in order.
+constexpr Calls all_then_all(const Squares& squares) {
+    Calls c;
+    for (int8_t m : squares) c.push({Eval::Att, m});
+    for (int8_t m : squares) c.push({Eval::Move, m});
+    return c;
+}
+// Capture evaluator and move test of each square in turn.
+constexpr Calls paired(const Squares& squares) {
+    Calls c;
+    for (int8_t m : squares) {
+        c.push({Eval::Att, m});
+        c.push({Eval::Move, m});
+    }
+    return c;
+}
+
+// Target t for the first slot, then for the second.
+constexpr Tries each_slot(int t) {
+    return {{static_cast<int8_t>(t), First}, {static_cast<int8_t>(t), Second}};
+}
+// Every target for the first slot, then every target for the second.
+constexpr Tries slot_major(const Squares& targets) {
+    Tries tr;
+    for (Rank r : {First, Second})
+        for (int8_t t : targets) tr.push({t, r});
+    return tr;
+}
+
+// The chain without its tries: the escape scans alone, as the soldier runs them.
+constexpr CannonChain scans_only(CannonChain c) {
+    for (int i = 0; i < c.placements.len; ++i) c.placements.item[static_cast<size_t>(i)].tries = {};
+    c.fallback = {};
+    return c;
+}
+
+// The cannon-threat branch of a square whose threatening cannon is taken to stand either on its
+// board line or, else, on its column on side `column` (Down: below n, Up: above n). Line case:
+// guard on the board-line neighbour away from the cannon, escape scan across (n-4, n+4), screen the
+// board-line neighbour toward it. Column case: guard on the column neighbour away from the cannon,
+// escape scan along (n-1, n+1), screen the column neighbour toward it. Then the fallback targets:
+// the neighbours that screen neither case, in neighbour order, every one for the first slot before
+// any for the second.
+constexpr CannonChain exclusive_chain(int n, Dir column) {
+    const Squares line_squares = line_cannon_squares(n);
+    const bool cannon_right = !line_squares.empty() && line_squares[0] > n;
+    const int line_screen = kGeo.step[n][cannon_right ? Right : Left];
+    const int line_guard = kGeo.step[n][cannon_right ? Left : Right];
+    const int column_screen = kGeo.step[n][column];
+    const int column_guard = kGeo.step[n][opposite(column)];
+
+    Squares across, along;
+    for (Dir d : {Up, Down})
+        if (kGeo.step[n][d] >= 0) across.push(kGeo.step[n][d]);
+    for (Dir d : {Left, Right})
+        if (kGeo.step[n][d] >= 0) along.push(kGeo.step[n][d]);
+
+    CannonChain c;
+    Placement line{.when = line_squares, .guard = static_cast<int8_t>(line_guard), .scan = across};
+    line.tries = each_slot(line_screen);
+    Placement col{.guard = static_cast<int8_t>(column_guard), .scan = along};
+    col.tries = each_slot(column_screen);
+    c.placements = {line, col};
+    Squares fallback;
+    for (int8_t m : ascending_neighbours(n))
+        if (m != line_screen && m != column_screen) fallback.push(m);
+    c.fallback = slot_major(fallback);
+    return c;
+}
+
+// The far-side guard kinds: the own pieces on a guard square that keep the judged piece in place.
+inline constexpr std::array<KindSet, KIND_NB> kGuard = {{{},
+                                                         kinds(Shi, Pao),
+                                                         {Shi},
+                                                         kinds(Jiang, Pao),
+                                                         kinds(Jiang, Pao),
+                                                         kinds(Jiang, Pao),
+                                                         {},
+                                                         kinds(Jiang, Pao)}};
+
+// The template's section of kind k on square n, before a line's rows change it: ascending
+// neighbours, captures then moves in the option scan, the kind's threat set, first slot flipping
+// face-down own generals to horses, and the given cannon-threat chain (scans only for the soldier).
+constexpr Section template_section(Kind k, int n, const CannonChain& chain) {
+    Section s;
+    s.neighbours = ascending_neighbours(n);
+    s.option = all_then_all(s.neighbours);
+    s.threat = kThreat[k];
+    s.takes = kThreat[k];
+    s.guard = kGuard[k];
+    if (stepping(k)) s.flip[First] = kinds(Jiang, Ma);
+    s.chain = k == Bing ? scans_only(chain) : k == Pao ? CannonChain{} : chain;
+    s.exchange = stepping(k);
+    return s;
+}
+
+}  // namespace dc::jm
