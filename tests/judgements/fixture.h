@@ -1,0 +1,217 @@
+#pragma once
+// Square judgements run on a store, with every call they make recorded by its member name
+// ("Shi_Att_1", "RunKill_RC_Ma_9", "Kill_Att_4", "Com_Can_Att3", "chess05" for a button made
+// clickable, "log:<text>"). A case is written for the red piece's member JM_<n>_Back (own codes
+// 9..15, the computer on side 2) and runs as written and colour-mirrored as JM_<n>_Red: every code
+// swapped, the side values swapped, the same calls expected. A member whose two colours follow
+// different plans is run only in the colour its case names.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "ai/judgements/judgement.h"
+#include "core/keys.h"
+#include "platform/store/pref_store.h"
+
+namespace jmtest {
+
+using dc::Kind;
+
+// Codes as JM_<n>_Back sees them: own (red) and enemy (black) general, advisor, elephant, chariot,
+// horse, cannon, soldier.
+constexpr int oJ = 9, oS = 10, oX = 11, oC = 12, oM = 13, oP = 14, oB = 15;
+constexpr int eJ = 1, eS = 2, eX = 3, eC = 4, eM = 5, eP = 6, eB = 7;
+constexpr int kEmpty = 8;
+constexpr int kDown = 0;  // "Chess_close" of a face-down square
+
+struct Piece {
+    int sq;
+    int code;
+    int face = 1;
+};
+using Keys = std::vector<std::pair<std::string, int>>;
+
+// When the judgement makes call `call`, key `key` takes `value` (what that evaluator would record).
+struct Effect {
+    std::string call;
+    std::string key;
+    int value;
+};
+
+// Both: as written and mirrored, for a member whose colours share one plan. BothAnyway: the same on
+// a member whose colours differ where the case does not look. BackOnly, RedOnly: one of them.
+enum class Colours { Both, BothAnyway, BackOnly, RedOnly };
+
+struct Case {
+    std::string what;
+    int n;
+    std::vector<Piece> board;
+    Keys keys = {};
+    std::vector<std::string> calls = {};
+    int com_on_att = dc::kNone;  // "ComOnAtt" afterwards
+    std::vector<Effect> effects = {};
+    bool player_turn = false;  // PlayerStatus
+    bool f_kill = false;
+    Colours colours = Colours::Both;
+};
+
+constexpr int mirror(int code) {
+    return code >= 1 && code <= 7 ? code + 8 : code >= 9 && code <= 15 ? code - 8 : code;
+}
+constexpr int mirror_side(int side) {
+    return side == 1 ? 2 : side == 2 ? 1 : side;
+}
+
+class RecordingPort final : public dc::jm::Port {
+public:
+    plat::PrefStore& store() override { return st; }
+    bool player_status() const override { return player_turn; }
+    bool f_kill() const override { return killed; }
+    void set_f_kill() override {
+        killed = true;
+        add("F_Kill");
+    }
+    void log(std::string_view line) override { add("log:" + std::string(line)); }
+    void enable(int m) override { add("chess" + std::string(m < 10 ? "0" : "") + std::to_string(m)); }
+    void att(Kind k, int m) override { add(word(k) + "_Att_" + std::to_string(m)); }
+    void move(Kind k, int m) override { add(word(k) + "_Move_" + std::to_string(m)); }
+    void run_kill(Kind k, int m) override { add("RunKill_RC_" + word(k) + "_" + std::to_string(m)); }
+    void pao_run(int m) override { add("Pao_Run_" + std::to_string(m)); }
+    void p_can_att_rc(int t) override { add("P_Can_Att_RC_" + std::to_string(t)); }
+    void p_can_pt_rc(int t) override { add("P_Can_PT_RC_" + std::to_string(t)); }
+    void can_att_rc(int t) override { add("Can_Att_RC_" + std::to_string(t)); }
+    void kill_att(int m) override { add("Kill_Att_" + std::to_string(m)); }
+    void com_can_att(int s) override { add("Com_Can_Att" + std::to_string(s)); }
+    void com_on_bet() override { add("Com_ON_Bet"); }
+
+    static std::string word(Kind k) {
+        static const char* const kWords[] = {"", "Jiang", "Shi", "Xiang", "Che", "Ma", "Pao", "Bing"};
+        return kWords[k];
+    }
+
+    plat::PrefStore st;
+    bool player_turn = false;
+    bool killed = false;
+    std::vector<std::string> trace;
+    std::vector<Effect> effects;
+
+private:
+    void add(std::string call) {
+        for (const Effect& e : effects)
+            if (e.call == call) st.set_int(e.key, e.value);
+        trace.push_back(std::move(call));
+    }
+};
+
+// The store as a computer turn leaves it before the judgements: an empty face-up board, every
+// list, location and slot key 99, no banned square, the computer on side `com`.
+inline void blank(plat::PrefStore& st, int com) {
+    for (int n = 0; n < dc::kSquares; ++n) {
+        st.set_int(key::chessID(n), kEmpty);
+        st.set_int(key::Chess_close(n), 1);
+    }
+    for (int s = 1; s <= 15; ++s)
+        for (auto f : {key::Family::Att, key::Family::Run}) st.set_int(key::candidate(f, s, 1), dc::kNone);
+    for (int i = 1; i <= 4; ++i) st.set_int(key::P_Pao_Kill(i), dc::kNone);
+    for (int k = 1; k <= 7; ++k)
+        for (int i = 1; i <= 2; ++i) {
+            st.set_int(key::com_loc(k, i), dc::kNone);
+            st.set_int(key::player_loc(k, i), dc::kNone);
+        }
+    st.set_int(key::Chess_Cant_Move, dc::kNone);
+    st.set_int(key::ComOnAtt, dc::kNone);
+    st.set_int(key::Com_is_red_or_back, com);
+}
+
+// True when the member's two colours follow the same plan for the section of the piece on n.
+inline bool symmetric(int n, int code) {
+    const Kind k = dc::kind_of(code);
+    const dc::jm::MemberPlan* red = dc::jm::plan_of(n, dc::Red);
+    const dc::jm::MemberPlan* black = dc::jm::plan_of(n, dc::Black);
+    if (k == dc::NoKind || !red || !black) return true;
+    return red->section[k] == black->section[k];
+}
+
+// The calls of the case in one colour, and "ComOnAtt" afterwards; `mirrored` turns it into the
+// JM_<n>_Red case.
+inline std::vector<std::string> trace_of(const Case& c, bool mirrored, int* com_on_att = nullptr) {
+    RecordingPort p;
+    blank(p.st, mirrored ? 1 : 2);
+    for (const Piece& pc : c.board) {
+        p.st.set_int(key::chessID(pc.sq), mirrored ? mirror(pc.code) : pc.code);
+        p.st.set_int(key::Chess_close(pc.sq), pc.face);
+    }
+    for (const auto& [name, v] : c.keys) {
+        const bool side = name == "Com_is_red_or_back" || name == "Player_is_red_or_back";
+        p.st.set_int(name, mirrored && side ? mirror_side(v) : v);
+    }
+    p.player_turn = c.player_turn;
+    p.killed = c.f_kill;
+    p.effects = c.effects;
+    if (mirrored)
+        dc::jm::judge<dc::Black>(p, c.n);
+    else
+        dc::jm::judge<dc::Red>(p, c.n);
+    if (com_on_att) *com_on_att = p.st.get_int(key::ComOnAtt);
+    return p.trace;
+}
+
+inline void run_one(const Case& c, bool mirrored) {
+    SCOPED_TRACE("JM_" + std::to_string(c.n) + (mirrored ? "_Red: " : "_Back: ") + c.what);
+    int com_on_att = 0;
+    EXPECT_EQ(trace_of(c, mirrored, &com_on_att), c.calls);
+    EXPECT_EQ(com_on_att, c.com_on_att);
+}
+
+inline void run_cases(const std::vector<Case>& cases) {
+    for (const Case& c : cases) {
+        int code = kEmpty;
+        for (const Piece& pc : c.board)
+            if (pc.sq == c.n) code = pc.code;
+        if (c.colours == Colours::Both && !symmetric(c.n, code)) {
+            ADD_FAILURE() << c.what << ": the two colours of JM_" << c.n << " differ; name the colour";
+            continue;
+        }
+        if (c.colours != Colours::RedOnly) run_one(c, false);
+        if (c.colours != Colours::BackOnly) run_one(c, true);
+    }
+}
+
+using Calls = std::vector<std::string>;
+
+inline Calls operator+(Calls a, const Calls& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+// `stem` and each square: each("Pao_Run_", {1, 4}) is "Pao_Run_1", "Pao_Run_4".
+inline Calls each(const std::string& stem, std::initializer_list<int> squares) {
+    Calls c;
+    for (int m : squares) c.push_back(stem + std::to_string(m));
+    return c;
+}
+// The option scan of `kind` ("Shi"): every capture evaluator, then every move test.
+inline Calls option(const std::string& kind, std::initializer_list<int> squares) {
+    return each(kind + "_Att_", squares) + each(kind + "_Move_", squares);
+}
+// The capture evaluator and the move test of each square in turn.
+inline Calls pairs(const std::string& kind, std::initializer_list<int> squares) {
+    Calls c;
+    for (int m : squares)
+        c = c + Calls{kind + "_Att_" + std::to_string(m), kind + "_Move_" + std::to_string(m)};
+    return c;
+}
+// The escape scan: the kind's destination dispatchers.
+inline Calls scan(const std::string& kind, std::initializer_list<int> squares) {
+    return each("RunKill_RC_" + kind + "_", squares);
+}
+
+// The forced action's calls: F_Kill, its log line, the two clicks.
+inline Calls forced(int slot, const std::string& log = std::string(dc::jm::kForcedLog)) {
+    return {"F_Kill", "log:" + log, "Com_Can_Att" + std::to_string(slot), "Com_ON_Bet"};
+}
+
+}  // namespace jmtest

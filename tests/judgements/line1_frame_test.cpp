@@ -1,0 +1,100 @@
+// The frame of the square judgements on board line 1: the banned-square entry test, the side and
+// code tests, the target highlight, and the stand-in that lines not built yet still run.
+#include "tests/judgements/fixture.h"
+
+namespace jmtest {
+namespace {
+
+constexpr auto kSide = "Com_is_red_or_back";
+constexpr auto kBan = "Chess_Cant_Move";
+
+TEST(JudgementFrame, EntryAndDispatch) {
+    run_cases({
+        {"the computer's banned piece: the log line and nothing else",
+         5,
+         {{5, oS}, {9, eJ}},
+         {{kBan, 5}},
+         {"log:電腦被禁手了--JM_5--"},
+         dc::kNone,
+         {},
+         true},
+        {"the banned square holding the player's piece is judged",
+         5,
+         {{5, oS}},
+         {{kBan, 5}, {kSide, 1}},
+         {"chess01", "chess04", "chess06", "chess09"},
+         dc::kNone,
+         {},
+         true},
+        {"another banned square",
+         7,
+         {{7, oC}},
+         {{kBan, 6}},
+         {"Che_Att_3", "Che_Att_6", "Che_Att_11", "Che_Move_3", "Che_Move_6", "Che_Move_11"}},
+        {"an enemy code on n", 5, {{5, eS}, {9, oJ}}, {}, {}, dc::kNone, {}, true},
+        {"an empty n", 6, {}, {}, {}, dc::kNone, {}, true},
+        {"code 0 on n", 6, {{6, 0}}, {}, {}, dc::kNone, {}, true},
+        {"sides undecided: the highlight alone",
+         5,
+         {{5, oC}, {4, eB}, {1, eJ}},
+         {{kSide, 0}},
+         {"chess04", "chess06", "chess09"},
+         dc::kNone,
+         {},
+         true},
+        {"the player's piece on the computer's turn: nothing", 5, {{5, oS}, {9, eJ}}, {{kSide, 1}}, {}},
+        {"a square off the board", 32, {}, {}, {"log:JM: no square 32"}},
+    });
+}
+
+// Buttons by the codes alone: face-down neighbours count by the code they hide.
+TEST(JudgementFrame, TargetHighlight) {
+    const Keys player = {{kSide, 1}};
+    const Keys undecided = {{kSide, 0}};  // no enemy cannon reach beside the cannon's highlight
+    auto highlight = [&](std::string what, int n, std::vector<Piece> board, std::vector<std::string> calls,
+                         const Keys& keys, Colours colours = Colours::Both) {
+        return Case{std::move(what), n,      std::move(board), keys, std::move(calls), dc::kNone, {}, true,
+                    false,           colours};
+    };
+    run_cases({
+        highlight("advisor: a hidden enemy soldier yes, a hidden enemy general and an own piece no", 5,
+                  {{5, oS}, {9, eB, kDown}, {1, eJ, kDown}, {4, oM}}, {"chess06", "chess09"}, player),
+        highlight("general: a hidden advisor and an empty square, not a soldier nor an own piece", 5,
+                  {{5, oJ}, {1, eS, kDown}, {4, eB}, {6, oX}}, {"chess01", "chess09"}, player),
+        highlight("elephant", 4, {{4, oX}, {5, eC, kDown}, {8, oB}}, {"chess00", "chess05"}, player),
+        highlight("chariot", 5, {{5, oC}, {1, eM, kDown}, {4, oM, kDown}, {6, eJ}}, {"chess01", "chess09"},
+                  player),
+        highlight("horse", 6, {{6, oM}, {2, eP, kDown}, {5, eC}, {7, oS}}, {"chess02", "chess10"}, player),
+        highlight("soldier: the general and soldiers, hidden or not", 6,
+                  {{6, oB}, {2, eJ, kDown}, {10, eB, kDown}, {5, eS}}, {"chess02", "chess07", "chess10"},
+                  player, Colours::BothAnyway),
+        highlight("cannon: empty neighbours, then its hit over the screen", 6,
+                  {{6, oP}, {5, oM}, {4, eS, kDown}, {10, eC}}, {"chess02", "chess07", "chess04"}, undecided),
+        highlight("cannon: a hidden own piece beyond the screen is no hit", 6,
+                  {{6, oP}, {5, oM}, {4, oS, kDown}}, {"chess02", "chess07", "chess10"}, undecided),
+    });
+}
+
+// Squares of lines not built yet: the banned-square test, the side test and the highlight only.
+TEST(JudgementFrame, StandInOfOtherLines) {
+    run_cases({
+        {"the computer's threatened piece decides nothing",
+         13,
+         {{13, oS}, {9, eJ}},
+         {{"P_Pao_Kill_1", 13}},
+         {}},
+        {"the highlight, cannon hits included",
+         12,
+         {{12, oP}, {13, oS}, {14, eS}},
+         {{kSide, 1}},
+         {"chess08", "chess14", "chess16"},
+         dc::kNone,
+         {},
+         true},
+        {"an enemy code on n: no highlight", 12, {{12, eP}}, {{kSide, 1}}, {}, dc::kNone, {}, true},
+        {"banned", 30, {{30, oB}}, {{kBan, 30}}, {"log:電腦被禁手了--JM_30--"}, dc::kNone, {}, true},
+    });
+}
+
+}  // namespace
+}  // namespace jmtest
