@@ -81,6 +81,8 @@ public:
 
     // ======== game core (core/) ========
     void Select_chess(int nn);  // "Select_chess<nn>": the square action of square nn
+    void I_Want_To_Play();      // a new game
+    void GameOver_CT();         // game end while GameOver, game reset otherwise
 
     // ======== computer turn driver (ai/driver/) ========
     plat::Routine Start_BetOn_Com();
