@@ -7,6 +7,7 @@
 #include "frontend/RewardedAdsButton.h"
 #include "frontend/Score_RC.h"
 #include "frontend/SoundCT.h"
+#include "frontend/level_bar.h"
 #include "scenes/registration.h"
 
 namespace game {
@@ -85,6 +86,8 @@ void register_menu(plat::Registry& reg) {
     }
     reg.field<M>("transitionTime", &M::transitionTime);
     reg.field<M>("Bgm_CT", &M::Bgm_CT);
+
+    reg.op<TryToRead>("BackOne", &TryToRead::BackOne);
 
     reg.op<LevelLoader>("LoadNextLevel", &LevelLoader::LoadNextLevel);
     reg.op<LevelLoader>("LoadLevel", &LevelLoader::LoadLevel);

@@ -10,6 +10,7 @@
 #include "core/keys.h"
 #include "frontend/AdsCanSkip.h"
 #include "frontend/AudioManager.h"
+#include "frontend/level_bar.h"
 #include "platform/engine/registry.h"
 #include "scenes/scenes.h"
 
@@ -166,6 +167,45 @@ TEST(ScoreRoll, RollsLinearlyForTwoSecondsAndLandsOnTheScore) {
     call(e, "Score_RC::ScoreRoll");
     e.advance(3);
     EXPECT_EQ(text_of(e, "player_sc"), "kept");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(LevelBar, SpaceAddsTwentyToTheBarAndTheNumberRolls) {
+    plat::Engine e;
+    plat::SceneDef s;
+    s.name = "bar";
+    s.objects.push_back({.name = "bar", .slider = true});
+    s.behaviours.push_back({"", [](plat::Engine&) { return std::make_unique<Lv01Bar>(); }});
+    s.behaviours.push_back({"", [](plat::Engine&) {
+                                auto p = std::make_unique<Plv>();
+                                p->PlayScoreNow = 100;
+                                return p;
+                            }});
+    e.add_scene(std::move(s));
+    ASSERT_TRUE(e.load_scene_now("bar"));
+    auto* bar = e.find_behaviour<Lv01Bar>();
+    auto* plv = e.find_behaviour<Plv>();
+    bar->slider = e.find_quiet("bar");
+    plv->lv01Bar = bar;
+    bar->SetMaxLv01Bar(499);
+    EXPECT_EQ(bar->slider.get()->slider_max, 499.f);
+    EXPECT_EQ(plv->currenLv01Bar, 100);
+
+    e.press_key(plat::KeyCode::Space);
+    e.frame();
+    e.frame();
+    EXPECT_EQ(plv->currenLv01Bar, 120);
+    EXPECT_EQ(bar->slider.slider(), 120.f);
+
+    // 1.5 parts of the distance a second: 40 in 2/3 s.
+    plv->AddToNumber(40);
+    e.advance(1.0 / 3);
+    EXPECT_NEAR(plv->currentNumber, 20, 0.5);
+    e.advance(0.5);
+    EXPECT_EQ(plv->currentNumber, 40);
 }
 
 }  // namespace
