@@ -266,6 +266,8 @@ void Score_RC::He_Ju() {
 // ---- surrender ----
 
 void Score_RC::Let_Me_Go() {
+    // A finished game has nothing left to surrender.
+    if (gm_ct && gm_ct->GameOver) return;
     store().set_int(key::Winner, 4);
     Msg_Box.set_active(true);
     TouXing.set_active(true);
@@ -314,7 +316,10 @@ void Score_RC::ON_LMG() {
         Player_Rank_Rc();
     }
     surrendered_ = true;
-    if (gm_ct) gm_ct->GameOver = true;
+    if (gm_ct) {
+        gm_ct->GameOver = true;
+        gm_ct->Close_All_Chess_Button();
+    }
     Stop_time();
     // Nothing to go back to: the panel offers a new game instead.
     Re_Back.set_active(false);

@@ -24,8 +24,8 @@ std::vector<Sound> sounds() {
 }
 
 template <class Ad>
-plat::BehaviourDef video_ad(const std::string& host) {
-    return {host, [](plat::Engine& e) {
+plat::BehaviourDef video_ad() {
+    return {"", [](plat::Engine& e) {
                 auto a = std::make_unique<Ad>();
                 a->gameId = e.settings().get("ads.game_id");
                 return a;
@@ -49,18 +49,14 @@ double transition_time(const plat::Engine& e) {
     return e.settings().get_double("scenes.transition_time", 3.0);
 }
 
-void add_shared_frontend(plat::SceneDef& s, const std::string& scene) {
-    const std::string audio = scene + ".AudioManager", skip = scene + ".AdsCanSkip",
-                      rewarded = scene + ".RewardedAdsButton", banner = scene + ".BannerAds";
-    for (const std::string* name : {&audio, &skip, &rewarded, &banner})
-        s.objects.push_back(kit::carrier(*name));
-    s.behaviours.push_back({audio, [](plat::Engine&) { return std::make_unique<AudioManager>(sounds()); }});
+void add_shared_frontend(plat::SceneDef& s) {
+    s.behaviours.push_back({"", [](plat::Engine&) { return std::make_unique<AudioManager>(sounds()); }});
     s.behaviours.push_back({"", [](plat::Engine&) { return std::make_unique<SoundCT>(); }});
-    s.behaviours.push_back(video_ad<AdsCanSkip>(skip));
-    s.behaviours.push_back(video_ad<RewardedAdsButton>(rewarded));
-    s.behaviours.push_back({banner, [](plat::Engine& en) {
+    s.behaviours.push_back(video_ad<AdsCanSkip>());
+    s.behaviours.push_back(video_ad<RewardedAdsButton>());
+    s.behaviours.push_back({"", [](plat::Engine& e) {
                                 auto b = std::make_unique<BannerAds>();
-                                b->gameId = en.settings().get("ads.game_id");
+                                b->gameId = e.settings().get("ads.game_id");
                                 return b;
                             }});
     s.behaviours.push_back({"", [](plat::Engine&) { return std::make_unique<LeaderboardReporter>(); }});

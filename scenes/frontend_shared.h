@@ -1,7 +1,7 @@
 #pragma once
 // The front-end behaviours both scenes hold: the sound player, the sound steps, the three ad
-// behaviours (each on an object of its own, so that the first instances can outlive their scene)
-// and the leaderboard reporter.
+// behaviours and the leaderboard reporter. The singletons sit on no object: the first instances
+// outlive their scene without leaving anything of it behind.
 
 #include <string>
 
@@ -9,9 +9,7 @@
 
 namespace game {
 
-// `scene` prefixes the carriers' names ("menu.AudioManager"): the kept carrier of the first scene
-// and the next scene's copy must not share a name.
-void add_shared_frontend(plat::SceneDef& s, const std::string& scene);
+void add_shared_frontend(plat::SceneDef& s);
 
 // The rank display (level logos "Logo_lv01".."Logo_lv04", "lv_name", and "player_sc" "/"
 // "lv_up_sc" side by side) in a box of 540 x 170 whose top left is (x, y).

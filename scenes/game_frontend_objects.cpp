@@ -107,12 +107,13 @@ void add_result_panel(plat::SceneDef& s, std::vector<kit::ClickList>& clicks) {
     // Leaving from the surrender view confirms the surrender.
     o.push_back(button("Exit_bt", {90, 1030, 250, 80}, "離開", "Score_RC::ON_LMG", "Msg_Box"));
     clicks.push_back({"Exit_bt", {call("Score_RC::Exit"), call("SoundCT::SoundBT01")}});
-    o.push_back(
-        button("Re_Play", {380, 1030, 250, 80}, "再來一局", "Score_RC::Replay_Door", "Msg_Box", false));
-    clicks.push_back({"Re_Play", {call("SoundCT::SoundBT01")}});
+    // Re_Play lies over Re_Back: when a game ends behind the surrender view, the new game is on top.
     o.push_back(
         button("Re_Back", {380, 1030, 250, 80}, "返回對局", "Score_RC::R_Set_Winner", "Msg_Box", false));
     clicks.push_back({"Re_Back", {call("Score_RC::R_Set_All_W"), call("SoundCT::SoundBT01")}});
+    o.push_back(
+        button("Re_Play", {380, 1030, 250, 80}, "再來一局", "Score_RC::Replay_Door", "Msg_Box", false));
+    clicks.push_back({"Re_Play", {call("SoundCT::SoundBT01")}});
 
     // The ad gate's prompt, over the result panel.
     o.push_back(panel("adscanskip_mgs", {110, 520, 500, 300}, "", false));
@@ -126,7 +127,7 @@ void add_result_panel(plat::SceneDef& s, std::vector<kit::ClickList>& clicks) {
 
 }  // namespace
 
-void add_frontend_objects(plat::SceneDef& s, plat::Engine& e) {
+void add_frontend_objects(plat::SceneDef& s, plat::Engine&) {
     std::vector<kit::ClickList> clicks;
     add_in_game_panel(s);
     add_timer(s);
@@ -134,7 +135,7 @@ void add_frontend_objects(plat::SceneDef& s, plat::Engine& e) {
     s.objects.push_back(
         {.name = "transition", .rect = {0, 0, 720, 1280}, .style = plat::Style::Door, .animator = true});
 
-    add_shared_frontend(s, game_scene(e));
+    add_shared_frontend(s);
     s.behaviours.push_back({"", [](plat::Engine& en) {
                                 auto r = std::make_unique<Score_RC>();
                                 r->transitionTime = transition_time(en);

@@ -142,7 +142,7 @@ plat::SceneDef make_menu_scene(plat::Engine& e) {
     o.push_back(
         {.name = "transition", .rect = {0, 0, 720, 1280}, .style = plat::Style::Door, .animator = true});
 
-    add_shared_frontend(s, menu_scene(e));
+    add_shared_frontend(s);
     s.behaviours.push_back({"", [](plat::Engine& en) {
                                 auto m = std::make_unique<MainMenu>();
                                 m->transitionTime = transition_time(en);

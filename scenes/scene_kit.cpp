@@ -45,10 +45,6 @@ plat::ObjectDef button(std::string name, plat::Rect r, std::string text, std::st
             .text_value = std::move(text)};
 }
 
-plat::ObjectDef carrier(std::string name) {
-    return {.name = std::move(name)};
-}
-
 namespace {
 
 class ClickLists : public plat::Behaviour {

@@ -1,5 +1,5 @@
 #pragma once
-// Building blocks of scene data: panels, labels, buttons, carriers of behaviours, and click lists
+// Building blocks of scene data: panels, labels, buttons, and click lists
 // (what a button does besides its bound operation, in order: further operations, objects shown or
 // hidden, as a scene editor's button events would).
 
@@ -18,8 +18,6 @@ plat::ObjectDef label(std::string name, plat::Rect r, std::string text, int font
                       std::string parent = {}, plat::Align align = plat::Align::Center);
 plat::ObjectDef button(std::string name, plat::Rect r, std::string text, std::string on_click,
                        std::string parent = {}, bool active = true);
-// An object that only carries a behaviour; nothing of it is drawn.
-plat::ObjectDef carrier(std::string name);
 
 struct ClickStep {
     enum class Kind : uint8_t { Call, Show, Hide } kind;
