@@ -57,8 +57,8 @@ void add_timer(plat::SceneDef& s) {
     o.push_back(label("timerUI", {546, 1170, 164, 54}, "--", 44, "timer_panel"));
     o.push_back(label("timelose_caption", {546, 1230, 90, 40}, "逾時", 22, "timer_panel", Align::Left));
     o.push_back(label("HowMany_TimeLose", {636, 1230, 74, 40}, "0", 28, "timer_panel", Align::Right));
-    o.push_back(panel("msg_timelose", {110, 600, 500, 90}, "", false));
-    o.push_back(label("losetalk", {120, 610, 480, 70}, "", 36, "msg_timelose"));
+    o.push_back(panel("msg_timelose", {110, 740, 500, 90}, "", false));
+    o.push_back(label("losetalk", {120, 750, 480, 70}, "", 36, "msg_timelose"));
     o.back().text_color = {200, 30, 30, 255};
 }
 
