@@ -1,8 +1,12 @@
 // The type scans: one walk over the player's face-up pieces of a kind, one over the computer's,
 // recording their squares and judging each, then the kind's flip-candidate rules and the hand-back
 // to the phase machine. One template; what the kinds do differently is in kScans.
+#include <algorithm>
 #include <array>
+#include <charconv>
+#include <cstring>
 #include <string>
+#include <string_view>
 
 #include "ai/evaluators/ChessAttribute.h"
 #include "ai/recorders/slot_list.h"
@@ -169,15 +173,53 @@ constexpr RuleName kRuleNames[] = {
     {&CA::Bing_Help_Open, "Bing_Help_Open"},
 };
 
-// "<nn>": a square in two digits.
-std::string two_digits(int n) {
-    return {static_cast<char>('0' + n / 10), static_cast<char>('0' + n % 10)};
+// A log line built on the stack: the scans log a line per piece, every computer turn.
+class Line {
+public:
+    Line& text(std::string_view t) {
+        const size_t n = std::min(t.size(), buf_.size() - len_);
+        std::memcpy(buf_.data() + len_, t.data(), n);
+        len_ += n;
+        return *this;
+    }
+    Line& two_digits(int n) {
+        const char d[2] = {static_cast<char>('0' + n / 10 % 10), static_cast<char>('0' + n % 10)};
+        return text({d, 2});
+    }
+    Line& number(int v) {
+        char d[12];
+        const auto r = std::to_chars(d, d + sizeof d, v);
+        return text({d, static_cast<size_t>(r.ptr - d)});
+    }
+    std::string_view view() const { return {buf_.data(), len_}; }
+
+private:
+    std::array<char, 160> buf_;
+    size_t len_ = 0;
+};
+
+// The board's keys, looked up once: a turn's scans read them some thousand times.
+struct BoardKeys {
+    std::array<plat::Key, dc::kSquares> close, id;
+};
+const BoardKeys& board_keys() {
+    static const BoardKeys k = [] {
+        BoardKeys b;
+        for (int n = 0; n < dc::kSquares; ++n) {
+            b.close[n] = key::Chess_close(n);
+            b.id[n] = key::chessID(n);
+        }
+        return b;
+    }();
+    return k;
 }
 
 class TypeScan {
-  public:
+public:
     TypeScan(GP2_GM& gm, dc::Kind kind, dc::Side com)
         : gm_(gm),
+          st_(gm.store()),
+          board_(board_keys()),
           row_(kScans[kind]),
           kind_(kind),
           com_(com),
@@ -195,52 +237,56 @@ class TypeScan {
         gm_.Com_Check();
     }
 
-  private:
+private:
+    int get(plat::Key k) const { return st_.get_int(k); }
     plat::Key player_key(int i) const { return key::player_loc(kind_, i); }
     plat::Key com_key(int i) const { return key::com_loc(kind_, i); }
-    bool holds_square(plat::Key k) const { return gm_.get(k) != dc::kNone; }
+    bool holds_square(plat::Key k) const { return get(k) != dc::kNone; }
     bool face_up_with(int n, int code) const {
-        return gm_.get(key::Chess_close(n)) == 1 && gm_.get(key::chessID(n)) == code;
+        return get(board_.close[n]) == 1 && get(board_.id[n]) == code;
     }
 
     void enemy_walk() {
         for (int n = 0; n < dc::kSquares; ++n) {
             if (!face_up_with(n, player_code_)) continue;
-            const int code = gm_.get(key::chessID(n));
-            const std::string at =
-                n == 0 && row_.enemy_at_0 ? std::string(row_.enemy_at_0) : row_.enemy_prefix + two_digits(n);
-            gm_.log().info(at + row_.piece_text + std::to_string(code));
+            const int code = get(board_.id[n]);
+            Line line;
+            if (n == 0 && row_.enemy_at_0)
+                line.text(row_.enemy_at_0);
+            else
+                line.text(row_.enemy_prefix).two_digits(n);
+            gm_.log().info(line.text(row_.piece_text).number(code).view());
             record(player_key(1), row_.player_entries, row_.player_full, n, key::player_loc);
             judge(n, code);
         }
     }
 
     void enemy_report() {
-        const int first = gm_.get(player_key(1));
+        const int first = get(player_key(1));
         if (first == dc::kNone) {
             gm_.log().info(row_.report_none);
             return;
         }
-        gm_.log().info(row_.report_first + std::to_string(first));
+        gm_.log().info(Line().text(row_.report_first).number(first).view());
         if (!row_.report_second) return;
-        const int second = gm_.get(player_key(2));
+        const int second = get(player_key(2));
         if (second == dc::kNone) return;
         if (row_.report_first_twice_on_side2 && com_ == dc::Red)
-            gm_.log().info(row_.report_first + std::to_string(gm_.get(player_key(1))));
-        gm_.log().info(row_.report_second + std::to_string(second));
+            gm_.log().info(Line().text(row_.report_first).number(get(player_key(1))).view());
+        gm_.log().info(Line().text(row_.report_second).number(second).view());
     }
 
     void own_walk() {
         for (int n = 0; n < dc::kSquares; ++n) {
             if (!face_up_with(n, com_code_)) continue;
-            const int code = gm_.get(key::chessID(n));
-            gm_.log().info("位子" + two_digits(n) + row_.piece_text + std::to_string(code));
+            const int code = get(board_.id[n]);
+            gm_.log().info(Line().text("位子").two_digits(n).text(row_.piece_text).number(code).view());
             const int entry = record(com_key(1), row_.com_entries, row_.com_full, n, key::com_loc);
             if (entry > 0) {
                 const EntryFlags& f = row_.entry_flags[entry - 1];
                 if (f.off) gm_.*f.off = false;
                 gm_.*f.on = true;
-                gm_.set(key::Com_AttCode(row_.first_slot + entry - 1), gm_.get(com_key(entry)));
+                st_.set_int(key::Com_AttCode(row_.first_slot + entry - 1), get(com_key(entry)));
                 if (row_.slot_lines[entry - 1] && com_ == dc::Black)
                     gm_.log().info(row_.slot_lines[entry - 1]);
             } else if (row_.unrecorded_line) {
@@ -253,10 +299,10 @@ class TypeScan {
 
     // Records square n into a side's piece-location entries; the entry written (1-based), or 0.
     int record(plat::Key first, int entries, dc::WhenFull full, int n, plat::Key (*loc)(int, int)) {
-        if (row_.keep_first_square && gm_.get(first) == n) return 0;
+        if (row_.keep_first_square && get(first) == n) return 0;
         std::array<plat::Key, 5> keys{};
         for (int i = 0; i < entries; ++i) keys[i] = loc(kind_, i + 1);
-        return dc::slot_list_append(gm_.store(), std::span(keys.data(), entries), n, full);
+        return dc::slot_list_append(st_, std::span(keys.data(), entries), n, full);
     }
 
     void judge(int n, int code) {
@@ -283,6 +329,8 @@ class TypeScan {
     }
 
     GP2_GM& gm_;
+    plat::PrefStore& st_;
+    const BoardKeys& board_;
     const ScanRow& row_;
     dc::Kind kind_;
     dc::Side com_;
