@@ -80,4 +80,25 @@ public:
     void Bing_Run(int m);   // "Bing_Run_<m>"
 
     // ======== destination evaluators (ai/evaluators/) ========
+    // Destination dispatcher "RunKill_RC_<Kind>_<m>": an empty m goes to the kind's escape
+    // evaluator and move test, then a face-up m (an empty one included) to its capture evaluator.
+    void RunKill_RC(dc::Kind kind, int m);
+    // Destination move test "<Kind>_Move_<m>": judges m as the destination of a one-square move of
+    // the computer's piece of that kind, recording GoDie, TwoMove and Move verdicts for m.
+    void Kind_Move(dc::Kind kind, int m);
+
+    void RunKill_RC_Jiang(int m) { RunKill_RC(dc::Jiang, m); }
+    void RunKill_RC_Shi(int m) { RunKill_RC(dc::Shi, m); }
+    void RunKill_RC_Xiang(int m) { RunKill_RC(dc::Xiang, m); }
+    void RunKill_RC_Che(int m) { RunKill_RC(dc::Che, m); }
+    void RunKill_RC_Ma(int m) { RunKill_RC(dc::Ma, m); }
+    void RunKill_RC_Pao(int m) { RunKill_RC(dc::Pao, m); }
+    void RunKill_RC_Bing(int m) { RunKill_RC(dc::Bing, m); }
+    void Jiang_Move(int m) { Kind_Move(dc::Jiang, m); }
+    void Shi_Move(int m) { Kind_Move(dc::Shi, m); }
+    void Xiang_Move(int m) { Kind_Move(dc::Xiang, m); }
+    void Che_Move(int m) { Kind_Move(dc::Che, m); }
+    void Ma_Move(int m) { Kind_Move(dc::Ma, m); }
+    void Pao_Move(int m) { Kind_Move(dc::Pao, m); }
+    void Bing_Move(int m) { Kind_Move(dc::Bing, m); }
 };
