@@ -198,28 +198,11 @@ private:
     size_t len_ = 0;
 };
 
-// The board's keys, looked up once: a turn's scans read them some thousand times.
-struct BoardKeys {
-    std::array<plat::Key, dc::kSquares> close, id;
-};
-const BoardKeys& board_keys() {
-    static const BoardKeys k = [] {
-        BoardKeys b;
-        for (int n = 0; n < dc::kSquares; ++n) {
-            b.close[n] = key::Chess_close(n);
-            b.id[n] = key::chessID(n);
-        }
-        return b;
-    }();
-    return k;
-}
-
 class TypeScan {
 public:
     TypeScan(GP2_GM& gm, dc::Kind kind, dc::Side com)
         : gm_(gm),
           st_(gm.store()),
-          board_(board_keys()),
           row_(kScans[kind]),
           kind_(kind),
           com_(com),
@@ -243,13 +226,13 @@ private:
     plat::Key com_key(int i) const { return key::com_loc(kind_, i); }
     bool holds_square(plat::Key k) const { return get(k) != dc::kNone; }
     bool face_up_with(int n, int code) const {
-        return get(board_.close[n]) == 1 && get(board_.id[n]) == code;
+        return get(key::Chess_close(n)) == 1 && get(key::chessID(n)) == code;
     }
 
     void enemy_walk() {
         for (int n = 0; n < dc::kSquares; ++n) {
             if (!face_up_with(n, player_code_)) continue;
-            const int code = get(board_.id[n]);
+            const int code = get(key::chessID(n));
             Line line;
             if (n == 0 && row_.enemy_at_0)
                 line.text(row_.enemy_at_0);
@@ -279,7 +262,7 @@ private:
     void own_walk() {
         for (int n = 0; n < dc::kSquares; ++n) {
             if (!face_up_with(n, com_code_)) continue;
-            const int code = get(board_.id[n]);
+            const int code = get(key::chessID(n));
             gm_.log().info(Line().text("位子").two_digits(n).text(row_.piece_text).number(code).view());
             const int entry = record(com_key(1), row_.com_entries, row_.com_full, n, key::com_loc);
             if (entry > 0) {
@@ -330,7 +313,6 @@ private:
 
     GP2_GM& gm_;
     plat::PrefStore& st_;
-    const BoardKeys& board_;
     const ScanRow& row_;
     dc::Kind kind_;
     dc::Side com_;

@@ -1,4 +1,4 @@
-// The computer turn driver on a bare scene: the blackboard reset, and what each type scan has set
+// The computer turn driver in the game scene: the blackboard reset, and what each type scan has set
 // when it runs a square judgement or a flip-candidate rule (seen through the scan probe).
 #include <gtest/gtest.h>
 
@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "tests/driver/driver_scene.h"
+#include "ai/evaluators/ChessAttribute.h"
+#include "core/GP2_GM.h"
+#include "scenes/scenes.h"
 
 namespace {
 
@@ -21,8 +23,10 @@ struct Seen {
 class DriverTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        driver_test::install(e);
-        ASSERT_TRUE(e.load_scene_now("game"));
+        game::install(e, plat::HostOptions{});
+        e.random().seed(1);  // the player moves first
+        ASSERT_TRUE(e.load_scene_now(game::game_scene(e)));
+        e.advance(3);  // the game's start: banners and the player's buttons
         gm = e.find_behaviour<GP2_GM>();
         ASSERT_NE(gm, nullptr);
         gm->PlayerStatus = false;
@@ -259,15 +263,15 @@ TEST_F(DriverTest, TheFirstStageStartsAfterItsDelay) {
         std::initializer_list<std::pair<int, int>> pieces;
         double delay;
     };
-    // No big piece of the player: the rescue stage; its elephant: the big-piece stage.
-    for (const Case& c : {Case{{{3, 12}}, 0.5}, Case{{{3, 11}}, 0.7}}) {
+    // The player's elephant: the big-piece stage; no big piece of the player: the rescue stage.
+    // No stage is let run, so the later, shorter delay is the next one due.
+    for (const Case& c : {Case{{{3, 11}}, 0.7}, Case{{{3, 12}}, 0.5}}) {
         gm->Reset_All_ComChess();
         board(c.pieces);
         const size_t before = e.pending_routines();
         gm->Com_Check();
         EXPECT_EQ(e.pending_routines(), before + 1);
         EXPECT_NEAR(e.next_due() - e.time(), c.delay, 1e-9);
-        e.advance(1);
     }
 }
 
