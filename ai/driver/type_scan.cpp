@@ -239,7 +239,7 @@ private:
             else
                 line.text(row_.enemy_prefix).two_digits(n);
             gm_.log().info(line.text(row_.piece_text).number(code).view());
-            record(player_key(1), row_.player_entries, row_.player_full, n, key::player_loc);
+            record(key::player_loc, row_.player_entries, row_.player_full, n);
             judge(n, code);
         }
     }
@@ -264,7 +264,7 @@ private:
             if (!face_up_with(n, com_code_)) continue;
             const int code = get(key::chessID(n));
             gm_.log().info(Line().text("位子").two_digits(n).text(row_.piece_text).number(code).view());
-            const int entry = record(com_key(1), row_.com_entries, row_.com_full, n, key::com_loc);
+            const int entry = record(key::com_loc, row_.com_entries, row_.com_full, n);
             if (entry > 0) {
                 const EntryFlags& f = row_.entry_flags[entry - 1];
                 if (f.off) gm_.*f.off = false;
@@ -281,8 +281,8 @@ private:
     }
 
     // Records square n into a side's piece-location entries; the entry written (1-based), or 0.
-    int record(plat::Key first, int entries, dc::WhenFull full, int n, plat::Key (*loc)(int, int)) {
-        if (row_.keep_first_square && get(first) == n) return 0;
+    int record(plat::Key (*loc)(int, int), int entries, dc::WhenFull full, int n) {
+        if (row_.keep_first_square && get(loc(kind_, 1)) == n) return 0;
         std::array<plat::Key, 5> keys{};
         for (int i = 0; i < entries; ++i) keys[i] = loc(kind_, i + 1);
         return dc::slot_list_append(st_, std::span(keys.data(), entries), n, full);
