@@ -299,7 +299,8 @@ private:
 
     void run_rule(Rule r) {
         if (!r) return;
-        if (!gm_.ca) {
+        ChessAttribute* ca = gm_.ca;
+        if (!ca) {
             if (!ca_missing_logged_)
                 gm_.log().error("GP2_GM: no ChessAttribute, flip-candidate rules skipped");
             ca_missing_logged_ = true;
@@ -308,7 +309,7 @@ private:
         if (gm_.scan_probe)
             for (const RuleName& rn : kRuleNames)
                 if (rn.rule == r) gm_.scan_probe(rn.name, -1);
-        (gm_.ca->*r)();
+        (ca->*r)();
     }
 
     GP2_GM& gm_;
