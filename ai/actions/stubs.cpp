@@ -48,9 +48,33 @@ void GP2_GM::Com_Open() {
     Select_chess(to);
 }
 
-void GP2_GM::Com_Can_Att(int) {}
-void GP2_GM::Com_ON_Bet() {}
-void GP2_GM::Kill_Att(int) {}
+// The two clicks and the immediate capture, as far as the square judgements' actions need them.
+void GP2_GM::Com_Can_Att(int k) {
+    F_Kill = true;
+    if (const int v = get(key::Com_AttCode(k)); v >= 0 && v < dc::kSquares) Select_chess(v);
+}
+void GP2_GM::Com_ON_Bet() {
+    const int t = get(key::ComOnAtt);
+    if (t < 0 || t >= dc::kSquares) return;
+    F_Kill = true;
+    Select_chess(t);
+    log().info("執行了 ComOnAtt=" + std::to_string(t));
+}
+void GP2_GM::Kill_Att(int m) {
+    if (F_Kill) {
+        log().info("做一個_F_Kill_擊殺防呆判斷 不執行 --第2次擊殺-- ");
+        return;
+    }
+    for (int k : {12, 13, 14, 15, 10, 11, 8, 9, 7, 5, 6, 3, 4, 1, 2})
+        if (get(key::candidate(key::Family::Att, k, 1)) == m) {
+            F_Kill = true;
+            set(key::ComOnAtt, m);
+            log().info("ComOnAtt=" + std::to_string(m));
+            Com_Can_Att(k);
+            Com_ON_Bet();
+            return;
+        }
+}
 
 void ChessAttribute::TKing_RC(int) {}
 void ChessAttribute::P_Pao_Kill_Open() {}
