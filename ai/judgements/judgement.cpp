@@ -193,7 +193,7 @@ private:
         if (!computers()) return End::FallThrough;
         const bool adjacent = adjacent_threat(s);
         if (!adjacent && !cannon_threat()) {
-            for (int8_t m : s.neighbours) port_.move(Pao, m);
+            for (int8_t m : plan_->cannon_moves) port_.move(Pao, m);
             return End::FallThrough;
         }
         for (int8_t m : s.neighbours) port_.pao_run(m);

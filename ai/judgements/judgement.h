@@ -16,7 +16,7 @@
 // Adding a board line k (its squares run the stand-in until then: the banned-square test, the side
 // test and the target highlight):
 //   1. ai/judgements/line<k>.cpp defines `const LinePlans kLine<k>` (declared in lines.h), built at
-//      compile time: start every member from `template_section` with the line's cannon-threat chain
+//      compile time: start every member from `template_member` with the line's cannon-threat chain
 //      (`exclusive_chain`, or placements of the line's own), then apply the line's rows, one per
 //      member that deviates, naming it (`// JM_21: the general's moves in the order 20, 17, 25, 22`).
 //      Check the geometry against the line's member tables with static_asserts.

@@ -32,16 +32,13 @@ constexpr int kGeneralLogsTarget[] = {
 };
 
 constexpr MemberPlan member(int n, Side judged) {
-    MemberPlan p;
-    const CannonChain chain = exclusive_chain(n, Down);
-    for (int k = Jiang; k <= Bing; ++k) p.section[k] = template_section(Kind(k), n, chain);
+    MemberPlan p = template_member(n, exclusive_chain(n, Down));
     if (kPairedOptionScan[column_of(n)])
         for (Kind k : {Ma, Bing}) p.section[k].option = paired(p.section[k].neighbours);
     for (const MemberRow& r : kSoldierFearsCannon)
         if (r.n == n && r.judged == judged) p.section[Bing].threat = p.section[Bing].threat | KindSet{Pao};
     for (int g : kGeneralLogsTarget)
         if (g == n) p.section[Jiang].forced_log = ForcedLog::Target;
-    p.rays = rays_in(n);
     return p;
 }
 

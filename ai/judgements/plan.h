@@ -124,6 +124,7 @@ using Rays = List<Dir, DIR_NB>;
 struct MemberPlan {
     std::array<Section, KIND_NB> section{};  // [kind]; index 0 unused
     Rays rays;
+    Squares cannon_moves;  // the safe cannon's move tests, in order
     friend constexpr bool operator==(const MemberPlan&, const MemberPlan&) = default;
 };
 
@@ -286,6 +287,16 @@ constexpr Section template_section(Kind k, int n, const CannonChain& chain) {
     s.chain = k == Bing ? scans_only(chain) : k == Pao ? CannonChain{} : chain;
     s.exchange = stepping(k);
     return s;
+}
+
+// The template's member of square n: every section from `template_section`, the cannon's rays in
+// the template's walk order and its move tests in neighbour order.
+constexpr MemberPlan template_member(int n, const CannonChain& chain) {
+    MemberPlan p;
+    for (int k = Jiang; k <= Bing; ++k) p.section[k] = template_section(Kind(k), n, chain);
+    p.rays = rays_in(n);
+    p.cannon_moves = ascending_neighbours(n);
+    return p;
 }
 
 }  // namespace dc::jm
