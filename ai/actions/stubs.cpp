@@ -1,28 +1,31 @@
-// The computer's actions until the action layer is built: every stage falls back to one stand-in
-// action, which flips a random face-down square or, with none left, makes a random step or capture.
+// Stand-ins for the knowing flips, the big-piece stage and the end game until they are built: the
+// knowing flips hand over to the ordinary flip, the big-piece stage to the rescue stage, and the end
+// game makes a random step or capture.
 #include <vector>
 
-#include "ai/evaluators/ChessAttribute.h"
 #include "core/GP2_GM.h"
 
-plat::Routine GP2_GM::Run_One_Sc_CT() {
-    co_await plat::wait(0.5);
+void GP2_GM::Open_Big_Chess() {
+    Com_Open();
+}
+void GP2_GM::Open_C_Small_Chess() {
+    Com_Open();
+}
+void GP2_GM::Open_P_S_Chess() {
     Com_Open();
 }
 
-plat::Routine GP2_GM::Big_Att_One_Sc_CT() {
-    co_await plat::wait(0.7);
-    Com_Open();
+void GP2_GM::Big_Att() {
+    if (F_Kill) {
+        log().info("做一個防呆判斷 不執行Big_Att ");
+        return;
+    }
+    start(Run_One_Sc_CT());
 }
 
-void GP2_GM::Com_Open() {
-    if (GameOver || F_Kill) return;
-    std::vector<int> down;
-    for (int n = 0; n < dc::kSquares; ++n)
-        if (get(key::Chess_close(n)) == 0) down.push_back(n);
-    if (!down.empty()) {
-        F_Kill = true;
-        Select_chess(down[random().range(0, static_cast<int>(down.size()))]);
+void GP2_GM::Com_2Move() {
+    if (F_Kill) {
+        log().info("做一個防呆判斷 不執行 Com_2Move ");
         return;
     }
     const dc::Side me = static_cast<dc::Side>(get(key::Com_is_red_or_back));
@@ -34,12 +37,15 @@ void GP2_GM::Com_Open() {
             const int t = dc::kGeo.step[n][d];
             if (t < 0) continue;
             const int target = get(key::chessID(t));
-            if (target == dc::kEmpty ||
-                (dc::side_of(target) == dc::other(me) && dc::can_take(dc::kind_of(code), dc::kind_of(target))))
+            if (target == dc::kEmpty || (dc::side_of(target) == dc::other(me) &&
+                                         dc::can_take(dc::kind_of(code), dc::kind_of(target))))
                 moves.emplace_back(n, t);
         }
     }
-    if (moves.empty()) return;
+    if (moves.empty()) {
+        concede();
+        return;
+    }
     const auto [from, to] = moves[random().range(0, static_cast<int>(moves.size()))];
     F_Kill = true;
     set(key::ComOnAtt, to);
@@ -47,29 +53,8 @@ void GP2_GM::Com_Open() {
     Select_chess(to);
 }
 
-void GP2_GM::Com_Can_Att(int) {}
-void GP2_GM::Com_ON_Bet() {}
-void GP2_GM::Kill_Att(int) {}
-
-void ChessAttribute::TKing_RC(int) {}
-void ChessAttribute::P_Pao_Kill_Open() {}
-void ChessAttribute::P_Che_Kill_Open() {}
-void ChessAttribute::P_Ma_Kill_Open() {}
-void ChessAttribute::P_Bing_Kill_Open() {}
-void ChessAttribute::C_Shi_Kill_Open() {}
-void ChessAttribute::C_Xiang_Kill_Open() {}
-void ChessAttribute::C_Che_Kill_Open() {}
-void ChessAttribute::C_Ma_Kill_Open() {}
-void ChessAttribute::C_Jiang_Kill_Open() {}
-void ChessAttribute::C_Shi_Last_Open() {}
-void ChessAttribute::C_Xiang_Last_Open() {}
-void ChessAttribute::C_Che_Last_Open() {}
-void ChessAttribute::C_Ma_Last_Open() {}
-void ChessAttribute::C_Jiang_Last_Open() {}
-void ChessAttribute::Pao_Help_Open() {}
-void ChessAttribute::Shi_Help_Open() {}
-void ChessAttribute::Xiang_Help_Open() {}
-void ChessAttribute::Jiang_Help_Open() {}
-void ChessAttribute::Che_Help_Open() {}
-void ChessAttribute::Ma_Help_Open() {}
-void ChessAttribute::Bing_Help_Open() {}
+void GP2_GM::concede() {
+    if (GameOver) return;
+    set(key::Winner, 1);
+    GameOver = true;
+}
