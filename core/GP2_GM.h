@@ -184,6 +184,8 @@ public:
     void RD_Open_A(int i);  // "RD_Open_A<i>", i 1..3: random flip in flip region A<i>
     void TK_ing_Open();     // flips the candidate in "TKing_Open"
 
+    // True, after logging `refusal`, when the computer's action of this turn has begun.
+    bool action_started(std::string_view refusal);
     // A computer move of attacker slot k onto `target` by its two clicks: the stages' form (the
     // second click one frame later; `text` comes before the target in the log line) and the
     // immediate form of the type scans (both clicks now; the caller has tested F_Kill).

@@ -28,6 +28,16 @@ plat::Routine GP2_GM::Bet_Com() {
     Com_ON_Bet();
 }
 
+void GP2_GM::Bet_On() {
+    PlayerStatus = true;
+    Player_ST_True();
+}
+
+bool GP2_GM::action_started(std::string_view refusal) {
+    if (F_Kill) log().info(refusal);
+    return F_Kill;
+}
+
 void GP2_GM::play_move(int k, int target, std::string_view text) {
     set(key::ComOnAtt, target);
     dc::log_value(log(), text, get(key::ComOnAtt));

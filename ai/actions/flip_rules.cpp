@@ -89,20 +89,6 @@ bool all_face_down(const plat::PrefStore& s, const dc::SquareList& squares) {
 
 // ---- the revealed-or-captured guard ----
 
-// The enemy kinds that take a piece of kind k from a neighbouring square, in kind order.
-struct KindSet {
-    int count = 0;
-    std::array<Kind, dc::KIND_NB> kinds{};
-};
-constexpr KindSet threat_kinds(Kind k) {
-    KindSet t;
-    for (int a = dc::Jiang; a < dc::KIND_NB; ++a)
-        if (dc::can_take(Kind(a), k)) t.kinds[t.count++] = Kind(a);
-    return t;
-}
-static_assert(threat_kinds(dc::Jiang).count == 2 && threat_kinds(dc::Jiang).kinds[1] == dc::Bing);
-static_assert(threat_kinds(dc::Shi).count == 2 && threat_kinds(dc::Ma).count == 5);
-
 // The computer's kinds that have a trap and a last flip rule, with the text their guard logs.
 struct OwnRule {
     Kind kind;
@@ -142,7 +128,7 @@ bool revealed_or_captured(ChessAttribute& ca, const OwnRule& rule, const char* s
     const plat::PrefStore& s = ca.store();
     const int player = s.get_int(key::Player_is_red_or_back);
     if (player == dc::Black || player == dc::Red) {
-        const KindSet threats = threat_kinds(rule.kind);
+        const dc::KindSet threats = dc::threat_kinds(rule.kind);
         for (int i = 0; i < threats.count; ++i) {
             const Kind k = threats.kinds[i];
             const int t = s.get_int(player == dc::Black ? key::ComBack(k) : key::ComRed(k));

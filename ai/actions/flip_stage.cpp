@@ -41,10 +41,7 @@ bool region_has_face_down(const GP2_GM& gm, const Region& r) {
 }  // namespace
 
 void GP2_GM::Com_Open() {
-    if (F_Kill) {
-        log().info("做一個防呆判斷 不執行 Com_Open ");
-        return;
-    }
+    if (action_started("做一個防呆判斷 不執行 Com_Open ")) return;
     if (!Open_A1 && !Open_A2 && !Open_A3) {
         Com_2Move();
         log().info("所有棋子已被翻開 回到Move的執行");

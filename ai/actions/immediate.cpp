@@ -13,10 +13,7 @@ constexpr std::array<int, dc::kAttackerSlots> kKillOrder = {12, 13, 14, 15, 10, 
 }  // namespace
 
 void GP2_GM::Kill_Att(int m) {
-    if (F_Kill) {
-        log().info("做一個_F_Kill_擊殺防呆判斷 不執行 --第2次擊殺-- ");
-        return;
-    }
+    if (action_started("做一個_F_Kill_擊殺防呆判斷 不執行 --第2次擊殺-- ")) return;
     for (int k : kKillOrder)
         if (get(key::candidate(key::Family::Att, k, 1)) == m) {
             play_now(k, m);

@@ -16,6 +16,7 @@ void register_actions(plat::Registry& reg) {
         [](GM& gm, int k) { gm.Com_Can_Att(k); });
     reg.op<GM>("Com_ON_Bet", &GM::Com_ON_Bet);
     reg.op<GM>("Bet_Com", &GM::Bet_Com);
+    reg.op<GM>("Bet_On", &GM::Bet_On);
     reg.op<GM>("Big_Att_One_Sc_CT", &GM::Big_Att_One_Sc_CT);
     reg.op<GM>("Run_One_Sc_CT", &GM::Run_One_Sc_CT);
     reg.op<GM>("S_Move_One_Sc_CT", &GM::S_Move_One_Sc_CT);

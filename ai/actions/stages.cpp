@@ -74,10 +74,7 @@ void kind_move(GP2_GM& gm, const MoveKind& mk) {
 }  // namespace
 
 void GP2_GM::Com_Run() {
-    if (F_Kill) {
-        log().info("做一個防呆判斷 不執行 Com_Run ");
-        return;
-    }
+    if (action_started("做一個防呆判斷 不執行 Com_Run ")) return;
     if (dc::all_empty(store(), Family::Run, 1, dc::kAttackerSlots)) {
         start(S_Move_One_Sc_CT());
         return;
@@ -101,10 +98,7 @@ void GP2_GM::Com_Run() {
 }
 
 void GP2_GM::Com_Move() {
-    if (F_Kill) {
-        log().info("做一個防呆判斷 不執行Move ");
-        return;
-    }
+    if (action_started("做一個防呆判斷 不執行Move ")) return;
     log().info("---Move---可攻擊目標檢查當中................");
     for (int i = 0; i < static_cast<int>(kMoveKinds.size()); ++i) {
         if (!(this->*kMoveKinds[i].flag)) continue;
@@ -138,10 +132,7 @@ void GP2_GM::Bing_Move() {
 }
 
 void GP2_GM::Com_Att() {
-    if (F_Kill) {
-        log().info("做一個防呆判斷 不執行 Com_Att ");
-        return;
-    }
+    if (action_started("做一個防呆判斷 不執行 Com_Att ")) return;
     for (const dc::SlotPair& p : dc::kPairs)
         if (const dc::Pick pick = dc::uniform_pick(store(), random(), Family::Att, p)) {
             play_move(pick.slot, dc::entry_value(store(), Family::Att, pick), "ComOnAtt=");

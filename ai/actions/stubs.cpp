@@ -1,8 +1,9 @@
 // Stand-ins for the knowing flips, the big-piece stage and the end game until they are built: the
 // knowing flips hand over to the ordinary flip, the big-piece stage to the rescue stage, and the end
-// game makes a random step or capture.
+// game makes a random step or capture (cannon jumps included), or concedes with none left.
 #include <vector>
 
+#include "ai/judgements/highlight.h"
 #include "core/GP2_GM.h"
 
 void GP2_GM::Open_Big_Chess() {
@@ -16,31 +17,19 @@ void GP2_GM::Open_P_S_Chess() {
 }
 
 void GP2_GM::Big_Att() {
-    if (F_Kill) {
-        log().info("做一個防呆判斷 不執行Big_Att ");
-        return;
-    }
+    if (action_started("做一個防呆判斷 不執行Big_Att ")) return;
     start(Run_One_Sc_CT());
 }
 
 void GP2_GM::Com_2Move() {
-    if (F_Kill) {
-        log().info("做一個防呆判斷 不執行 Com_2Move ");
-        return;
-    }
+    if (action_started("做一個防呆判斷 不執行 Com_2Move ")) return;
     const dc::Side me = static_cast<dc::Side>(get(key::Com_is_red_or_back));
     std::vector<std::pair<int, int>> moves;
     for (int n = 0; n < dc::kSquares; ++n) {
-        const int code = get(key::chessID(n));
-        if (dc::side_of(code) != me) continue;
-        for (int d = 0; d < dc::DIR_NB; ++d) {
-            const int t = dc::kGeo.step[n][d];
-            if (t < 0) continue;
-            const int target = get(key::chessID(t));
-            if (target == dc::kEmpty || (dc::side_of(target) == dc::other(me) &&
-                                         dc::can_take(dc::kind_of(code), dc::kind_of(target))))
-                moves.emplace_back(n, t);
-        }
+        if (dc::side_of(get(key::chessID(n))) != me) continue;
+        const uint32_t targets = dc::target_squares(store(), n);
+        for (int t = 0; t < dc::kSquares; ++t)
+            if (targets & (1u << t)) moves.emplace_back(n, t);
     }
     if (moves.empty()) {
         concede();
@@ -57,4 +46,5 @@ void GP2_GM::concede() {
     if (GameOver) return;
     set(key::Winner, 1);
     GameOver = true;
+    GameOver_CT();
 }
