@@ -48,7 +48,13 @@ void register_actions(plat::Registry& reg) {
 
     // The big-piece stage and the end game.
     reg.op<GM>("Big_Att", &GM::Big_Att);
+    reg.op<GM>("Shi_Big_Att", &GM::Shi_Big_Att);
+    reg.op<GM>("Pao_Big_Att", &GM::Pao_Big_Att);
+    reg.op<GM>("Xiang_Big_Att", &GM::Xiang_Big_Att);
+    reg.op<GM>("Jiang_Big_Att", &GM::Jiang_Big_Att);
     reg.op<GM>("Com_2Move", &GM::Com_2Move);
+    reg.op<GM>("Com_Kill_Die", &GM::Com_Kill_Die);
+    reg.op<GM>("Com_Go_Die", &GM::Com_Go_Die);
 
     // The flip-candidate recorder and rules.
     reg.family<CA>(
