@@ -198,6 +198,12 @@ GameResult play_game(const Options& opt, int game) {
         }
     };
 
+    // The square buttons, looked up once: the human looks at them after every step.
+    std::array<plat::UiObject*, dc::kSquares> squares{};
+    for (int n = 0; n < dc::kSquares; ++n) squares[n] = e.find_quiet(square_button(n)).get();
+    std::vector<plat::UiObject*> can;
+    can.reserve(dc::kSquares);
+
     while (!gm->GameOver) {
         if (r.plies > opt.max_plies) {
             check.note(r.plies, "no end after " + std::to_string(opt.max_plies) + " plies");
@@ -210,11 +216,9 @@ GameResult play_game(const Options& opt, int game) {
         }
         bool clicked = false;
         if (gm->PlayerStatus) {
-            std::vector<plat::UiObject*> can;
-            for (int n = 0; n < dc::kSquares; ++n) {
-                plat::UiObject* o = e.find_quiet(square_button(n)).get();
+            can.clear();
+            for (plat::UiObject* o : squares)
                 if (o && o->is_button && o->interactable && o->active()) can.push_back(o);
-            }
             if (!can.empty()) {
                 clicked = e.click(can[human.range(0, static_cast<int>(can.size()))]);
                 after_step();
