@@ -4,28 +4,21 @@
 // playing, so every iteration judges the same board.
 #include <benchmark/benchmark.h>
 
-#include <memory>
 #include <tuple>
 
-#include "ai/evaluators/ChessAttribute.h"
-#include "ai/evaluators/Chess_Pao_MoveAtt.h"
 #include "core/GP2_GM.h"
 #include "core/keys.h"
-#include "platform/engine/engine.h"
+#include "scenes/scenes.h"
 
 namespace {
 
 void BM_LineOneJudgements(benchmark::State& state) {
     plat::Engine e;
+    plat::HostOptions host;
+    host.seed = 1;
+    game::install(e, host);
     e.set_keep_events(false);
-    plat::SceneDef s;
-    s.name = "bench";
-    s.behaviours.push_back({"", [](plat::Engine&) { return std::make_unique<GP2_GM>(); }});
-    s.behaviours.push_back({"", [](plat::Engine&) { return std::make_unique<ChessAttribute>(); }});
-    s.behaviours.push_back({"", [](plat::Engine&) { return std::make_unique<Chess_Pao_MoveAtt>(); }});
-    e.add_scene(std::move(s));
-    e.load_scene_now("bench");
-    e.random().seed(1);
+    e.load_scene_now(game::game_scene(e));
     auto& st = e.store();
     // Black (the computer) on 4..6, the player's red cannon on 7, more of both around them, some
     // squares face down.
