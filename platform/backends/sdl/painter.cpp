@@ -1,0 +1,488 @@
+#include "platform/backends/sdl/painter.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+#include <ctime>
+
+#include "platform/backends/sdl/fonts.h"
+#include "platform/backends/sdl/sprites.h"
+#include "platform/backends/sdl/surface_paint.h"
+
+namespace plat::sdl {
+
+namespace {
+
+// The window's own palette: what an object without a colour of its own is drawn in.
+constexpr Color kBars{0, 0, 0, 255};
+constexpr Color kBackdrop{32, 40, 46, 255};
+constexpr Color kSquare{234, 204, 150, 255};
+constexpr Color kSquareLine{128, 86, 48, 255};
+constexpr Color kPlayable{255, 255, 255, 110};
+constexpr Color kSelected{255, 206, 60, 255};
+constexpr Color kTarget{70, 190, 100, 255};
+constexpr Color kButton{60, 112, 168, 255};
+constexpr Color kPanel{250, 244, 230, 248};
+constexpr Color kMarker{255, 160, 30, 255};
+constexpr Color kLampOn{236, 84, 60, 255};
+constexpr Color kLampOff{96, 100, 108, 150};
+constexpr Color kDimText{150, 150, 150, 255};
+constexpr Color kDoor{128, 30, 32, 255};
+constexpr Color kDoorTrim{214, 178, 84, 255};
+constexpr Color kShade{0, 0, 0, 225};
+constexpr Color kWhite{255, 255, 255, 255};
+constexpr Color kInk{40, 34, 30, 255};
+constexpr size_t kMaxTexts = 768;  // a text cache past this is started again
+
+Color darker(Color c, float by) {
+    auto d = [by](uint8_t v) { return static_cast<uint8_t>(std::lround(v * (1 - by))); };
+    return {d(c.r), d(c.g), d(c.b), c.a};
+}
+
+Color with_alpha(Color c, float f) {
+    return {c.r, c.g, c.b, static_cast<uint8_t>(std::lround(c.a * f))};
+}
+
+Rgba rgba(Color c) {
+    return {c.r, c.g, c.b, c.a};
+}
+
+Color mix_colour(Color a, Color b, float t) {
+    const Rgba m = mix(rgba(a), rgba(b), t);
+    return {m.r, m.g, m.b, m.a};
+}
+
+Rect inset(const Rect& r, float by) {
+    return {r.x + by, r.y + by, r.w - 2 * by, r.h - 2 * by};
+}
+
+std::string colour_key(Color c) {
+    return std::to_string(c.r) + "." + std::to_string(c.g) + "." + std::to_string(c.b) + "." +
+           std::to_string(c.a);
+}
+
+bool lit(const UiObject& o) {
+    return o.is_button ? o.interactable : true;
+}
+
+// The object's own colour when it has an image, else the style's.
+Color own_colour(const UiObject& o, Color fallback) {
+    return o.is_image ? o.color : fallback;
+}
+
+std::string date_of(int64_t t) {
+    if (t <= 0) return "";
+    std::time_t tt = static_cast<std::time_t>(t);
+    std::tm tm{};
+    localtime_r(&tt, &tm);
+    char buf[16];
+    std::strftime(buf, sizeof buf, "%Y-%m-%d", &tm);
+    return buf;
+}
+
+}  // namespace
+
+Painter::Painter(SDL_Renderer* r, Fonts& fonts) : r_(r), fonts_(fonts) {
+    SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
+}
+
+Painter::~Painter() {
+    clear_caches();
+}
+
+void Painter::clear_caches() {
+    for (Cache* c : {&shapes_, &sprites_, &texts_}) {
+        for (auto& [k, t] : *c)
+            if (t.t) SDL_DestroyTexture(t.t);
+        c->clear();
+    }
+}
+
+void Painter::set_output(int w, int h) {
+    const Viewport v = Viewport::fit(w, h);
+    if (v.scale != vp_.scale) clear_caches();
+    vp_ = v;
+}
+
+// ---- primitives ----
+
+SDL_Rect Painter::px(const Rect& r) const {
+    const int x0 = static_cast<int>(std::lround(vp_.ox + r.x * vp_.scale));
+    const int y0 = static_cast<int>(std::lround(vp_.oy + r.y * vp_.scale));
+    const int x1 = static_cast<int>(std::lround(vp_.ox + (r.x + r.w) * vp_.scale));
+    const int y1 = static_cast<int>(std::lround(vp_.oy + (r.y + r.h) * vp_.scale));
+    return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+}
+
+void Painter::fill(const Rect& r, Color c) {
+    if (c.a == 0) return;
+    const SDL_Rect p = px(r);
+    SDL_SetRenderDrawColor(r_, c.r, c.g, c.b, c.a);
+    SDL_RenderFillRect(r_, &p);
+}
+
+void Painter::frame(const Rect& r, float width, Color c) {
+    fill({r.x, r.y, r.w, width}, c);
+    fill({r.x, r.y + r.h - width, r.w, width}, c);
+    fill({r.x, r.y + width, width, r.h - 2 * width}, c);
+    fill({r.x + r.w - width, r.y + width, width, r.h - 2 * width}, c);
+}
+
+void Painter::copy(const Tex& t, const SDL_Rect& dst, Color mod) {
+    if (!t.t || mod.a == 0) return;
+    SDL_SetTextureColorMod(t.t, mod.r, mod.g, mod.b);
+    SDL_SetTextureAlphaMod(t.t, mod.a);
+    SDL_RenderCopy(r_, t.t, nullptr, &dst);
+}
+
+void Painter::round_rect(const Rect& r, float radius, Color fill_c, Color border, float bw) {
+    const SDL_Rect p = px(r);
+    if (p.w <= 0 || p.h <= 0 || (fill_c.a == 0 && (bw <= 0 || border.a == 0))) return;
+    const int rad = static_cast<int>(std::lround(radius * vp_.scale));
+    const int bwp = bw > 0 ? std::max(1, static_cast<int>(std::lround(bw * vp_.scale))) : 0;
+    if (rad <= 0 && bwp == 0) {
+        fill(r, fill_c);
+        return;
+    }
+    const std::string key = std::to_string(p.w) + "x" + std::to_string(p.h) + "r" + std::to_string(rad) +
+                            "f" + colour_key(fill_c) + "b" + colour_key(border) + "w" + std::to_string(bwp);
+    auto it = shapes_.find(key);
+    if (it == shapes_.end()) {
+        Tex t;
+        if (SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, p.w, p.h, 32, SDL_PIXELFORMAT_ARGB8888)) {
+            SDL_FillRect(s, nullptr, 0);
+            Canvas(s).round_rect(static_cast<float>(rad), rgba(fill_c), rgba(border),
+                                 static_cast<float>(bwp));
+            t = {SDL_CreateTextureFromSurface(r_, s), p.w, p.h};
+            if (t.t) SDL_SetTextureBlendMode(t.t, SDL_BLENDMODE_BLEND);
+            SDL_FreeSurface(s);
+        }
+        it = shapes_.emplace(key, t).first;
+    }
+    copy(it->second, p, kWhite);
+}
+
+void Painter::disc(float cx, float cy, float radius, Color c) {
+    round_rect({cx - radius, cy - radius, 2 * radius, 2 * radius}, radius, c);
+}
+
+void Painter::sprite(std::string_view name, const Rect& r, Color tint) {
+    const SDL_Rect box = px(r);
+    const int d = std::min(box.w, box.h);
+    if (d < 4 || tint.a == 0) return;
+    const std::string key = std::string(name) + "@" + std::to_string(d);
+    auto it = sprites_.find(key);
+    if (it == sprites_.end()) {
+        Tex t;
+        if (SDL_Surface* s = make_sprite(name, d, fonts_)) {
+            t = {SDL_CreateTextureFromSurface(r_, s), d, d};
+            if (t.t) SDL_SetTextureBlendMode(t.t, SDL_BLENDMODE_BLEND);
+            SDL_FreeSurface(s);
+        }
+        it = sprites_.emplace(key, t).first;
+    }
+    copy(it->second, {box.x + (box.w - d) / 2, box.y + (box.h - d) / 2, d, d}, tint);
+}
+
+void Painter::text(std::string_view t, const Rect& r, int font_size, Color c, Align a) {
+    if (t.empty() || c.a == 0) return;
+    const SDL_Rect box = px(r);
+    if (box.w <= 0 || box.h <= 0) return;
+    const int size = std::max(4, static_cast<int>(std::lround(font_size * vp_.scale)));
+    std::string key(t);
+    key += '\x1f' + std::to_string(size) + "," + std::to_string(c.r) + "." + std::to_string(c.g) + "." +
+           std::to_string(c.b) + "," + std::to_string(box.w) + "x" + std::to_string(box.h) + "," +
+           std::to_string(static_cast<int>(a));
+    auto it = texts_.find(key);
+    if (it == texts_.end()) {
+        if (texts_.size() >= kMaxTexts) {
+            for (auto& [k, x] : texts_)
+                if (x.t) SDL_DestroyTexture(x.t);
+            texts_.clear();
+        }
+        const std::string s(t);
+        const SDL_Color fg{c.r, c.g, c.b, 255};
+        const bool lines = s.find('\n') != std::string::npos;
+        SDL_Surface* surf = nullptr;
+        // The largest size up to the asked one at which the text fits its box.
+        for (int sz = size; !surf && sz >= 4; sz = sz > 8 ? sz * 7 / 8 : sz - 1) {
+            TTF_Font* f = fonts_.get(sz);
+            if (!f) break;
+            int w = 0, h = 0;
+            TTF_SizeUTF8(f, s.c_str(), &w, &h);
+            SDL_Surface* cand = nullptr;
+            if (!lines && w <= box.w) {
+                cand = TTF_RenderUTF8_Blended(f, s.c_str(), fg);
+            } else {
+                TTF_SetFontWrappedAlign(f, a == Align::Left    ? TTF_WRAPPED_ALIGN_LEFT
+                                           : a == Align::Right ? TTF_WRAPPED_ALIGN_RIGHT
+                                                               : TTF_WRAPPED_ALIGN_CENTER);
+                cand = TTF_RenderUTF8_Blended_Wrapped(f, s.c_str(), fg, static_cast<Uint32>(box.w));
+            }
+            const bool last = sz <= std::max(4, size * 2 / 5);
+            if (cand && (cand->w <= box.w && cand->h <= box.h)) {
+                surf = cand;
+            } else if (cand && last) {
+                surf = cand;
+            } else if (cand) {
+                SDL_FreeSurface(cand);
+            }
+            if (last) break;
+        }
+        Tex tex;
+        if (surf) {
+            tex = {SDL_CreateTextureFromSurface(r_, surf), surf->w, surf->h};
+            if (tex.t) SDL_SetTextureBlendMode(tex.t, SDL_BLENDMODE_BLEND);
+            SDL_FreeSurface(surf);
+        }
+        it = texts_.emplace(std::move(key), tex).first;
+    }
+    const Tex& tex = it->second;
+    if (!tex.t) return;
+    const int x = a == Align::Left    ? box.x
+                  : a == Align::Right ? box.x + box.w - tex.w
+                                      : box.x + (box.w - tex.w) / 2;
+    const int y = box.y + (box.h - tex.h) / 2;
+    copy(tex, {x, y, tex.w, tex.h}, {255, 255, 255, c.a});
+}
+
+void Painter::label(const UiObject& o, Color c, float pad) {
+    if (o.is_text) text(o.text, inset(o.rect, pad), o.font_size, c, o.align);
+}
+
+// ---- styles ----
+
+void Painter::draw_object(const Screen& s, const UiObject& o) {
+    switch (o.style) {
+        case Style::Plain:
+            plain(o);
+            break;
+        case Style::Panel:
+            panel(o);
+            break;
+        case Style::Button:
+        case Style::Toggle:
+            button(s, o);
+            break;
+        case Style::Square:
+            square(s, o);
+            break;
+        case Style::Piece:
+            piece(o);
+            break;
+        case Style::Marker:
+            marker(o);
+            break;
+        case Style::Lamp:
+            lamp(o);
+            break;
+        case Style::Door:
+            break;  // drawn over the scene, by the door's state
+    }
+    if (o.is_slider) slider(o);
+}
+
+void Painter::plain(const UiObject& o) {
+    if (o.is_image) {
+        if (is_sprite(o.sprite))
+            sprite(o.sprite, o.rect, o.color);
+        else
+            fill(o.rect, o.color);
+    }
+    label(o, o.text_color);
+}
+
+void Painter::panel(const UiObject& o) {
+    const Color f = own_colour(o, kPanel);
+    round_rect(o.rect, 22, f, darker(f, 0.35f), 3);
+    label(o, o.text_color, 14);
+}
+
+void Painter::button(const Screen& s, const UiObject& o) {
+    Color base = own_colour(o, kButton);
+    Color ink = o.text_color;
+    const bool on = !o.is_button || o.interactable;
+    if (!on) {
+        base = with_alpha(mix_colour(base, {150, 150, 150, base.a}, 0.6f), 0.6f);
+        ink = with_alpha(ink, 0.55f);
+    } else if (s.pressed() == &o) {
+        base = darker(base, 0.2f);
+    }
+    if (o.style == Style::Toggle) {
+        // A switch: the label keeps to its side and the knob takes the other end.
+        const float r = o.rect.h / 2;
+        round_rect(o.rect, r, base, darker(base, 0.3f), 2);
+        const float kx = o.align == Align::Right ? o.rect.x + r : o.rect.x + o.rect.w - r;
+        disc(kx, o.rect.y + r, r * 0.78f, with_alpha(kWhite, on ? 1.0f : 0.6f));
+        Rect lr = o.rect;
+        lr.w -= 2 * r;
+        if (o.align == Align::Right) lr.x += 2 * r;
+        if (o.is_text) text(o.text, inset(lr, 8), o.font_size, ink, Align::Center);
+        return;
+    }
+    round_rect(o.rect, std::min(o.rect.h / 2, 18.0f), base, darker(base, 0.3f), 2);
+    label(o, ink, 8);
+}
+
+void Painter::square(const Screen& s, const UiObject& o) {
+    fill(o.rect, own_colour(o, kSquare));
+    frame(o.rect, 1.5f, kSquareLine);
+    const Selection& sel = s.selection();
+    if (sel.selected() == &o) {
+        frame(inset(o.rect, 2), 7, kSelected);
+    } else if (sel.is_target(&o)) {
+        frame(inset(o.rect, 3), 5, kTarget);
+        disc(o.rect.x + o.rect.w / 2, o.rect.y + o.rect.h / 2, 13, with_alpha(kTarget, 0.85f));
+    } else if (o.is_button && o.interactable) {
+        frame(inset(o.rect, 3), 3, kPlayable);
+    }
+}
+
+void Painter::piece(const UiObject& o) {
+    if (o.is_image && is_sprite(o.sprite)) sprite(o.sprite, o.rect, o.color);
+    label(o, o.text_color);
+}
+
+void Painter::marker(const UiObject& o) {
+    if (!lit(o)) return;
+    const Color c = own_colour(o, kMarker);
+    const Rect r = inset(o.rect, 4);
+    const float len = std::min(r.w, r.h) * 0.3f, t = 6;
+    // Corner brackets leave the piece on the square in view.
+    for (int corner = 0; corner < 4; ++corner) {
+        const float x = corner % 2 ? r.x + r.w - len : r.x;
+        const float y = corner / 2 ? r.y + r.h - t : r.y;
+        const float vx = corner % 2 ? r.x + r.w - t : r.x;
+        const float vy = corner / 2 ? r.y + r.h - len : r.y;
+        fill({x, y, len, t}, c);
+        fill({vx, vy, t, len}, c);
+    }
+    label(o, o.text_color, 6);
+}
+
+void Painter::lamp(const UiObject& o) {
+    const bool on = lit(o);
+    const float radius = std::min(o.rect.h / 2, 16.0f);
+    if (on) {
+        const Color c = own_colour(o, kLampOn);
+        round_rect(inset(o.rect, -4), radius + 4, with_alpha(c, 0.3f));
+        round_rect(o.rect, radius, c, darker(c, 0.3f), 2);
+        label(o, o.text_color, 4);
+    } else {
+        round_rect(o.rect, radius, kLampOff);
+        label(o, kDimText, 4);
+    }
+}
+
+void Painter::slider(const UiObject& o) {
+    const float span = o.slider_max - o.slider_min;
+    const float f = span != 0 ? std::clamp((o.slider_value - o.slider_min) / span, 0.0f, 1.0f) : 0.0f;
+    const float th = std::max(6.0f, o.rect.h * 0.3f);
+    const Rect track{o.rect.x, o.rect.y + (o.rect.h - th) / 2, o.rect.w, th};
+    round_rect(track, th / 2, {60, 60, 66, 200});
+    const Color c = o.style == Style::Plain && o.is_image ? o.color : kTarget;
+    if (f > 0) round_rect({track.x, track.y, track.w * f, th}, th / 2, c);
+}
+
+void Painter::door(const Screen& s) {
+    Engine& e = s.engine();
+    const float shut = s.door().shut(e.time());
+    if (shut <= 0) return;
+    Rect r{0, 0, kScreenW, kScreenH};
+    for (const UiObject* o : e.objects())
+        if (o->style == Style::Door && o->rect.w > 0 && o->rect.h > 0) {
+            r = o->rect;
+            break;
+        }
+    const float half = r.w / 2, travel = (1 - shut) * half;
+    for (int side = 0; side < 2; ++side) {
+        const Rect leaf{side == 0 ? r.x - travel : r.x + half + travel, r.y, half, r.h};
+        fill(leaf, kDoor);
+        frame(inset(leaf, 18), 6, kDoorTrim);
+        const float kx = side == 0 ? leaf.x + leaf.w - 70 : leaf.x + 70;
+        round_rect({kx - 34, leaf.y + leaf.h / 2 - 34, 68, 68}, 34, {0, 0, 0, 0}, kDoorTrim, 7);
+    }
+}
+
+void Painter::banner(Engine& e) {
+    const Ads& a = e.ads();
+    if (!a.banner_shown()) return;
+    const float y = a.banner_position() == BannerPosition::TopCenter ? 0 : kScreenH - kBannerHeight;
+    const Rect r{0, y, kScreenW, kBannerHeight};
+    fill(r, {18, 20, 26, 240});
+    text(a.test_mode() ? "廣告橫幅 · 測試模式" : "廣告橫幅", inset(r, 8), 26, {220, 220, 220, 255},
+         Align::Center);
+}
+
+void Painter::ads(Engine& e) {
+    const auto& showing = e.ads().showing();
+    if (!showing) return;
+    fill({0, 0, kScreenW, kScreenH}, kShade);
+    const Rect box{70, 360, 580, 520};
+    round_rect(box, 26, {36, 40, 50, 255}, {90, 96, 110, 255}, 3);
+    text("影片廣告", {box.x, box.y + 40, box.w, 70}, 52, kWhite, Align::Center);
+    text(showing->placement + (e.ads().test_mode() ? " · 測試模式" : ""), {box.x, box.y + 120, box.w, 50}, 28,
+         {180, 186, 200, 255}, Align::Center);
+    const int left = std::max(0, static_cast<int>(std::ceil(showing->left - 1e-6)));
+    disc(box.x + box.w / 2, box.y + 310, 90, {70, 120, 200, 255});
+    text(std::to_string(left), {box.x, box.y + 240, box.w, 140}, 96, kWhite, Align::Center);
+    text("剩餘 " + std::to_string(left) + " 秒", {box.x, box.y + 420, box.w, 60}, 30, {200, 200, 200, 255},
+         Align::Center);
+    if (showing->skippable) {
+        round_rect(kAdsSkipButton, 20, {235, 235, 235, 255}, {120, 120, 120, 255}, 2);
+        text("略過 ›", inset(kAdsSkipButton, 8), 36, kInk, Align::Center);
+    } else {
+        text("此廣告無法略過", {0, kAdsSkipButton.y, kScreenW, kAdsSkipButton.h}, 30, {170, 170, 170, 255},
+             Align::Center);
+    }
+}
+
+void Painter::leaderboard(const Screen& s) {
+    Engine& e = s.engine();
+    const GameServices& gs = e.game_services();
+    if (!gs.leaderboard_ui_shown()) return;
+    fill({0, 0, kScreenW, kScreenH}, kShade);
+    const Rect box{30, 60, 660, 1160};
+    round_rect(box, 26, kPanel, {140, 100, 60, 255}, 3);
+    text("排行榜", {box.x, box.y + 24, box.w, 80}, 56, kInk, Align::Center);
+    const auto& boards = s.config().leaderboards;
+    const float top = box.y + 120, row = 40;
+    const float each =
+        boards.empty() ? 0 : std::min(200.0f, (kLeaderboardClose.y - 20 - top) / boards.size());
+    const int rows = std::max(1, static_cast<int>((each - 50) / row));
+    for (size_t i = 0; i < boards.size(); ++i) {
+        const float y = top + i * each;
+        text(boards[i].title, {box.x + 40, y, box.w - 80, 46}, 34, {120, 60, 30, 255}, Align::Left);
+        const auto scores = gs.top_scores(boards[i].id, rows);
+        if (scores.empty())
+            text("尚無紀錄", {box.x + 60, y + 48, box.w - 120, row}, 28, kDimText, Align::Left);
+        for (size_t k = 0; k < scores.size(); ++k) {
+            const Rect line{box.x + 60, y + 48 + k * row, box.w - 120, row};
+            text(std::to_string(k + 1) + ".  " + std::to_string(scores[k].score), line, 28, kInk,
+                 Align::Left);
+            text(date_of(scores[k].time), line, 24, kDimText, Align::Right);
+        }
+    }
+    round_rect(kLeaderboardClose, 22, kButton, darker(kButton, 0.3f), 2);
+    text("關閉", inset(kLeaderboardClose, 8), 38, kWhite, Align::Center);
+}
+
+void Painter::draw(const Screen& s) {
+    Engine& e = s.engine();
+    SDL_RenderSetClipRect(r_, nullptr);
+    SDL_SetRenderDrawColor(r_, kBars.r, kBars.g, kBars.b, 255);
+    SDL_RenderClear(r_);
+    const SDL_Rect screen = px({0, 0, kScreenW, kScreenH});
+    SDL_RenderSetClipRect(r_, &screen);
+    fill({0, 0, kScreenW, kScreenH}, kBackdrop);
+    for (const UiObject* o : e.objects())
+        if (o->active()) draw_object(s, *o);
+    door(s);
+    banner(e);
+    ads(e);
+    leaderboard(s);
+}
+
+}  // namespace plat::sdl
