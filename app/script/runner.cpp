@@ -25,7 +25,9 @@ struct RunError {
     std::string message;
 };
 
-[[noreturn]] void fail(std::string message) { throw RunError{std::move(message)}; }
+[[noreturn]] void fail(std::string message) {
+    throw RunError{std::move(message)};
+}
 
 std::vector<Token> tokenize(std::string_view line) {
     std::vector<Token> out;
@@ -90,7 +92,8 @@ std::string show(const plat::FieldValue& v) {
 
 class FileRun {
 public:
-    FileRun(std::string file, const Options& opt, Totals& totals) : file_(std::move(file)), opt_(opt), totals_(totals) {
+    FileRun(std::string file, const Options& opt, Totals& totals)
+        : file_(std::move(file)), opt_(opt), totals_(totals) {
         engine_ = std::make_unique<plat::Engine>();
         opt_.install(*engine_);
     }
@@ -155,8 +158,9 @@ private:
 
     static void arity(const std::vector<Token>& t, size_t n) {
         if (t.size() != n)
-            fail("\"" + t[0].text + (t.size() > 1 && t[0].text == "expect" ? " " + t[1].text : std::string()) +
-                 "\" takes " + std::to_string(n - 1) + " words, got " + std::to_string(t.size() - 1));
+            fail("\"" + t[0].text +
+                 (t.size() > 1 && t[0].text == "expect" ? " " + t[1].text : std::string()) + "\" takes " +
+                 std::to_string(n - 1) + " words, got " + std::to_string(t.size() - 1));
     }
 
     // Checks the shape of a line (command, number of words, literal forms) without running it.
@@ -306,10 +310,14 @@ private:
 
     plat::FieldValue field_value(const plat::Registry::Field& f, const Token& t) {
         switch (f.type) {
-            case plat::Registry::FieldType::Bool: return to_bool(t);
-            case plat::Registry::FieldType::Int: return to_int(t);
-            case plat::Registry::FieldType::Float: return to_seconds_or_number(t);
-            case plat::Registry::FieldType::Text: return to_text(t);
+            case plat::Registry::FieldType::Bool:
+                return to_bool(t);
+            case plat::Registry::FieldType::Int:
+                return to_int(t);
+            case plat::Registry::FieldType::Float:
+                return to_seconds_or_number(t);
+            case plat::Registry::FieldType::Text:
+                return to_text(t);
         }
         return 0;
     }
@@ -347,7 +355,8 @@ private:
         if (cursor >= seq.size()) return "nothing after the cursor";
         std::string s;
         size_t shown = 0;
-        for (size_t i = cursor; i < seq.size() && shown < 5; ++i, ++shown) s += (shown ? ", " : "") + show_one(seq[i]);
+        for (size_t i = cursor; i < seq.size() && shown < 5; ++i, ++shown)
+            s += (shown ? ", " : "") + show_one(seq[i]);
         if (seq.size() - cursor > shown) s += ", ... (" + std::to_string(seq.size() - cursor) + " in all)";
         return s;
     }
@@ -368,7 +377,8 @@ private:
             for (size_t i = 1; i < t.size(); ++i) e.random().script(to_int(t[i]));
         } else if (c == "scene") {
             std::string name = opt_.scene_name(e, t[1].text);
-            if (!e.load_scene_now(name)) fail("the scene " + t[1].text + " (\"" + name + "\") does not exist");
+            if (!e.load_scene_now(name))
+                fail("the scene " + t[1].text + " (\"" + name + "\") does not exist");
         } else if (c == "store") {
             if (t[2].quoted)
                 e.store().set_string(t[1].text, t[2].text);
@@ -381,7 +391,8 @@ private:
             for (int n = 0; n < 32; ++n) e.store().set_int(board_key(c == "faces", n), to_int(t[1 + n]));
         } else if (c == "call") {
             std::string err;
-            if (!e.registry() || !e.registry()->call(e, t[1].text, &err)) fail(err.empty() ? "no registry" : err);
+            if (!e.registry() || !e.registry()->call(e, t[1].text, &err))
+                fail(err.empty() ? "no registry" : err);
             e.end_step();
         } else if (c == "click") {
             e.click(object(t[1]));
@@ -465,8 +476,9 @@ private:
                 return ev.object == t[2].text && ev.trigger == t[3].text;
             });
             check(ok, "trigger " + quote(t[3].text) + " on " + t[2].text,
-                  after_cursor(e.triggers(), trigger_cur_,
-                               [](const plat::TriggerEvent& ev) { return ev.object + ":" + quote(ev.trigger); }));
+                  after_cursor(e.triggers(), trigger_cur_, [](const plat::TriggerEvent& ev) {
+                      return ev.object + ":" + quote(ev.trigger);
+                  }));
         } else if (w == "log" || w == "log-contains") {
             const bool exact = w == "log";
             const auto& lines = e.log().lines();
@@ -484,7 +496,8 @@ private:
             check(!found, "no log line containing " + quote(t[2].text),
                   found ? quote(lines[probe - 1].text) : std::string("-"));
         } else if (w == "sound" || w == "stopped") {
-            auto seq = audio_stream(w == "sound" ? plat::AudioEvent::Kind::Play : plat::AudioEvent::Kind::Stop);
+            auto seq =
+                audio_stream(w == "sound" ? plat::AudioEvent::Kind::Play : plat::AudioEvent::Kind::Stop);
             size_t& cur = w == "sound" ? sound_cur_ : stop_cur_;
             bool ok = seek(seq, cur, [&](const std::string& s) { return s == t[2].text; });
             check(ok, (w == "sound" ? "sound " : "stopped ") + quote(t[2].text),
@@ -492,7 +505,8 @@ private:
         } else if (w == "opened") {
             const auto& seq = e.urls().opened();
             bool ok = seek(seq, url_cur_, [&](const std::string& s) { return s == t[2].text; });
-            check(ok, "opened " + quote(t[2].text), after_cursor(seq, url_cur_, [](const std::string& s) { return quote(s); }));
+            check(ok, "opened " + quote(t[2].text),
+                  after_cursor(seq, url_cur_, [](const std::string& s) { return quote(s); }));
         } else if (w == "scene") {
             std::string want = opt_.scene_name(e, t[2].text);
             check(e.scene_name() == want, "scene " + t[2].text, quote(e.scene_name()));

@@ -13,25 +13,51 @@ constexpr double kEpsilon = 1e-6;  // clock comparisons: a wait of 0.2 s fires o
 
 // ---- Behaviour ----
 
-ObjRef Behaviour::host() const { return ObjRef(host_, engine_); }
-ObjRef Behaviour::find(std::string_view name) const { return engine_->find(name); }
-void Behaviour::start(Routine r) { engine_->start_routine(this, std::move(r)); }
+ObjRef Behaviour::host() const {
+    return ObjRef(host_, engine_);
+}
+ObjRef Behaviour::find(std::string_view name) const {
+    return engine_->find(name);
+}
+void Behaviour::start(Routine r) {
+    engine_->start_routine(this, std::move(r));
+}
 void Behaviour::invoke(std::string name, double delay, std::function<void()> fn) {
     engine_->schedule_invoke(this, std::move(name), delay, std::move(fn));
 }
-void Behaviour::cancel_invokes() { engine_->cancel_invokes(this); }
-bool Behaviour::invoking(std::string_view name) const { return engine_->invoking(this, name); }
-void Behaviour::keep_across_scenes() { engine_->keep_behaviour(this); }
-void Behaviour::destroy() { engine_->destroy_behaviour(this); }
-PrefStore& Behaviour::store() const { return engine_->store(); }
-Log& Behaviour::log() const { return engine_->log(); }
-Random& Behaviour::random() const { return engine_->random(); }
-Settings& Behaviour::settings() const { return engine_->settings(); }
+void Behaviour::cancel_invokes() {
+    engine_->cancel_invokes(this);
+}
+bool Behaviour::invoking(std::string_view name) const {
+    return engine_->invoking(this, name);
+}
+void Behaviour::keep_across_scenes() {
+    engine_->keep_behaviour(this);
+}
+void Behaviour::destroy() {
+    engine_->destroy_behaviour(this);
+}
+PrefStore& Behaviour::store() const {
+    return engine_->store();
+}
+Log& Behaviour::log() const {
+    return engine_->log();
+}
+Random& Behaviour::random() const {
+    return engine_->random();
+}
+Settings& Behaviour::settings() const {
+    return engine_->settings();
+}
 
 // ---- awaiters ----
 
-void WaitSeconds::await_suspend(Routine::Handle h) const { h.promise().engine->schedule_resume(h, seconds); }
-void NextFrame::await_suspend(Routine::Handle h) const { h.promise().engine->schedule_resume(h, 0.0); }
+void WaitSeconds::await_suspend(Routine::Handle h) const {
+    h.promise().engine->schedule_resume(h, seconds);
+}
+void NextFrame::await_suspend(Routine::Handle h) const {
+    h.promise().engine->schedule_resume(h, 0.0);
+}
 
 // ---- ObjRef parts that need the engine ----
 
@@ -187,7 +213,8 @@ void Engine::build_scene(const SceneDef& def) {
         if (b->alive_) b->on_created();
     purge_destroyed();
     for (Behaviour* b : fresh) {
-        bool live = std::any_of(behaviours_.begin(), behaviours_.end(), [&](const auto& p) { return p.get() == b; });
+        bool live =
+            std::any_of(behaviours_.begin(), behaviours_.end(), [&](const auto& p) { return p.get() == b; });
         if (live && b->alive_) b->on_start();
     }
 }
@@ -248,7 +275,9 @@ void Engine::start_routine(Behaviour* owner, Routine r) {
     }
 }
 
-void Engine::schedule_resume(Routine::Handle h, double delay) { push_timer(time_ + std::max(0.0, delay), h.promise().id); }
+void Engine::schedule_resume(Routine::Handle h, double delay) {
+    push_timer(time_ + std::max(0.0, delay), h.promise().id);
+}
 
 void Engine::schedule_invoke(Behaviour* owner, std::string name, double delay, std::function<void()> fn) {
     uint64_t id = next_id_++;
@@ -256,7 +285,9 @@ void Engine::schedule_invoke(Behaviour* owner, std::string name, double delay, s
     push_timer(time_ + std::max(0.0, delay), id);
 }
 
-void Engine::push_timer(double due, uint64_t id) { timers_.push(Timer{due, seq_++, frame_, id}); }
+void Engine::push_timer(double due, uint64_t id) {
+    timers_.push(Timer{due, seq_++, frame_, id});
+}
 
 void Engine::cancel_invokes(Behaviour* owner) {
     std::erase_if(invokes_, [&](const auto& kv) { return kv.second.owner == owner; });
@@ -324,7 +355,9 @@ void Engine::destroy_behaviour(Behaviour* b) {
     destroy_pending_ = true;
 }
 
-void Engine::keep_behaviour(Behaviour* b) { b->kept_ = true; }
+void Engine::keep_behaviour(Behaviour* b) {
+    b->kept_ = true;
+}
 
 void Engine::purge_destroyed() {
     if (!destroy_pending_) return;
@@ -340,11 +373,13 @@ void Engine::purge_destroyed() {
     std::erase_if(behaviours_, [](const std::unique_ptr<Behaviour>& b) { return !b->alive_; });
     // The destroyed behaviour's object goes with it, unless another live behaviour sits on it.
     for (UiObject* h : hosts) {
-        bool used = std::any_of(behaviours_.begin(), behaviours_.end(), [&](const auto& b) { return b->host_ == h; });
+        bool used =
+            std::any_of(behaviours_.begin(), behaviours_.end(), [&](const auto& b) { return b->host_ == h; });
         if (used) continue;
         h->set_active(false);
         std::erase(object_order_, h);
-        for (auto it = by_name_.begin(); it != by_name_.end();) it = it->second == h ? by_name_.erase(it) : std::next(it);
+        for (auto it = by_name_.begin(); it != by_name_.end();)
+            it = it->second == h ? by_name_.erase(it) : std::next(it);
         // The object's memory stays with the scene: an ObjRef held elsewhere must not dangle.
     }
 }
@@ -394,7 +429,9 @@ void Engine::advance(double seconds) {
     for (uint64_t i = 0; i < frames; ++i) frame(kFrame);
 }
 
-bool Engine::click(std::string_view name) { return click(find_quiet(name).get()); }
+bool Engine::click(std::string_view name) {
+    return click(find_quiet(name).get());
+}
 
 bool Engine::click(UiObject* o) {
     if (!o || !o->is_button || !o->interactable || !o->active()) return false;

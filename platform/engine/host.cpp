@@ -7,7 +7,8 @@ namespace plat {
 
 std::filesystem::path default_data_dir() {
     if (const char* x = std::getenv("XDG_DATA_HOME"); x && *x) return std::filesystem::path(x) / "darkchess";
-    if (const char* h = std::getenv("HOME"); h && *h) return std::filesystem::path(h) / ".local/share/darkchess";
+    if (const char* h = std::getenv("HOME"); h && *h)
+        return std::filesystem::path(h) / ".local/share/darkchess";
     return std::filesystem::path("darkchess-data");
 }
 
@@ -26,7 +27,8 @@ void setup_engine(Engine& e, const HostOptions& opt) {
     if (opt.log_file && !e.log().open_file(dir / "darkchess.log"))
         e.log().warn("cannot write the log file " + (dir / "darkchess.log").string());
     e.settings().load(dir / "settings.ini", e.log());
-    if (e.store().open(dir / "darkchess.db", e.log())) e.game_services().set_database(e.store().db(), &e.log());
+    if (e.store().open(dir / "darkchess.db", e.log()))
+        e.game_services().set_database(e.store().db(), &e.log());
 }
 
 }  // namespace plat

@@ -29,7 +29,9 @@ bool Registry::call(Engine& e, std::string_view name, std::string* err) const {
     }
     Behaviour* b = e.find_behaviour(op->cls);
     if (!b) {
-        if (err) *err = "no live " + op->cls + " in scene \"" + e.scene_name() + "\" for \"" + std::string(name) + "\"";
+        if (err)
+            *err = "no live " + op->cls + " in scene \"" + e.scene_name() + "\" for \"" + std::string(name) +
+                   "\"";
         return false;
     }
     op->call(*b);

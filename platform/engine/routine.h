@@ -73,7 +73,11 @@ struct NextFrame {
     void await_resume() const noexcept {}
 };
 
-inline WaitSeconds wait(double seconds) { return WaitSeconds{seconds}; }
-inline NextFrame next_frame() { return NextFrame{}; }
+inline WaitSeconds wait(double seconds) {
+    return WaitSeconds{seconds};
+}
+inline NextFrame next_frame() {
+    return NextFrame{};
+}
 
 }  // namespace plat

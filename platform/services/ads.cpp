@@ -20,7 +20,9 @@ void Ads::add_listener(AdsListener* l) {
     if (std::find(listeners_.begin(), listeners_.end(), l) == listeners_.end()) listeners_.push_back(l);
 }
 
-void Ads::remove_listener(AdsListener* l) { std::erase(listeners_, l); }
+void Ads::remove_listener(AdsListener* l) {
+    std::erase(listeners_, l);
+}
 
 void Ads::script_ready(const std::string& placement, bool ready) {
     not_ready_[placement] = !ready;
@@ -28,7 +30,8 @@ void Ads::script_ready(const std::string& placement, bool ready) {
         // A copy: a listener may add or remove listeners.
         std::vector<AdsListener*> ls = listeners_;
         for (AdsListener* l : ls)
-            if (std::find(listeners_.begin(), listeners_.end(), l) != listeners_.end()) l->on_ads_ready(placement);
+            if (std::find(listeners_.begin(), listeners_.end(), l) != listeners_.end())
+                l->on_ads_ready(placement);
     }
 }
 
@@ -70,7 +73,8 @@ void Ads::advance(double dt) {
 void Ads::finish(const std::string& placement, ShowResult r) {
     std::vector<AdsListener*> ls = listeners_;
     for (AdsListener* l : ls)
-        if (std::find(listeners_.begin(), listeners_.end(), l) != listeners_.end()) l->on_ads_finish(placement, r);
+        if (std::find(listeners_.begin(), listeners_.end(), l) != listeners_.end())
+            l->on_ads_finish(placement, r);
 }
 
 void Ads::show_banner(const std::string& placement) {

@@ -29,7 +29,10 @@ public:
     // Client set-up: configure, initialise, diagnostic log, activation (once per run).
     void initialize(const std::string& app_id) { app_id_ = app_id; }
     void set_debug_log(bool on) { debug_log_ = on; }
-    void activate() { activated_ = true; ++activations_; }
+    void activate() {
+        activated_ = true;
+        ++activations_;
+    }
     bool activated() const { return activated_; }
     int activations() const { return activations_; }
     const std::string& app_id() const { return app_id_; }

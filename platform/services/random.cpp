@@ -14,7 +14,9 @@ uint64_t splitmix64(uint64_t& x) {
     return z ^ (z >> 31);
 }
 
-uint64_t rotl(uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
+uint64_t rotl(uint64_t x, int k) {
+    return (x << k) | (x >> (64 - k));
+}
 
 }  // namespace
 
@@ -57,7 +59,9 @@ int Generator::range_inclusive(int lo, int hi) {
     return lo + static_cast<int>(bounded(static_cast<uint64_t>(static_cast<int64_t>(hi) - lo + 1)));
 }
 
-float Generator::value01() { return static_cast<float>(next_u64() >> 40) / static_cast<float>(1ull << 24); }
+float Generator::value01() {
+    return static_cast<float>(next_u64() >> 40) / static_cast<float>(1ull << 24);
+}
 
 Random::Random() : shared_(this, hash32(fresh_uuid())) {}
 
@@ -79,8 +83,8 @@ bool Random::take_scripted(int lo, int hi_inclusive, int& out) {
     scripted_.pop_front();
     if (v < lo || v > hi_inclusive) {
         if (error_.empty())
-            error_ = "scripted draw " + std::to_string(v) + " is outside the draw's bounds [" + std::to_string(lo) +
-                     ", " + std::to_string(hi_inclusive) + "]";
+            error_ = "scripted draw " + std::to_string(v) + " is outside the draw's bounds [" +
+                     std::to_string(lo) + ", " + std::to_string(hi_inclusive) + "]";
         out = lo;
         return true;
     }

@@ -63,7 +63,9 @@ std::string Key::name() const {
 // ---- values ----
 
 PrefStore::PrefStore() = default;
-PrefStore::~PrefStore() { close(); }
+PrefStore::~PrefStore() {
+    close();
+}
 
 std::string PrefStore::get_string(Key k) const {
     if (k.index() >= slots_.size() || slots_[k.index()].kind != Kind::Text) return {};
@@ -101,7 +103,9 @@ void PrefStore::for_each(const std::function<void(Key, bool, int, const std::str
 
 namespace {
 
-bool exec(sqlite3* db, const char* sql) { return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK; }
+bool exec(sqlite3* db, const char* sql) {
+    return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+}
 
 // Opens `path` and checks that it is a readable store; on failure closes and returns nullptr.
 sqlite3* open_checked(const std::filesystem::path& path, std::string& why) {
@@ -139,8 +143,8 @@ bool PrefStore::open(const std::filesystem::path& path, Log& log) {
     std::error_code ec;
     std::filesystem::create_directories(path.parent_path(), ec);
     if (ec) {
-        log.error("store: cannot create the data directory " + path.parent_path().string() + ": " + ec.message() +
-                  "; keeping the store in memory only");
+        log.error("store: cannot create the data directory " + path.parent_path().string() + ": " +
+                  ec.message() + "; keeping the store in memory only");
         return false;
     }
     std::string why;
@@ -154,8 +158,8 @@ bool PrefStore::open(const std::filesystem::path& path, Log& log) {
         aside += ".corrupt-" + std::to_string(stamp);
         std::filesystem::rename(path, aside, ec);
         if (ec) {
-            log.error("store: " + path.string() + " is unreadable (" + why + ") and cannot be moved aside: " +
-                      ec.message() + "; keeping the store in memory only");
+            log.error("store: " + path.string() + " is unreadable (" + why +
+                      ") and cannot be moved aside: " + ec.message() + "; keeping the store in memory only");
             return false;
         }
         for (const char* suffix : {"-wal", "-shm", "-journal"}) {
@@ -215,9 +219,10 @@ bool PrefStore::flush() {
     }
     if (dirty_.empty()) return true;
     sqlite3_stmt* put = nullptr;
-    bool ok = exec(db_, "BEGIN IMMEDIATE") &&
-              sqlite3_prepare_v2(db_, "INSERT OR REPLACE INTO prefs(key, kind, ival, sval) VALUES(?, ?, ?, ?)", -1,
-                                 &put, nullptr) == SQLITE_OK;
+    bool ok =
+        exec(db_, "BEGIN IMMEDIATE") &&
+        sqlite3_prepare_v2(db_, "INSERT OR REPLACE INTO prefs(key, kind, ival, sval) VALUES(?, ?, ?, ?)", -1,
+                           &put, nullptr) == SQLITE_OK;
     for (size_t n = 0; ok && n < dirty_.size(); ++n) {
         uint32_t i = dirty_[n];
         const Slot& s = slots_[i];
@@ -233,7 +238,8 @@ bool PrefStore::flush() {
     sqlite3_finalize(put);
     if (ok) ok = exec(db_, "COMMIT");
     if (!ok) {
-        if (log_) log_->error(std::string("store: writing ") + path_.string() + " failed: " + sqlite3_errmsg(db_));
+        if (log_)
+            log_->error(std::string("store: writing ") + path_.string() + " failed: " + sqlite3_errmsg(db_));
         exec(db_, "ROLLBACK");
         return false;
     }

@@ -70,7 +70,8 @@ bool Settings::load(const std::filesystem::path& path, Log& log) {
         [](void* user, const char* section, const char* name, const char* value) -> int {
             auto* s = static_cast<LoadState*>(user);
             std::string key = section && *section ? std::string(section) + "." + name : std::string(name);
-            if (!s->defaults->count(key)) s->log->warn("settings: " + s->file + ": unknown setting \"" + key + "\"");
+            if (!s->defaults->count(key))
+                s->log->warn("settings: " + s->file + ": unknown setting \"" + key + "\"");
             s->settings->set(key, value ? value : "");
             return 1;
         },

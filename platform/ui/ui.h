@@ -23,15 +23,15 @@ struct Rect {
 
 // How the window backend draws an object; headless ignores it.
 enum class Style : uint8_t {
-    Plain,     // image or text as given
-    Panel,     // a filled rounded panel (backdrops, dialogs)
-    Button,    // a labelled push button
-    Square,    // a board square button
-    Piece,     // a piece picture (sprite drawn as a disc)
-    Marker,    // a board marker lit while interactable (last move, ban)
-    Lamp,      // an indicator lit while interactable (turn lamps, tallies)
-    Door,      // the transition doors, animated by the trigger "Start"
-    Toggle,    // a switch button
+    Plain,   // image or text as given
+    Panel,   // a filled rounded panel (backdrops, dialogs)
+    Button,  // a labelled push button
+    Square,  // a board square button
+    Piece,   // a piece picture (sprite drawn as a disc)
+    Marker,  // a board marker lit while interactable (last move, ban)
+    Lamp,    // an indicator lit while interactable (turn lamps, tallies)
+    Door,    // the transition doors, animated by the trigger "Start"
+    Toggle,  // a switch button
 };
 
 enum class Align : uint8_t { Left, Center, Right };

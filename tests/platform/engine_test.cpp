@@ -15,7 +15,9 @@ struct Probe : Behaviour {
     Probe() : Behaviour(kClass) {}
     std::vector<std::string>* events = nullptr;
     std::string tag;
-    void note(const std::string& what) { events->push_back(tag + what + "@" + std::to_string(engine().frame_count())); }
+    void note(const std::string& what) {
+        events->push_back(tag + what + "@" + std::to_string(engine().frame_count()));
+    }
     void on_created() override { note("created"); }
     void on_start() override { note("start"); }
 
@@ -234,7 +236,8 @@ TEST(RegistryTest, CallsFamiliesRoutinesAndFields) {
     reg.set_default_class("Counter");
     reg.op<Counter>("Bump", &Counter::Bump);
     reg.op<Counter>("Later", &Counter::Later);
-    reg.family<Counter>(0, 2, [](int n) { return "Add_" + std::to_string(n); }, [](Counter& c, int n) { c.n += n; });
+    reg.family<Counter>(
+        0, 2, [](int n) { return "Add_" + std::to_string(n); }, [](Counter& c, int n) { c.n += n; });
     reg.field<Counter>("flag", &Counter::flag);
     Engine e;
     e.set_registry(&reg);

@@ -2,9 +2,9 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <cstring>
 #include <sstream>
 
 #include "platform/engine/registry.h"
@@ -23,7 +23,9 @@ struct Scenario {
 
 TEST(RunnerTest, PassingChecksCount) {
     Scenario r;
-    r.text("store a 5\nexpect key a 5\nstore t \"x \\\"y\\\" \\\\\"\nexpect key t \"x \\\"y\\\" \\\\\"\nexpect key none 0\n");
+    r.text(
+        "store a 5\nexpect key a 5\nstore t \"x \\\"y\\\" \\\\\"\nexpect key t \"x \\\"y\\\" \\\\\"\nexpect "
+        "key none 0\n");
     EXPECT_EQ(r.totals.passed, 3);
     EXPECT_EQ(r.totals.failed, 0);
     EXPECT_EQ(r.totals.errors, 0) << r.err.str();
@@ -126,7 +128,8 @@ TEST(RunnerTest, StreamsSearchForwardFromTheirCursors) {
 TEST(RunnerTest, ScriptedDrawsAndTheirBounds) {
     std::ostringstream out, err;
     script::Totals totals;
-    script::run_text("d.scn", "scene menu\ndraws 2\ncall Draw\nexpect key drawn 2\n", echo_options(out, err), totals);
+    script::run_text("d.scn", "scene menu\ndraws 2\ncall Draw\nexpect key drawn 2\n", echo_options(out, err),
+                     totals);
     EXPECT_EQ(totals.passed, 1);
     EXPECT_EQ(totals.errors, 0) << err.str();
     std::ostringstream out2, err2;
@@ -161,7 +164,9 @@ TEST(RunnerTest, ExitCodesAndClosingLine) {
         std::ostringstream out, err;
         EXPECT_EQ(script::run_files(c.files, script::default_options(out, err)), c.code);
         const std::string o = out.str();
-        EXPECT_TRUE(o.size() >= std::strlen(c.closing) && o.substr(o.size() - std::strlen(c.closing)) == c.closing) << o;
+        EXPECT_TRUE(o.size() >= std::strlen(c.closing) &&
+                    o.substr(o.size() - std::strlen(c.closing)) == c.closing)
+            << o;
     }
     std::filesystem::remove_all(dir);
 }

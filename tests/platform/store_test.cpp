@@ -107,9 +107,7 @@ void expect_moved_aside(const fs::path& db, const plat::Log& log) {
 TEST(PrefStoreTest, AFileThatIsNotAStoreIsMovedAsideAndAFreshOneStarts) {
     TempDir dir;
     const fs::path db = dir.path() / "darkchess.db";
-    {
-        std::ofstream(db) << "this is not a database, just some text that happens to sit at the path\n";
-    }
+    { std::ofstream(db) << "this is not a database, just some text that happens to sit at the path\n"; }
     plat::Log log;
     plat::PrefStore s;
     ASSERT_TRUE(s.open(db, log));
@@ -159,7 +157,8 @@ TEST(PrefStoreTest, AnUncreatableDirectoryIsReportedAndTheStoreStaysInMemory) {
 TEST(SettingsTest, DefaultsFileOverridesAndMalformedLines) {
     TempDir dir;
     const fs::path ini = dir.path() / "settings.ini";
-    std::ofstream(ini) << "[ads]\ngame_id = 1234567\nthis line is broken\n[store]\nlink=https://x.test/a?b=c\nalso broken\n";
+    std::ofstream(ini)
+        << "[ads]\ngame_id = 1234567\nthis line is broken\n[store]\nlink=https://x.test/a?b=c\nalso broken\n";
     plat::Settings s;
     s.set_default("ads.game_id", "0000000");
     s.set_default("store.link", "https://example.invalid");

@@ -7,7 +7,9 @@
 namespace plat::headless {
 
 // Advances the virtual clock by `seconds`, frame by frame.
-inline void advance(Engine& e, double seconds) { e.advance(seconds); }
+inline void advance(Engine& e, double seconds) {
+    e.advance(seconds);
+}
 
 // One frame that ends at the next due timer (at least one ordinary frame); false when none is pending.
 bool skip_to_next_due(Engine& e);

@@ -1,0 +1,274 @@
+#include "app/sim/sim.h"
+
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <cmath>
+#include <map>
+#include <sstream>
+#include <thread>
+
+#include "core/GP2_GM.h"
+#include "core/board.h"
+#include "core/keys.h"
+#include "platform/backends/headless/headless.h"
+#include "platform/services/random.h"
+#include "scenes/scenes.h"
+
+namespace sim {
+
+namespace {
+
+constexpr std::array<int, 5> kAttPower = {0, 0, 4, 7, 9};  // by level 1..4
+
+uint64_t mix(uint64_t h, uint64_t v) {
+    h ^= v + 0x9E3779B97F4A7C15ull + (h << 6) + (h >> 2);
+    return h * 0xBF58476D1CE4E5B9ull;
+}
+
+std::string square_button(int n) {
+    return std::string("chess") + (n < 10 ? "0" : "") + std::to_string(n);
+}
+
+// What the board holds, by side and kind.
+struct Census {
+    std::array<std::array<int, dc::KIND_NB>, 3> on_board{};  // [side][kind]
+};
+
+// The invariants of the game core, checked after every step of a game.
+class Checker {
+public:
+    Checker(plat::Engine& e, GameResult& r) : e_(e), r_(r) {}
+
+    void note(int ply, const std::string& what) { r_.violations.push_back({r_.game, ply, what}); }
+
+    // After a step: board codes and faces, piece conservation against the tallies, captures.
+    void check_board(int ply) {
+        const plat::PrefStore& s = e_.store();
+        Census c;
+        for (int n = 0; n < dc::kSquares; ++n) {
+            const int code = s.get_int(key::chessID(n));
+            const int face = s.get_int(key::Chess_close(n));
+            if (!(code >= 1 && code <= 15)) {
+                note(ply,
+                     "square " + std::to_string(n) + " holds code " + std::to_string(code) + " (not 1..15)");
+                continue;
+            }
+            if (face != 0 && face != 1)
+                note(ply, "square " + std::to_string(n) + " has face flag " + std::to_string(face));
+            if (code == dc::kEmpty && face != 1)
+                note(ply, "empty square " + std::to_string(n) + " is face down");
+            if (code != dc::kEmpty) ++c.on_board[dc::side_of(code)][dc::kind_of(code)];
+        }
+        for (int side = dc::Black; side <= dc::Red; ++side)
+            for (int k = 1; k < dc::KIND_NB; ++k) {
+                const int captured = side == dc::Black
+                                         ? s.get_int(key::PlayBack(k)) + s.get_int(key::ComBack(k))
+                                         : s.get_int(key::PlayRed(k)) + s.get_int(key::ComRed(k));
+                const int seen = seen_captured_[side][k];
+                if (c.on_board[side][k] + captured != dc::kPieceCount[k])
+                    note(ply, std::string(side == dc::Black ? "black" : "red") + " kind " +
+                                  std::to_string(k) + ": " + std::to_string(c.on_board[side][k]) +
+                                  " on the board + " + std::to_string(captured) +
+                                  " tallied != " + std::to_string(dc::kPieceCount[k]));
+                // Pieces that left the board since the last step were captured.
+                const int gone = last_.on_board[side][k] - c.on_board[side][k];
+                if (have_last_ && gone > 0) seen_captured_[side][k] = seen + gone;
+                if (have_last_ && seen_captured_[side][k] != captured)
+                    note(ply, std::string(side == dc::Black ? "black" : "red") + " kind " +
+                                  std::to_string(k) + ": tallies say " + std::to_string(captured) +
+                                  " captured, the board lost " + std::to_string(seen_captured_[side][k]));
+            }
+        last_ = c;
+        have_last_ = true;
+    }
+
+    // The tallies the checker counts from start from the state at the new game.
+    void reset_captures() {
+        for (auto& side : seen_captured_) side.fill(0);
+        have_last_ = false;
+    }
+
+private:
+    plat::Engine& e_;
+    GameResult& r_;
+    Census last_;
+    bool have_last_ = false;
+    std::array<std::array<int, dc::KIND_NB>, 3> seen_captured_{};
+};
+
+}  // namespace
+
+uint64_t game_seed(uint64_t seed, int game) {
+    return mix(mix(0x5EEDull, seed), static_cast<uint64_t>(game));
+}
+
+GameResult play_game(const Options& opt, int game) {
+    GameResult r;
+    r.game = game;
+    r.level = opt.level > 0 ? opt.level : 1 + game % 4;
+    const uint64_t seed = game_seed(opt.seed, game);
+
+    plat::Engine e;
+    e.set_keep_events(opt.verbose);
+    plat::HostOptions host;
+    host.seed = seed;
+    game::install(e, host);
+    plat::Generator human = e.random().make_generator();  // the human's own taps
+    e.store().set_int(key::P_LV_Now, r.level);
+    e.store().set_int(key::ATT_POWER, kAttPower[r.level]);
+    e.store().set_int(key::Player_SC, 1000);  // enough for every entry fee
+    if (!e.load_scene_now(game::game_scene(e))) {
+        r.violations.push_back({game, 0, "the game scene does not load"});
+        return r;
+    }
+
+    GP2_GM* gm = e.find_behaviour<GP2_GM>();
+    if (!gm) {
+        r.violations.push_back({game, 0, "the game scene has no game manager"});
+        return r;
+    }
+    Checker check(e, r);
+    check.reset_captures();
+    check.check_board(0);
+
+    uint64_t sig = 0;
+    int last_step = e.store().get_int(key::Step_OnNow);
+    double last_action = e.time();
+    bool computer_turn = !gm->PlayerStatus;
+    int turn_start_step = last_step;
+
+    auto after_step = [&] {
+        const int step = e.store().get_int(key::Step_OnNow);
+        if (step != last_step) {
+            for (int n = 0; n < dc::kSquares; ++n)
+                sig = mix(sig, static_cast<uint64_t>(e.store().get_int(key::chessID(n)) * 2 +
+                                                     e.store().get_int(key::Chess_close(n))));
+            r.plies += step - last_step;
+            last_step = step;
+            last_action = e.time();
+            check.check_board(r.plies);
+        }
+        // One computer action per computer turn: Step_OnNow rises by at most one while it moves.
+        const bool now_computer = !gm->PlayerStatus;
+        if (computer_turn && step - turn_start_step > 1)
+            check.note(r.plies, "the computer made " + std::to_string(step - turn_start_step) +
+                                    " actions in one turn");
+        if (now_computer != computer_turn) {
+            computer_turn = now_computer;
+            turn_start_step = step;
+        }
+    };
+
+    while (!gm->GameOver) {
+        if (r.plies > opt.max_plies) {
+            check.note(r.plies, "no end after " + std::to_string(opt.max_plies) + " plies");
+            break;
+        }
+        if (e.time() - last_action > opt.stall_seconds) {
+            check.note(r.plies, "no action for " + std::to_string(static_cast<int>(opt.stall_seconds)) +
+                                    " s of game time (the turn did not pass)");
+            break;
+        }
+        bool clicked = false;
+        if (gm->PlayerStatus) {
+            std::vector<plat::UiObject*> can;
+            for (int n = 0; n < dc::kSquares; ++n) {
+                plat::UiObject* o = e.find_quiet(square_button(n)).get();
+                if (o && o->is_button && o->interactable && o->active()) can.push_back(o);
+            }
+            if (!can.empty()) {
+                clicked = e.click(can[human.range(0, static_cast<int>(can.size()))]);
+                after_step();
+                gm = e.find_behaviour<GP2_GM>();
+                if (!gm) break;
+            }
+        }
+        if (!clicked) {
+            if (!plat::headless::skip_to_next_due(e)) e.frame();
+            after_step();
+            gm = e.find_behaviour<GP2_GM>();
+            if (!gm) break;
+        }
+    }
+    // Let the ruling's own sequences finish.
+    e.advance(1.0);
+    if (gm) {
+        r.winner = e.store().get_int(key::Winner);
+        if (gm->GameOver && (r.winner < 1 || r.winner > 3))
+            check.note(r.plies, "the game ended with \"Winner\" " + std::to_string(r.winner));
+    }
+    r.virtual_seconds = e.time();
+    r.signature = mix(sig, static_cast<uint64_t>(r.winner));
+    if (opt.verbose)
+        for (const auto& l : e.log().lines()) r.log += l.text + "\n";
+    return r;
+}
+
+Summary run(const Options& opt) {
+    Summary s;
+    const auto t0 = std::chrono::steady_clock::now();
+    std::vector<int> games;
+    if (opt.only >= 0)
+        games.push_back(opt.only);
+    else
+        for (int g = 0; g < opt.games; ++g) games.push_back(g);
+    s.games.resize(games.size());
+    const int jobs = std::max(1, std::min<int>(opt.jobs, static_cast<int>(games.size())));
+    std::vector<std::thread> workers;
+    for (int j = 0; j < jobs; ++j)
+        workers.emplace_back([&, j] {
+            for (size_t i = j; i < games.size(); i += jobs) s.games[i] = play_game(opt, games[i]);
+        });
+    for (auto& w : workers) w.join();
+    s.wall_seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    return s;
+}
+
+int report(const Options& opt, const Summary& s, std::string& out) {
+    std::ostringstream os;
+    std::map<int, int> by_winner;
+    int violations = 0, min_plies = 0, max_plies = 0;
+    double plies = 0;
+    uint64_t sig = 0;
+    for (const GameResult& g : s.games) {
+        ++by_winner[g.winner];
+        plies += g.plies;
+        min_plies = &g == &s.games.front() ? g.plies : std::min(min_plies, g.plies);
+        max_plies = std::max(max_plies, g.plies);
+        sig = mix(sig, g.signature);
+        int shown = 0;
+        for (const Violation& v : g.violations) {
+            ++violations;
+            if (++shown > 10) continue;  // the first ones tell; the count says the rest
+            os << "violation: seed " << opt.seed << " game " << v.game << " ply " << v.ply << ": " << v.what
+               << "  (replay: darkchess-sim --seed " << opt.seed << " --only " << v.game << " --verbose)\n";
+        }
+        if (shown > 10) os << "  ... and " << shown - 10 << " more in game " << g.game << "\n";
+        if (opt.verbose) os << "---- game " << g.game << " log ----\n" << g.log;
+    }
+    const size_t n = s.games.size();
+    os << "games: " << n << " (seed " << opt.seed << ", level "
+       << (opt.level ? std::to_string(opt.level) : "1-4") << ", jobs " << opt.jobs << ")\n";
+    os << "results: player won " << by_winner[1] << ", computer won " << by_winner[2] << ", draw "
+       << by_winner[3];
+    int other = 0;
+    for (auto [w, c] : by_winner)
+        if (w < 1 || w > 3) other += c;
+    if (other) os << ", unfinished " << other;
+    os << "\n";
+    char buf[160];
+    std::snprintf(buf, sizeof buf, "plies per game: min %d, mean %.1f, max %d\n", min_plies,
+                  n ? plies / n : 0.0, max_plies);
+    os << buf;
+    os << "violations: " << violations << "\n";
+    std::snprintf(buf, sizeof buf, "wall time: %.3f s, games per second: %.0f\n", s.wall_seconds,
+                  s.wall_seconds > 0 ? n / s.wall_seconds : 0.0);
+    os << buf;
+    std::snprintf(buf, sizeof buf, "signature: %016llx\n", static_cast<unsigned long long>(sig));
+    os << buf;
+    out = os.str();
+    return violations ? 1 : 0;
+}
+
+}  // namespace sim

@@ -1,0 +1,52 @@
+#pragma once
+// Autoplay: whole games headless, the human side tapping at random among the interactable square
+// buttons, the computer playing as built, and the game core's guarantees checked after every step.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace sim {
+
+struct Options {
+    int games = 100;
+    uint64_t seed = 1;
+    int level = 0;  // 1..4; 0 cycles the levels over the games
+    int jobs = 1;
+    int only = -1;  // run just this game (for replaying a violation)
+    int max_plies = 3000;
+    double stall_seconds = 120;  // virtual time without an action before a game counts as stalled
+    bool verbose = false;        // print the game's log
+};
+
+struct Violation {
+    int game;
+    int ply;
+    std::string what;
+};
+
+struct GameResult {
+    int game = 0;
+    int level = 0;
+    int winner = 0;
+    int plies = 0;
+    double virtual_seconds = 0;
+    std::vector<Violation> violations;
+    uint64_t signature = 0;  // hash of every action, for "same seed, same games"
+    std::string log;         // with Options::verbose
+};
+
+struct Summary {
+    std::vector<GameResult> games;
+    double wall_seconds = 0;
+};
+
+// The seed of one game: the same for a (seed, game) pair whatever the number of jobs.
+uint64_t game_seed(uint64_t seed, int game);
+
+GameResult play_game(const Options& opt, int game);
+Summary run(const Options& opt);
+// Prints the summary; returns the exit status (1 when any game broke an invariant).
+int report(const Options& opt, const Summary& s, std::string& out);
+
+}  // namespace sim
