@@ -79,11 +79,11 @@ int main(int argc, char** argv) {
     host.log_file = host.data_dir.has_value();
     game::install(e, host);
 
-    const std::string scene = o.screenshot && o.scene == "game" ? game::game_scene(e) : game::menu_scene(e);
+    if (!o.screenshot) return plat::sdl::run_window(e, screen_config(e), game::menu_scene(e));
+    const std::string scene = o.scene == "game" ? game::game_scene(e) : game::menu_scene(e);
     if (!e.load_scene_now(scene)) {
         std::fprintf(stderr, "darkchess: no scene named \"%s\"\n", scene.c_str());
         return 1;
     }
-    if (o.screenshot) return screenshot(e, o);
-    return plat::sdl::run_window(e, screen_config(e));
+    return screenshot(e, o);
 }

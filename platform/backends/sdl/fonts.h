@@ -25,7 +25,7 @@ struct FontFile {
 FontFile find_font(std::string* warning);
 
 class Fonts {
-  public:
+public:
     explicit Fonts(FontFile file);
     ~Fonts();
     Fonts(const Fonts&) = delete;
@@ -35,7 +35,7 @@ class Fonts {
     _TTF_Font* get(int px);
     const FontFile& file() const { return file_; }
 
-  private:
+private:
     FontFile file_;
     bool ttf_ = false;
     std::map<int, _TTF_Font*> sizes_;

@@ -24,7 +24,7 @@ struct Sample {
 };
 
 class MixerDevice final : public AudioDevice {
-  public:
+public:
     MixerDevice(Log& log, int rate, int channels) : log_(log), rate_(rate), out_channels_(channels) {
         for (std::string_view name : synth::clip_names())
             base_.emplace(std::string(name), synth::make_clip(name));
@@ -55,7 +55,7 @@ class MixerDevice final : public AudioDevice {
         if (source >= 0 && source < channels_) Mix_HaltChannel(source);
     }
 
-  private:
+private:
     Mix_Chunk* sample(const std::string& clip, float pitch) {
         // Pitches are kept to a hundredth, so a source's clip is made once per pitch it uses.
         const int cents = std::clamp(static_cast<int>(std::lround(pitch * 100)), 10, 400);

@@ -67,9 +67,10 @@ bool lit(const UiObject& o) {
     return o.is_button ? o.interactable : true;
 }
 
-// The object's own colour when it has an image, else the style's.
+// The object's colour, where one was given: white, every object's default tint, stands for none
+// on a shape of a style, which then takes the style's own colour.
 Color own_colour(const UiObject& o, Color fallback) {
-    return o.is_image ? o.color : fallback;
+    return o.color == Color{} ? fallback : o.color;
 }
 
 std::string date_of(int64_t t) {
@@ -348,9 +349,15 @@ void Painter::piece(const UiObject& o) {
 void Painter::marker(const UiObject& o) {
     if (!lit(o)) return;
     const Color c = own_colour(o, kMarker);
+    if (o.is_text && !o.text.empty()) {
+        // A labelled marker is a badge: a lit disc with its label.
+        disc(o.rect.x + o.rect.w / 2, o.rect.y + o.rect.h / 2, std::min(o.rect.w, o.rect.h) / 2, c);
+        text(o.text, o.rect, o.font_size, o.text_color, Align::Center);
+        return;
+    }
+    // Otherwise corner brackets, which leave the piece on the square in view.
     const Rect r = inset(o.rect, 4);
-    const float len = std::min(r.w, r.h) * 0.3f, t = 6;
-    // Corner brackets leave the piece on the square in view.
+    const float len = std::min(r.w, r.h) * 0.3f, t = std::min(6.0f, std::min(r.w, r.h) / 4);
     for (int corner = 0; corner < 4; ++corner) {
         const float x = corner % 2 ? r.x + r.w - len : r.x;
         const float y = corner / 2 ? r.y + r.h - t : r.y;
@@ -359,12 +366,18 @@ void Painter::marker(const UiObject& o) {
         fill({x, y, len, t}, c);
         fill({vx, vy, t, len}, c);
     }
-    label(o, o.text_color, 6);
 }
 
 void Painter::lamp(const UiObject& o) {
     const bool on = lit(o);
     const float radius = std::min(o.rect.h / 2, 16.0f);
+    if (o.is_image && is_sprite(o.sprite)) {
+        // A lamp showing a piece: the piece, faint until lit.
+        if (on) round_rect(o.rect, radius, {255, 214, 110, 110});
+        sprite(o.sprite, inset(o.rect, 2), on ? kWhite : Color{160, 160, 160, 80});
+        label(o, on ? o.text_color : kDimText, 2);
+        return;
+    }
     if (on) {
         const Color c = own_colour(o, kLampOn);
         round_rect(inset(o.rect, -4), radius + 4, with_alpha(c, 0.3f));

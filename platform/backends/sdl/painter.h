@@ -18,7 +18,7 @@ namespace plat::sdl {
 class Fonts;
 
 class Painter {
-  public:
+public:
     Painter(SDL_Renderer* r, Fonts& fonts);
     ~Painter();
     Painter(const Painter&) = delete;
@@ -33,7 +33,7 @@ class Painter {
     // Cached textures, by kind (for tests of the caches).
     size_t cached_texts() const { return texts_.size(); }
 
-  private:
+private:
     struct Tex {
         SDL_Texture* t = nullptr;
         int w = 0, h = 0;

@@ -29,7 +29,7 @@ inline constexpr Rect kLeaderboardClose{220, 1110, 280, 90};
 inline constexpr float kBannerHeight = 60;
 
 class Screen {
-  public:
+public:
     Screen(Engine& e, ScreenConfig cfg) : e_(e), cfg_(std::move(cfg)) {}
 
     // After every engine frame.
@@ -49,7 +49,7 @@ class Screen {
     // The button held down under the pointer, if any.
     const UiObject* pressed() const { return pressed_; }
 
-  private:
+private:
     enum class Target : uint8_t { None, Object, AdsSkip, LeaderboardClose };
     Target target_at(float x, float y, UiObject** o) const;
 

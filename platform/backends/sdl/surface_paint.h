@@ -21,7 +21,7 @@ inline Rgba mix(Rgba a, Rgba b, float t) {
 }
 
 class Canvas {
-  public:
+public:
     explicit Canvas(SDL_Surface* s);
 
     // Source-over of colour c at coverage `cover` (0..1) onto pixel (x, y).
@@ -42,7 +42,7 @@ class Canvas {
     // A rounded rectangle filling the surface, with a border of `bw` pixels.
     void round_rect(float radius, Rgba fill, Rgba border, float bw);
 
-  private:
+private:
     template <class Fn>
     void each(float cx, float cy, float reach, Fn fn) {
         const int x0 = std::max(0, static_cast<int>(cx - reach)),

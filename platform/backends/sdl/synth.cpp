@@ -24,14 +24,14 @@ double midi_hz(int note) {
 
 // A small deterministic noise source: every start makes the same clips.
 class Noise {
-  public:
+public:
     explicit Noise(uint32_t seed) : s_(seed) {}
     float next() {
         s_ = s_ * 1664525u + 1013904223u;
         return static_cast<float>(s_ >> 8) / static_cast<float>(1u << 23) - 1.0f;
     }
 
-  private:
+private:
     uint32_t s_;
 };
 

@@ -29,7 +29,7 @@ struct Viewport {
 // as a toolkit keeps a clicked button selected. Square buttons that became interactable through
 // that selection are its targets: the squares enabled before it (the turn's own gating) are not.
 class Selection {
-  public:
+public:
     // Around a pointer click on `o` (any object; only square buttons select).
     void before_click(const Engine& e, const UiObject* o);
     void after_click(const Engine& e);
@@ -40,7 +40,7 @@ class Selection {
     bool is_target(const UiObject* o) const;
     const std::vector<const UiObject*>& targets() const { return targets_; }
 
-  private:
+private:
     void clear();
     void find_targets(const Engine& e);
 
@@ -55,13 +55,13 @@ class Selection {
 // shut until the next scene is loaded (or the transition time has passed without one), then opens
 // over the other half.
 class DoorAnim {
-  public:
+public:
     void update(const Engine& e, double transition_time);
     // 0 open .. 1 shut, at engine time `now`.
     float shut(double now) const;
     bool busy(double now) const { return shut(now) > 0; }
 
-  private:
+private:
     enum class Phase : uint8_t { Open, Closing, Opening };
     Phase phase_ = Phase::Open;
     double since_ = 0;  // start of the current phase

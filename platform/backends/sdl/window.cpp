@@ -46,7 +46,7 @@ void window_size(int* w, int* h) {
 }
 
 class Window {
-  public:
+public:
     Window(Engine& e, const ScreenConfig& cfg) : e_(e), screen_(e, cfg) {}
 
     ~Window() {
@@ -123,7 +123,7 @@ class Window {
         e_.store().flush();
     }
 
-  private:
+private:
     // A window point (in screen coordinates) as a logical point; false in the bars.
     bool logical(float wx, float wy, float& lx, float& ly) const {
         int ww = 1, wh = 1, ow = 1, oh = 1;
@@ -209,20 +209,25 @@ class Window {
 
 }  // namespace
 
-int run_window(Engine& e, const ScreenConfig& cfg) {
+int run_window(Engine& e, const ScreenConfig& cfg, const std::string& first_scene) {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return say_needs_display(SDL_GetError());
     if (headless_driver(SDL_GetCurrentVideoDriver())) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
-        return say_needs_display("only SDL's offscreen video driver is available");
+        return say_needs_display("no display found: SDL could start only its offscreen video driver");
     }
     int rc = 1;
     {
         Window w(e, cfg);
+        // The scene starts once the sound can play: its music begins with it.
         if (w.open(cfg.title)) {
-            w.run();
-            rc = 0;
+            if (e.load_scene_now(first_scene)) {
+                w.run();
+                rc = 0;
+            } else {
+                std::fprintf(stderr, "darkchess: no scene named \"%s\"\n", first_scene.c_str());
+            }
         }
     }
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);

@@ -12,14 +12,14 @@
 
 namespace plat::sdl {
 
-// Plays the engine's current scene in real time until the window is closed or Escape is pressed;
-// the store is flushed on the way out. Returns 0 then; without a display it says so on stderr and
-// returns 1.
-int run_window(Engine& e, const ScreenConfig& cfg);
+// Opens the window and the audio device, loads `first_scene` and plays in real time until the
+// window is closed or Escape is pressed; the store is flushed on the way out. Returns 0 then;
+// without a display it says so on stderr and returns 1.
+int run_window(Engine& e, const ScreenConfig& cfg, const std::string& first_scene);
 
 // A software renderer drawing into a surface of w x h pixels; no display is needed.
 class Offscreen {
-  public:
+public:
     explicit Offscreen(Engine& e, ScreenConfig cfg = {}, int w = static_cast<int>(kScreenW),
                        int h = static_cast<int>(kScreenH));
     ~Offscreen();
@@ -47,7 +47,7 @@ class Offscreen {
     Color pixel(int x, int y) const;
     bool save_png(const std::filesystem::path& file, std::string* err) const;
 
-  private:
+private:
     struct Impl;
     std::unique_ptr<Impl> impl_;
 };
