@@ -37,7 +37,8 @@ bool init_headless_video() {
 Offscreen::Offscreen(Engine& e, ScreenConfig cfg, int w, int h)
     : impl_(std::make_unique<Impl>(e, std::move(cfg))) {
     impl_->video = init_headless_video();
-    impl_->surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    // An opaque target: SDL blends onto it with its fast blitters.
+    impl_->surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGB888);
     if (impl_->surface) impl_->renderer = SDL_CreateSoftwareRenderer(impl_->surface);
     if (!impl_->renderer) {
         impl_->error = std::string("cannot make a software renderer: ") + SDL_GetError();
@@ -106,8 +107,7 @@ Color Offscreen::pixel(int x, int y) const {
     if (!s || x < 0 || y < 0 || x >= s->w || y >= s->h) return {0, 0, 0, 0};
     const Uint32 p =
         *reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch + x * 4);
-    return {static_cast<uint8_t>(p >> 16), static_cast<uint8_t>(p >> 8), static_cast<uint8_t>(p),
-            static_cast<uint8_t>(p >> 24)};
+    return {static_cast<uint8_t>(p >> 16), static_cast<uint8_t>(p >> 8), static_cast<uint8_t>(p), 255};
 }
 
 bool Offscreen::save_png(const std::filesystem::path& file, std::string* err) const {

@@ -17,14 +17,14 @@ namespace {
 
 // The window's own palette: what an object without a colour of its own is drawn in.
 constexpr Color kBars{0, 0, 0, 255};
-constexpr Color kBackdrop{32, 40, 46, 255};
-constexpr Color kSquare{234, 204, 150, 255};
+constexpr Color kBackdrop{236, 228, 210, 255};
+constexpr Color kSquare{228, 190, 128, 255};
 constexpr Color kSquareLine{128, 86, 48, 255};
 constexpr Color kPlayable{255, 255, 255, 110};
 constexpr Color kSelected{255, 206, 60, 255};
 constexpr Color kTarget{70, 190, 100, 255};
 constexpr Color kButton{60, 112, 168, 255};
-constexpr Color kPanel{250, 244, 230, 248};
+constexpr Color kPanel{252, 248, 238, 255};
 constexpr Color kMarker{255, 160, 30, 255};
 constexpr Color kLampOn{236, 84, 60, 255};
 constexpr Color kLampOff{96, 100, 108, 150};
@@ -85,16 +85,14 @@ std::string date_of(int64_t t) {
 
 }  // namespace
 
-Painter::Painter(SDL_Renderer* r, Fonts& fonts) : r_(r), fonts_(fonts) {
-    SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
-}
+Painter::Painter(SDL_Renderer* r, Fonts& fonts) : r_(r), fonts_(fonts) {}
 
 Painter::~Painter() {
     clear_caches();
 }
 
 void Painter::clear_caches() {
-    for (Cache* c : {&shapes_, &sprites_, &texts_}) {
+    for (Cache* c : {&solids_, &shapes_, &sprites_, &texts_}) {
         for (auto& [k, t] : *c)
             if (t.t) SDL_DestroyTexture(t.t);
         c->clear();
@@ -118,10 +116,23 @@ SDL_Rect Painter::px(const Rect& r) const {
 }
 
 void Painter::fill(const Rect& r, Color c) {
-    if (c.a == 0) return;
     const SDL_Rect p = px(r);
-    SDL_SetRenderDrawColor(r_, c.r, c.g, c.b, c.a);
-    SDL_RenderFillRect(r_, &p);
+    if (c.a == 0 || p.w <= 0 || p.h <= 0) return;
+    // A texture of the rectangle's size: SDL's software renderer fills rectangles as triangles,
+    // pixel by pixel, and copies a texture row by row; opaque copies skip blending.
+    const std::string key = std::to_string(p.w) + "x" + std::to_string(p.h) + colour_key(c);
+    auto it = solids_.find(key);
+    if (it == solids_.end()) {
+        Tex t;
+        if (SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, p.w, p.h, 32, SDL_PIXELFORMAT_ARGB8888)) {
+            SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, c.r, c.g, c.b, c.a));
+            t = {SDL_CreateTextureFromSurface(r_, s), p.w, p.h};
+            if (t.t) SDL_SetTextureBlendMode(t.t, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+            SDL_FreeSurface(s);
+        }
+        it = solids_.emplace(key, t).first;
+    }
+    copy(it->second, p, kWhite);
 }
 
 void Painter::frame(const Rect& r, float width, Color c) {
@@ -297,8 +308,9 @@ void Painter::plain(const UiObject& o) {
 
 void Painter::panel(const UiObject& o) {
     const Color f = own_colour(o, kPanel);
-    round_rect(o.rect, 22, f, darker(f, 0.35f), 3);
-    label(o, o.text_color, 14);
+    const float small = std::min(o.rect.w, o.rect.h);
+    round_rect(o.rect, std::min(22.0f, small / 3), f, darker(f, 0.35f), small < 60 ? 1.5f : 3);
+    label(o, o.text_color, std::min(14.0f, small / 10));
 }
 
 void Painter::button(const Screen& s, const UiObject& o) {
@@ -484,12 +496,14 @@ void Painter::leaderboard(const Screen& s) {
 
 void Painter::draw(const Screen& s) {
     Engine& e = s.engine();
-    SDL_RenderSetClipRect(r_, nullptr);
-    SDL_SetRenderDrawColor(r_, kBars.r, kBars.g, kBars.b, 255);
-    SDL_RenderClear(r_);
     const SDL_Rect screen = px({0, 0, kScreenW, kScreenH});
+    const bool bars = screen.w < vp_.out_w || screen.h < vp_.out_h;
+    const Color under = bars ? kBars : kBackdrop;
+    SDL_RenderSetClipRect(r_, nullptr);
+    SDL_SetRenderDrawColor(r_, under.r, under.g, under.b, 255);
+    SDL_RenderClear(r_);
     SDL_RenderSetClipRect(r_, &screen);
-    fill({0, 0, kScreenW, kScreenH}, kBackdrop);
+    if (bars) fill({0, 0, kScreenW, kScreenH}, kBackdrop);
     for (const UiObject* o : e.objects())
         if (o->active()) draw_object(s, *o);
     door(s);

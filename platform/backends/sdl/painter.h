@@ -69,7 +69,7 @@ private:
     SDL_Renderer* r_;
     Fonts& fonts_;
     Viewport vp_;
-    Cache shapes_, sprites_, texts_;
+    Cache solids_, shapes_, sprites_, texts_;
 };
 
 }  // namespace plat::sdl
