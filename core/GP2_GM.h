@@ -80,7 +80,66 @@ public:
     void set(plat::Key k, int v) const { store().set_int(k, v); }
 
     // ======== game core (core/) ========
+    // New game and game end.
+    void I_Want_To_Play();
+    void GameOver_CT();  // the game end while GameOver is true, the game reset while it is false
+    void Who_F_Hand_OpenChess();
+    plat::Routine S_Off_P_Hand_CT();
+    plat::Routine S_Off_C_Hand_CT();
+    void Reset_All();
+
+    // Deal and board drawing.
+    void SetChess(const std::array<int, dc::kSquares>& code);
+    void Chess_Pic(int nn);  // "Chess<nn>_Pic": draws square nn from its code
+
+    // Square action.
     void Select_chess(int nn);  // "Select_chess<nn>": the square action of square nn
+    void Get_chessID(int n);    // "Get_chessID_<n>": selects the piece on square n
+    void Off_ATT();
+    void Complete_ATT();
+
+    // Turn hand-over.
+    plat::Routine WHO_IS_NEXT();
+    void Who_is_next();
+    void Player_ST_True();
+    void Player_ST_False();
+    plat::Routine Player_Button_CT();
+    void Player_is_red_or_back();
+    void Back_Chess_CT();
+    void Red_Chess_CT();
+    void Close_All_Chess_Button();
+    plat::Routine Off_S_msg();
+
+    // Bookkeeping.
+    void Red_Or_Back();
+    void Step_Record();
+    void Open_Record();
+    void Back_DeatChess();
+    void Red_DeatChess();
+    plat::Routine Kill_Back_Chess();
+    plat::Routine Kill_Red_Chess();
+    void P_Deat_Chess();
+    void C_Deat_Chess();
+    void RC_P_Ban();
+    void RC_C_Ban();
+    void RC_Last_Player();
+    void RC_Last_Com();
+    void Close_All_DeatChess();
+    void After_ATT_Reset();
+
+    // Scene objects the core finds by name, looked up once when the scene starts (a missing one is
+    // logged then and stays an empty ObjRef).
+    struct SceneObjects {
+        std::array<plat::ObjRef, dc::kSquares> square;  // "chess<nn>"
+        plat::ObjRef PlayNow, COMNow;
+        std::array<std::array<std::array<plat::ObjRef, dc::KIND_NB>, 2>, 2> tally;  // [captor][colour][kind]
+    } objects;
+    // The square button "chess<nn>".
+    const plat::ObjRef& square_button(int n) const { return objects.square[static_cast<size_t>(n)]; }
+    // Blind play is on for this game.
+    bool blind_play() const { return get(key::mang_bt_ct) == 1 || get(key::T_mang_bt_ct) == 1; }
+    // Plays a clip on the live sound player.
+    void play_sound(std::string_view clip);
 
     // ======== computer turn driver (ai/driver/) ========
     plat::Routine Start_BetOn_Com();

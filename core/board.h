@@ -34,6 +34,12 @@ constexpr bool is_corner(int sq) { return sq == 0 || sq == 3 || sq == 28 || sq =
 // Pieces of a kind on a full side, and its value (a full side is worth 74).
 constexpr std::array<int, KIND_NB> kPieceCount = {0, 1, 2, 2, 2, 2, 2, 5};
 constexpr std::array<int, KIND_NB> kPieceValue = {0, 7, 8, 6, 5, 3, 9, 1};
+constexpr int kFullSideValue = 74;
+static_assert([] {
+    int v = 0;
+    for (int k = Jiang; k < KIND_NB; ++k) v += kPieceCount[k] * kPieceValue[k];
+    return v;
+}() == kFullSideValue);
 
 // The capture table by neighbour: a general, advisor, elephant, chariot or horse takes an enemy of
 // its own kind or a later one (general, advisor, ..., soldier), but the general never takes a

@@ -3,6 +3,7 @@
 // name). Families are functions of their member number. Each subsystem keeps its scalar keys in its
 // own section below.
 
+#include <array>
 #include <string>
 
 #include "platform/store/pref_store.h"
@@ -11,29 +12,84 @@ namespace key {
 
 using plat::Key;
 
+// The families are tables interned once at start; a lookup is an array access (the computer's
+// turn makes thousands). A member number out of range gives an invalid key, which reads 0 and is
+// never written.
+namespace detail {
+template <size_t N>
+using Keys = std::array<Key, N>;
+Keys<32> board_keys(bool faces);
+Keys<7> tally_keys(const char* stem);
+Keys<360> candidate_keys();
+template <size_t N>
+Keys<N> numbered_keys(const char* stem, int first);
+Keys<35> location_keys(const char* prefix);
+template <size_t N>
+inline Key pick(const Keys<N>& t, int i) {
+    return static_cast<unsigned>(i) < N ? t[i] : Key();
+}
+inline const Keys<32> kChessID = board_keys(false);
+inline const Keys<32> kChessClose = board_keys(true);
+inline const Keys<7> kPlayBack = tally_keys("PlayBack"), kPlayRed = tally_keys("PlayRed"),
+                     kComBack = tally_keys("ComBack"), kComRed = tally_keys("ComRed");
+inline const Keys<360> kCandidates = candidate_keys();
+inline const Keys<15> kComAttCode = numbered_keys<15>("Com_AttCode_", 1);
+inline const Keys<20> kTKing = numbered_keys<20>("TKing_", 1);
+inline const Keys<4> kPPaoKill = numbered_keys<4>("P_Pao_Kill_", 1);
+inline const Keys<10> kPPaoBaohu = numbered_keys<10>("P_Pao_baohu_", 1);
+inline const Keys<35> kComLoc = location_keys(""), kPlayerLoc = location_keys("P_");
+}  // namespace detail
+
 // ---- board (game core) ----
-Key chessID(int n);      // "chessID_<n>", n 0..31
-Key Chess_close(int n);  // "Chess_close<nn>", n 0..31
+inline Key chessID(int n) {
+    return detail::pick(detail::kChessID, n);
+}  // "chessID_<n>", n 0..31
+inline Key Chess_close(int n) {
+    return detail::pick(detail::kChessClose, n);
+}  // "Chess_close<nn>"
 
 // ---- capture tallies, kind k 1..7 ----
-Key PlayBack(int k);
-Key PlayRed(int k);
-Key ComBack(int k);
-Key ComRed(int k);
+inline Key PlayBack(int k) {
+    return detail::pick(detail::kPlayBack, k - 1);
+}
+inline Key PlayRed(int k) {
+    return detail::pick(detail::kPlayRed, k - 1);
+}
+inline Key ComBack(int k) {
+    return detail::pick(detail::kComBack, k - 1);
+}
+inline Key ComRed(int k) {
+    return detail::pick(detail::kComRed, k - 1);
+}
 
 // ---- computer player's blackboard ----
 enum class Family : uint8_t { Att, Run, Move, TwoMove, KillDie, GoDie, FAMILY_NB };
-// `<Family><slot>_<entry>`, slot 1..15 (slot 1 written without its number), entry 1..4.
-Key candidate(Family f, int slot, int entry);
 const char* family_stem(Family f);  // "Can_Att", ...
-Key Com_AttCode(int slot);          // "Com_AttCode_<k>", k 1..15
-Key TKing(int i);                   // "TKing_<i>", i 1..20
-Key P_Pao_Kill(int i);              // "P_Pao_Kill_<i>", i 1..4
-Key P_Pao_baohu(int i);             // "P_Pao_baohu_<i>", i 1..10
+// `<Family><slot>_<entry>`, slot 1..15 (slot 1 written without its number), entry 1..4.
+inline Key candidate(Family f, int slot, int entry) {
+    if (slot < 1 || slot > 15 || entry < 1 || entry > 4) return Key();
+    return detail::kCandidates[static_cast<int>(f) * 60 + (slot - 1) * 4 + (entry - 1)];
+}
+inline Key Com_AttCode(int slot) {
+    return detail::pick(detail::kComAttCode, slot - 1);
+}  // k 1..15
+inline Key TKing(int i) {
+    return detail::pick(detail::kTKing, i - 1);
+}  // i 1..20
+inline Key P_Pao_Kill(int i) {
+    return detail::pick(detail::kPPaoKill, i - 1);
+}  // i 1..4
+inline Key P_Pao_baohu(int i) {
+    return detail::pick(detail::kPPaoBaohu, i - 1);
+}  // i 1..10
 // Piece-location keys of kind k (1..7), entry i (1..5): "B<k>_R<k+8>_<i>" for the computer's
 // face-up pieces, "P_B<k>_R<k+8>_<i>" for the player's.
-Key com_loc(int kind, int i);
-Key player_loc(int kind, int i);
+inline Key com_loc(int kind, int i) {
+    return kind >= 1 && kind <= 7 && i >= 1 && i <= 5 ? detail::kComLoc[(kind - 1) * 5 + i - 1] : Key();
+}
+inline Key player_loc(int kind, int i) {
+    return kind >= 1 && kind <= 7 && i >= 1 && i <= 5 ? detail::kPlayerLoc[(kind - 1) * 5 + i - 1] : Key();
+}
 
 // A name with a decimal number appended, for the families above.
 std::string numbered(const char* stem, int n);

@@ -14,6 +14,7 @@ public:
 
     // Result ruling and scoring.
     void Victory_Ruling();
+    void R_Set_All_Score();
     // Live scores and the in-game score panel.
     void RC_P_LiveChess();
     void RC_Com_LiveChess();

@@ -5,6 +5,7 @@
 #include "frontend/SoundCT.h"
 
 void Score_RC::Victory_Ruling() {}
+void Score_RC::R_Set_All_Score() {}
 void Score_RC::RC_P_LiveChess() {}
 void Score_RC::RC_Com_LiveChess() {}
 void Score_RC::Show_In_G() {}

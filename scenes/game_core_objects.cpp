@@ -1,10 +1,191 @@
+// The game scene's objects that the game core names, and its behaviours. Layout in logical units
+// (720 x 1280): the computer's panel above the board (y 60..245), the board of 4 x 8 squares of
+// 150 x 110 (x 60..660, y 250..1130), the player's panel below (y 1135..1280), overlays on top.
+#include "ai/evaluators/ChessAttribute.h"
+#include "ai/evaluators/Chess_Pao_MoveAtt.h"
+#include "core/C_Input.h"
+#include "core/ChessBoard.h"
+#include "core/GP2_GM.h"
+#include "core/names.h"
 #include "scenes/registration.h"
 
 namespace game {
 
+namespace {
+
+using plat::Color;
+using plat::ObjectDef;
+using plat::Rect;
+using plat::Style;
+
+constexpr float kBoardX = 60, kBoardY = 250, kSquareW = 150, kSquareH = 110;
+constexpr Color kHighlight{255, 230, 120, 110};
+
+// A side panel: a row for its turn lamp and colour, and a row of tallies per captured colour. The
+// right edges are the front end's (in-game score panel above, surrender and timer below).
+struct PanelRows {
+    float lamp, black_tallies, red_tallies, height, tally_step;
+};
+constexpr PanelRows kComPanel{66, 128, 188, 56, 50};
+constexpr PanelRows kPlayerPanel{1232, 1140, 1186, 44, 39};
+constexpr float kTallyX = 140;
+
+ObjectDef label(std::string name, Rect r, std::string text, int font, bool active = true) {
+    return {.name = std::move(name),
+            .rect = r,
+            .active = active,
+            .text = true,
+            .text_value = std::move(text),
+            .font_size = font};
+}
+
+ObjectDef panel(std::string name, Rect r, std::string text, Color c, bool active) {
+    return {.name = std::move(name),
+            .rect = r,
+            .style = Style::Panel,
+            .active = active,
+            .text = true,
+            .text_value = std::move(text),
+            .font_size = 40,
+            .image = true,
+            .color = c};
+}
+
+ObjectDef lamp(std::string name, Rect r, std::string text) {
+    return {.name = std::move(name),
+            .rect = r,
+            .style = Style::Lamp,
+            .button = true,
+            .interactable = false,
+            .text = true,
+            .text_value = std::move(text),
+            .font_size = 26};
+}
+
+ObjectDef piece_picture(std::string name, Rect r, std::string sprite, bool active) {
+    return {.name = std::move(name),
+            .rect = r,
+            .style = Style::Piece,
+            .active = active,
+            .image = true,
+            .sprite = std::move(sprite)};
+}
+
+void add_board(plat::SceneDef& s) {
+    using dc::SquareObject;
+    for (int n = 0; n < dc::kSquares; ++n) {
+        const float x = kBoardX + kSquareW * dc::column_of(n), y = kBoardY + kSquareH * dc::line_of(n);
+        auto name = [n](SquareObject what) { return dc::square_object_name(what, n); };
+        // Clickable on face-down squares from the start: the first flip may come before any gating.
+        s.objects.push_back(
+            {.name = name(SquareObject::Button),
+             .rect = {x, y, kSquareW, kSquareH},
+             .style = Style::Square,
+             .button = true,
+             .interactable = true,
+             .on_click = std::string(C_Input::kClass) + "::Click_On_" + name(SquareObject::Button)});
+        s.objects.push_back({.name = name(SquareObject::Highlight),
+                             .rect = {x + 4, y + 4, kSquareW - 8, kSquareH - 8},
+                             .style = Style::Panel,
+                             .active = false,
+                             .image = true,
+                             .color = kHighlight});
+        s.objects.push_back(
+            piece_picture(name(SquareObject::Sprite), {x + 25, y + 5, 100, 100}, "BackOff", true));
+        // Markers are small, at the square's edge, so that they never cover the square's button.
+        s.objects.push_back({.name = name(SquareObject::LastCall),
+                             .rect = {x + 45, y + kSquareH - 10, 60, 8},
+                             .style = Style::Marker,
+                             .button = true,
+                             .interactable = false});
+        s.objects.push_back({.name = name(SquareObject::Stop),
+                             .rect = {x + kSquareW - 32, y + 6, 26, 26},
+                             .style = Style::Marker,
+                             .button = true,
+                             .interactable = false});
+    }
+}
+
+// Tally buttons of one captor, a row per captured colour, each with its count (kinds 2..7).
+void add_tallies(plat::SceneDef& s, dc::Captor who, const PanelRows& rows) {
+    const char* stems[2][2] = {{"playerback", "playerred"}, {"comback", "comred"}};
+    for (auto colour : {dc::Black, dc::Red}) {
+        const float y = colour == dc::Black ? rows.black_tallies : rows.red_tallies;
+        for (int k = dc::Jiang; k < dc::KIND_NB; ++k) {
+            const std::string& button = dc::tally_name(who, colour, k);
+            const Rect r{kTallyX + rows.tally_step * (k - 1), y, rows.tally_step - 2, rows.height};
+            s.objects.push_back({.name = button,
+                                 .rect = r,
+                                 .style = Style::Lamp,
+                                 .button = true,
+                                 .interactable = false,
+                                 .image = true,
+                                 .sprite = (colour == dc::Black ? "B" : "R") +
+                                           std::to_string(dc::code_of(colour, dc::Kind(k)))});
+            if (k == dc::Jiang) continue;  // the general's tally shows only through its button
+            ObjectDef count = label(stems[static_cast<int>(who)][colour == dc::Red] + std::to_string(k),
+                                    {r.x + r.w - 24, r.y + r.h - 22, 22, 22}, "0", 18);
+            count.parent = button;
+            count.align = plat::Align::Right;
+            s.objects.push_back(std::move(count));
+        }
+    }
+}
+
+void add_side_panels(plat::SceneDef& s) {
+    const float com = kComPanel.lamp, ply = kPlayerPanel.lamp, ch = kComPanel.height,
+                ph = kPlayerPanel.height;
+    // The computer's side.
+    s.objects.push_back(lamp("COMNow", {20, com, 110, ch}, "電腦"));
+    s.objects.push_back(label("com_Back", {140, com, 90, ch}, "黑方", 30, false));
+    s.objects.push_back(label("com_Red", {140, com, 90, ch}, "紅方", 30, false));
+    s.objects.push_back(piece_picture("com_chessback", {240, com, ch, ch}, "B1", false));
+    s.objects.push_back(piece_picture("com_chessred", {240, com, ch, ch}, "R9", false));
+    s.objects.push_back(label("Mang_On", {310, com, 110, ch}, "盲棋", 30, false));
+    s.objects.push_back(label("step_all", {20, kComPanel.black_tallies, 110, ch}, "- 0 -", 30));
+    s.objects.push_back(label("kongbu8", {20, kComPanel.red_tallies, 110, ch}, "-0-", 30));
+    add_tallies(s, dc::Captor::Com, kComPanel);
+    // The player's side.
+    add_tallies(s, dc::Captor::Player, kPlayerPanel);
+    s.objects.push_back(lamp("PlayNow", {20, ply, 100, ph}, "玩家"));
+    s.objects.push_back(label("player_Back", {130, ply, 70, ph}, "黑方", 26, false));
+    s.objects.push_back(label("player_Red", {130, ply, 70, ph}, "紅方", 26, false));
+    s.objects.push_back(piece_picture("player_chessback", {205, ply, ph, ph}, "B1", false));
+    s.objects.push_back(piece_picture("player_chessred", {205, ply, ph, ph}, "R9", false));
+    s.objects.push_back(label("P_Tn", {255, ply, 120, ph}, "輪到你", 26, false));
+    s.objects.push_back(label("Stop_P_Hand", {255, ply, 120, ph}, "電腦思考中", 26, false));
+    s.objects.push_back(label("Stop_Hand", {380, ply, 90, ph}, "禁手", 26, false));
+}
+
+void add_overlays(plat::SceneDef& s) {
+    const Rect board{kBoardX, kBoardY, kSquareW * 4, kSquareH * 8};
+    s.objects.push_back(panel("Kill_Back", board, "", {20, 20, 20, 90}, false));
+    s.objects.push_back(panel("Kill_Red", board, "", {200, 30, 30, 90}, false));
+    const Rect banner{110, 600, 500, 120};
+    s.objects.push_back(panel("F_Hand_P", banner, "玩家先手", {250, 240, 220, 235}, false));
+    s.objects.push_back(panel("F_Hand_C", banner, "電腦先手", {250, 240, 220, 235}, false));
+    s.objects.push_back(
+        panel("msg_kongbu", {110, 460, 500, 120}, "空步將滿 即將和局", {255, 230, 200, 235}, false));
+    s.objects.push_back(panel("game_back", {0, 60, 720, 1220}, "", {0, 0, 0, 150}, false));
+}
+
+template <class T>
+plat::BehaviourDef behaviour() {
+    return {"", [](plat::Engine&) { return std::make_unique<T>(); }};
+}
+
+}  // namespace
+
 void add_core_objects(plat::SceneDef& s, plat::Engine& e) {
-    (void)s;
     (void)e;
+    add_board(s);
+    add_side_panels(s);
+    add_overlays(s);
+    s.behaviours.push_back(behaviour<GP2_GM>());
+    s.behaviours.push_back(behaviour<ChessBoard>());
+    s.behaviours.push_back(behaviour<C_Input>());
+    s.behaviours.push_back(behaviour<ChessAttribute>());
+    s.behaviours.push_back(behaviour<Chess_Pao_MoveAtt>());
 }
 
 }  // namespace game

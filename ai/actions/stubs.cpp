@@ -1,8 +1,10 @@
 // The computer's actions until the action layer is built: every stage falls back to one stand-in
-// action, which flips a random face-down square or, with none left, makes a random step or capture.
+// action, which flips a random face-down square or, with none left, makes a random step or capture
+// (cannon jumps included); with nothing left to play, the player wins.
 #include <vector>
 
 #include "ai/evaluators/ChessAttribute.h"
+#include "ai/judgements/highlight.h"
 #include "core/GP2_GM.h"
 
 plat::Routine GP2_GM::Run_One_Sc_CT() {
@@ -28,20 +30,19 @@ void GP2_GM::Com_Open() {
     const dc::Side me = static_cast<dc::Side>(get(key::Com_is_red_or_back));
     std::vector<std::pair<int, int>> moves;
     for (int n = 0; n < dc::kSquares; ++n) {
-        const int code = get(key::chessID(n));
-        if (dc::side_of(code) != me) continue;
-        for (int d = 0; d < dc::DIR_NB; ++d) {
-            const int t = dc::kGeo.step[n][d];
-            if (t < 0) continue;
-            const int target = get(key::chessID(t));
-            if (target == dc::kEmpty ||
-                (dc::side_of(target) == dc::other(me) && dc::can_take(dc::kind_of(code), dc::kind_of(target))))
-                moves.emplace_back(n, t);
-        }
+        if (dc::side_of(get(key::chessID(n))) != me) continue;
+        const uint32_t targets = dc::target_squares(store(), n);
+        for (int t = 0; t < dc::kSquares; ++t)
+            if (targets & (1u << t)) moves.emplace_back(n, t);
     }
-    if (moves.empty()) return;
-    const auto [from, to] = moves[random().range(0, static_cast<int>(moves.size()))];
     F_Kill = true;
+    if (moves.empty()) {
+        set(key::Winner, 1);
+        GameOver = true;
+        GameOver_CT();
+        return;
+    }
+    const auto [from, to] = moves[random().range(0, static_cast<int>(moves.size()))];
     set(key::ComOnAtt, to);
     Select_chess(from);
     Select_chess(to);

@@ -21,4 +21,11 @@ public:
 
     int get(plat::Key k) const { return store().get_int(k); }
     void set(plat::Key k, int v) const { store().set_int(k, v); }
+
+    // "Back_Pao_MoveAtt_<m>" when the computer plays black, "Red_Pao_MoveAtt_<m>" when it plays red:
+    // offers m as the cannon's approach move when a cannon on m would have a hit on a face-up enemy,
+    // or, by a draw against "ATT_POWER", on a face-down one.
+    void Back_Pao_MoveAtt(int m) { approach(dc::Black, m); }
+    void Red_Pao_MoveAtt(int m) { approach(dc::Red, m); }
+    void approach(dc::Side own, int m);
 };

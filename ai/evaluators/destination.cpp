@@ -1,0 +1,258 @@
+// The destination evaluators: for a square m next to one of the computer's face-up pieces, whether a
+// one-square move there loses the piece (GoDie), closes in on prey (Move) or is an end-game move
+// (TwoMove). One generic test drives the general, elephant, chariot, horse and soldier from their
+// kind rows; the advisor adds its cannon rule, the cannon hands a safe m to its approach test.
+#include <array>
+#include <string>
+
+#include "ai/evaluators/ChessAttribute.h"
+#include "ai/evaluators/Chess_Pao_MoveAtt.h"
+#include "ai/evaluators/destination_geometry.h"
+#include "ai/evaluators/record.h"
+#include "ai/evaluators/rules.h"
+#include "core/GP2_GM.h"
+
+namespace {
+
+using dc::Kind;
+using dc::KindSet;
+using dc::Side;
+using dc::SquareClass;
+
+enum class Variant : uint8_t { Generic, Advisor, Cannon };
+
+struct KindRow {
+    Variant variant = Variant::Generic;
+    const char* word = "";      // the piece's character in its ban line
+    KindSet approach;           // enemies whose face-up piece on the watch list gives Move
+    KindSet blocking;           // enemies whose face-up piece on an interior m's diagonal gives TwoMove
+    KindSet guards;             // advisor: own pieces that close a diagonal
+    bool soldier_rule = false;  // elephant: a soldier beside m is prey at the squares of its table
+    void (ChessAttribute::*run)(int) = nullptr;
+    void (ChessAttribute::*att)(int) = nullptr;
+};
+
+// Threat sets come from the capture table (dc::kThreat); the rest is each kind's own.
+constexpr std::array<KindRow, dc::KIND_NB> kRows = {{
+    {},
+    {.word = "將",
+     .approach = KindSet::range(dc::Shi, dc::Pao),
+     .blocking = KindSet::range(dc::Jiang, dc::Pao),
+     .run = &ChessAttribute::Jiang_Run,
+     .att = &ChessAttribute::Jiang_Att},
+    {.variant = Variant::Advisor,
+     .word = "士",
+     .approach = KindSet::range(dc::Xiang, dc::Pao),
+     .blocking = KindSet::range(dc::Shi, dc::Bing),
+     .guards = KindSet::range(dc::Che, dc::Bing),
+     .run = &ChessAttribute::Shi_Run,
+     .att = &ChessAttribute::Shi_Att},
+    {.word = "相",
+     .approach = KindSet::range(dc::Che, dc::Pao),
+     .blocking = KindSet::range(dc::Xiang, dc::Bing),
+     .soldier_rule = true,
+     .run = &ChessAttribute::Xiang_Run,
+     .att = &ChessAttribute::Xiang_Att},
+    {.word = "車",
+     .approach = KindSet::range(dc::Ma, dc::Bing),
+     .blocking = KindSet::range(dc::Che, dc::Bing),
+     .run = &ChessAttribute::Che_Run,
+     .att = &ChessAttribute::Che_Att},
+    {.word = "馬",
+     .approach = KindSet::range(dc::Pao, dc::Bing),
+     .blocking = KindSet::range(dc::Ma, dc::Bing),
+     .run = &ChessAttribute::Ma_Run,
+     .att = &ChessAttribute::Ma_Att},
+    {.variant = Variant::Cannon,
+     .word = "炮",
+     .run = &ChessAttribute::Pao_Run,
+     .att = &ChessAttribute::Pao_Att},
+    {.word = "兵",
+     .approach = KindSet{dc::Jiang},
+     .blocking = KindSet{dc::Jiang},
+     .run = &ChessAttribute::Bing_Run,
+     .att = &ChessAttribute::Bing_Att},
+}};
+
+// Xiang_Move: the squares at which a face-up enemy soldier on any neighbour of m also gives the
+// Move verdict, by the computer's side.
+struct SoldierRuleRow {
+    int8_t m;
+    bool black, red;
+};
+constexpr std::array<SoldierRuleRow, 9> kXiangSoldierRule = {{
+    {9, false, true},  // Xiang_Move_9: only when the computer plays red
+    {10, true, true},
+    {14, true, true},
+    {17, true, true},
+    {18, true, true},
+    {21, true, true},
+    {22, true, true},
+    {25, true, true},
+    {26, true, true},
+}};
+
+bool xiang_soldier_rule(int m, Side com) {
+    for (const SoldierRuleRow& row : kXiangSoldierRule)
+        if (row.m == m) return com == dc::Black ? row.black : row.red;
+    return false;
+}
+
+// Log lines that name their square, made once.
+struct SquareLines {
+    std::array<std::string, dc::kSquares> empty, blocked;
+    std::array<std::array<std::string, dc::kSquares>, dc::KIND_NB> ban;
+};
+
+const SquareLines& lines() {
+    static const SquareLines l = [] {
+        SquareLines s;
+        for (int m = 0; m < dc::kSquares; ++m) {
+            const std::string n = std::to_string(m);
+            s.empty[m] = (m < 10 ? "0" + n : n) + "_為空,列入考慮Run的判定";
+            s.blocked[m] = n + "-號卡位";
+            for (int k = dc::Jiang; k <= dc::Bing; ++k) {
+                const KindRow& row = kRows[k];
+                s.ban[k][m] = row.variant == Variant::Generic
+                                  ? std::string("電腦--") + row.word + "--被禁手了"
+                                  : "電腦--" + n + "=" + row.word + "--被禁手了";
+            }
+        }
+        return s;
+    }();
+    return l;
+}
+
+constexpr const char* kFaceUpLine = "沒辦法繞跑-檢查是否為已翻開的點,若有小棋可以攻擊--列入安全攻擊判斷";
+
+// The three verdicts on m.
+constexpr auto kGoDie = &GP2_GM::Can_GoDie_RC;
+constexpr auto kTwoMove = &GP2_GM::Can_TwoMove_RC;
+constexpr auto kMove = &GP2_GM::Can_Move_RC;
+
+bool any_shows(const plat::PrefStore& st, std::span<const int8_t> squares, Side owner, KindSet set) {
+    for (int8_t s : squares)
+        if (dc::shows(st, s, owner, set)) return true;
+    return false;
+}
+
+// A blocking-range enemy face up on a diagonal of m.
+bool blocked(const plat::PrefStore& st, const dc::DestSquare& g, Side foe, KindSet blocking) {
+    for (const dc::Diagonal& d : g.diagonals())
+        if (dc::shows(st, d.sq, foe, blocking)) return true;
+    return false;
+}
+
+// The advisor's cannon rule: a diagonal is closed by a face-up own guard unless the enemy cannon
+// stands face up between it and m; the Move verdict stands as soon as one diagonal is open.
+bool advisor_diagonal_open(const plat::PrefStore& st, const dc::DestSquare& g, Side com, KindSet guards) {
+    const KindSet cannon{dc::Pao};
+    for (const dc::Diagonal& d : g.diagonals()) {
+        const bool closed = dc::shows(st, d.sq, com, guards) &&
+                            !dc::shows(st, d.between[0], other(com), cannon) &&
+                            !dc::shows(st, d.between[1], other(com), cannon);
+        if (!closed) return true;
+    }
+    return false;
+}
+
+void generic_move(ChessAttribute& ca, const KindRow& row, Side com, int m) {
+    const plat::PrefStore& st = ca.store();
+    const dc::DestSquare& g = dc::kDest[m];
+    const Side foe = other(com);
+    const bool approach = any_shows(st, g.watch_list(), foe, row.approach) ||
+                          (row.soldier_rule && xiang_soldier_rule(m, com) &&
+                           any_shows(st, g.neighbours(), foe, KindSet{dc::Bing}));
+    if (g.cls != SquareClass::Interior) {
+        dc::record(ca, kTwoMove, m);
+        if (approach) dc::record(ca, kMove, m);
+        return;
+    }
+    if (approach) {
+        dc::record(ca, kMove, m);
+        return;
+    }
+    if (blocked(st, g, foe, row.blocking)) {
+        dc::record(ca, kTwoMove, m);
+        ca.log().info(lines().blocked[m]);
+    }
+}
+
+void advisor_move(ChessAttribute& ca, const KindRow& row, Side com, int m) {
+    const plat::PrefStore& st = ca.store();
+    const dc::DestSquare& g = dc::kDest[m];
+    const Side foe = other(com);
+    const bool interior = g.cls == SquareClass::Interior;
+    if (!interior) dc::record(ca, kTwoMove, m);
+    if (any_shows(st, g.neighbours(), foe, row.approach)) {
+        if (advisor_diagonal_open(st, g, com, row.guards)) {
+            dc::record(ca, kMove, m);
+            return;
+        }
+        // Withheld: an interior square still looks at its diagonals for blocking pieces.
+    } else if (any_shows(st, g.further(), foe, row.approach)) {
+        dc::record(ca, kMove, m);
+        return;
+    }
+    if (interior && blocked(st, g, foe, row.blocking)) {
+        dc::record(ca, kTwoMove, m);
+        ca.log().info(lines().blocked[m]);
+    }
+}
+
+void cannon_move(ChessAttribute& ca, Side com, int m) {
+    if (!ca.p_ma) return;
+    if (com == dc::Black)
+        ca.p_ma->Back_Pao_MoveAtt(m);
+    else
+        ca.p_ma->Red_Pao_MoveAtt(m);
+}
+
+bool on_board(ChessAttribute& ca, Kind kind, int m) {
+    if (kind >= dc::Jiang && kind <= dc::Bing && m >= 0 && m < dc::kSquares) return true;
+    ca.log().warn("destination evaluator: no kind " + std::to_string(kind) + " or square " +
+                  std::to_string(m));
+    return false;
+}
+
+}  // namespace
+
+void ChessAttribute::RunKill_RC(dc::Kind kind, int m) {
+    if (!on_board(*this, kind, m)) return;
+    const KindRow& row = kRows[kind];
+    if (get(key::chessID(m)) == dc::kEmpty) {
+        log().info(lines().empty[m]);
+        (this->*row.run)(m);
+        Kind_Move(kind, m);
+    }
+    if (get(key::Chess_close(m)) == 1) {
+        (this->*row.att)(m);
+        log().info(kFaceUpLine);
+    }
+}
+
+void ChessAttribute::Kind_Move(dc::Kind kind, int m) {
+    if (!on_board(*this, kind, m)) return;
+    if (get(key::Chess_Cant_Move) == m) {
+        log().info(lines().ban[kind][m]);
+        return;
+    }
+    const Side com = dc::com_side(store());
+    if (com == dc::NoSide) return;
+    if (!dc::landing_safe(store(), m, com, kind)) {
+        dc::record(*this, kGoDie, m);
+        return;
+    }
+    const KindRow& row = kRows[kind];
+    switch (row.variant) {
+        case Variant::Generic:
+            generic_move(*this, row, com, m);
+            break;
+        case Variant::Advisor:
+            advisor_move(*this, row, com, m);
+            break;
+        case Variant::Cannon:
+            cannon_move(*this, com, m);
+            break;
+    }
+}

@@ -1,0 +1,35 @@
+#pragma once
+// C_Input: the board input between the player's taps on the square buttons and the square actions,
+// and the board's markers (last move, ban) and the banned square's button.
+// `Click_On_chess(nn)` is "Click_On_chess<nn>".
+
+#include <array>
+
+#include "core/board.h"
+#include "platform/engine/engine.h"
+
+class GP2_GM;
+
+class C_Input : public plat::Behaviour {
+  public:
+    static constexpr std::string_view kClass = "C_Input";
+    C_Input() : Behaviour(kClass) {}
+
+    void on_created() override;
+
+    GP2_GM* gm_btt_ct = nullptr;
+    std::array<plat::ObjRef, dc::kSquares> c;  // click highlight of square n ("c_<n>")
+    plat::ObjRef Stop_Hand;                    // shown while the player has a banned square
+
+    // The tap on "chess<nn>". Taps are ignored while the computer is to move or the game is over:
+    // only the player's own turn may reach the square action from here.
+    void Click_On_chess(int nn);
+    plat::Routine BG_Chess();
+    void Show_Last_Hand();
+    void Show_Stop_Hand();
+    void Ban_Chess_CT();
+
+  private:
+    // Markers, looked up once when the scene starts.
+    std::array<plat::ObjRef, dc::kSquares> last_call_, stop_;
+};

@@ -1,0 +1,118 @@
+// The turn hand-over after every completed action, the two turn starts and the player's button gating.
+#include "core/C_Input.h"
+#include "core/GP2_GM.h"
+#include "frontend/Score_RC.h"
+
+namespace {
+
+struct DrawLimits {
+    int warning;  // the warning shows when the empty-move counter is exactly this
+    int draw;     // the game is drawn from this count on
+};
+constexpr DrawLimits kNormalDraw{35, 40};
+constexpr DrawLimits kShortDraw{15, 20};
+
+// Enables the player's buttons: own pieces and face-down squares; the rest go off.
+void enable_own_and_hidden(GP2_GM& gm, dc::Side side) {
+    for (int n = 0; n < dc::kSquares; ++n) {
+        const bool own = dc::side_of(gm.get(key::chessID(n))) == side;
+        gm.square_button(n).set_interactable(own || gm.get(key::Chess_close(n)) == 0);
+    }
+}
+
+}  // namespace
+
+plat::Routine GP2_GM::WHO_IS_NEXT() {
+    if (ci) ci->Show_Last_Hand();
+    Close_All_Chess_Button();
+    co_await plat::wait(0.2);
+    Who_is_next();
+}
+
+void GP2_GM::Who_is_next() {
+    if (s_rc) {
+        s_rc->RC_Com_LiveChess();
+        s_rc->RC_P_LiveChess();
+        s_rc->Show_In_G();
+    }
+    const bool short_draw = get(key::kongbu_bt_ct) == 1 || get(key::T_kongbu_bt_ct) == 1;
+    const DrawLimits& limits = short_draw ? kShortDraw : kNormalDraw;
+    if (get(key::KongBu8) == limits.warning) {
+        msg_kongbu.set_active(true);
+        start(Off_S_msg());
+    }
+    if (get(key::KongBu8) >= limits.draw) {
+        set(key::Winner, 3);
+        GameOver = true;
+        GameOver_CT();
+    }
+    if (get(key::playerban) > 5) {
+        set(key::playerban, 0);
+        set(key::Lookcode, dc::kNone);
+        if (ci) ci->Show_Stop_Hand();
+    }
+    if (get(key::comban) >= 5) set(key::comban, 0);
+
+    if (PlayerStatus) {
+        PlayerStatus = false;
+        Player_ST_False();
+        start(Start_BetOn_Com());
+        log().info("開啟電腦出手狀態 COM_ON");
+    } else if (!GameOver) {
+        PlayerStatus = true;
+        Player_ST_True();
+    }
+}
+
+void GP2_GM::Player_ST_True() {
+    if (!PlayerStatus) return;
+    P_Tn.set_active(true);
+    Stop_P_Hand.set_active(false);
+    objects.PlayNow.set_interactable(true);
+    objects.COMNow.set_interactable(false);
+    start(Player_Button_CT());
+    if (s_rc) s_rc->CountDownTimer();
+}
+
+void GP2_GM::Player_ST_False() {
+    if (PlayerStatus) return;
+    P_Tn.set_active(false);
+    Stop_P_Hand.set_active(true);
+    objects.PlayNow.set_interactable(false);
+    objects.COMNow.set_interactable(true);
+    Close_All_Chess_Button();
+    if (s_rc) s_rc->Stop_time();
+}
+
+plat::Routine GP2_GM::Player_Button_CT() {
+    co_await plat::wait(0.1);
+    // A game that ended meanwhile keeps every square button off.
+    if (!GameOver) Player_is_red_or_back();
+}
+
+void GP2_GM::Player_is_red_or_back() {
+    const int side = get(key::Player_is_red_or_back);
+    if (side == dc::Black)
+        Back_Chess_CT();
+    else if (side == dc::Red)
+        Red_Chess_CT();
+    else
+        return;
+    if (ci) ci->Ban_Chess_CT();
+}
+
+void GP2_GM::Back_Chess_CT() {
+    enable_own_and_hidden(*this, dc::Black);
+}
+void GP2_GM::Red_Chess_CT() {
+    enable_own_and_hidden(*this, dc::Red);
+}
+
+void GP2_GM::Close_All_Chess_Button() {
+    for (const plat::ObjRef& b : objects.square) b.set_interactable(false);
+}
+
+plat::Routine GP2_GM::Off_S_msg() {
+    co_await plat::wait(5);
+    msg_kongbu.set_active(false);
+}

@@ -1,0 +1,26 @@
+#pragma once
+// Names of the game scene's per-square objects, built once: the square buttons "chess<nn>", the piece
+// pictures "chessSprite<nn>", the markers "Last_Call_<n>" and "Stop_<n>", the click highlights "c_<n>".
+
+#include <array>
+#include <string>
+
+#include "core/board.h"
+
+namespace dc {
+
+enum class SquareObject : uint8_t { Button, Sprite, LastCall, Stop, Highlight, SQUARE_OBJECT_NB };
+
+// The name of square n's object of that kind; n must be 0..31.
+const std::string& square_object_name(SquareObject what, int n);
+
+inline const std::string& square_button_name(int n) {
+    return square_object_name(SquareObject::Button, n);
+}
+
+// The capture tally of a group: who captured ("Play" / "Com") and the captured colour ("Back" /
+// "Red"), kind 1..7; the tally button bears the key's name ("ComRed4").
+enum class Captor : uint8_t { Player, Com, CAPTOR_NB };
+const std::string& tally_name(Captor who, Side captured, int kind);
+
+}  // namespace dc

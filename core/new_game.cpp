@@ -1,0 +1,101 @@
+// New game, game reset and game end; the first-hand draw and its start banners.
+#include "core/ChessBoard.h"
+#include "core/GP2_GM.h"
+#include "frontend/Score_RC.h"
+#include "frontend/SoundCT.h"
+
+namespace {
+constexpr int kEntryFee = 74;
+// The front end's key, written by an exam game's start.
+const plat::Key kF_Time_P_Kao = plat::Key::of("F_Time_P_Kao");
+}  // namespace
+
+void GP2_GM::I_Want_To_Play() {
+    if (get(key::Test_Mode) == 1) {
+        set(key::T_mang_bt_ct, 1);
+        set(key::T_kongbu_bt_ct, 1);
+        set(key::P_LV_Now, 4);
+        set(key::ATT_POWER, 8);
+        set(kF_Time_P_Kao, 1);
+    } else {
+        set(key::T_mang_bt_ct, 0);
+        set(key::T_kongbu_bt_ct, 0);
+    }
+    if (s_ct) s_ct->SoundBGM02_ON();
+    set(key::RC_H_manyToplay, get(key::RC_H_manyToplay) + 1);
+    GameOver = false;
+    GameOver_CT();
+    if (chessboard) chessboard->Get_Chess_Code();
+    Who_F_Hand_OpenChess();
+    if (s_rc) s_rc->R_Set_All_Score();
+    set(key::Player_SC, std::max(0, get(key::Player_SC) - kEntryFee));
+    set(key::Lookcode, dc::kNone);
+    Mang_On.set_active(get(key::mang_bt_ct) == 1 || get(key::T_mang_bt_ct) == 1);
+    set(key::Open_H_M_T, 0);
+    set(key::Pao_DG, 0);
+    set(key::Time_Lose, 0);
+}
+
+void GP2_GM::GameOver_CT() {
+    if (GameOver) {
+        game_back.set_active(true);
+        // Nothing may be played behind the result: every square button goes off.
+        Close_All_Chess_Button();
+        if (s_rc) s_rc->Victory_Ruling();
+        play_sound("Cheng");
+        return;
+    }
+    game_back.set_active(false);
+    set(key::Winner, 0);
+    set(key::playerban, 0);
+    set(key::comban, 0);
+    set(key::Lookcode, dc::kNone);
+    set(key::On_ATT, 0);
+    Close_All_DeatChess();
+    Reset_All();
+    set(key::Step_OnNow, 0);
+    step_all.set_text("- 0 -");
+    set(key::chessclose, 0);
+    set(key::Open_OnNow, 0);
+    set(key::Player_is_red_or_back, 0);
+    set(key::Com_is_red_or_back, 0);
+    Reset_All_ComChess();
+    Open_A1 = Open_A2 = Open_A3 = true;
+    set(key::Last_Chess, dc::kNone);
+    set(key::Last_PL, dc::kNone);
+    set(key::Last_Hand, dc::kNone);
+}
+
+void GP2_GM::Reset_All() {
+    for (plat::ObjRef GP2_GM::*indicator :
+         {&GP2_GM::player_Back, &GP2_GM::player_chessred, &GP2_GM::player_Red, &GP2_GM::player_chessback,
+          &GP2_GM::com_Back, &GP2_GM::com_chessred, &GP2_GM::com_Red, &GP2_GM::com_chessback})
+        (this->*indicator).set_active(false);
+}
+
+void GP2_GM::Who_F_Hand_OpenChess() {
+    Can_F_hand = random().range_inclusive(1, 3);
+    if (Can_F_hand != 3) {
+        PlayerStatus = true;
+        Player_ST_True();
+        F_Hand_P.set_active(true);
+        start(S_Off_P_Hand_CT());
+    } else {
+        PlayerStatus = false;
+        Player_ST_False();
+        F_Hand_C.set_active(true);
+        start(S_Off_C_Hand_CT());
+    }
+}
+
+plat::Routine GP2_GM::S_Off_P_Hand_CT() {
+    co_await plat::wait(2);
+    F_Hand_P.set_active(false);
+}
+
+plat::Routine GP2_GM::S_Off_C_Hand_CT() {
+    co_await plat::wait(2);
+    F_Hand_C.set_active(false);
+    // The computer's first action is an ordinary flip, without the computer-turn driver.
+    Com_Open();
+}

@@ -1,0 +1,99 @@
+// Whole games headless through the real hand-over: the player's side taps interactable square
+// buttons, the computer plays its stand-in turn, and every game runs to an end.
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "core/GP2_GM.h"
+#include "core/names.h"
+#include "scenes/scenes.h"
+
+namespace {
+
+struct Game {
+    plat::Engine e;
+    GP2_GM* gm = nullptr;
+    std::mt19937 taps;
+
+    explicit Game(uint64_t seed) : taps(static_cast<uint32_t>(seed)) {
+        game::install(e, plat::HostOptions{});
+        e.set_keep_events(false);
+        e.random().seed(seed);
+        e.load_scene_now(game::game_scene(e));
+        gm = e.find_behaviour<GP2_GM>();
+    }
+    int key(plat::Key k) const { return e.store().get_int(k); }
+
+    // Board and tallies agree: faces and codes are consistent, and each colour has 16 pieces less
+    // those the two sides took of it.
+    std::string broken_invariant() const {
+        int on_board[3] = {0, 0, 0};
+        for (int n = 0; n < 32; ++n) {
+            const int code = key(key::chessID(n)), up = key(key::Chess_close(n));
+            if (up != 0 && up != 1)
+                return "square " + std::to_string(n) + " has face flag " + std::to_string(up);
+            if (up == 0 && code == dc::kEmpty) return "face-down square " + std::to_string(n) + " is empty";
+            if (code != dc::kEmpty && !dc::is_piece(code))
+                return "square " + std::to_string(n) + " holds " + std::to_string(code);
+            ++on_board[dc::side_of(code)];
+        }
+        for (dc::Side s : {dc::Black, dc::Red}) {
+            int taken = 0;
+            for (int k = 1; k <= 7; ++k)
+                taken += s == dc::Black ? key(key::PlayBack(k)) + key(key::ComBack(k))
+                                        : key(key::PlayRed(k)) + key(key::ComRed(k));
+            if (on_board[s] != 16 - taken)
+                return "side " + std::to_string(s) + " has " + std::to_string(on_board[s]) + " pieces, " +
+                       std::to_string(taken) + " taken";
+        }
+        return {};
+    }
+
+    // One tap of the player's side: a target of the selected piece when there is one, else any
+    // interactable square button.
+    void tap() {
+        std::vector<int> live, targets;
+        const int own = key(key::Player_is_red_or_back);
+        for (int n = 0; n < 32; ++n) {
+            if (!gm->square_button(n).interactable()) continue;
+            live.push_back(n);
+            const int code = key(key::chessID(n));
+            if (key(key::On_ATT) != 0 && key(key::Chess_close(n)) == 1 && dc::side_of(code) != own)
+                targets.push_back(n);
+        }
+        const std::vector<int>& from = targets.empty() ? live : targets;
+        if (from.empty()) return;
+        e.click(dc::square_button_name(from[taps() % from.size()]));
+    }
+};
+
+TEST(FullGame, GamesRunToAnEndThroughTheHandOver) {
+    for (uint64_t seed = 1; seed <= 30; ++seed) {
+        Game g(seed);
+        int steps = g.key(key::Step_OnNow), turns = 0;
+        bool player_turn = g.gm->PlayerStatus;
+        for (int frame = 0; frame < 200000 && !g.gm->GameOver; ++frame) {
+            if (g.gm->PlayerStatus) g.tap();
+            g.e.frame();
+            if (g.key(key::Step_OnNow) != steps) {
+                steps = g.key(key::Step_OnNow);
+                const std::string broken = g.broken_invariant();
+                ASSERT_TRUE(broken.empty()) << "seed " << seed << " after action " << steps << ": " << broken;
+            }
+            if (g.gm->PlayerStatus != player_turn) {
+                player_turn = g.gm->PlayerStatus;
+                ++turns;
+            }
+        }
+        ASSERT_TRUE(g.gm->GameOver) << "seed " << seed << " did not end after " << steps << " actions";
+        const int winner = g.key(key::Winner);
+        EXPECT_TRUE(winner >= 1 && winner <= 3) << "seed " << seed << ": Winner " << winner;
+        // Every action hands the turn over once (the last one only when the game goes on).
+        EXPECT_TRUE(turns == steps || turns == steps - 1)
+            << "seed " << seed << ": " << steps << " actions, " << turns << " turns";
+        // Nothing is played behind the result.
+        for (int n = 0; n < 32; ++n) EXPECT_FALSE(g.gm->square_button(n).interactable()) << "seed " << seed;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,194 @@
+#pragma once
+// A scene holding the game manager and the evaluators, on an empty face-up board, with the
+// blackboard as the start of a computer turn leaves it (every list entry and slot 99).
+
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "ai/evaluators/ChessAttribute.h"
+#include "ai/evaluators/Chess_Pao_MoveAtt.h"
+#include "core/GP2_GM.h"
+#include "core/keys.h"
+#include "platform/engine/engine.h"
+#include "platform/engine/registry.h"
+#include "scenes/registration.h"
+
+namespace evaltest {
+
+using Family = key::Family;
+// Keys a case sets by name, after the blank blackboard.
+using Keys = std::vector<std::pair<const char*, int>>;
+
+constexpr int kDown = 0;  // "Chess_close" of a face-down square
+
+struct Piece {
+    int sq;
+    int code;
+    int face = 1;
+};
+
+// One call of an evaluator, `<Kind><suffix><m>`, on a board and keys, with the draws it may take
+// and the recorder calls it must make.
+struct Case {
+    const char* what;
+    dc::Kind kind;
+    int m;
+    std::vector<Piece> board;  // on the empty board; side value 1 (the computer black) unless keys say
+    Keys keys = {};
+    std::vector<int> draws = {};
+    int drawn = 0;                   // how many of the draws are taken
+    std::vector<Family> calls = {};  // the recorders called, in order
+    const char* logs = nullptr;      // a line the evaluation writes
+    const char* quiet = nullptr;     // a line it must not write
+};
+
+class EvaluatorTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        plat::SceneDef s;
+        s.name = "evaluators";
+        s.behaviours.push_back({"", [](plat::Engine&) { return std::make_unique<GP2_GM>(); }});
+        s.behaviours.push_back({"", [](plat::Engine&) { return std::make_unique<ChessAttribute>(); }});
+        s.behaviours.push_back({"", [](plat::Engine&) { return std::make_unique<Chess_Pao_MoveAtt>(); }});
+        e.add_scene(std::move(s));
+        game::register_recorders(reg);
+        game::register_evaluators(reg);
+        e.set_registry(&reg);
+        ASSERT_TRUE(e.load_scene_now("evaluators"));
+        gm = e.find_behaviour<GP2_GM>();
+        ca = e.find_behaviour<ChessAttribute>();
+        ASSERT_TRUE(gm && ca && ca->gm_ct == gm);
+        reset();
+    }
+
+    // Back to the empty board and blank blackboard, side value 1; no draws scripted.
+    void reset() {
+        while (e.random().scripted_left() > 0) e.random().range_inclusive(0, 1000);
+        e.random().clear_script_error();
+        for (int n = 0; n < 32; ++n) put(n, 8);
+        for (int f = 0; f < static_cast<int>(key::Family::FAMILY_NB); ++f)
+            for (int k = 1; k <= 15; ++k)
+                for (int i = 1; i <= 4; ++i) st().set_int(key::candidate(key::Family(f), k, i), 99);
+        for (int k = 1; k <= 15; ++k) st().set_int(key::Com_AttCode(k), 99);
+        for (int i = 1; i <= 10; ++i) st().set_int(key::P_Pao_baohu(i), 99);
+        for (int k = 1; k <= 7; ++k)
+            for (int i = 1; i <= 5; ++i) st().set_int(key::player_loc(k, i), 99);
+        for (int k = 1; k <= 7; ++k)
+            for (auto t : {key::PlayBack(k), key::PlayRed(k), key::ComBack(k), key::ComRed(k)})
+                st().set_int(t, 0);
+        st().set_int(key::Com_is_red_or_back, 1);
+        st().set_int(key::ATT_POWER, 0);
+        st().set_int(key::P_LV_Now, 0);
+        e.log().clear();
+    }
+
+    plat::PrefStore& st() { return e.store(); }
+    void set(const Keys& keys) {
+        for (const auto& [name, v] : keys) st().set_int(name, v);
+    }
+    // As the type scan before it judges the computer's first piece of `kind` on square `at`: the
+    // kind's flag and its first attacker slot, which the recorders then write. Returns the slot.
+    int judging(dc::Kind kind, int at) {
+        static constexpr std::array<int, dc::KIND_NB> kFirstSlot = {0, 7, 3, 5, 8, 10, 1, 12};
+        static constexpr std::array<bool GP2_GM::*, dc::KIND_NB> kFlag = {
+            nullptr,         &GP2_GM::Jiang_RC, &GP2_GM::Shi_RC, &GP2_GM::Xiang_RC,
+            &GP2_GM::Che_RC, &GP2_GM::Ma_RC,    &GP2_GM::Pao_RC, &GP2_GM::Bing1_RC};
+        for (bool GP2_GM::*f : {&GP2_GM::Jiang_RC, &GP2_GM::Shi_RC, &GP2_GM::Xiang_RC, &GP2_GM::Che_RC,
+                                &GP2_GM::Ma_RC, &GP2_GM::Pao_RC, &GP2_GM::Bing1_RC, &GP2_GM::Bing2_RC})
+            gm->*f = false;
+        gm->*kFlag[kind] = true;
+        st().set_int(key::Com_AttCode(kFirstSlot[kind]), at);
+        return kFirstSlot[kind];
+    }
+    void run_cases(const char* suffix, const std::vector<Case>& cases) {
+        static constexpr const char* kKind[dc::KIND_NB] = {"",    "Jiang", "Shi", "Xiang",
+                                                           "Che", "Ma",    "Pao", "Bing"};
+        for (const Case& c : cases) {
+            reset();
+            const int slot = judging(c.kind, c.m == 0 ? 1 : c.m - 1);
+            set(c.keys);
+            put(c.board);
+            draws(c.draws);
+            const std::vector<int> before = lists();
+            call(std::string("ChessAttribute::") + kKind[c.kind] + suffix + std::to_string(c.m));
+            EXPECT_EQ(draws_left(), c.draws.size() + 1 - c.drawn) << c.what << ": draws taken";
+            expect_records(before, slot, c.m, c.calls, c.what);
+            EXPECT_TRUE(!c.logs || logged(c.logs)) << c.what << ": no line " << c.logs;
+            EXPECT_FALSE(c.quiet && logged(c.quiet)) << c.what << ": wrote " << c.quiet;
+        }
+    }
+
+    // Runs an operation by its registered name.
+    void call(const std::string& name) {
+        std::string err;
+        ASSERT_TRUE(reg.call(e, name, &err)) << err;
+    }
+    // The values of every candidate-list entry, family by family, slot by slot, entry by entry.
+    std::vector<int> lists() {
+        std::vector<int> v;
+        for (int f = 0; f < static_cast<int>(Family::FAMILY_NB); ++f)
+            for (int k = 1; k <= 15; ++k)
+                for (int i = 1; i <= 4; ++i) v.push_back(st().get_int(key::candidate(Family(f), k, i)));
+        return v;
+    }
+    // Since `before`, the call wrote m into entry 1 of `slot`'s list of each family in `calls` and
+    // changed no other entry; when there are several calls, their log lines show that order.
+    void expect_records(const std::vector<int>& before, int slot, int m, const std::vector<Family>& calls,
+                        const std::string& what) {
+        const std::vector<int> after = lists();
+        size_t at = 0;
+        for (int f = 0; f < static_cast<int>(Family::FAMILY_NB); ++f) {
+            bool called = false;
+            for (Family c : calls) called = called || c == Family(f);
+            for (int k = 1; k <= 15; ++k)
+                for (int i = 1; i <= 4; ++i, ++at) {
+                    const int want = called && k == slot && i == 1 ? m : before[at];
+                    EXPECT_EQ(after[at], want) << what << ": " << key::candidate(Family(f), k, i).name();
+                }
+        }
+        if (calls.size() < 2) return;
+        at = 0;
+        for (Family c : calls) {
+            const std::string line = key::candidate(c, slot, 1).name() + " = " + std::to_string(m);
+            const auto& lines = e.log().lines();
+            while (at < lines.size() && lines[at].text != line) ++at;
+            EXPECT_LT(at, lines.size()) << what << ": no \"" << line << "\" in order";
+            ++at;
+        }
+    }
+    void put(int n, int code, int face = 1) {
+        st().set_int(key::chessID(n), code);
+        st().set_int(key::Chess_close(n), face);
+    }
+    void put(const std::vector<Piece>& pieces) {
+        for (const Piece& p : pieces) put(p.sq, p.code, p.face);
+    }
+    // Scripts the draws, then one spare value (valid for every draw's bounds) that must stay unused
+    // unless the code draws more than scripted.
+    void draws(const std::vector<int>& values) {
+        for (int v : values) e.random().script(v);
+        e.random().script(5);
+    }
+    // Scripted values not drawn yet (the spare included), and no draw outside its bounds.
+    size_t draws_left() {
+        EXPECT_EQ(e.random().script_error(), "");
+        return e.random().scripted_left();
+    }
+    bool logged(std::string_view text) const {
+        for (const auto& l : e.log().lines())
+            if (l.text == text) return true;
+        return false;
+    }
+
+    plat::Engine e;
+    plat::Registry reg;
+    GP2_GM* gm = nullptr;
+    ChessAttribute* ca = nullptr;
+};
+
+}  // namespace evaltest
