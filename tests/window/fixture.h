@@ -70,6 +70,12 @@ inline plat::SceneDef board_scene(const std::string& name) {
                          .button = true,
                          .text = true,
                          .text_value = "確定"});
+    s.objects.push_back({.name = "note",
+                         .rect = {110, 600, 500, 120},
+                         .style = Style::Panel,
+                         .active = false,
+                         .text = true,
+                         .text_value = "玩家先手"});
     s.objects.push_back({.name = "door", .rect = {0, 0, 720, 1280}, .style = Style::Door, .animator = true});
     return s;
 }

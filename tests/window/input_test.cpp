@@ -35,7 +35,13 @@ TEST(Input, ATapClicksTheTopmostShownInteractableButton) {
         else
             EXPECT_TRUE(b.clicks.empty()) << c.what;
     }
-    // A shown panel takes the pointer over the board; its own button is clickable.
+    // A note over the board lets taps through; a dialog (a panel with buttons) takes them, all but
+    // its own buttons'.
+    b.enable({"sq21"});
+    b.obj("note")->set_active(true);
+    b.clicks.clear();
+    b.tap(21);
+    EXPECT_EQ(b.clicks, std::vector<std::string>{"sq21"});
     b.obj("panel")->set_active(true);
     b.clicks.clear();
     b.view->tap(435, 450);  // sq06, under the panel

@@ -132,13 +132,26 @@ bool is_indicator(const UiObject& o) {
     return o.style == Style::Marker || o.style == Style::Lamp;
 }
 
+namespace {
+
+bool holds_a_button(const Engine& e, const UiObject* panel) {
+    for (const UiObject* o : e.objects()) {
+        if (!o->is_button || is_indicator(*o)) continue;
+        for (const UiObject* p = o->parent(); p; p = p->parent())
+            if (p == panel) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
 UiObject* button_at(const Engine& e, float x, float y) {
     const auto& objs = e.objects();
     for (auto it = objs.rbegin(); it != objs.rend(); ++it) {
         UiObject* o = *it;
         if (!o->active() || !o->rect.contains(x, y)) continue;
         if (o->is_button && !is_indicator(*o)) return o;
-        if (o->style == Style::Panel) return nullptr;
+        if (o->style == Style::Panel && holds_a_button(e, o)) return nullptr;
     }
     return nullptr;
 }
