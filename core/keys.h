@@ -135,6 +135,13 @@ inline const Key T_kongbu_bt_ct = Key::of("T_kongbu_bt_ct");
 inline const Key T_mang_bt_ct = Key::of("T_mang_bt_ct");
 inline const Key P_live_SC = Key::of("P_live_SC");
 inline const Key Com_live_SC = Key::of("Com_live_SC");
+inline const Key Win_RC = Key::of("Win_RC");
+inline const Key lv_lock = Key::of("lv_lock");
+inline const Key Ads_CanSkip_RC = Key::of("Ads_CanSkip_RC");
+inline const Key ShowTheStar = Key::of("ShowTheStar");
+inline const Key F_Time_P = Key::of("F_Time_P");
+inline const Key F_Time_P_Kao = Key::of("F_Time_P_Kao");
+inline const Key S_ct = Key::of("S_ct");  // text: "true" / "false", the menu music switch
 
 // ---- computer turn driver ----
 inline const Key Open_H_M_T = Key::of("Open_H_M_T");

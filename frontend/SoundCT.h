@@ -1,6 +1,8 @@
 #pragma once
 // SoundCT: the sound operations as parameterless steps for controls, and the menu music switch.
 
+#include <string_view>
+
 #include "platform/engine/engine.h"
 
 class SoundCT : public plat::Behaviour {

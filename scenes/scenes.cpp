@@ -1,15 +1,10 @@
 #include "scenes/scenes.h"
 
+#include "frontend/AdsCanSkip.h"
+#include "frontend/LeaderboardIds.h"
 #include "scenes/scene_defs.h"
 
 namespace game {
-
-namespace {
-// In the declaration order of LeaderboardIds.
-constexpr const char* kLeaderboards[] = {
-    "leaderboards.leaderboard_topscore", "leaderboards.leaderboard_primary", "leaderboards.leaderboard_advanced",
-    "leaderboards.leaderboard_rankthree", "leaderboards.leaderboard_secondary"};
-}  // namespace
 
 void register_settings(plat::Settings& s) {
     s.set_default("scenes.menu", "menu");
@@ -19,13 +14,13 @@ void register_settings(plat::Settings& s) {
     s.set_default("ads.countdown", "5");
     s.set_default("gameservices.app_id", "000000000000");
     s.set_default("store.link", "https://example.invalid/darkchess");
-    const char* ids[] = {"CgkIplaceholder-01", "CgkIplaceholder-02", "CgkIplaceholder-03", "CgkIplaceholder-04",
-                         "CgkIplaceholder-05"};
-    for (int i = 0; i < 5; ++i) s.set_default(kLeaderboards[i], ids[i]);
+    const char* ids[] = {"CgkIplaceholder-01", "CgkIplaceholder-02", "CgkIplaceholder-03",
+                         "CgkIplaceholder-04", "CgkIplaceholder-05"};
+    for (int i = 0; i < 5; ++i) s.set_default(LeaderboardIds::kSettings[i], ids[i]);
 }
 
 std::string leaderboard_id(const plat::Engine& e, int n) {
-    return n >= 1 && n <= 5 ? e.settings().get(kLeaderboards[n - 1]) : std::string();
+    return n >= 1 && n <= 5 ? e.settings().get(LeaderboardIds::kSettings[n - 1]) : std::string();
 }
 
 const plat::Registry& registry() {
@@ -42,11 +37,18 @@ void install(plat::Engine& e, const plat::HostOptions& opt) {
     register_settings(e.settings());
     plat::setup_engine(e, opt);
     e.set_registry(&registry());
+    // The stand-in's showings: only the placement between games can be skipped.
+    e.ads().set_skippable(AdsCanSkip::kPlacement, true);
+    e.ads().set_duration(e.settings().get_double("ads.countdown", 5.0));
     e.add_scene(make_menu_scene(e));
     e.add_scene(make_game_scene(e));
 }
 
-std::string menu_scene(const plat::Engine& e) { return e.settings().get("scenes.menu"); }
-std::string game_scene(const plat::Engine& e) { return e.settings().get("scenes.game"); }
+std::string menu_scene(const plat::Engine& e) {
+    return e.settings().get("scenes.menu");
+}
+std::string game_scene(const plat::Engine& e) {
+    return e.settings().get("scenes.game");
+}
 
 }  // namespace game

@@ -11,6 +11,7 @@ void Ads::initialize(const std::string& game_id, bool test_mode) {
 }
 
 bool Ads::is_ready(const std::string& placement) const {
+    announced_.try_emplace(placement, false);
     if (!initialized_) return false;
     auto it = not_ready_.find(placement);
     return it == not_ready_.end() || !it->second;
@@ -26,13 +27,17 @@ void Ads::remove_listener(AdsListener* l) {
 
 void Ads::script_ready(const std::string& placement, bool ready) {
     not_ready_[placement] = !ready;
-    if (ready && initialized_) {
-        // A copy: a listener may add or remove listeners.
-        std::vector<AdsListener*> ls = listeners_;
-        for (AdsListener* l : ls)
-            if (std::find(listeners_.begin(), listeners_.end(), l) != listeners_.end())
-                l->on_ads_ready(placement);
-    }
+    announced_[placement] = false;
+    if (ready && initialized_) announce_ready(placement);
+}
+
+void Ads::announce_ready(const std::string& placement) {
+    announced_[placement] = true;
+    // A copy: a listener may add or remove listeners.
+    std::vector<AdsListener*> ls = listeners_;
+    for (AdsListener* l : ls)
+        if (std::find(listeners_.begin(), listeners_.end(), l) != listeners_.end())
+            l->on_ads_ready(placement);
 }
 
 void Ads::show(const std::string& placement) {
@@ -56,6 +61,12 @@ void Ads::skip() {
 }
 
 void Ads::advance(double dt) {
+    if (initialized_) {
+        std::vector<std::string> due;
+        for (const auto& [placement, told] : announced_)
+            if (!told && is_ready(placement)) due.push_back(placement);
+        for (const std::string& p : due) announce_ready(p);
+    }
     if (!showing_) return;
     showing_->left -= dt;
     if (showing_->left > 1e-9) return;

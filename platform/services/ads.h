@@ -1,7 +1,10 @@
 #pragma once
 // Advertising stand-in: placements that become ready, video showings with a countdown, a banner.
-// A showing runs on the engine clock and ends with the placement's scripted result (finished by
-// default); a skippable placement can be skipped while it shows. The window draws the overlay.
+// A placement is ready once the service is initialised unless scripted otherwise; listeners hear
+// "ready" once per placement they have asked about, in the first frame after it became ready (or
+// at once when a script makes it ready). A showing runs on the engine clock and ends with the
+// placement's scripted result (finished by default); a skippable placement can be skipped while it
+// shows. The window draws the overlay and the banner strip.
 
 #include <map>
 #include <optional>
@@ -60,12 +63,13 @@ public:
 
 private:
     void finish(const std::string& placement, ShowResult r);
+    void announce_ready(const std::string& placement);
 
     bool initialized_ = false;
     bool test_mode_ = false;
     std::string game_id_;
-    std::map<std::string, bool> not_ready_;  // placements scripted as not ready
-    std::map<std::string, bool> announced_;  // ready notifications already given
+    std::map<std::string, bool> not_ready_;          // placements scripted as not ready
+    mutable std::map<std::string, bool> announced_;  // placements asked about: ready already told
     std::map<std::string, bool> skippable_;
     std::map<std::string, ShowResult> results_;
     std::vector<AdsListener*> listeners_;

@@ -1,0 +1,150 @@
+// Live scores of both sides, the in-game score panel, the clearing of the per-piece score keys,
+// and the roll of the result panel's score.
+#include <array>
+#include <string>
+
+#include "core/board.h"
+#include "core/keys.h"
+#include "frontend/Score_RC.h"
+#include "frontend/number_roll.h"
+#include "frontend/score_rules.h"
+
+namespace {
+
+// A side's counted pieces: the piece-location entry each per-piece key follows (four soldiers
+// only, so a full side scores 73).
+struct CountedPiece {
+    const char* name;
+    dc::Kind kind;
+    int entry;
+};
+constexpr std::array<CountedPiece, 15> kCounted = {{
+    {"Jiang_score", dc::Jiang, 1},
+    {"Shi1_score", dc::Shi, 1},
+    {"Shi2_score", dc::Shi, 2},
+    {"Xiang1_score", dc::Xiang, 1},
+    {"Xiang2_score", dc::Xiang, 2},
+    {"Che1_score", dc::Che, 1},
+    {"Che2_score", dc::Che, 2},
+    {"Ma1_score", dc::Ma, 1},
+    {"Ma2_score", dc::Ma, 2},
+    {"Pao1_score", dc::Pao, 1},
+    {"Pao2_score", dc::Pao, 2},
+    {"Bing1_score", dc::Bing, 1},
+    {"Bing2_score", dc::Bing, 2},
+    {"Bing3_score", dc::Bing, 3},
+    {"Bing4_score", dc::Bing, 4},
+}};
+
+enum Side : int { Com, Player };
+
+// "<name>" for the computer, "P_<name>" for the player.
+plat::Key piece_score_key(Side side, size_t i) {
+    static const auto keys = [] {
+        std::array<std::array<plat::Key, kCounted.size()>, 2> k;
+        for (size_t n = 0; n < kCounted.size(); ++n) {
+            k[Com][n] = plat::Key::of(kCounted[n].name);
+            k[Player][n] = plat::Key::of(std::string("P_") + kCounted[n].name);
+        }
+        return k;
+    }();
+    return keys[side][i];
+}
+
+int live_score(plat::PrefStore& st, Side side) {
+    for (size_t i = 0; i < kCounted.size(); ++i) {
+        const CountedPiece& p = kCounted[i];
+        const plat::Key loc =
+            side == Player ? key::player_loc(p.kind, p.entry) : key::com_loc(p.kind, p.entry);
+        st.set_int(piece_score_key(side, i), st.get_int(loc) != dc::kNone ? dc::kPieceValue[p.kind] : 0);
+    }
+    int total = 0;
+    for (size_t i = 0; i < kCounted.size(); ++i) total += st.get_int(piece_score_key(side, i));
+    return total;
+}
+
+void clear_piece_scores(plat::PrefStore& st, Side side) {
+    for (size_t i = 0; i < kCounted.size(); ++i) st.set_int(piece_score_key(side, i), 0);
+}
+
+}  // namespace
+
+void Score_RC::RC_Com_LiveChess() {
+    const int total = live_score(store(), Com);
+    store().set_int(key::Com_live_SC, total);
+    log().info("電腦活棋分數=" + std::to_string(total));
+}
+
+void Score_RC::RC_P_LiveChess() {
+    const int total = live_score(store(), Player);
+    store().set_int(key::P_live_SC, total);
+    log().info("玩家活棋分數=" + std::to_string(total));
+}
+
+void Score_RC::R_Set_All_Score() {
+    clear_piece_scores(store(), Player);
+    log().info("玩家活棋分數=" + std::to_string(store().get_int(key::P_live_SC)));
+    clear_piece_scores(store(), Com);
+    log().info("電腦活棋分數=" + std::to_string(store().get_int(key::Com_live_SC)));
+    store().set_int(key::Winner, 0);
+    timelosemsg_in_msg.set_active(false);
+    surrendered_ = false;
+}
+
+void Score_RC::Show_In_G() {
+    const plat::PrefStore& s = store();
+    const int captured = s.get_int(key::Kill_sc_rc);
+    in_basic_sc.set_text(captured == 0 ? "00" : std::to_string(captured));
+    in_live_sc.set_text(std::to_string(s.get_int(key::P_live_SC_IN)));
+    in_bonus_sc.set_text(s.get_int(key::Step_OnNow) <= fe::kBonusMaxSteps ? "x1" : "x0");
+    const int score = s.get_int(key::Player_SC);
+    // The score as it stood before the entry fee.
+    in_player_sc.set_text(score == 0 ? "00" : std::to_string(score + fe::kBasic));
+    if (const int band = fe::band_of(score); band != 0)
+        for (int i = 0; i < 4; ++i) In_Logo_lv[i].set_active(i == band - 1);
+
+    const bool kongbu = s.get_int(key::kongbu_bt_ct) == 1 || s.get_int(key::T_kongbu_bt_ct) == 1;
+    kongbu_on.set_active(kongbu);
+    kongbu_off.set_active(!kongbu);
+
+    if ((s.get_int(key::kongbu_bt_ct) == 1 && s.get_int(key::mang_bt_ct) == 1) ||
+        s.get_int(key::Test_Mode) == 1) {
+        Big_Win_in_G.set_active(true);
+        const plat::ObjRef lamp = find("BigWin_LG");
+        if (s.get_int(key::P_live_SC_IN) >= fe::kBigWinLive) {
+            lamp.set_interactable(true);
+        } else {
+            lamp.set_interactable(false);
+            bigwin_in_g.set_text("失敗");
+        }
+    }
+
+    if (s.get_int(key::P_LV_Now) == 4 && s.get_int(key::Time_Lose) == 0) {
+        losetalk.set_text("逾時將落敗");
+        msg_timelose.set_active(true);
+    }
+}
+
+// ---- score roll ----
+
+plat::Routine Score_RC::ScoreRoll() {
+    co_await plat::wait(0.5);
+    initialNumber = currentNumber;
+    desiredNumber = static_cast<float>(store().get_int(key::Player_SC));
+}
+
+void Score_RC::SetNumber(float value) {
+    desiredNumber = value;
+    initialNumber = currentNumber;
+}
+
+void Score_RC::AddToNumber(float value) {
+    initialNumber = currentNumber;
+    desiredNumber += value;
+}
+
+void Score_RC::advance_roll() {
+    const float dt = static_cast<float>(engine().delta_time());
+    if (fe::roll_towards(currentNumber, initialNumber, desiredNumber, animationTime, dt))
+        player_sc.set_text(fe::roll_text(currentNumber) + "/");
+}

@@ -1,0 +1,29 @@
+#pragma once
+// A number that rolls linearly from where it stood towards a target: `rate` parts of the distance
+// per second, never past the target.
+
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+namespace fe {
+
+// One frame of the roll; false when the number already stands at the target.
+inline bool roll_towards(float& current, float initial, float desired, float rate, float dt) {
+    if (current == desired) return false;
+    if (initial < desired)
+        current = std::fmin(current + rate * dt * (desired - initial), desired);
+    else
+        current = std::fmax(current - rate * dt * (initial - desired), desired);
+    return true;
+}
+
+// A rolled number as shown: plain decimal, whole once it lands on a whole value.
+inline std::string roll_text(float v) {
+    if (v == std::trunc(v) && std::fabs(v) < 1e15f) return std::to_string(static_cast<long long>(v));
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%.7g", static_cast<double>(v));
+    return buf;
+}
+
+}  // namespace fe
