@@ -61,4 +61,49 @@ TEST(GameScreens, TheBoardAfterAFewMovesShowsWhatTheStoreHolds) {
     }
 }
 
+TEST(GameScreens, PlayLeadsThroughTheDoorIntoTheGame) {
+    Game g("menu");
+    g.view->advance(0.5);
+    // The first visit's welcome panel is closed first.
+    if (g.obj("F_Time_Play") && g.obj("F_Time_Play")->active()) g.view->tap("F_Time_Play_close");
+    g.view->draw();
+    const plat::UiObject* play = g.obj("play_bt");
+    ASSERT_NE(play, nullptr);
+    const float px = play->rect.x + play->rect.w / 2, py = play->rect.y + 10;
+    const plat::Color button = g.at(px, py);
+    ASSERT_TRUE(g.view->tap("play_bt"));
+    g.view->advance(1.6);
+    g.view->draw();
+    EXPECT_FALSE(look::near(g.at(px, py), button)) << "the door is shut over the menu";
+    EXPECT_EQ(g.e.scene_name(), game::menu_scene(g.e));
+    g.view->advance(1.5);
+    EXPECT_EQ(g.e.scene_name(), game::game_scene(g.e));
+    g.view->advance(1.6);
+    EXPECT_FALSE(g.view->screen().door().busy(g.e.time())) << "and open again on the game";
+}
+
+TEST(GameScreens, AGameEndShowsTheResultPanel) {
+    Game g("game");
+    g.view->advance(0.5);
+    g.view->draw();
+    const plat::UiObject* box = g.obj("Msg_Box");
+    ASSERT_NE(box, nullptr);
+    EXPECT_FALSE(box->active());
+    const float mx = box->rect.x + 30, my = box->rect.y + box->rect.h / 2;
+    const plat::Color before = g.at(mx, my);
+    g.e.store().set_int("Winner", 1);
+    std::string err;
+    auto* gm = g.e.find_behaviour("GP2_GM");
+    ASSERT_NE(gm, nullptr);
+    ASSERT_TRUE(game::registry().find_field("GameOver"));
+    game::registry().find_field("GameOver")->set(*gm, plat::FieldValue(true));
+    ASSERT_TRUE(game::registry().call(g.e, "GameOver_CT", &err)) << err;
+    g.view->advance(3);
+    g.view->draw();
+    EXPECT_TRUE(box->active());
+    const plat::Color after = g.at(mx, my);
+    EXPECT_FALSE(look::near(after, before)) << look::str(after);
+    EXPECT_TRUE(after.r > 200 && after.g > 200 && after.b > 180) << "the panel's face: " << look::str(after);
+}
+
 }  // namespace

@@ -23,7 +23,7 @@ constexpr Color kSquareLine{128, 86, 48, 255};
 constexpr Color kPlayable{255, 255, 255, 110};
 constexpr Color kSelected{255, 206, 60, 255};
 constexpr Color kTarget{70, 190, 100, 255};
-constexpr Color kButton{60, 112, 168, 255};
+constexpr Color kButton{224, 180, 104, 255};
 constexpr Color kPanel{252, 248, 238, 255};
 constexpr Color kMarker{255, 160, 30, 255};
 constexpr Color kLampOn{236, 84, 60, 255};
