@@ -67,8 +67,12 @@ public:
             return false;
         }
         SDL_SetWindowMinimumSize(window_, 270, 480);
-        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-        if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+        // SDL's software renderer unless SDL_RENDER_DRIVER asks for another: every texture is made
+        // at the output's own pixel size, so nothing is scaled, and a frame costs about 2 ms, while
+        // an OpenGL stack (a software one above all) costs start time and tens of megabytes.
+        const bool chosen = SDL_GetHint(SDL_HINT_RENDER_DRIVER) != nullptr;
+        renderer_ = SDL_CreateRenderer(window_, -1, chosen ? 0 : SDL_RENDERER_SOFTWARE);
+        if (!renderer_ && chosen) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
         if (!renderer_) {
             std::fprintf(stderr, "darkchess: cannot draw in the window: %s\n", SDL_GetError());
             return false;
@@ -211,6 +215,8 @@ private:
 
 int run_window(Engine& e, const ScreenConfig& cfg, const std::string& first_scene) {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+    // The window's own surface, not one emulated through OpenGL, behind the software renderer.
+    SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return say_needs_display(SDL_GetError());
     if (headless_driver(SDL_GetCurrentVideoDriver())) {
