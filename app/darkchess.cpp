@@ -18,6 +18,7 @@ struct Options {
     double after = 0;
     std::string scene = "menu";
     int moves = 0;
+    bool select = false;
 };
 
 plat::sdl::ScreenConfig screen_config(const plat::Engine& e) {
@@ -39,6 +40,7 @@ int screenshot(plat::Engine& e, const Options& o) {
         return 1;
     }
     if (o.moves > 0) plat::sdl::play_squares(view, o.moves, o.seed.value_or(1));
+    if (o.select) plat::sdl::select_a_piece(view, o.seed.value_or(1));
     view.advance(o.after);
     view.draw();
     std::string err;
@@ -66,6 +68,8 @@ int main(int argc, char** argv) {
     app.add_option("--moves", o.moves, "actions the player's side makes first, tapping at random (default 0)")
         ->needs(shot)
         ->check(CLI::NonNegativeNumber);
+    app.add_flag("--select", o.select, "then select one of the player's pieces that has somewhere to go")
+        ->needs(shot);
     CLI11_PARSE(app, argc, argv);
 
     plat::Engine e;

@@ -22,19 +22,41 @@ bool tap(Offscreen& view, const UiObject* o) {
     return view.tap(o->rect.x + o->rect.w / 2, o->rect.y + o->rect.h / 2);
 }
 
+// Frames until some square button is open; empty when none opens within `patience`.
+std::vector<const UiObject*> wait_for_turn(Offscreen& view, double patience) {
+    Engine& e = view.screen().engine();
+    const double give_up = e.time() + patience;
+    std::vector<const UiObject*> open = open_squares(e);
+    while (open.empty() && e.time() < give_up) {
+        view.frame();
+        open = open_squares(e);
+    }
+    return open;
+}
+
 }  // namespace
+
+bool select_a_piece(Offscreen& view, uint64_t seed, double patience) {
+    std::mt19937_64 rng(seed);
+    Engine& e = view.screen().engine();
+    const double give_up = e.time() + patience;
+    while (e.time() < give_up) {
+        const std::vector<const UiObject*> open = wait_for_turn(view, give_up - e.time());
+        if (open.empty()) return false;
+        tap(view, pick(open, rng));
+        const Selection& sel = view.screen().selection();
+        if (sel.selected() && !sel.targets().empty()) return true;
+        view.frame();
+    }
+    return false;
+}
 
 int play_squares(Offscreen& view, int moves, uint64_t seed, double patience) {
     std::mt19937_64 rng(seed);
     Engine& e = view.screen().engine();
     int made = 0;
     while (made < moves) {
-        const double give_up = e.time() + patience;
-        std::vector<const UiObject*> open = open_squares(e);
-        while (open.empty() && e.time() < give_up) {
-            view.frame();
-            open = open_squares(e);
-        }
+        std::vector<const UiObject*> open = wait_for_turn(view, patience);
         if (open.empty()) break;
         // A few tries: a piece may have nowhere to go.
         bool acted = false;

@@ -14,4 +14,9 @@ namespace plat::sdl {
 // Returns the actions made.
 int play_squares(Offscreen& view, int moves, uint64_t seed, double patience = 60);
 
+// Taps the player's squares at random until a piece with targets is selected (a tap on a face-down
+// square flips it, and the next turn is waited for). False when none was found in `patience`
+// seconds of game time.
+bool select_a_piece(Offscreen& view, uint64_t seed, double patience = 60);
+
 }  // namespace plat::sdl
