@@ -9,7 +9,9 @@
 // "Com_Can_Att<k>", `Kill_Att(m)` is "Kill_Att_<m>".
 
 #include <array>
+#include <functional>
 #include <string>
+#include <string_view>
 
 #include "core/board.h"
 #include "core/keys.h"
@@ -142,9 +144,14 @@ public:
     void play_sound(std::string_view clip);
 
     // ======== computer turn driver (ai/driver/) ========
-    plat::Routine Start_BetOn_Com();
-    void Reset_All_ComChess();
-    void Com_Check();
+    plat::Routine Start_BetOn_Com();  // the computer's turn: reset, 1.5 s, Com_Check
+    void Reset_All_ComChess();        // the blackboard back to 99, the turn's flags to their start values
+    void Com_Check();                 // the phase machine: one type scan per call, then the first stage
+    void Check_A(int i);              // "Check_A<i>", i 1..3: closes flip region i once it is all face up
+    void Check_B_R(int kind);         // "Check_B<k>_R<k+8>": the type scan of kind k (1..7)
+    // Test probe, empty in the game: told of each square judgement ("JM_Red" or "JM_Back", its square)
+    // and each flip-candidate rule (its name, -1) just before a type scan runs it.
+    std::function<void(std::string_view op, int square)> scan_probe;
 
     // ======== computer action layer and flip selection (ai/actions/) ========
     plat::Routine Run_One_Sc_CT();

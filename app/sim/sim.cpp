@@ -4,6 +4,7 @@
 #include <array>
 #include <chrono>
 #include <cmath>
+#include <cstdlib>
 #include <map>
 #include <sstream>
 #include <thread>
@@ -97,6 +98,42 @@ private:
     std::array<std::array<int, dc::KIND_NB>, 3> seen_captured_{};
 };
 
+// The ruling moved the persisted score by exactly its total line, once; the replay then starts
+// exactly one new game (one entry fee, one game counted).
+void check_score_and_replay(plat::Engine& e, Checker& check, const GameResult& r, int before) {
+    constexpr int kFee = 74;
+    const int after = e.store().get_int(key::Player_SC);
+    const std::string total_text(e.find_quiet("all_sc").text());
+    const int total = total_text.size() > 1 ? std::atoi(total_text.c_str() + 1) : 0;
+    int want = before;
+    if (r.winner == 1)
+        want = std::max(0, before + total + (e.store().get_int(key::P_live_SC) != 0 ? kFee : 0));
+    if (r.winner == 2) want = std::max(0, before - (total - kFee));
+    if (r.winner == 3) want = before + kFee;
+    if (after != want)
+        check.note(r.plies, "the score went from " + std::to_string(before) + " to " + std::to_string(after) +
+                                " with the total line \"" + total_text + "\" (" + std::to_string(want) +
+                                " expected)");
+    e.advance(5.0);
+    if (e.store().get_int(key::Player_SC) != after) check.note(r.plies, "the game was scored a second time");
+
+    const int games = e.store().get_int(key::RC_H_manyToplay);
+    if (!e.click("Re_Play")) {
+        check.note(r.plies, "the result panel offers no replay");
+        return;
+    }
+    e.advance(e.settings().get_double("scenes.transition_time", 3) + 1.0);
+    GP2_GM* fresh = e.find_behaviour<GP2_GM>();
+    if (!fresh || fresh->GameOver || e.store().get_int(key::Step_OnNow) != 0)
+        check.note(r.plies, "the replay started no new game");
+    if (e.store().get_int(key::RC_H_manyToplay) != games + 1)
+        check.note(r.plies, "the replay counted " +
+                                std::to_string(e.store().get_int(key::RC_H_manyToplay) - games) + " games");
+    if (e.store().get_int(key::Player_SC) != std::max(0, after - kFee))
+        check.note(r.plies, "the replay took " + std::to_string(after - e.store().get_int(key::Player_SC)) +
+                                " points of entry fee");
+}
+
 }  // namespace
 
 uint64_t game_seed(uint64_t seed, int game) {
@@ -131,6 +168,7 @@ GameResult play_game(const Options& opt, int game) {
     Checker check(e, r);
     check.reset_captures();
     check.check_board(0);
+    const int score_before = e.store().get_int(key::Player_SC);  // the entry fee taken
 
     uint64_t sig = 0;
     int last_step = e.store().get_int(key::Step_OnNow);
@@ -160,6 +198,12 @@ GameResult play_game(const Options& opt, int game) {
         }
     };
 
+    // The square buttons, looked up once: the human looks at them after every step.
+    std::array<plat::UiObject*, dc::kSquares> squares{};
+    for (int n = 0; n < dc::kSquares; ++n) squares[n] = e.find_quiet(square_button(n)).get();
+    std::vector<plat::UiObject*> can;
+    can.reserve(dc::kSquares);
+
     while (!gm->GameOver) {
         if (r.plies > opt.max_plies) {
             check.note(r.plies, "no end after " + std::to_string(opt.max_plies) + " plies");
@@ -172,11 +216,9 @@ GameResult play_game(const Options& opt, int game) {
         }
         bool clicked = false;
         if (gm->PlayerStatus) {
-            std::vector<plat::UiObject*> can;
-            for (int n = 0; n < dc::kSquares; ++n) {
-                plat::UiObject* o = e.find_quiet(square_button(n)).get();
+            can.clear();
+            for (plat::UiObject* o : squares)
                 if (o && o->is_button && o->interactable && o->active()) can.push_back(o);
-            }
             if (!can.empty()) {
                 clicked = e.click(can[human.range(0, static_cast<int>(can.size()))]);
                 after_step();
@@ -197,6 +239,7 @@ GameResult play_game(const Options& opt, int game) {
         r.winner = e.store().get_int(key::Winner);
         if (gm->GameOver && (r.winner < 1 || r.winner > 3))
             check.note(r.plies, "the game ended with \"Winner\" " + std::to_string(r.winner));
+        if (gm->GameOver) check_score_and_replay(e, check, r, score_before);
     }
     r.virtual_seconds = e.time();
     r.signature = mix(sig, static_cast<uint64_t>(r.winner));

@@ -220,13 +220,16 @@ void Engine::build_scene(const SceneDef& def) {
 }
 
 void Engine::bind_click(UiObject* o, const std::string& op) {
-    o->on_click.push_back([this, op] {
-        if (!registry_) {
-            log_.error("click: no operation registry to run \"" + op + "\"");
-            return;
-        }
+    // Resolved once: a click then costs a behaviour lookup, not a name lookup.
+    const Registry::Op* resolved = registry_ ? registry_->find(op) : nullptr;
+    if (!resolved) {
+        log_.error("scene \"" + scene_name_ + "\": button \"" + o->name() +
+                   "\" names an unknown operation \"" + op + "\"");
+        return;
+    }
+    o->on_click.push_back([this, resolved] {
         std::string err;
-        if (!registry_->call(*this, op, &err)) log_.error("click on a button: " + err);
+        if (!registry_->call(*this, *resolved, &err)) log_.error("click on a button: " + err);
     });
 }
 

@@ -3,7 +3,8 @@
 namespace plat {
 
 void Registry::add(std::string_view cls, std::string_view member, Call call) {
-    ops_[std::string(cls) + "::" + std::string(member)] = Op{std::string(cls), std::move(call)};
+    std::string name = std::string(cls) + "::" + std::string(member);
+    ops_[name] = Op{std::string(cls), name, std::move(call)};
 }
 
 std::string Registry::full_name(std::string_view name) const {
@@ -27,14 +28,16 @@ bool Registry::call(Engine& e, std::string_view name, std::string* err) const {
         if (err) *err = "unknown operation \"" + std::string(name) + "\"";
         return false;
     }
-    Behaviour* b = e.find_behaviour(op->cls);
+    return call(e, *op, err);
+}
+
+bool Registry::call(Engine& e, const Op& op, std::string* err) const {
+    Behaviour* b = e.find_behaviour(op.cls);
     if (!b) {
-        if (err)
-            *err = "no live " + op->cls + " in scene \"" + e.scene_name() + "\" for \"" + std::string(name) +
-                   "\"";
+        if (err) *err = "no live " + op.cls + " in scene \"" + e.scene_name() + "\" for \"" + op.name + "\"";
         return false;
     }
-    op->call(*b);
+    op.call(*b);
     return true;
 }
 

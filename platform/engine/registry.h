@@ -22,6 +22,7 @@ public:
     using Call = std::function<void(Behaviour&)>;
     struct Op {
         std::string cls;
+        std::string name;  // "Cls::Member"
         Call call;
     };
     enum class FieldType : uint8_t { Bool, Int, Float, Text };
@@ -99,6 +100,7 @@ public:
     // Calls the operation on the live behaviour of its class. False, with `err` set, when the name
     // is unknown or no such behaviour is live.
     bool call(Engine& e, std::string_view name, std::string* err) const;
+    bool call(Engine& e, const Op& op, std::string* err) const;
     Behaviour* target(Engine& e, const std::string& cls) const { return e.find_behaviour(cls); }
 
     const std::map<std::string, Op, std::less<>>& ops() const { return ops_; }

@@ -49,7 +49,7 @@ TEST(MissingSceneParts, AGameWithoutObjectsIsPlayedAndEachMissIsLoggedOnce) {
             e.frame();
         ASSERT_TRUE(gm->PlayerStatus);
         gm->Select_chess(n);
-        e.advance(2.0);
+        e.advance(5.0);  // long enough for the computer's whole turn
     }
     EXPECT_GE(e.store().get_int(key::Step_OnNow), 8);
     EXPECT_EQ(times_logged(e, "object not found: \"chess05\" in scene \"bare\""), 1u);

@@ -1,0 +1,90 @@
+// The phase machine of the computer's turn: every call closes the fully revealed flip regions and
+// runs the first type scan still due; each scan calls it again, so the whole look at the board is
+// one chain of nested calls, after which it starts the first stage of the action chain.
+#include <array>
+
+#include "core/GP2_GM.h"
+
+namespace {
+
+using Flag = bool GP2_GM::*;
+using GM = GP2_GM;
+
+struct Region {
+    int first, last;
+    Flag open;
+};
+// Check_A1, Check_A2, Check_A3.
+constexpr std::array<Region, 3> kRegions = {
+    {{0, 7, &GM::Open_A1}, {24, 31, &GM::Open_A2}, {8, 23, &GM::Open_A3}}};
+
+struct Phase {
+    Flag due;
+    dc::Kind kind;
+    bool clears_soldier_flags = false;  // the soldier pair's flags are cleared before this scan
+};
+constexpr std::array<Phase, 7> kPhases = {{{&GM::B6_R14, dc::Pao},
+                                           {&GM::B2_R10, dc::Shi},
+                                           {&GM::B3_R11, dc::Xiang},
+                                           {&GM::B4_R12, dc::Che},
+                                           {&GM::B5_R13, dc::Ma},
+                                           {&GM::B7_R15, dc::Bing},
+                                           {&GM::B1_R9, dc::Jiang, true}}};
+
+// The player's face-up kinds that send the turn to the big-piece stage, in the order their first
+// keys are tested, and their big-piece flags, in the order they are cleared.
+constexpr std::array<dc::Kind, 4> kBigKinds = {dc::Pao, dc::Shi, dc::Xiang, dc::Jiang};
+struct BigFlag {
+    dc::Kind kind;
+    Flag flag;
+};
+constexpr std::array<BigFlag, 4> kBigFlags = {{{dc::Shi, &GM::Big_Shi},
+                                               {dc::Pao, &GM::Big_Pao},
+                                               {dc::Xiang, &GM::Big_Xiang},
+                                               {dc::Jiang, &GM::Big_Jiang}}};
+
+}  // namespace
+
+void GP2_GM::Check_A(int i) {
+    if (i < 1 || i > static_cast<int>(kRegions.size())) return;
+    const Region& r = kRegions[i - 1];
+    for (int n = r.first; n <= r.last; ++n)
+        if (get(key::Chess_close(n)) != 1) return;
+    this->*r.open = false;
+}
+
+void GP2_GM::Com_Check() {
+    if (F_Kill || GameOver) {
+        log().info("做一個防呆判斷 不執行 Com_Check ");
+        return;
+    }
+    for (int i = 1; i <= static_cast<int>(kRegions.size()); ++i) Check_A(i);
+
+    for (const Phase& p : kPhases) {
+        if (!(this->*p.due)) continue;
+        if (p.clears_soldier_flags) Bing1_RC = Bing2_RC = false;
+        Check_B_R(p.kind);
+        return;
+    }
+    if (Round2) {
+        Round2 = false;
+        Check_B_R(dc::Pao);
+        return;
+    }
+
+    bool shows_big = false;
+    for (dc::Kind k : kBigKinds)
+        if (get(key::player_loc(k, 1)) != dc::kNone) {
+            shows_big = true;
+            break;
+        }
+    if (!shows_big) {
+        start(Run_One_Sc_CT());
+        log().info("沒發現裡面可攻擊的大棋,進入隨機--繞跑--判定");
+        return;
+    }
+    for (const BigFlag& b : kBigFlags)
+        if (get(key::player_loc(b.kind, 1)) == dc::kNone) this->*b.flag = false;
+    start(Big_Att_One_Sc_CT());
+    log().info("完成搜尋,發現有敵人的大棋進入Big_Att");
+}

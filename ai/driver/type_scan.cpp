@@ -1,0 +1,338 @@
+// The type scans: one walk over the player's face-up pieces of a kind, one over the computer's,
+// recording their squares and judging each, then the kind's flip-candidate rules and the hand-back
+// to the phase machine. One template; what the kinds do differently is in kScans.
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cstring>
+#include <string>
+#include <string_view>
+
+#include "ai/evaluators/ChessAttribute.h"
+#include "ai/recorders/slot_list.h"
+#include "core/GP2_GM.h"
+
+namespace {
+
+using Flag = bool GP2_GM::*;
+using Rule = void (ChessAttribute::*)();
+
+// The current-kind flags a computer piece's record sets and clears, by the entry it takes.
+struct EntryFlags {
+    Flag on = nullptr;
+    Flag off = nullptr;
+};
+
+struct ScanRow {
+    Flag phase = nullptr;     // the scan's phase flag, cleared at the hand-back
+    Flag own_flag = nullptr;  // the current-kind flag the kind-flag clear leaves alone
+    // Piece-location entries a side has, and what a record does when every tested entry is taken.
+    int player_entries = 2;
+    dc::WhenFull player_full = dc::WhenFull::OverwriteLast;
+    int com_entries = 2;
+    dc::WhenFull com_full = dc::WhenFull::OverwriteLast;
+    // A piece on the square that entry 1 already holds is not recorded again.
+    bool keep_first_square = false;
+    int first_slot = 0;  // attacker slot of entry 1; entry i takes first_slot + i - 1
+    std::array<EntryFlags, 4> entry_flags{};
+    // A computer piece that finds no entry: these flags cleared and this line logged (when set).
+    std::array<Flag, 2> unrecorded_clears{};
+    const char* unrecorded_line = nullptr;
+    // Lines logged after a computer piece takes entry i, on side 1 only.
+    std::array<const char*, 4> slot_lines{};
+    // Record lines: prefix, two-digit square, piece text, code.
+    const char* enemy_prefix = "敵人位子";
+    const char* enemy_at_0 = nullptr;  // the whole prefix of an enemy record on square 0, when it differs
+    const char* piece_text = "";
+    const char* report_none = "";
+    const char* report_first = "";
+    const char* report_second = nullptr;
+    bool report_first_twice_on_side2 = false;
+    Rule player_rule = nullptr;       // between the enemy walk and the report, when the player has one
+    std::array<Rule, 3> own_rules{};  // after the own walk, when the computer has one
+};
+
+using CA = ChessAttribute;
+using GM = GP2_GM;
+constexpr EntryFlags on(Flag f) {
+    return {.on = f};
+}
+
+constexpr std::array<ScanRow, dc::KIND_NB> kScans = [] {
+    std::array<ScanRow, dc::KIND_NB> t{};
+    // Check_B1_R9: one general a side; a second one met (moved there by an action) is only judged.
+    t[dc::Jiang] = {.phase = &GM::B1_R9,
+                    .own_flag = &GM::Jiang_RC,
+                    .player_entries = 1,
+                    .player_full = dc::WhenFull::Drop,
+                    .com_entries = 1,
+                    .com_full = dc::WhenFull::Drop,
+                    .first_slot = 7,
+                    .entry_flags = {on(&GM::Jiang_RC)},
+                    .piece_text = " = 將 = ",
+                    .report_none = "沒發現有翻開敵人的將",
+                    .report_first = "敵人第一枚(將)在 =",
+                    .own_rules = {&CA::C_Jiang_Kill_Open, &CA::C_Jiang_Last_Open, &CA::Jiang_Help_Open}};
+    t[dc::Shi] = {.phase = &GM::B2_R10,
+                  .own_flag = &GM::Shi_RC,
+                  .first_slot = 3,
+                  .entry_flags = {on(&GM::Shi_RC), on(&GM::Shi_RC)},
+                  .piece_text = " = 士 = ",
+                  .report_none = "沒發現有翻開敵人的士",
+                  .report_first = "敵人第一枚(士)在 =",
+                  .report_second = "敵人第二枚(士)在 =",
+                  .own_rules = {&CA::C_Shi_Kill_Open, &CA::C_Shi_Last_Open, &CA::Shi_Help_Open}};
+    t[dc::Xiang] = {.phase = &GM::B3_R11,
+                    .own_flag = &GM::Xiang_RC,
+                    .first_slot = 5,
+                    .entry_flags = {on(&GM::Xiang_RC), on(&GM::Xiang_RC)},
+                    .piece_text = " = 相 = ",
+                    .report_none = "沒發現有翻開敵人的相",
+                    .report_first = "敵人第一枚(相)在 =",
+                    .report_second = "敵人第二枚(相)在 =",
+                    .own_rules = {&CA::C_Xiang_Kill_Open, &CA::C_Xiang_Last_Open, &CA::Xiang_Help_Open}};
+    t[dc::Che] = {.phase = &GM::B4_R12,
+                  .own_flag = &GM::Che_RC,
+                  .first_slot = 8,
+                  .entry_flags = {on(&GM::Che_RC), on(&GM::Che_RC)},
+                  .piece_text = " = 車 = ",
+                  .report_none = "沒發現有翻開敵人的車",
+                  .report_first = "敵人第一枚(車)在 =",
+                  .report_second = "敵人第二枚(車)在 =",
+                  .player_rule = &CA::P_Che_Kill_Open,
+                  .own_rules = {&CA::C_Che_Kill_Open, &CA::C_Che_Last_Open, &CA::Che_Help_Open}};
+    t[dc::Ma] = {.phase = &GM::B5_R13,
+                 .own_flag = &GM::Ma_RC,
+                 .first_slot = 10,
+                 .entry_flags = {on(&GM::Ma_RC), on(&GM::Ma_RC)},
+                 .piece_text = " = 馬 = ",
+                 .report_none = "沒發現有翻開敵人的馬",
+                 .report_first = "敵人第一枚(馬)在 =",
+                 .report_second = "敵人第二枚(馬)在 =",
+                 .player_rule = &CA::P_Ma_Kill_Open,
+                 .own_rules = {&CA::C_Ma_Kill_Open, &CA::C_Ma_Last_Open, &CA::Ma_Help_Open}};
+    // Check_B6_R14 runs twice a turn: the second run finds entry 1 holding the first cannon's
+    // square and leaves it (and Pao_RC) alone. Its enemy records use the own-record text, but
+    // square 0's; its reports have no parentheses.
+    t[dc::Pao] = {.phase = &GM::B6_R14,
+                  .own_flag = &GM::Pao_RC,
+                  .keep_first_square = true,
+                  .first_slot = 1,
+                  .entry_flags = {on(&GM::Pao_RC), on(&GM::Pao_RC)},
+                  .enemy_prefix = "位子",
+                  .enemy_at_0 = "位子00 出現敵人的",
+                  .piece_text = " = 炮 = ",
+                  .report_none = "沒發現有翻開敵人的炮",
+                  .report_first = "敵人第一枚炮在 =",
+                  .report_second = "敵人第二枚炮在 =",
+                  .player_rule = &CA::P_Pao_Kill_Open,
+                  .own_rules = {&CA::Pao_Help_Open}};
+    // Check_B7_R15: the player's fifth soldier overwrites entry 5 untested; the computer's four
+    // entries are two slot pairs with a flag each, and a fifth soldier is judged unrecorded.
+    t[dc::Bing] = {
+        .phase = &GM::B7_R15,
+        .own_flag = &GM::Bing1_RC,
+        .player_entries = 5,
+        .com_entries = 4,
+        .com_full = dc::WhenFull::Drop,
+        .first_slot = 12,
+        .entry_flags = {on(&GM::Bing1_RC), on(&GM::Bing1_RC), EntryFlags{&GM::Bing2_RC, &GM::Bing1_RC},
+                        EntryFlags{&GM::Bing2_RC, &GM::Bing1_RC}},
+        .unrecorded_clears = {&GM::Bing1_RC, &GM::Bing2_RC},
+        .unrecorded_line = "5_Com_AttCode_16_不做任何紀錄",
+        .slot_lines = {"1_Com_AttCode_12", "2_Com_AttCode_13", "3_Com_AttCode_14", "4_Com_AttCode_15"},
+        .piece_text = " = 兵 = ",
+        .report_none = "沒發現有翻開敵人的兵",
+        .report_first = "敵人第一枚(兵)在 =",
+        .report_second = "敵人第二枚(兵)在 =",
+        .report_first_twice_on_side2 = true,
+        .player_rule = &CA::P_Bing_Kill_Open,
+        .own_rules = {&CA::Bing_Help_Open}};
+    return t;
+}();
+
+constexpr std::array<Flag, 8> kKindFlags = {&GM::Jiang_RC, &GM::Shi_RC, &GM::Xiang_RC, &GM::Che_RC,
+                                            &GM::Ma_RC,    &GM::Pao_RC, &GM::Bing1_RC, &GM::Bing2_RC};
+
+// The names the probe reports for the flip-candidate rules.
+struct RuleName {
+    Rule rule;
+    const char* name;
+};
+constexpr RuleName kRuleNames[] = {
+    {&CA::P_Pao_Kill_Open, "P_Pao_Kill_Open"},     {&CA::P_Che_Kill_Open, "P_Che_Kill_Open"},
+    {&CA::P_Ma_Kill_Open, "P_Ma_Kill_Open"},       {&CA::P_Bing_Kill_Open, "P_Bing_Kill_Open"},
+    {&CA::C_Shi_Kill_Open, "C_Shi_Kill_Open"},     {&CA::C_Xiang_Kill_Open, "C_Xiang_Kill_Open"},
+    {&CA::C_Che_Kill_Open, "C_Che_Kill_Open"},     {&CA::C_Ma_Kill_Open, "C_Ma_Kill_Open"},
+    {&CA::C_Jiang_Kill_Open, "C_Jiang_Kill_Open"}, {&CA::C_Shi_Last_Open, "C_Shi_Last_Open"},
+    {&CA::C_Xiang_Last_Open, "C_Xiang_Last_Open"}, {&CA::C_Che_Last_Open, "C_Che_Last_Open"},
+    {&CA::C_Ma_Last_Open, "C_Ma_Last_Open"},       {&CA::C_Jiang_Last_Open, "C_Jiang_Last_Open"},
+    {&CA::Pao_Help_Open, "Pao_Help_Open"},         {&CA::Shi_Help_Open, "Shi_Help_Open"},
+    {&CA::Xiang_Help_Open, "Xiang_Help_Open"},     {&CA::Jiang_Help_Open, "Jiang_Help_Open"},
+    {&CA::Che_Help_Open, "Che_Help_Open"},         {&CA::Ma_Help_Open, "Ma_Help_Open"},
+    {&CA::Bing_Help_Open, "Bing_Help_Open"},
+};
+
+// A log line built on the stack: the scans log a line per piece, every computer turn.
+class Line {
+public:
+    Line& text(std::string_view t) {
+        const size_t n = std::min(t.size(), buf_.size() - len_);
+        std::memcpy(buf_.data() + len_, t.data(), n);
+        len_ += n;
+        return *this;
+    }
+    Line& two_digits(int n) {
+        const char d[2] = {static_cast<char>('0' + n / 10 % 10), static_cast<char>('0' + n % 10)};
+        return text({d, 2});
+    }
+    Line& number(int v) {
+        char d[12];
+        const auto r = std::to_chars(d, d + sizeof d, v);
+        return text({d, static_cast<size_t>(r.ptr - d)});
+    }
+    std::string_view view() const { return {buf_.data(), len_}; }
+
+private:
+    std::array<char, 160> buf_;
+    size_t len_ = 0;
+};
+
+class TypeScan {
+public:
+    TypeScan(GP2_GM& gm, dc::Kind kind, dc::Side com)
+        : gm_(gm),
+          st_(gm.store()),
+          row_(kScans[kind]),
+          kind_(kind),
+          com_(com),
+          player_code_(dc::code_of(dc::other(com), kind)),
+          com_code_(dc::code_of(com, kind)) {}
+
+    void run() {
+        enemy_walk();
+        if (holds_square(player_key(1))) run_rule(row_.player_rule);
+        enemy_report();
+        own_walk();
+        if (holds_square(com_key(1)))
+            for (Rule r : row_.own_rules) run_rule(r);
+        gm_.*row_.phase = false;
+        gm_.Com_Check();
+    }
+
+private:
+    int get(plat::Key k) const { return st_.get_int(k); }
+    plat::Key player_key(int i) const { return key::player_loc(kind_, i); }
+    plat::Key com_key(int i) const { return key::com_loc(kind_, i); }
+    bool holds_square(plat::Key k) const { return get(k) != dc::kNone; }
+    bool face_up_with(int n, int code) const {
+        return get(key::Chess_close(n)) == 1 && get(key::chessID(n)) == code;
+    }
+
+    void enemy_walk() {
+        for (int n = 0; n < dc::kSquares; ++n) {
+            if (!face_up_with(n, player_code_)) continue;
+            const int code = get(key::chessID(n));
+            Line line;
+            if (n == 0 && row_.enemy_at_0)
+                line.text(row_.enemy_at_0);
+            else
+                line.text(row_.enemy_prefix).two_digits(n);
+            gm_.log().info(line.text(row_.piece_text).number(code).view());
+            record(key::player_loc, row_.player_entries, row_.player_full, n);
+            judge(n, code);
+        }
+    }
+
+    void enemy_report() {
+        const int first = get(player_key(1));
+        if (first == dc::kNone) {
+            gm_.log().info(row_.report_none);
+            return;
+        }
+        gm_.log().info(Line().text(row_.report_first).number(first).view());
+        if (!row_.report_second) return;
+        const int second = get(player_key(2));
+        if (second == dc::kNone) return;
+        if (row_.report_first_twice_on_side2 && com_ == dc::Red)
+            gm_.log().info(Line().text(row_.report_first).number(get(player_key(1))).view());
+        gm_.log().info(Line().text(row_.report_second).number(second).view());
+    }
+
+    void own_walk() {
+        for (int n = 0; n < dc::kSquares; ++n) {
+            if (!face_up_with(n, com_code_)) continue;
+            const int code = get(key::chessID(n));
+            gm_.log().info(Line().text("位子").two_digits(n).text(row_.piece_text).number(code).view());
+            const int entry = record(key::com_loc, row_.com_entries, row_.com_full, n);
+            if (entry > 0) {
+                const EntryFlags& f = row_.entry_flags[entry - 1];
+                if (f.off) gm_.*f.off = false;
+                gm_.*f.on = true;
+                st_.set_int(key::Com_AttCode(row_.first_slot + entry - 1), get(com_key(entry)));
+                if (row_.slot_lines[entry - 1] && com_ == dc::Black)
+                    gm_.log().info(row_.slot_lines[entry - 1]);
+            } else if (row_.unrecorded_line) {
+                for (Flag f : row_.unrecorded_clears) gm_.*f = false;
+                gm_.log().info(row_.unrecorded_line);
+            }
+            judge(n, code);
+        }
+    }
+
+    // Records square n into a side's piece-location entries; the entry written (1-based), or 0.
+    int record(plat::Key (*loc)(int, int), int entries, dc::WhenFull full, int n) {
+        if (row_.keep_first_square && get(loc(kind_, 1)) == n) return 0;
+        std::array<plat::Key, 5> keys{};
+        for (int i = 0; i < entries; ++i) keys[i] = loc(kind_, i + 1);
+        return dc::slot_list_append(st_, std::span(keys.data(), entries), n, full);
+    }
+
+    void judge(int n, int code) {
+        const bool back = dc::side_of(code) == dc::Red;
+        if (gm_.scan_probe) gm_.scan_probe(back ? "JM_Back" : "JM_Red", n);
+        if (back)
+            gm_.JM_Back(n);
+        else
+            gm_.JM_Red(n);
+    }
+
+    void run_rule(Rule r) {
+        if (!r) return;
+        ChessAttribute* ca = gm_.ca;
+        if (!ca) {
+            if (!ca_missing_logged_)
+                gm_.log().error("GP2_GM: no ChessAttribute, flip-candidate rules skipped");
+            ca_missing_logged_ = true;
+            return;
+        }
+        if (gm_.scan_probe)
+            for (const RuleName& rn : kRuleNames)
+                if (rn.rule == r) gm_.scan_probe(rn.name, -1);
+        (ca->*r)();
+    }
+
+    GP2_GM& gm_;
+    plat::PrefStore& st_;
+    const ScanRow& row_;
+    dc::Kind kind_;
+    dc::Side com_;
+    int player_code_;
+    int com_code_;
+    bool ca_missing_logged_ = false;
+};
+
+}  // namespace
+
+void GP2_GM::Check_B_R(int kind) {
+    if (kind <= dc::NoKind || kind >= dc::KIND_NB) {
+        log().error("Check_B_R: no kind " + std::to_string(kind));
+        return;
+    }
+    const ScanRow& row = kScans[kind];
+    for (Flag f : kKindFlags)
+        if (f != row.own_flag) this->*f = false;
+    const int side = get(key::Com_is_red_or_back);
+    if (side != dc::Black && side != dc::Red) return;
+    TypeScan(*this, static_cast<dc::Kind>(kind), static_cast<dc::Side>(side)).run();
+}
