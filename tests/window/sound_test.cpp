@@ -1,10 +1,14 @@
 // The clips made at start.
+#include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
+#include "platform/backends/sdl/mixer.h"
 #include "platform/backends/sdl/synth.h"
+#include "platform/services/log.h"
 
 namespace {
 
@@ -37,6 +41,37 @@ TEST(Sound, PitchAndChannelsShapeTheSamples) {
     EXPECT_EQ(synth::to_s16(mono, 2.0, 1), (std::vector<int16_t>{0, 32767}));
     EXPECT_EQ(synth::to_s16(mono, 0.5, 1).size(), 8u);
     EXPECT_TRUE(synth::to_s16(mono, 0.0, 2).empty());
+}
+
+}  // namespace
+
+namespace {
+
+// The mixer on SDL's dummy audio driver: a source plays on its own channel, at its volume, looping
+// when asked, until stopped.
+TEST(Sound, TheMixerPlaysASourceOnItsChannelAndStopsIt) {
+    ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+    plat::Log log;
+    std::string why;
+    auto dev = plat::sdl::open_mixer(log, &why);
+    ASSERT_NE(dev, nullptr) << why;
+    dev->play(3, "BTChess", 0.5f, 1.2f, true);
+    EXPECT_EQ(Mix_Playing(3), 1);
+    EXPECT_EQ(Mix_Volume(3, -1), MIX_MAX_VOLUME / 2);
+    dev->play(40, "BGM01", 1.0f, 1.0f, true);  // past the first channels: more are made
+    EXPECT_EQ(Mix_Playing(40), 1);
+    dev->stop(3);
+    EXPECT_EQ(Mix_Playing(3), 0);
+    dev->play(5, "NoSuchClip", 1.0f, 1.0f, false);
+    EXPECT_EQ(Mix_Playing(5), 0);
+    ASSERT_FALSE(log.lines().empty());
+    EXPECT_NE(log.lines().back().text.find("NoSuchClip"), std::string::npos);
+    dev.reset();
+
+    ::setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+    EXPECT_EQ(plat::sdl::open_mixer(log, &why), nullptr);
+    EXPECT_FALSE(why.empty());
+    ::setenv("SDL_AUDIODRIVER", "dummy", 1);
 }
 
 }  // namespace
