@@ -154,12 +154,48 @@ public:
     std::function<void(std::string_view op, int square)> scan_probe;
 
     // ======== computer action layer and flip selection (ai/actions/) ========
-    plat::Routine Run_One_Sc_CT();
-    plat::Routine Big_Att_One_Sc_CT();
+    // Stage starters: each waits its delay and then runs its stage, unless the game has ended.
+    plat::Routine Big_Att_One_Sc_CT();  // 0.7 s, then Big_Att
+    plat::Routine Run_One_Sc_CT();      // 0.5 s, then Com_Run
+    plat::Routine S_Move_One_Sc_CT();   // 0.3 s, then Com_Move
+    plat::Routine S_Att_One_Sc_CT();    // 0.5 s, then Com_Att
+
+    // The computer's two clicks. F_Kill says that the computer's action of this turn has begun.
+    void Com_Can_Att(int k);  // "Com_Can_Att<k>", k 1..15: selects the piece of attacker slot k
+    void Com_ON_Bet();        // clicks the square in "ComOnAtt"
+    plat::Routine Bet_Com();  // Com_ON_Bet one frame later
+    void Bet_On();            // hands the turn to the player
+
+    // The stages of the action chain, in the order the chain reaches them.
+    void Com_Run();   // rescue of a threatened piece
+    void Com_Move();  // approach moves, kind by kind
+    void Pao_Move();
+    void Shi_Move();
+    void Xiang_Move();
+    void Jiang_Move();
+    void Che_Move();
+    void Ma_Move();
+    void Bing_Move();
+    void Com_Att();        // any capture
+    void Kill_Att(int m);  // "Kill_Att_<m>", m 0..31: immediate capture on m during the type scans
+
+    // The ordinary flip.
     void Com_Open();
-    void Com_Can_Att(int k);  // "Com_Can_Att<k>", k 1..15
-    void Com_ON_Bet();
-    void Kill_Att(int m);     // "Kill_Att_<m>", m 0..31
+    void RD_Open_A(int i);  // "RD_Open_A<i>", i 1..3: random flip in flip region A<i>
+    void TK_ing_Open();     // flips the candidate in "TKing_Open"
+
+    // True, after logging `refusal`, when the computer's action of this turn has begun.
+    bool action_started(std::string_view refusal);
+    // A computer move of attacker slot k onto `target` by its two clicks: the stages' form (the
+    // second click one frame later; `text` comes before the target in the log line) and the
+    // immediate form of the type scans (both clicks now; the caller has tested F_Kill).
+    void play_move(int k, int target, std::string_view text);
+    void play_now(int k, int target);
+    // A second click that completed no action would leave the turn hanging: one frame later the
+    // ordinary flip (or the end game) is played instead, and a second failure at the same step
+    // concedes the game.
+    plat::Routine recover_turn(int step);
+    int recovered_at_step = -1;
 
     // ======== candidate recorders (ai/recorders/) ========
     void Can_Att_RC(int n);      // "Can_Att_RC_<n>"
@@ -174,4 +210,16 @@ public:
     void JM_Red(int n);   // "JM_<n>_Red": judges a black piece (code 1..7) on square n
 
     // ======== knowing flips, big-piece captures and end game (ai/actions/) ========
+    void Open_Big_Chess();      // instead of the ordinary flip, one of its own hidden big pieces
+    void Open_C_Small_Chess();  // instead of a flip beside an enemy big piece
+    void Open_P_S_Chess();      // instead of flipping a hidden enemy big piece
+    void Big_Att();             // captures of the player's face-up advisor, cannon, elephant, general
+    void Shi_Big_Att();
+    void Pao_Big_Att();
+    void Xiang_Big_Att();
+    void Jiang_Big_Att();
+    void Com_2Move();     // end game: a safe move
+    void Com_Kill_Die();  // end game: a trade
+    void Com_Go_Die();    // end game: a move into danger, else the concession
+    void concede();       // the player wins; a game that has ended already is not ruled again
 };

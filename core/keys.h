@@ -148,6 +148,7 @@ inline const Key Open_H_M_T = Key::of("Open_H_M_T");
 inline const Key Pao_DG = Key::of("Pao_DG");
 
 // ---- computer action layer and flip selection ----
+inline const Key TKing_Open = Key::of("TKing_Open");
 
 // ---- candidate recorders ----
 

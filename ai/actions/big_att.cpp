@@ -1,0 +1,84 @@
+// The big-piece stage: before anything else, the computer captures the player's face-up advisor,
+// cannon, elephant or general when the capture list of an attacker slot able to take it names it.
+#include <array>
+
+#include "ai/actions/log_line.h"
+#include "ai/actions/pick.h"
+#include "core/GP2_GM.h"
+
+namespace {
+
+using dc::Kind;
+
+// The kind of the piece in each attacker slot 1..15.
+constexpr std::array<Kind, dc::kAttackerSlots + 1> kSlotKind = {
+    dc::NoKind, dc::Pao, dc::Pao, dc::Shi, dc::Shi,  dc::Xiang, dc::Xiang, dc::Jiang,
+    dc::Che,    dc::Che, dc::Ma,  dc::Ma,  dc::Bing, dc::Bing,  dc::Bing,  dc::Bing};
+
+// The cannon takes every kind (by jumping); the others by the capture table.
+constexpr bool slot_takes(int slot, Kind target) {
+    return kSlotKind[slot] == dc::Pao ? true : dc::can_take(kSlotKind[slot], target);
+}
+static_assert(!slot_takes(12, dc::Pao) && slot_takes(12, dc::Jiang) && slot_takes(7, dc::Shi) &&
+              !slot_takes(7, dc::Bing));
+
+struct BigCapture {
+    Kind kind;
+    bool GP2_GM::*flag;
+    const char* exhausted;
+};
+// In the order Big_Att tries them.
+constexpr std::array<BigCapture, 4> kBigCaptures = {{
+    {dc::Shi, &GP2_GM::Big_Shi, "結束 Big_Shi ,到底 沒有攻擊_Big_Shi = false"},
+    {dc::Pao, &GP2_GM::Big_Pao, "結束 Big_Pao ,到底 沒有攻擊_Big_Pao = false"},
+    {dc::Xiang, &GP2_GM::Big_Xiang, "結束 Big_Xiang ,到底 沒有攻擊_Big_Xiang = false"},
+    {dc::Jiang, &GP2_GM::Big_Jiang, "結束 Big_Jiang ,到底 沒有攻擊_Big_Jiang = false"},
+}};
+enum BigIndex : uint8_t { BigShi, BigPao, BigXiang, BigJiang };
+
+// The lowest square named by entry 1 or 2 of an able slot's capture list that holds the kind; at one
+// square the lower slot, then entry 1.
+void big_capture(GP2_GM& gm, const BigCapture& bc) {
+    for (int q = 0; q < dc::kSquares; ++q)
+        for (int s = 1; s <= dc::kAttackerSlots; ++s) {
+            if (!slot_takes(s, bc.kind)) continue;
+            for (int e = 1; e <= 2; ++e) {
+                if (gm.get(key::candidate(key::Family::Att, s, e)) != q) continue;
+                if (dc::kind_of(gm.get(key::chessID(q))) != bc.kind) continue;
+                gm.set(key::ComOnAtt, q);
+                dc::log_value(gm.log(), "必殺棋ComOnAtt=", gm.get(key::ComOnAtt));
+                gm.F_Kill = true;
+                gm.Com_Can_Att(s);
+                gm.start(gm.Bet_Com());
+                return;
+            }
+        }
+    gm.*bc.flag = false;
+    gm.Big_Att();
+    gm.log().info(bc.exhausted);
+}
+
+}  // namespace
+
+void GP2_GM::Big_Att() {
+    if (action_started("做一個防呆判斷 不執行Big_Att ")) return;
+    for (const BigCapture& bc : kBigCaptures)
+        if (this->*bc.flag) {
+            big_capture(*this, bc);
+            return;
+        }
+    start(Run_One_Sc_CT());
+}
+
+void GP2_GM::Shi_Big_Att() {
+    big_capture(*this, kBigCaptures[BigShi]);
+}
+void GP2_GM::Pao_Big_Att() {
+    big_capture(*this, kBigCaptures[BigPao]);
+}
+void GP2_GM::Xiang_Big_Att() {
+    big_capture(*this, kBigCaptures[BigXiang]);
+}
+void GP2_GM::Jiang_Big_Att() {
+    big_capture(*this, kBigCaptures[BigJiang]);
+}

@@ -1,0 +1,359 @@
+// The flip-candidate recorder and the flip-candidate rules. The type scans run the rules; each offers
+// face-down squares to the recorder, which appends them to the flip-candidate list that the flip
+// stage draws from after the scans.
+#include "ai/actions/flip_rules.h"
+
+#include <string>
+
+#include "ai/actions/flip_geometry.h"
+#include "ai/actions/pick.h"
+#include "ai/evaluators/ChessAttribute.h"
+#include "ai/recorders/slot_list.h"
+
+namespace dc {
+
+const std::array<plat::Key, kTKingEntries>& tking_keys() {
+    static const auto keys = [] {
+        std::array<plat::Key, kTKingEntries> a;
+        for (int i = 1; i <= kTKingEntries; ++i) a[i - 1] = key::TKing(i);
+        return a;
+    }();
+    return keys;
+}
+
+int tking_leading_run(const plat::PrefStore& s) {
+    int n = 0;
+    for (plat::Key k : tking_keys()) {
+        if (s.get_int(k) == kNone) break;
+        ++n;
+    }
+    return n;
+}
+
+bool face_up_big_beside(const plat::PrefStore& s, int sq, Side side) {
+    for (int8_t n : kNeighbours[sq])
+        if (s.get_int(key::Chess_close(n)) == 1 && is_big_of(s.get_int(key::chessID(n)), side)) return true;
+    return false;
+}
+
+bool big_beside(const plat::PrefStore& s, int sq, Side side) {
+    for (int8_t n : kNeighbours[sq])
+        if (is_big_of(s.get_int(key::chessID(n)), side)) return true;
+    return false;
+}
+
+}  // namespace dc
+
+namespace {
+
+using dc::Kind;
+
+// A piece-location key: entry `entry` of kind `kind`, the player's or the computer's.
+struct LocKey {
+    bool player;
+    Kind kind;
+    int entry = 1;
+    plat::Key key() const { return player ? key::player_loc(kind, entry) : key::com_loc(kind, entry); }
+};
+
+// The piece-location keys of one kind a rule walks, entries 1..count.
+struct LocKeys {
+    bool player;
+    Kind kind;
+    int count;
+};
+
+// Calls fn(a) once for each square a = 0..31, in increasing order, that one of the keys holds.
+template <class F>
+void for_each_held(const plat::PrefStore& s, LocKeys keys, F fn) {
+    std::array<int, 5> held{};
+    for (int i = 0; i < keys.count; ++i)
+        held[i] = s.get_int(keys.player ? key::player_loc(keys.kind, i + 1) : key::com_loc(keys.kind, i + 1));
+    for (int a = 0; a < dc::kSquares; ++a)
+        for (int i = 0; i < keys.count; ++i)
+            if (held[i] == a) {
+                fn(a);
+                break;
+            }
+}
+
+bool face_down(const plat::PrefStore& s, int sq) {
+    return s.get_int(key::Chess_close(sq)) == 0;
+}
+
+bool all_face_down(const plat::PrefStore& s, const dc::SquareList& squares) {
+    for (int8_t n : squares)
+        if (!face_down(s, n)) return false;
+    return true;
+}
+
+// ---- the revealed-or-captured guard ----
+
+// The computer's kinds that have a trap and a last flip rule, with the text their guard logs.
+struct OwnRule {
+    Kind kind;
+    int entries;  // computer's piece-location keys walked
+    const char* guard_text;
+};
+constexpr std::array<OwnRule, dc::KIND_NB> kOwnRules = [] {
+    std::array<OwnRule, dc::KIND_NB> t{};
+    t[dc::Jiang] = {dc::Jiang, 1, "將/兵=已翻開或死掉"};
+    t[dc::Shi] = {dc::Shi, 2, "將軍及士=已翻開或死掉"};
+    t[dc::Xiang] = {dc::Xiang, 2, "將/士/相=已翻開或死掉"};
+    t[dc::Che] = {dc::Che, 2, "將/士/相/車=已翻開或死掉"};
+    t[dc::Ma] = {dc::Ma, 2, "將/士/相/車/馬=已翻開或死掉"};
+    return t;
+}();
+
+bool held(const plat::PrefStore& s, Kind k, int entry) {
+    return dc::is_square(s.get_int(key::player_loc(k, entry)));
+}
+
+// Every piece of the player's kind k is face up or captured (t: the computer's tally of kind k).
+bool accounted_for(const plat::PrefStore& s, Kind k, int t) {
+    switch (k) {
+        case dc::Jiang:
+            return held(s, k, 1) || t == 1;
+        case dc::Bing:
+            // The face-up soldiers are read from the first three entries only.
+            return (held(s, k, 1) && held(s, k, 2) && held(s, k, 3) && t > 1) ||
+                   (held(s, k, 1) && held(s, k, 2) && t > 2) || (held(s, k, 1) && t > 3) || t >= 5;
+        default:
+            return (held(s, k, 1) && held(s, k, 2)) || t == 2;
+    }
+}
+
+// True when the rule's body runs; the guard logs its text and `separator` then.
+bool revealed_or_captured(ChessAttribute& ca, const OwnRule& rule, const char* separator) {
+    const plat::PrefStore& s = ca.store();
+    const int player = s.get_int(key::Player_is_red_or_back);
+    if (player == dc::Black || player == dc::Red) {
+        const dc::KindSet threats = dc::threat_kinds(rule.kind);
+        for (int i = 0; i < threats.count; ++i) {
+            const Kind k = threats.kinds[i];
+            const int t = s.get_int(player == dc::Black ? key::ComBack(k) : key::ComRed(k));
+            if (!accounted_for(s, k, t)) return false;
+        }
+        ca.log().info(rule.guard_text);
+    }
+    ca.log().info(separator);
+    return true;
+}
+
+void last_rule(ChessAttribute& ca, Kind kind) {
+    const OwnRule& rule = kOwnRules[kind];
+    if (!revealed_or_captured(ca, rule, "----------------------")) return;
+    for_each_held(ca.store(), {false, kind, rule.entries}, [&](int a) {
+        for (int8_t n : dc::kLastOrder[a])
+            if (face_down(ca.store(), n)) ca.TKing_RC(n);
+    });
+}
+
+// A trap square of the piece on a: a face-down neighbour n whose other neighbours all hold a piece.
+void trap_rule(ChessAttribute& ca, Kind kind) {
+    const OwnRule& rule = kOwnRules[kind];
+    if (!revealed_or_captured(ca, rule, "+++++++++++++++++++")) return;
+    const plat::PrefStore& s = ca.store();
+    for_each_held(s, {false, kind, rule.entries}, [&](int a) {
+        for (int8_t n : dc::kTrapOrder[a]) {
+            if (!face_down(s, n)) continue;
+            bool shut_in = true;
+            for (int8_t m : dc::kNeighbours[n])
+                if (m != a && s.get_int(key::chessID(m)) == dc::kEmpty) shut_in = false;
+            if (shut_in) ca.TKing_RC(n);
+        }
+    });
+}
+
+// ---- the rules that work only at the lowest rank level ----
+
+bool lowest_level(const plat::PrefStore& s) {
+    return s.get_int(key::P_LV_Now) <= 1;
+}
+
+// A rule's gate on entry-1 piece-location keys.
+struct Gate {
+    enum Test : uint8_t { Open, AllNone, AnyNone, AnySet };
+    Test test = Open;
+    int count = 0;
+    std::array<LocKey, 4> keys{};
+};
+
+bool passes(const plat::PrefStore& s, const Gate& g) {
+    int none = 0;
+    for (int i = 0; i < g.count; ++i) none += s.get_int(g.keys[i].key()) == dc::kNone;
+    switch (g.test) {
+        case Gate::Open:
+            return true;
+        case Gate::AllNone:
+            return none == g.count;
+        case Gate::AnyNone:
+            return none > 0;
+        case Gate::AnySet:
+            return none < g.count;
+    }
+    return false;
+}
+
+constexpr LocKey kPlayerCannon{true, dc::Pao};
+// The computer shows no general, advisor or elephant and the player no cannon.
+constexpr Gate kNoBigPieces{
+    Gate::AllNone, 4, {{{false, dc::Jiang}, {false, dc::Shi}, {false, dc::Xiang}, kPlayerCannon}}};
+
+enum class Shape : uint8_t { Diagonal, Line, DiagonalThenLine };
+struct HelpRule {
+    LocKeys keys;
+    Gate gate;
+    Shape shape;
+};
+constexpr std::array<HelpRule, dc::KIND_NB> kHelpRules = [] {
+    std::array<HelpRule, dc::KIND_NB> t{};
+    // Pao_Help_Open: while the computer lacks a recorded advisor or a recorded elephant.
+    t[dc::Pao] = {
+        {false, dc::Pao, 2}, {Gate::AnyNone, 2, {{{false, dc::Shi}, {false, dc::Xiang}}}}, Shape::Diagonal};
+    t[dc::Shi] = {{false, dc::Shi, 2}, {Gate::AllNone, 1, {kPlayerCannon}}, Shape::Line};
+    t[dc::Xiang] = {{false, dc::Xiang, 2}, {Gate::AllNone, 1, {kPlayerCannon}}, Shape::Line};
+    t[dc::Jiang] = {{false, dc::Jiang, 1}, {Gate::AllNone, 1, {kPlayerCannon}}, Shape::DiagonalThenLine};
+    t[dc::Che] = {{false, dc::Che, 2}, kNoBigPieces, Shape::Diagonal};
+    t[dc::Ma] = {{false, dc::Ma, 2}, kNoBigPieces, Shape::Diagonal};
+    // Bing_Help_Open: the first two soldiers only.
+    t[dc::Bing] = {{false, dc::Bing, 2}, kNoBigPieces, Shape::Diagonal};
+    return t;
+}();
+
+void diagonal_rule(ChessAttribute& ca, int a) {
+    if (!all_face_down(ca.store(), dc::kNeighbours[a])) return;
+    for (int8_t d : dc::kDiagonalOrder[a]) ca.TKing_RC(d);
+}
+
+void line_rule(ChessAttribute& ca, int a) {
+    const dc::LineSteps& steps = dc::kLineSteps[a];
+    for (int i = 0; i < steps.size; ++i) {
+        const dc::LineStep& st = steps.dirs[i];
+        if (!face_down(ca.store(), st.s1) || !face_down(ca.store(), st.s2)) continue;
+        for (int8_t n : st.offers) ca.TKing_RC(n);
+    }
+}
+
+void help_rule(ChessAttribute& ca, Kind kind) {
+    const HelpRule& rule = kHelpRules[kind];
+    if (!passes(ca.store(), rule.gate) || !lowest_level(ca.store())) return;
+    for_each_held(ca.store(), rule.keys, [&](int a) {
+        if (rule.shape != Shape::Line) diagonal_rule(ca, a);
+        if (rule.shape != Shape::Diagonal) line_rule(ca, a);
+    });
+}
+
+struct PlayerRule {
+    LocKeys keys;
+    Gate gate;
+    const dc::SquareTable* order;
+    bool needs_all_face_down;  // offers a piece's neighbours only when every one is face down
+    bool passes_hidden_generals;
+};
+constexpr std::array<PlayerRule, dc::KIND_NB> kPlayerRules = [] {
+    std::array<PlayerRule, dc::KIND_NB> t{};
+    t[dc::Pao] = {{true, dc::Pao, 2}, {}, &dc::kPlayerPaoOrder, false, false};
+    // P_Che_Kill_Open, P_Ma_Kill_Open: while the computer shows a cannon.
+    constexpr Gate kComCannon{Gate::AnySet, 2, {{{false, dc::Pao, 1}, {false, dc::Pao, 2}}}};
+    t[dc::Che] = {{true, dc::Che, 2}, kComCannon, &dc::kPlayerCheMaOrder, true, false};
+    t[dc::Ma] = {{true, dc::Ma, 2}, kComCannon, &dc::kPlayerCheMaOrder, true, false};
+    // P_Bing_Kill_Open: entries 1..4; while the player shows no cannon.
+    t[dc::Bing] = {
+        {true, dc::Bing, 4}, {Gate::AllNone, 1, {kPlayerCannon}}, &dc::kPlayerBingOrder, true, true};
+    return t;
+}();
+
+// P_Bing_Kill_Open passes over a hidden general beside a soldier on a corner or an inner square
+// (two or four neighbours); beside the edge squares every neighbour is offered.
+bool passed_over(const plat::PrefStore& s, const PlayerRule& rule, int a, int n) {
+    if (!rule.passes_hidden_generals || dc::kNeighbours[a].size == 3) return false;
+    return dc::kind_of(s.get_int(key::chessID(n))) == dc::Jiang;
+}
+
+void player_rule(ChessAttribute& ca, Kind kind) {
+    const PlayerRule& rule = kPlayerRules[kind];
+    const plat::PrefStore& s = ca.store();
+    if (!passes(s, rule.gate) || !lowest_level(s)) return;
+    for_each_held(s, rule.keys, [&](int a) {
+        if (rule.needs_all_face_down && !all_face_down(s, dc::kNeighbours[a])) return;
+        for (int8_t n : (*rule.order)[a])
+            if (face_down(s, n) && !passed_over(s, rule, a, n)) ca.TKing_RC(n);
+    });
+}
+
+}  // namespace
+
+void ChessAttribute::TKing_RC(int m) {
+    if (get(key::Chess_close(m)) == 1) return;
+    const int at = dc::slot_list_append(store(), dc::tking_keys(), m, dc::WhenFull::Drop);
+    if (at == 10) log().info(std::to_string(m) + "_TKing被記錄了");
+    if (at == 0) log().info(std::to_string(m) + "_TKing20個欄位都被記錄了");
+}
+
+void ChessAttribute::P_Pao_Kill_Open() {
+    player_rule(*this, dc::Pao);
+}
+void ChessAttribute::P_Che_Kill_Open() {
+    player_rule(*this, dc::Che);
+}
+void ChessAttribute::P_Ma_Kill_Open() {
+    player_rule(*this, dc::Ma);
+}
+void ChessAttribute::P_Bing_Kill_Open() {
+    player_rule(*this, dc::Bing);
+}
+
+void ChessAttribute::C_Shi_Kill_Open() {
+    trap_rule(*this, dc::Shi);
+}
+void ChessAttribute::C_Xiang_Kill_Open() {
+    trap_rule(*this, dc::Xiang);
+}
+void ChessAttribute::C_Che_Kill_Open() {
+    trap_rule(*this, dc::Che);
+}
+void ChessAttribute::C_Ma_Kill_Open() {
+    trap_rule(*this, dc::Ma);
+}
+void ChessAttribute::C_Jiang_Kill_Open() {
+    trap_rule(*this, dc::Jiang);
+}
+
+void ChessAttribute::C_Shi_Last_Open() {
+    last_rule(*this, dc::Shi);
+}
+void ChessAttribute::C_Xiang_Last_Open() {
+    last_rule(*this, dc::Xiang);
+}
+void ChessAttribute::C_Che_Last_Open() {
+    last_rule(*this, dc::Che);
+}
+void ChessAttribute::C_Ma_Last_Open() {
+    last_rule(*this, dc::Ma);
+}
+void ChessAttribute::C_Jiang_Last_Open() {
+    last_rule(*this, dc::Jiang);
+}
+
+void ChessAttribute::Pao_Help_Open() {
+    help_rule(*this, dc::Pao);
+}
+void ChessAttribute::Shi_Help_Open() {
+    help_rule(*this, dc::Shi);
+}
+void ChessAttribute::Xiang_Help_Open() {
+    help_rule(*this, dc::Xiang);
+}
+void ChessAttribute::Jiang_Help_Open() {
+    help_rule(*this, dc::Jiang);
+}
+void ChessAttribute::Che_Help_Open() {
+    help_rule(*this, dc::Che);
+}
+void ChessAttribute::Ma_Help_Open() {
+    help_rule(*this, dc::Ma);
+}
+void ChessAttribute::Bing_Help_Open() {
+    help_rule(*this, dc::Bing);
+}
