@@ -20,6 +20,8 @@ using plat::Style;
 
 constexpr float kBoardX = 60, kBoardY = 250, kSquareW = 150, kSquareH = 110;
 constexpr Color kHighlight{255, 230, 120, 110};
+constexpr Color kLastMove{240, 140, 20, 255};
+constexpr Color kBan{200, 40, 40, 255};
 
 // A side panel: a row for its turn lamp and colour, and a row of tallies per captured colour. The
 // right edges are the front end's (in-game score panel above, surrender and timer below).
@@ -86,23 +88,30 @@ void add_board(plat::SceneDef& s) {
              .on_click = std::string(C_Input::kClass) + "::Click_On_" + name(SquareObject::Button)});
         s.objects.push_back({.name = name(SquareObject::Highlight),
                              .rect = {x + 4, y + 4, kSquareW - 8, kSquareH - 8},
-                             .style = Style::Panel,
+                             .style = Style::Plain,
                              .active = false,
                              .image = true,
                              .color = kHighlight});
         s.objects.push_back(
             piece_picture(name(SquareObject::Sprite), {x + 25, y + 5, 100, 100}, "BackOff", true));
-        // Markers are small, at the square's edge, so that they never cover the square's button.
+        // Markers are indicators: taps go through them to the square's button. The last move's
+        // brackets frame the square; the ban's badge sits in its corner.
         s.objects.push_back({.name = name(SquareObject::LastCall),
-                             .rect = {x + 45, y + kSquareH - 10, 60, 8},
+                             .rect = {x, y, kSquareW, kSquareH},
                              .style = Style::Marker,
                              .button = true,
-                             .interactable = false});
+                             .interactable = false,
+                             .color = kLastMove});
         s.objects.push_back({.name = name(SquareObject::Stop),
-                             .rect = {x + kSquareW - 32, y + 6, 26, 26},
+                             .rect = {x + kSquareW - 40, y + 4, 36, 36},
                              .style = Style::Marker,
                              .button = true,
-                             .interactable = false});
+                             .interactable = false,
+                             .text = true,
+                             .text_value = "禁",
+                             .font_size = 24,
+                             .text_color = {255, 255, 255, 255},
+                             .color = kBan});
     }
 }
 
@@ -137,6 +146,7 @@ void add_side_panels(plat::SceneDef& s) {
                 ph = kPlayerPanel.height;
     // The computer's side.
     s.objects.push_back(lamp("COMNow", {20, com, 110, ch}, "電腦"));
+    s.objects.back().color = {214, 76, 60, 255};
     s.objects.push_back(label("com_Back", {140, com, 90, ch}, "黑方", 30, false));
     s.objects.push_back(label("com_Red", {140, com, 90, ch}, "紅方", 30, false));
     s.objects.push_back(piece_picture("com_chessback", {240, com, ch, ch}, "B1", false));
@@ -148,6 +158,7 @@ void add_side_panels(plat::SceneDef& s) {
     // The player's side.
     add_tallies(s, dc::Captor::Player, kPlayerPanel);
     s.objects.push_back(lamp("PlayNow", {20, ply, 100, ph}, "玩家"));
+    s.objects.back().color = {60, 160, 90, 255};
     s.objects.push_back(label("player_Back", {130, ply, 70, ph}, "黑方", 26, false));
     s.objects.push_back(label("player_Red", {130, ply, 70, ph}, "紅方", 26, false));
     s.objects.push_back(piece_picture("player_chessback", {205, ply, ph, ph}, "B1", false));
@@ -159,8 +170,10 @@ void add_side_panels(plat::SceneDef& s) {
 
 void add_overlays(plat::SceneDef& s) {
     const Rect board{kBoardX, kBoardY, kSquareW * 4, kSquareH * 8};
-    s.objects.push_back(panel("Kill_Back", board, "", {20, 20, 20, 90}, false));
-    s.objects.push_back(panel("Kill_Red", board, "", {200, 30, 30, 90}, false));
+    // The capture flashes tint the board and leave the pointer to it.
+    for (auto [name, tint] :
+         {std::pair{"Kill_Back", Color{20, 20, 20, 90}}, {"Kill_Red", Color{200, 30, 30, 90}}})
+        s.objects.push_back({.name = name, .rect = board, .active = false, .image = true, .color = tint});
     const Rect banner{110, 600, 500, 120};
     s.objects.push_back(panel("F_Hand_P", banner, "玩家先手", {250, 240, 220, 235}, false));
     s.objects.push_back(panel("F_Hand_C", banner, "電腦先手", {250, 240, 220, 235}, false));

@@ -27,18 +27,31 @@ constexpr float button_y(int row) {
     return 620 + 110 * row;
 }
 
+// Switch faces: "on" green with the knob to the right, "off" grey with the knob to the left.
+constexpr plat::Color kSwitchOn{60, 150, 90, 255};
+void switch_off_look(plat::ObjectDef& d) {
+    d.color = {130, 130, 130, 255};
+    d.align = Align::Right;
+}
+
 // A challenge toggle: its "off" face switches it on, its "on" face off; the lock cover lies on top.
 void add_toggle(plat::SceneDef& s, const std::string& stem, const std::string& op, const std::string& title,
                 const std::string& unlock, float x) {
     plat::ObjectDef off = button(stem + "_off", {x, 440, 290, 90}, title + " 關", "MainMenu::" + op + "_On");
     off.style = plat::Style::Toggle;
+    switch_off_look(off);
     plat::ObjectDef on = button(stem + "_on", {x, 440, 290, 90}, title + " 開", "MainMenu::" + op + "_Off");
     on.style = plat::Style::Toggle;
+    on.color = kSwitchOn;
     on.active = false;
-    // A button that takes no click: the locked toggle cannot be switched.
+    // A button that takes no click: the locked toggle cannot be switched. It covers the faces.
     plat::ObjectDef lock = button(stem + "_close", {x, 440, 290, 90}, title + " (" + unlock + "解鎖)", "");
     lock.interactable = false;
     lock.active = false;
+    lock.style = plat::Style::Panel;
+    lock.color = {96, 74, 58, 255};
+    lock.text_color = {230, 214, 190, 255};
+    lock.font_size = 28;
     s.objects.push_back(std::move(off));
     s.objects.push_back(std::move(on));
     s.objects.push_back(std::move(lock));
@@ -66,8 +79,10 @@ plat::SceneDef make_menu_scene(plat::Engine& e) {
     // Menu music switch: each face switches the music and shows the other face.
     o.push_back(button("S_On", {600, 75, 100, 60}, "♪ 開", "SoundCT::SoundOff"));
     o.back().style = plat::Style::Toggle;
+    o.back().color = kSwitchOn;
     o.push_back(button("S_Off", {600, 75, 100, 60}, "♪ 關", "SoundCT::SoundOn", "", false));
     o.back().style = plat::Style::Toggle;
+    switch_off_look(o.back());
     clicks.push_back({"S_On", {hide("S_On"), show("S_Off")}});
     clicks.push_back({"S_Off", {hide("S_Off"), show("S_On")}});
 

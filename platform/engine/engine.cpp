@@ -154,6 +154,7 @@ void Engine::unload_scene() {
 
 void Engine::build_scene(const SceneDef& def) {
     scene_name_ = def.name;
+    ++scene_serial_;
     for (const ObjectDef& d : def.objects) {
         UiObject* parent = nullptr;
         if (!d.parent.empty()) {

@@ -172,6 +172,8 @@ public:
     bool load_scene_now(std::string_view name);
     const std::string& scene_name() const { return scene_name_; }
     bool load_pending() const { return !pending_scene_.empty(); }
+    // Rises by one at every scene load: tells a viewer that the objects it knew are gone.
+    uint64_t scene_serial() const { return scene_serial_; }
 
     // Objects of the current scene (and of kept behaviours), in creation (= drawing) order.
     const std::vector<UiObject*>& objects() const { return object_order_; }
@@ -280,6 +282,7 @@ private:
     std::map<std::string, SceneDef, std::less<>> scenes_;
     std::string scene_name_;
     std::string pending_scene_;
+    uint64_t scene_serial_ = 0;
     std::vector<std::unique_ptr<UiObject>> owned_objects_;
     std::vector<UiObject*> object_order_;
     std::unordered_map<std::string, UiObject*> by_name_;

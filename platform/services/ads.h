@@ -75,7 +75,8 @@ private:
     std::vector<AdsListener*> listeners_;
     std::optional<Showing> showing_;
     double duration_ = 5.0;
-    BannerPosition banner_position_ = BannerPosition::BottomCenter;
+    // The screen keeps its top strip for the banner until a position is set.
+    BannerPosition banner_position_ = BannerPosition::TopCenter;
     bool banner_shown_ = false;
 };
 

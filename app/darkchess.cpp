@@ -1,0 +1,93 @@
+// darkchess: the game in a window, or one picture of it rendered offscreen.
+#include <CLI/CLI.hpp>
+
+#include <cstdio>
+#include <optional>
+#include <string>
+
+#include "platform/backends/sdl/autoplay.h"
+#include "platform/backends/sdl/window.h"
+#include "scenes/scenes.h"
+
+namespace {
+
+struct Options {
+    std::optional<std::string> data_dir;
+    std::optional<uint64_t> seed;
+    std::optional<std::string> screenshot;
+    double after = 0;
+    std::string scene = "menu";
+    int moves = 0;
+    bool select = false;
+};
+
+plat::sdl::ScreenConfig screen_config(const plat::Engine& e) {
+    // The leaderboard screen's boards: all levels, then levels 1 to 4 (ids in their settings' order).
+    static constexpr struct {
+        const char* title;
+        int board;
+    } kBoards[] = {{"全部等級", 1}, {"等級一", 2}, {"等級二", 5}, {"等級三", 4}, {"等級四", 3}};
+    plat::sdl::ScreenConfig cfg;
+    cfg.title = "暗棋 darkchess";
+    for (const auto& b : kBoards) cfg.leaderboards.push_back({b.title, game::leaderboard_id(e, b.board)});
+    return cfg;
+}
+
+int screenshot(plat::Engine& e, const Options& o) {
+    plat::sdl::Offscreen view(e, screen_config(e));
+    if (!view.ok()) {
+        std::fprintf(stderr, "darkchess: %s\n", view.error().c_str());
+        return 1;
+    }
+    if (o.moves > 0) plat::sdl::play_squares(view, o.moves, o.seed.value_or(1));
+    if (o.select) plat::sdl::select_a_piece(view, o.seed.value_or(1));
+    view.advance(o.after);
+    view.draw();
+    std::string err;
+    if (!view.save_png(*o.screenshot, &err)) {
+        std::fprintf(stderr, "darkchess: %s\n", err.c_str());
+        return 1;
+    }
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Options o;
+    CLI::App app{"Chinese dark chess against the computer, in a window."};
+    app.add_option("--data-dir", o.data_dir, "where the store, settings.ini and the log live");
+    app.add_option("--seed", o.seed, "seed of every random draw, the deal's included");
+    auto* shot = app.add_option("--screenshot", o.screenshot, "render offscreen, write this PNG and exit");
+    app.add_option("--after", o.after, "seconds of game time before the picture (default 0)")
+        ->needs(shot)
+        ->check(CLI::NonNegativeNumber);
+    app.add_option("--scene", o.scene, "the scene to picture (default menu)")
+        ->needs(shot)
+        ->check(CLI::IsMember({"menu", "game"}));
+    app.add_option("--moves", o.moves, "actions the player's side makes first, tapping at random (default 0)")
+        ->needs(shot)
+        ->check(CLI::NonNegativeNumber);
+    app.add_flag("--select", o.select, "then select one of the player's pieces that has somewhere to go")
+        ->needs(shot);
+    CLI11_PARSE(app, argc, argv);
+
+    plat::Engine e;
+    plat::HostOptions host;
+    host.seed = o.seed;
+    // A picture leaves the player's own store alone unless a directory is named.
+    if (o.data_dir)
+        host.data_dir = *o.data_dir;
+    else if (!o.screenshot)
+        host.data_dir = plat::default_data_dir();
+    host.log_file = host.data_dir.has_value();
+    game::install(e, host);
+
+    if (!o.screenshot) return plat::sdl::run_window(e, screen_config(e), game::menu_scene(e));
+    const std::string scene = o.scene == "game" ? game::game_scene(e) : game::menu_scene(e);
+    if (!e.load_scene_now(scene)) {
+        std::fprintf(stderr, "darkchess: no scene named \"%s\"\n", scene.c_str());
+        return 1;
+    }
+    return screenshot(e, o);
+}

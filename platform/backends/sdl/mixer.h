@@ -1,0 +1,20 @@
+#pragma once
+// The window's audio device: SDL_mixer playing the clips made at start, one mixer channel per
+// audio source, with the source's volume, pitch and loop.
+
+#include <memory>
+#include <string>
+
+#include "platform/services/audio.h"
+
+namespace plat {
+class Log;
+}
+
+namespace plat::sdl {
+
+// Opens the default audio device and makes every clip. Null, with `why` saying what failed, when
+// there is no usable device; the game then plays silently.
+std::unique_ptr<AudioDevice> open_mixer(Log& log, std::string* why);
+
+}  // namespace plat::sdl

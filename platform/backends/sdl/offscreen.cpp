@@ -1,0 +1,122 @@
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cmath>
+
+#include "platform/backends/sdl/fonts.h"
+#include "platform/backends/sdl/painter.h"
+#include "platform/backends/sdl/window.h"
+
+namespace plat::sdl {
+
+struct Offscreen::Impl {
+    Impl(Engine& e, ScreenConfig cfg) : screen(e, std::move(cfg)) {}
+    Screen screen;
+    bool video = false;
+    SDL_Surface* surface = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    std::unique_ptr<Fonts> fonts;
+    std::unique_ptr<Painter> painter;
+    std::string error;
+};
+
+namespace {
+
+// SDL's offscreen video driver, else its dummy one: neither needs a display. The software renderer
+// draws into a surface either way; video is set up so SDL runs as it does in the window.
+bool init_headless_video() {
+    for (const char* driver : {"offscreen", "dummy"}) {
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, driver, SDL_HINT_OVERRIDE);
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+Offscreen::Offscreen(Engine& e, ScreenConfig cfg, int w, int h)
+    : impl_(std::make_unique<Impl>(e, std::move(cfg))) {
+    impl_->video = init_headless_video();
+    // An opaque target: SDL blends onto it with its fast blitters.
+    impl_->surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGB888);
+    if (impl_->surface) impl_->renderer = SDL_CreateSoftwareRenderer(impl_->surface);
+    if (!impl_->renderer) {
+        impl_->error = std::string("cannot make a software renderer: ") + SDL_GetError();
+        return;
+    }
+    impl_->fonts = open_fonts(e.log());
+    impl_->painter = std::make_unique<Painter>(impl_->renderer, *impl_->fonts);
+    impl_->painter->set_output(w, h);
+}
+
+Offscreen::~Offscreen() {
+    impl_->painter.reset();
+    impl_->fonts.reset();
+    if (impl_->renderer) SDL_DestroyRenderer(impl_->renderer);
+    if (impl_->surface) SDL_FreeSurface(impl_->surface);
+    if (impl_->video) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+bool Offscreen::ok() const {
+    return impl_->renderer != nullptr;
+}
+const std::string& Offscreen::error() const {
+    return impl_->error;
+}
+Screen& Offscreen::screen() {
+    return impl_->screen;
+}
+int Offscreen::width() const {
+    return impl_->surface ? impl_->surface->w : 0;
+}
+int Offscreen::height() const {
+    return impl_->surface ? impl_->surface->h : 0;
+}
+
+void Offscreen::frame(double dt) {
+    impl_->screen.engine().frame(dt);
+    impl_->screen.update();
+}
+
+void Offscreen::advance(double seconds) {
+    const long frames = std::lround(seconds / Engine::kFrame);
+    for (long i = 0; i < frames; ++i) frame();
+}
+
+void Offscreen::draw() {
+    if (!ok()) return;
+    impl_->painter->draw(impl_->screen);
+    SDL_RenderFlush(impl_->renderer);
+}
+
+bool Offscreen::tap(float x, float y) {
+    const bool took = impl_->screen.tap(x, y);
+    impl_->screen.update();
+    return took;
+}
+
+bool Offscreen::tap(std::string_view object) {
+    const ObjRef o = impl_->screen.engine().find_quiet(object);
+    if (!o) return false;
+    const Rect& r = o.get()->rect;
+    return tap(r.x + r.w / 2, r.y + r.h / 2);
+}
+
+Color Offscreen::pixel(int x, int y) const {
+    const SDL_Surface* s = impl_->surface;
+    if (!s || x < 0 || y < 0 || x >= s->w || y >= s->h) return {0, 0, 0, 0};
+    const Uint32 p =
+        *reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch + x * 4);
+    return {static_cast<uint8_t>(p >> 16), static_cast<uint8_t>(p >> 8), static_cast<uint8_t>(p), 255};
+}
+
+bool Offscreen::save_png(const std::filesystem::path& file, std::string* err) const {
+    if (!impl_->surface || IMG_SavePNG(impl_->surface, file.c_str()) != 0) {
+        if (err)
+            *err = "cannot write " + file.string() + ": " + (impl_->surface ? IMG_GetError() : impl_->error);
+        return false;
+    }
+    return true;
+}
+
+}  // namespace plat::sdl

@@ -1,0 +1,373 @@
+#include "platform/backends/sdl/painter.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/backends/sdl/fonts.h"
+#include "platform/backends/sdl/palette.h"
+#include "platform/backends/sdl/sprites.h"
+#include "platform/backends/sdl/surface_paint.h"
+
+namespace plat::sdl {
+
+using namespace palette;
+
+namespace {
+
+constexpr size_t kMaxTexts = 768;  // a text cache past this is started again
+
+std::string colour_key(Color c) {
+    return std::to_string(c.r) + "." + std::to_string(c.g) + "." + std::to_string(c.b) + "." +
+           std::to_string(c.a);
+}
+
+}  // namespace
+
+Painter::Painter(SDL_Renderer* r, Fonts& fonts) : r_(r), fonts_(fonts) {}
+
+Painter::~Painter() {
+    clear_caches();
+}
+
+void Painter::clear_caches() {
+    for (Cache* c : {&solids_, &shapes_, &sprites_, &texts_}) {
+        for (auto& [k, t] : *c)
+            if (t.t) SDL_DestroyTexture(t.t);
+        c->clear();
+    }
+}
+
+void Painter::set_output(int w, int h) {
+    const Viewport v = Viewport::fit(w, h);
+    if (v.scale != vp_.scale) clear_caches();
+    vp_ = v;
+}
+
+// ---- primitives ----
+
+SDL_Rect Painter::px(const Rect& r) const {
+    const int x0 = static_cast<int>(std::lround(vp_.ox + r.x * vp_.scale));
+    const int y0 = static_cast<int>(std::lround(vp_.oy + r.y * vp_.scale));
+    const int x1 = static_cast<int>(std::lround(vp_.ox + (r.x + r.w) * vp_.scale));
+    const int y1 = static_cast<int>(std::lround(vp_.oy + (r.y + r.h) * vp_.scale));
+    return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+}
+
+void Painter::fill(const Rect& r, Color c) {
+    const SDL_Rect p = px(r);
+    if (c.a == 0 || p.w <= 0 || p.h <= 0) return;
+    // A texture of the rectangle's size: SDL's software renderer fills rectangles as triangles,
+    // pixel by pixel, and copies a texture row by row; opaque copies skip blending.
+    const std::string key = std::to_string(p.w) + "x" + std::to_string(p.h) + colour_key(c);
+    auto it = solids_.find(key);
+    if (it == solids_.end()) {
+        Tex t;
+        if (SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, p.w, p.h, 32, SDL_PIXELFORMAT_ARGB8888)) {
+            SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, c.r, c.g, c.b, c.a));
+            t = {SDL_CreateTextureFromSurface(r_, s), p.w, p.h};
+            if (t.t) SDL_SetTextureBlendMode(t.t, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+            SDL_FreeSurface(s);
+        }
+        it = solids_.emplace(key, t).first;
+    }
+    copy(it->second, p, kWhite);
+}
+
+void Painter::frame(const Rect& r, float width, Color c) {
+    fill({r.x, r.y, r.w, width}, c);
+    fill({r.x, r.y + r.h - width, r.w, width}, c);
+    fill({r.x, r.y + width, width, r.h - 2 * width}, c);
+    fill({r.x + r.w - width, r.y + width, width, r.h - 2 * width}, c);
+}
+
+void Painter::copy(const Tex& t, const SDL_Rect& dst, Color mod) {
+    if (!t.t || mod.a == 0) return;
+    SDL_SetTextureColorMod(t.t, mod.r, mod.g, mod.b);
+    SDL_SetTextureAlphaMod(t.t, mod.a);
+    SDL_RenderCopy(r_, t.t, nullptr, &dst);
+}
+
+void Painter::round_rect(const Rect& r, float radius, Color fill_c, Color border, float bw) {
+    const SDL_Rect p = px(r);
+    if (p.w <= 0 || p.h <= 0 || (fill_c.a == 0 && (bw <= 0 || border.a == 0))) return;
+    const int rad = static_cast<int>(std::lround(radius * vp_.scale));
+    const int bwp = bw > 0 ? std::max(1, static_cast<int>(std::lround(bw * vp_.scale))) : 0;
+    if (rad <= 0 && bwp == 0) {
+        fill(r, fill_c);
+        return;
+    }
+    const std::string key = std::to_string(p.w) + "x" + std::to_string(p.h) + "r" + std::to_string(rad) +
+                            "f" + colour_key(fill_c) + "b" + colour_key(border) + "w" + std::to_string(bwp);
+    auto it = shapes_.find(key);
+    if (it == shapes_.end()) {
+        Tex t;
+        if (SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, p.w, p.h, 32, SDL_PIXELFORMAT_ARGB8888)) {
+            SDL_FillRect(s, nullptr, 0);
+            Canvas(s).round_rect(static_cast<float>(rad), rgba(fill_c), rgba(border),
+                                 static_cast<float>(bwp));
+            t = {SDL_CreateTextureFromSurface(r_, s), p.w, p.h};
+            if (t.t) SDL_SetTextureBlendMode(t.t, SDL_BLENDMODE_BLEND);
+            SDL_FreeSurface(s);
+        }
+        it = shapes_.emplace(key, t).first;
+    }
+    copy(it->second, p, kWhite);
+}
+
+void Painter::disc(float cx, float cy, float radius, Color c) {
+    round_rect({cx - radius, cy - radius, 2 * radius, 2 * radius}, radius, c);
+}
+
+void Painter::sprite(std::string_view name, const Rect& r, Color tint) {
+    const SDL_Rect box = px(r);
+    const int d = std::min(box.w, box.h);
+    if (d < 4 || tint.a == 0) return;
+    const std::string key = std::string(name) + "@" + std::to_string(d);
+    auto it = sprites_.find(key);
+    if (it == sprites_.end()) {
+        Tex t;
+        if (SDL_Surface* s = make_sprite(name, d, fonts_)) {
+            t = {SDL_CreateTextureFromSurface(r_, s), d, d};
+            if (t.t) SDL_SetTextureBlendMode(t.t, SDL_BLENDMODE_BLEND);
+            SDL_FreeSurface(s);
+        }
+        it = sprites_.emplace(key, t).first;
+    }
+    copy(it->second, {box.x + (box.w - d) / 2, box.y + (box.h - d) / 2, d, d}, tint);
+}
+
+void Painter::text(std::string_view t, const Rect& r, int font_size, Color c, Align a) {
+    if (t.empty() || c.a == 0) return;
+    const SDL_Rect box = px(r);
+    if (box.w <= 0 || box.h <= 0) return;
+    const int size = std::max(4, static_cast<int>(std::lround(font_size * vp_.scale)));
+    std::string key(t);
+    key += '\x1f' + std::to_string(size) + "," + std::to_string(c.r) + "." + std::to_string(c.g) + "." +
+           std::to_string(c.b) + "," + std::to_string(box.w) + "x" + std::to_string(box.h) + "," +
+           std::to_string(static_cast<int>(a));
+    auto it = texts_.find(key);
+    if (it == texts_.end()) {
+        if (texts_.size() >= kMaxTexts) {
+            for (auto& [k, x] : texts_)
+                if (x.t) SDL_DestroyTexture(x.t);
+            texts_.clear();
+        }
+        const std::string s(t);
+        const SDL_Color fg{c.r, c.g, c.b, 255};
+        const bool lines = s.find('\n') != std::string::npos;
+        SDL_Surface* surf = nullptr;
+        // The largest size up to the asked one at which the text fits its box.
+        for (int sz = size; !surf && sz >= 4; sz = sz > 8 ? sz * 7 / 8 : sz - 1) {
+            TTF_Font* f = fonts_.get(sz);
+            if (!f) break;
+            int w = 0, h = 0;
+            TTF_SizeUTF8(f, s.c_str(), &w, &h);
+            SDL_Surface* cand = nullptr;
+            if (!lines && w <= box.w) {
+                cand = TTF_RenderUTF8_Blended(f, s.c_str(), fg);
+            } else {
+                TTF_SetFontWrappedAlign(f, a == Align::Left    ? TTF_WRAPPED_ALIGN_LEFT
+                                           : a == Align::Right ? TTF_WRAPPED_ALIGN_RIGHT
+                                                               : TTF_WRAPPED_ALIGN_CENTER);
+                cand = TTF_RenderUTF8_Blended_Wrapped(f, s.c_str(), fg, static_cast<Uint32>(box.w));
+            }
+            const bool last = sz <= std::max(4, size * 2 / 5);
+            if (cand && (cand->w <= box.w && cand->h <= box.h)) {
+                surf = cand;
+            } else if (cand && last) {
+                surf = cand;
+            } else if (cand) {
+                SDL_FreeSurface(cand);
+            }
+            if (last) break;
+        }
+        Tex tex;
+        if (surf) {
+            tex = {SDL_CreateTextureFromSurface(r_, surf), surf->w, surf->h};
+            if (tex.t) SDL_SetTextureBlendMode(tex.t, SDL_BLENDMODE_BLEND);
+            SDL_FreeSurface(surf);
+        }
+        it = texts_.emplace(std::move(key), tex).first;
+    }
+    const Tex& tex = it->second;
+    if (!tex.t) return;
+    const int x = a == Align::Left    ? box.x
+                  : a == Align::Right ? box.x + box.w - tex.w
+                                      : box.x + (box.w - tex.w) / 2;
+    const int y = box.y + (box.h - tex.h) / 2;
+    copy(tex, {x, y, tex.w, tex.h}, {255, 255, 255, c.a});
+}
+
+void Painter::label(const UiObject& o, Color c, float pad) {
+    if (o.is_text) text(o.text, inset(o.rect, pad), o.font_size, c, o.align);
+}
+
+// ---- styles ----
+
+void Painter::draw_object(const Screen& s, const UiObject& o) {
+    switch (o.style) {
+        case Style::Plain:
+            plain(o);
+            break;
+        case Style::Panel:
+            panel(o);
+            break;
+        case Style::Button:
+        case Style::Toggle:
+            button(s, o);
+            break;
+        case Style::Square:
+            square(s, o);
+            break;
+        case Style::Piece:
+            piece(o);
+            break;
+        case Style::Marker:
+            marker(o);
+            break;
+        case Style::Lamp:
+            lamp(o);
+            break;
+        case Style::Door:
+            break;  // drawn over the scene, by the door's state
+    }
+    if (o.is_slider) slider(o);
+}
+
+void Painter::plain(const UiObject& o) {
+    if (o.is_image) {
+        if (is_sprite(o.sprite))
+            sprite(o.sprite, o.rect, o.color);
+        else
+            fill(o.rect, o.color);
+    }
+    label(o, o.text_color);
+}
+
+void Painter::panel(const UiObject& o) {
+    const Color f = own_colour(o, kPanel);
+    const float small = std::min(o.rect.w, o.rect.h);
+    round_rect(o.rect, std::min(22.0f, small / 3), f, darker(f, 0.35f), small < 60 ? 1.5f : 3);
+    label(o, o.text_color, std::min(14.0f, small / 10));
+}
+
+void Painter::button(const Screen& s, const UiObject& o) {
+    Color base = own_colour(o, kButton);
+    Color ink = o.text_color;
+    const bool on = !o.is_button || o.interactable;
+    if (!on) {
+        base = with_alpha(mix_colour(base, {150, 150, 150, base.a}, 0.6f), 0.6f);
+        ink = with_alpha(ink, 0.55f);
+    } else if (s.pressed() == &o) {
+        base = darker(base, 0.2f);
+    }
+    if (o.style == Style::Toggle) {
+        // A switch: the label keeps to its side and the knob takes the other end.
+        const float r = o.rect.h / 2;
+        round_rect(o.rect, r, base, darker(base, 0.3f), 2);
+        const float kx = o.align == Align::Right ? o.rect.x + r : o.rect.x + o.rect.w - r;
+        disc(kx, o.rect.y + r, r * 0.78f, with_alpha(kWhite, on ? 1.0f : 0.6f));
+        Rect lr = o.rect;
+        lr.w -= 2 * r;
+        if (o.align == Align::Right) lr.x += 2 * r;
+        if (o.is_text) text(o.text, inset(lr, 8), o.font_size, ink, Align::Center);
+        return;
+    }
+    round_rect(o.rect, std::min(o.rect.h / 2, 18.0f), base, darker(base, 0.3f), 2);
+    label(o, ink, 8);
+}
+
+void Painter::square(const Screen& s, const UiObject& o) {
+    fill(o.rect, own_colour(o, kSquare));
+    frame(o.rect, 1.5f, kSquareLine);
+    const Selection& sel = s.selection();
+    if (sel.selected() == &o) {
+        frame(inset(o.rect, 2), 7, kSelected);
+    } else if (sel.is_target(&o)) {
+        frame(inset(o.rect, 3), 5, kTarget);
+        disc(o.rect.x + o.rect.w / 2, o.rect.y + o.rect.h / 2, 13, with_alpha(kTarget, 0.85f));
+    } else if (o.is_button && o.interactable) {
+        frame(inset(o.rect, 3), 3, kPlayable);
+    }
+}
+
+void Painter::piece(const UiObject& o) {
+    if (o.is_image && is_sprite(o.sprite)) sprite(o.sprite, o.rect, o.color);
+    label(o, o.text_color);
+}
+
+void Painter::marker(const UiObject& o) {
+    if (!lit(o)) return;
+    const Color c = own_colour(o, kMarker);
+    if (o.is_text && !o.text.empty()) {
+        // A labelled marker is a badge: a lit disc with its label.
+        disc(o.rect.x + o.rect.w / 2, o.rect.y + o.rect.h / 2, std::min(o.rect.w, o.rect.h) / 2, c);
+        text(o.text, o.rect, o.font_size, o.text_color, Align::Center);
+        return;
+    }
+    // Otherwise corner brackets, which leave the piece on the square in view.
+    const Rect r = inset(o.rect, 4);
+    const float len = std::min(r.w, r.h) * 0.3f, t = std::min(6.0f, std::min(r.w, r.h) / 4);
+    for (int corner = 0; corner < 4; ++corner) {
+        const float x = corner % 2 ? r.x + r.w - len : r.x;
+        const float y = corner / 2 ? r.y + r.h - t : r.y;
+        const float vx = corner % 2 ? r.x + r.w - t : r.x;
+        const float vy = corner / 2 ? r.y + r.h - len : r.y;
+        fill({x, y, len, t}, c);
+        fill({vx, vy, t, len}, c);
+    }
+}
+
+void Painter::lamp(const UiObject& o) {
+    const bool on = lit(o);
+    const float radius = std::min(o.rect.h / 2, 16.0f);
+    if (o.is_image && is_sprite(o.sprite)) {
+        // A lamp showing a piece: the piece, faint until lit.
+        if (on) round_rect(o.rect, radius, {255, 214, 110, 110});
+        sprite(o.sprite, inset(o.rect, 2), on ? kWhite : Color{160, 160, 160, 80});
+        label(o, on ? o.text_color : kDimText, 2);
+        return;
+    }
+    if (on) {
+        const Color c = own_colour(o, kLampOn);
+        round_rect(inset(o.rect, -4), radius + 4, with_alpha(c, 0.3f));
+        round_rect(o.rect, radius, c, darker(c, 0.3f), 2);
+        label(o, o.text_color, 4);
+    } else {
+        round_rect(o.rect, radius, kLampOff);
+        label(o, kDimText, 4);
+    }
+}
+
+void Painter::slider(const UiObject& o) {
+    const float span = o.slider_max - o.slider_min;
+    const float f = span != 0 ? std::clamp((o.slider_value - o.slider_min) / span, 0.0f, 1.0f) : 0.0f;
+    const float th = std::max(6.0f, o.rect.h * 0.3f);
+    const Rect track{o.rect.x, o.rect.y + (o.rect.h - th) / 2, o.rect.w, th};
+    round_rect(track, th / 2, {60, 60, 66, 200});
+    const Color c = o.style == Style::Plain && o.is_image ? o.color : kTarget;
+    if (f > 0) round_rect({track.x, track.y, track.w * f, th}, th / 2, c);
+}
+
+void Painter::draw(const Screen& s) {
+    Engine& e = s.engine();
+    const SDL_Rect screen = px({0, 0, kScreenW, kScreenH});
+    const bool bars = screen.w < vp_.out_w || screen.h < vp_.out_h;
+    const Color under = bars ? kBars : kBackdrop;
+    SDL_RenderSetClipRect(r_, nullptr);
+    SDL_SetRenderDrawColor(r_, under.r, under.g, under.b, 255);
+    SDL_RenderClear(r_);
+    SDL_RenderSetClipRect(r_, &screen);
+    if (bars) fill({0, 0, kScreenW, kScreenH}, kBackdrop);
+    for (const UiObject* o : e.objects())
+        if (o->active()) draw_object(s, *o);
+    door(s);
+    banner(e);
+    ads(e);
+    leaderboard(s);
+}
+
+}  // namespace plat::sdl

@@ -1,0 +1,75 @@
+#pragma once
+// Draws a scene and the platform's overlays with an SDL renderer: every shown object by its
+// Style, in the scene's order, scaled into the output and letterboxed. What costs to make is made
+// once and kept as a texture: shapes and sprites per pixel size, texts per content and look.
+
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+#include "platform/backends/sdl/screen.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+struct SDL_Rect;
+
+namespace plat::sdl {
+
+class Fonts;
+
+class Painter {
+public:
+    Painter(SDL_Renderer* r, Fonts& fonts);
+    ~Painter();
+    Painter(const Painter&) = delete;
+    Painter& operator=(const Painter&) = delete;
+
+    // The output's size in pixels. A new scale drops the caches.
+    void set_output(int w, int h);
+    const Viewport& viewport() const { return vp_; }
+
+    void draw(const Screen& screen);
+
+    // Cached textures, by kind (for tests of the caches).
+    size_t cached_texts() const { return texts_.size(); }
+
+private:
+    struct Tex {
+        SDL_Texture* t = nullptr;
+        int w = 0, h = 0;
+    };
+    using Cache = std::unordered_map<std::string, Tex>;
+
+    void draw_object(const Screen& s, const UiObject& o);
+    void plain(const UiObject& o);
+    void panel(const UiObject& o);
+    void button(const Screen& s, const UiObject& o);
+    void square(const Screen& s, const UiObject& o);
+    void piece(const UiObject& o);
+    void marker(const UiObject& o);
+    void lamp(const UiObject& o);
+    void slider(const UiObject& o);
+    void door(const Screen& s);
+    void banner(Engine& e);
+    void ads(Engine& e);
+    void leaderboard(const Screen& s);
+
+    // Primitives, in logical units.
+    SDL_Rect px(const Rect& r) const;
+    void fill(const Rect& r, Color c);
+    void frame(const Rect& r, float width, Color c);
+    void round_rect(const Rect& r, float radius, Color fill, Color border = {}, float bw = 0);
+    void disc(float cx, float cy, float radius, Color c);
+    void sprite(std::string_view name, const Rect& r, Color tint);
+    void text(std::string_view t, const Rect& r, int font_size, Color c, Align a);
+    void label(const UiObject& o, Color c, float pad = 0);
+    void copy(const Tex& t, const SDL_Rect& dst, Color mod);
+    void clear_caches();
+
+    SDL_Renderer* r_;
+    Fonts& fonts_;
+    Viewport vp_;
+    Cache solids_, shapes_, sprites_, texts_;
+};
+
+}  // namespace plat::sdl

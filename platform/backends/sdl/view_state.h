@@ -1,0 +1,82 @@
+#pragma once
+// What the window shows besides the objects' own state, followed from the engine every frame:
+// the letterboxed viewport, the selected square and its targets, the door animation, and which
+// object the pointer hits. Plain logic, no SDL.
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/engine/engine.h"
+
+namespace plat::sdl {
+
+// The logical screen every scene is laid out on.
+constexpr float kScreenW = 720;
+constexpr float kScreenH = 1280;
+
+// The logical screen scaled into an output of out_w x out_h pixels, centred, bars around it.
+struct Viewport {
+    float scale = 1;
+    float ox = 0, oy = 0;
+    int out_w = static_cast<int>(kScreenW), out_h = static_cast<int>(kScreenH);
+
+    static Viewport fit(int out_w, int out_h);
+    // Output pixel to logical units; false in the bars.
+    bool to_logical(float px, float py, float& lx, float& ly) const;
+};
+
+// The square button the pointer last clicked stays selected while it is shown and interactable,
+// as a toolkit keeps a clicked button selected. Square buttons that became interactable through
+// that selection are its targets: the squares enabled before it (the turn's own gating) are not.
+class Selection {
+public:
+    // Around a pointer click on `o` (any object; only square buttons select).
+    void before_click(const Engine& e, const UiObject* o);
+    void after_click(const Engine& e);
+    // Every frame: a selection whose button went off or whose scene went is dropped.
+    void update(const Engine& e);
+
+    const UiObject* selected() const { return selected_; }
+    bool is_target(const UiObject* o) const;
+    const std::vector<const UiObject*>& targets() const { return targets_; }
+
+private:
+    void clear();
+    void find_targets(const Engine& e);
+
+    const UiObject* pending_ = nullptr;
+    const UiObject* selected_ = nullptr;
+    uint64_t scene_ = 0;
+    std::vector<const UiObject*> baseline_;
+    std::vector<const UiObject*> targets_;
+};
+
+// The door of the trigger "Start": it shuts over the first half of the transition time, stays
+// shut until the next scene is loaded (or the transition time has passed without one), then opens
+// over the other half.
+class DoorAnim {
+public:
+    void update(const Engine& e, double transition_time);
+    // 0 open .. 1 shut, at engine time `now`.
+    float shut(double now) const;
+    bool busy(double now) const { return shut(now) > 0; }
+
+private:
+    enum class Phase : uint8_t { Open, Closing, Opening };
+    Phase phase_ = Phase::Open;
+    double since_ = 0;  // start of the current phase
+    double half_ = 1.5;
+    double seen_trigger_ = -1;
+    const UiObject* door_ = nullptr;
+    uint64_t scene_ = 0;
+};
+
+// Objects that only show a state and never take the pointer.
+bool is_indicator(const UiObject& o);
+
+// The topmost shown button under a logical point, or null. A shown panel that holds buttons is a
+// dialog and hides what lies below it; other panels (banners, notes) and indicators (markers,
+// lamps) let the pointer through.
+UiObject* button_at(const Engine& e, float x, float y);
+
+}  // namespace plat::sdl

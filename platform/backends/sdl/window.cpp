@@ -1,0 +1,244 @@
+#include "platform/backends/sdl/window.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+
+#include "platform/backends/sdl/fonts.h"
+#include "platform/backends/sdl/mixer.h"
+#include "platform/backends/sdl/painter.h"
+
+namespace plat::sdl {
+
+namespace {
+
+// Taken as the process starts, for the time to the first frame.
+const auto kProcessStart = std::chrono::steady_clock::now();
+
+constexpr double kMaxStep = 0.1;  // a stall (a dragged window) does not become one long jump
+constexpr Uint32 kFrameMs = 16;   // the pace when the renderer has no vertical sync
+
+bool headless_driver(const char* d) {
+    return d && (std::strcmp(d, "offscreen") == 0 || std::strcmp(d, "dummy") == 0);
+}
+
+int say_needs_display(const char* why) {
+    std::fprintf(
+        stderr,
+        "darkchess needs a display to open its window (%s).\n"
+        "Run it in a desktop session (DISPLAY or WAYLAND_DISPLAY set), or render a picture without one:\n"
+        "  darkchess --screenshot FILE.png [--after SECONDS] [--scene menu|game]\n",
+        why);
+    return 1;
+}
+
+// A portrait window of the screen's aspect, nine tenths of the display's usable height.
+void window_size(int* w, int* h) {
+    SDL_Rect usable{0, 0, 0, 0};
+    int height = 960;
+    if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.h > 0)
+        height = std::clamp(usable.h * 9 / 10, 480, 1280);
+    *h = height;
+    *w = static_cast<int>(height * kScreenW / kScreenH);
+}
+
+class Window {
+public:
+    Window(Engine& e, const ScreenConfig& cfg) : e_(e), screen_(e, cfg) {}
+
+    ~Window() {
+        e_.audio().set_device(nullptr);
+        painter_.reset();
+        fonts_.reset();
+        if (renderer_) SDL_DestroyRenderer(renderer_);
+        if (window_) SDL_DestroyWindow(window_);
+    }
+
+    bool open(const std::string& title) {
+        int w = 0, h = 0;
+        window_size(&w, &h);
+        window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
+                                   SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+        if (!window_) {
+            std::fprintf(stderr, "darkchess: cannot open a window: %s\n", SDL_GetError());
+            return false;
+        }
+        SDL_SetWindowMinimumSize(window_, 270, 480);
+        // SDL's software renderer unless SDL_RENDER_DRIVER asks for another: every texture is made
+        // at the output's own pixel size, so nothing is scaled, and a frame costs about 2 ms, while
+        // an OpenGL stack (a software one above all) costs start time and tens of megabytes.
+        const bool chosen = SDL_GetHint(SDL_HINT_RENDER_DRIVER) != nullptr;
+        renderer_ = SDL_CreateRenderer(window_, -1, chosen ? 0 : SDL_RENDERER_SOFTWARE);
+        if (!renderer_ && chosen) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+        if (!renderer_) {
+            std::fprintf(stderr, "darkchess: cannot draw in the window: %s\n", SDL_GetError());
+            return false;
+        }
+        SDL_RendererInfo info{};
+        SDL_GetRendererInfo(renderer_, &info);
+        vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+        fonts_ = open_fonts(e_.log());
+        painter_ = std::make_unique<Painter>(renderer_, *fonts_);
+
+        std::string why;
+        if (auto dev = open_mixer(e_.log(), &why)) {
+            e_.audio().set_device(std::move(dev));
+        } else {
+            e_.log().warn("no audio device (" + why + "): the game plays without sound");
+            std::fprintf(stderr, "darkchess: no audio device (%s); playing without sound\n", why.c_str());
+        }
+        e_.urls().set_launch(true);
+        return true;
+    }
+
+    void run() {
+        const Uint64 freq = SDL_GetPerformanceFrequency();
+        Uint64 last = SDL_GetPerformanceCounter();
+        bool first = true;
+        while (running_) {
+            const Uint32 started = SDL_GetTicks();
+            SDL_Event ev;
+            while (SDL_PollEvent(&ev)) handle(ev);
+            if (!running_) break;
+            const Uint64 now = SDL_GetPerformanceCounter();
+            const double dt = std::min(kMaxStep, static_cast<double>(now - last) / static_cast<double>(freq));
+            last = now;
+            e_.frame(dt);
+            screen_.update();
+            int ow = 0, oh = 0;
+            SDL_GetRendererOutputSize(renderer_, &ow, &oh);
+            painter_->set_output(ow, oh);
+            painter_->draw(screen_);
+            SDL_RenderPresent(renderer_);
+            if (first) {
+                first = false;
+                const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
+                    std::chrono::steady_clock::now() - kProcessStart);
+                e_.log().info("first frame " + std::to_string(ms.count()) + " ms after start");
+            }
+            if (!vsync_) {
+                const Uint32 spent = SDL_GetTicks() - started;
+                if (spent < kFrameMs) SDL_Delay(kFrameMs - spent);
+            }
+        }
+        e_.store().flush();
+    }
+
+private:
+    // A window point (in screen coordinates) as a logical point; false in the bars.
+    bool logical(float wx, float wy, float& lx, float& ly) const {
+        int ww = 1, wh = 1, ow = 1, oh = 1;
+        SDL_GetWindowSize(window_, &ww, &wh);
+        SDL_GetRendererOutputSize(renderer_, &ow, &oh);
+        return painter_->viewport().to_logical(wx * ow / std::max(1, ww), wy * oh / std::max(1, wh), lx, ly);
+    }
+
+    void pointer(bool down, float lx, float ly, bool inside) {
+        if (!inside) {
+            screen_.cancel();
+            return;
+        }
+        if (down)
+            screen_.press(lx, ly);
+        else
+            screen_.release(lx, ly);
+    }
+
+    void handle(const SDL_Event& ev) {
+        float lx = 0, ly = 0;
+        switch (ev.type) {
+            case SDL_QUIT:
+                running_ = false;
+                break;
+            case SDL_KEYDOWN:
+                switch (ev.key.keysym.sym) {
+                    case SDLK_ESCAPE:
+                        running_ = false;
+                        break;
+                    case SDLK_RETURN:
+                        e_.press_key(KeyCode::Return);
+                        break;
+                    case SDLK_SPACE:
+                        e_.press_key(KeyCode::Space);
+                        break;
+                    case SDLK_AC_BACK:
+                    case SDLK_BACKSPACE:
+                        e_.press_key(KeyCode::Back);
+                        break;
+                    default:
+                        break;
+                }
+                break;
+            case SDL_MOUSEBUTTONDOWN:
+            case SDL_MOUSEBUTTONUP:
+                // Touches come as finger events; the mouse events SDL makes from them are left out.
+                if (ev.button.which == SDL_TOUCH_MOUSEID || ev.button.button != SDL_BUTTON_LEFT) break;
+                {
+                    const bool in =
+                        logical(static_cast<float>(ev.button.x), static_cast<float>(ev.button.y), lx, ly);
+                    pointer(ev.type == SDL_MOUSEBUTTONDOWN, lx, ly, in);
+                }
+                break;
+            case SDL_FINGERDOWN:
+            case SDL_FINGERUP: {
+                if (ev.type == SDL_FINGERDOWN && finger_ != kNoFinger) break;  // one finger plays
+                if (ev.type == SDL_FINGERUP && ev.tfinger.fingerId != finger_) break;
+                finger_ = ev.type == SDL_FINGERDOWN ? ev.tfinger.fingerId : kNoFinger;
+                int ww = 1, wh = 1;
+                SDL_GetWindowSize(window_, &ww, &wh);
+                const bool in = logical(ev.tfinger.x * ww, ev.tfinger.y * wh, lx, ly);
+                pointer(ev.type == SDL_FINGERDOWN, lx, ly, in);
+                break;
+            }
+            default:
+                break;
+        }
+    }
+
+    static constexpr SDL_FingerID kNoFinger = -1;
+
+    Engine& e_;
+    Screen screen_;
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    std::unique_ptr<Fonts> fonts_;
+    std::unique_ptr<Painter> painter_;
+    bool vsync_ = false;
+    bool running_ = true;
+    SDL_FingerID finger_ = kNoFinger;
+};
+
+}  // namespace
+
+int run_window(Engine& e, const ScreenConfig& cfg, const std::string& first_scene) {
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+    // The window's own surface, not one emulated through OpenGL, behind the software renderer.
+    SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return say_needs_display(SDL_GetError());
+    if (headless_driver(SDL_GetCurrentVideoDriver())) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        return say_needs_display("no display found: SDL could start only its offscreen video driver");
+    }
+    int rc = 1;
+    {
+        Window w(e, cfg);
+        // The scene starts once the sound can play: its music begins with it.
+        if (w.open(cfg.title)) {
+            if (e.load_scene_now(first_scene)) {
+                w.run();
+                rc = 0;
+            } else {
+                std::fprintf(stderr, "darkchess: no scene named \"%s\"\n", first_scene.c_str());
+            }
+        }
+    }
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    SDL_Quit();
+    return rc;
+}
+
+}  // namespace plat::sdl

@@ -1,0 +1,55 @@
+#pragma once
+// The game in a window: a resizable portrait window showing the logical screen letterboxed, mouse
+// clicks and touch taps going to the scene's buttons, sound through SDL_mixer. The same drawing
+// also runs offscreen, into memory, on the virtual clock: screenshots, tests, benchmarks.
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "platform/backends/sdl/screen.h"
+
+namespace plat::sdl {
+
+// Opens the window and the audio device, loads `first_scene` and plays in real time until the
+// window is closed or Escape is pressed; the store is flushed on the way out. Returns 0 then;
+// without a display it says so on stderr and returns 1.
+int run_window(Engine& e, const ScreenConfig& cfg, const std::string& first_scene);
+
+// A software renderer drawing into a surface of w x h pixels; no display is needed.
+class Offscreen {
+public:
+    explicit Offscreen(Engine& e, ScreenConfig cfg = {}, int w = static_cast<int>(kScreenW),
+                       int h = static_cast<int>(kScreenH));
+    ~Offscreen();
+    Offscreen(const Offscreen&) = delete;
+    Offscreen& operator=(const Offscreen&) = delete;
+
+    // False, with error() saying why, when the renderer could not be made.
+    bool ok() const;
+    const std::string& error() const;
+
+    // An engine frame, then the screen's view of it.
+    void frame(double dt = Engine::kFrame);
+    // Frames of Engine::kFrame until `seconds` have passed.
+    void advance(double seconds);
+    void draw();
+
+    // A tap at a logical point, or at the centre of the named object: as the window's pointer does.
+    bool tap(float x, float y);
+    bool tap(std::string_view object);
+
+    Screen& screen();
+    int width() const;
+    int height() const;
+    // A pixel of the last drawing.
+    Color pixel(int x, int y) const;
+    bool save_png(const std::filesystem::path& file, std::string* err) const;
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace plat::sdl

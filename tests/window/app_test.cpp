@@ -1,0 +1,74 @@
+// The darkchess executable: pictures without a display, and a clear word when a window is asked
+// for without one.
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Exit {
+    int status;
+    std::string err;
+};
+
+// Runs darkchess with `args` under the environment changes `env` (a shell prefix).
+Exit darkchess(const std::string& env, const std::string& args, const fs::path& dir) {
+    const fs::path err = dir / "stderr.txt";
+    const std::string cmd = env + " '" + DARKCHESS_BINARY + "' " + args + " >'" +
+                            (dir / "stdout.txt").string() + "' 2>'" + err.string() + "'";
+    const int rc = std::system(cmd.c_str());
+    std::ifstream in(err);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return {WIFEXITED(rc) ? WEXITSTATUS(rc) : -1, ss.str()};
+}
+
+struct TempDir {
+    fs::path path =
+        fs::temp_directory_path() / ("darkchess-app-" + std::to_string(::getpid()) + "-" +
+                                     ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    TempDir() {
+        fs::remove_all(path);
+        fs::create_directories(path);
+    }
+    ~TempDir() { fs::remove_all(path); }
+};
+
+TEST(App, AScreenshotIsAPngOfTheScreenMadeWithoutADisplayOrTheStore) {
+    TempDir t;
+    const struct { const char* args; } cases[] = {{"--scene menu"}, {"--scene game --after 2.5 --seed 3"}};
+    for (const auto& c : cases) {
+        const fs::path png = t.path / "shot.png";
+        fs::remove(png);
+        // No display, and a home whose data directory must stay untouched.
+        const Exit r =
+            darkchess("env -u DISPLAY -u WAYLAND_DISPLAY XDG_DATA_HOME='" + (t.path / "xdg").string() + "'",
+                      "--screenshot '" + png.string() + "' " + c.args, t.path);
+        ASSERT_EQ(r.status, 0) << c.args << ": " << r.err;
+        SDL_Surface* s = IMG_Load(png.c_str());
+        ASSERT_NE(s, nullptr) << c.args << ": " << IMG_GetError();
+        EXPECT_EQ(s->w, 720);
+        EXPECT_EQ(s->h, 1280);
+        SDL_FreeSurface(s);
+        EXPECT_FALSE(fs::exists(t.path / "xdg" / "darkchess")) << c.args;
+    }
+}
+
+TEST(App, AWindowWithoutADisplaySaysItNeedsOne) {
+    TempDir t;
+    const Exit r = darkchess("env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER",
+                             "--data-dir '" + t.path.string() + "'", t.path);
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.err.find("needs a display"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("--screenshot"), std::string::npos) << r.err;
+}
+
+}  // namespace
