@@ -85,9 +85,11 @@ void GP2_GM::Player_ST_False() {
 }
 
 plat::Routine GP2_GM::Player_Button_CT() {
+    const int step = get(key::Step_OnNow);
     co_await plat::wait(0.1);
-    // A game that ended meanwhile keeps every square button off.
-    if (!GameOver) Player_is_red_or_back();
+    // A game that ended meanwhile keeps every square button off, and so does a turn in which the
+    // player has already acted (a tap before the buttons came on): the hand-over is under way.
+    if (!GameOver && PlayerStatus && get(key::Step_OnNow) == step) Player_is_red_or_back();
 }
 
 void GP2_GM::Player_is_red_or_back() {
