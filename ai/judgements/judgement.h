@@ -13,15 +13,16 @@
 // Everything a judgement calls goes through a Port: the game's forwards to GP2_GM and its
 // ChessAttribute (judge_port.cpp), tests record the calls.
 //
-// Adding a board line k (its squares run the stand-in until then: the banned-square test, the side
-// test and the target highlight):
-//   1. ai/judgements/line<k>.cpp defines `const LinePlans kLine<k>` (declared in lines.h), built at
-//      compile time: start every member from `template_member` with the line's cannon-threat chain
-//      (`exclusive_chain`, or placements of the line's own), then apply the line's rows, one per
-//      member that deviates, naming it (`// JM_21: the general's moves in the order 20, 17, 25, 22`).
-//      Check the geometry against the line's member tables with static_asserts.
-//   2. Add `&kLine<k>` to kLines in lines.cpp.
-//   3. tests/judgements/line<k>_test.cpp: the line's cases on the fixture of tests/judgements/;
+// Adding a board line k, or part of one (its members run the stand-in until then: the
+// banned-square test, the side test and the target highlight):
+//   1. The line's table file (ai/judgements/line<k>.cpp, or the file of the part, listed in
+//      lines.h) builds its plans at compile time: start every member from `template_section` with
+//      the line's cannon-threat chain (`exclusive_chain`, or placements of the line's own), then
+//      apply the line's rows, one per member that deviates, naming it (`// JM_21: the general's
+//      moves in the order 20, 17, 25, 22`), and returns its members from its `line..._members()`
+//      (`members_of` turns a whole line's LinePlans into them). Check the geometry against the
+//      line's member tables with static_asserts.
+//   2. tests/judgements/line<k>_test.cpp: the line's cases on the fixture of tests/judgements/;
 //      every case also runs colour-mirrored, and the symmetry sweep covers the new members.
 
 #include <string_view>

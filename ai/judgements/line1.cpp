@@ -73,7 +73,7 @@ static_assert(rays_in(6) == Rays{Left, Down} && rays_in(7) == Rays{Left, Down});
 
 }  // namespace
 
-extern constexpr LinePlans kLine1 = build();
+constexpr LinePlans kLine1 = build();
 
 static_assert(kLine1.member[1][0].section[Ma].option == Calls{{Eval::Att, 1},
                                                               {Eval::Move, 1},
@@ -84,5 +84,10 @@ static_assert(kLine1.member[1][0].section[Ma].option == Calls{{Eval::Att, 1},
                                                               {Eval::Att, 9},
                                                               {Eval::Move, 9}});
 static_assert(kLine1.member[0][0].section[Bing].option == all_then_all({0, 5, 8}));
+
+const std::vector<Member>& line1_members() {
+    static const std::vector<Member> m = members_of(kLine1);
+    return m;
+}
 
 }  // namespace dc::jm

@@ -1,22 +1,42 @@
 #include "ai/judgements/lines.h"
 
+#include <array>
+
 #include "ai/judgements/judgement.h"
 
 namespace dc::jm {
 
+std::vector<Member> members_of(const LinePlans& l) {
+    std::vector<Member> out;
+    for (int c = 0; c < 4; ++c)
+        for (Side judged : {Black, Red})
+            out.push_back({l.line * 4 + c, judged, l.member[static_cast<size_t>(c)][colour_index(judged)]});
+    return out;
+}
+
 namespace {
 
-// [board line]: the line's plans, nullptr while it runs the stand-in.
-constexpr std::array<const LinePlans*, 8> kLines = {nullptr, &kLine1, nullptr, nullptr,
-                                                    nullptr, nullptr, nullptr, nullptr};
+// [square][colour_index]: the member's plan, nullptr while it runs the stand-in.
+using PlanTable = std::array<std::array<const MemberPlan*, 2>, kSquares>;
+
+PlanTable build_table() {
+    PlanTable t{};
+    for (const std::vector<Member>* part :
+         {&line0_members(), &line1_members(), &line2_members(), &line3_members(), &line4_members(),
+          &line5_red_members(), &line5_black_members(), &line6_members(), &line6_end_black_members(),
+          &line7_members()})
+        for (const Member& m : *part)
+            if (m.n >= 0 && m.n < kSquares && m.judged != NoSide)
+                t[static_cast<size_t>(m.n)][static_cast<size_t>(colour_index(m.judged))] = &m.plan;
+    return t;
+}
 
 }  // namespace
 
 const MemberPlan* plan_of(int n, Side judged) {
+    static const PlanTable table = build_table();
     if (n < 0 || n >= kSquares || judged == NoSide) return nullptr;
-    const LinePlans* l = kLines[static_cast<size_t>(line_of(n))];
-    return l ? &l->member[static_cast<size_t>(column_of(n))][static_cast<size_t>(colour_index(judged))]
-             : nullptr;
+    return table[static_cast<size_t>(n)][static_cast<size_t>(colour_index(judged))];
 }
 
 }  // namespace dc::jm

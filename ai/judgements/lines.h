@@ -1,10 +1,33 @@
 #pragma once
-// The board lines whose judgements are built, one table file each.
+// The square judgements built so far. Each table file lists the members it builds: a whole board
+// line, or the members of one colour (or of a few squares) of a line built in parts. A member no
+// file lists runs the stand-in (the banned-square test, the side test and the target highlight).
+
+#include <vector>
 
 #include "ai/judgements/plan.h"
 
 namespace dc::jm {
 
-extern const LinePlans kLine1;  // squares 4..7 (line1.cpp)
+// One member: "JM_<n>_Back" judges a red piece (judged Red), "JM_<n>_Red" a black one.
+struct Member {
+    int n;
+    Side judged;
+    MemberPlan plan;
+};
+
+// The eight members of a whole board line's plans.
+std::vector<Member> members_of(const LinePlans& l);
+
+const std::vector<Member>& line0_members();            // squares 0..3 (line0.cpp)
+const std::vector<Member>& line1_members();            // squares 4..7 (line1.cpp)
+const std::vector<Member>& line2_members();            // squares 8..11 (line2.cpp)
+const std::vector<Member>& line3_members();            // squares 12..15 (line3.cpp)
+const std::vector<Member>& line4_members();            // squares 16..19 (line4.cpp)
+const std::vector<Member>& line5_red_members();        // JM_20_Back..JM_23_Back (line5_red.cpp)
+const std::vector<Member>& line5_black_members();      // JM_20_Red..JM_23_Red (line5_black.cpp)
+const std::vector<Member>& line6_members();            // JM_24, JM_25, JM_26_Back, JM_27_Back (line6.cpp)
+const std::vector<Member>& line6_end_black_members();  // JM_26_Red, JM_27_Red (line6_end_black.cpp)
+const std::vector<Member>& line7_members();            // squares 28..31 (line7.cpp)
 
 }  // namespace dc::jm
