@@ -126,13 +126,14 @@ inline void blank(plat::PrefStore& st, int com) {
     st.set_int(key::Com_is_red_or_back, com);
 }
 
-// True when the member's two colours follow the same plan for the section of the piece on n.
+// True when the member's two colours follow the same plan for the section of the piece on n (both
+// stand-ins count as the same; one colour built and the other not, as different).
 inline bool symmetric(int n, int code) {
     const Kind k = dc::kind_of(code);
     const dc::jm::MemberPlan* red = dc::jm::plan_of(n, dc::Red);
     const dc::jm::MemberPlan* black = dc::jm::plan_of(n, dc::Black);
-    if (k == dc::NoKind || !red || !black) return true;
-    return red->section[k] == black->section[k];
+    if (!red || !black) return !red && !black;
+    return k == dc::NoKind || red->section[k] == black->section[k];
 }
 
 // The calls of the case in one colour, and "ComOnAtt" afterwards; `mirrored` turns it into the
