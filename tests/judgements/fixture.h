@@ -215,4 +215,18 @@ inline Calls forced(int slot, const std::string& log = std::string(dc::jm::kForc
     return {"F_Kill", "log:" + log, "Com_Can_Att" + std::to_string(slot), "Com_ON_Bet"};
 }
 
+// The enemy cannon reach of a player's cannon: each square covered (log line, then the cover list's
+// recorder), and a target (log line, then the target list's recorder).
+inline Calls covers(std::initializer_list<int> squares) {
+    Calls c;
+    for (int t : squares) {
+        c.push_back("log:敵人炮在++保護++這個位子上的棋=" + std::to_string(t));
+        c.push_back("P_Can_PT_RC_" + std::to_string(t));
+    }
+    return c;
+}
+inline Calls target(int t) {
+    return {"log:敵人炮可攻擊的位子" + std::to_string(t), "P_Can_Att_RC_" + std::to_string(t)};
+}
+
 }  // namespace jmtest
