@@ -128,7 +128,7 @@ bool revealed_or_captured(ChessAttribute& ca, const OwnRule& rule, const char* s
     const plat::PrefStore& s = ca.store();
     const int player = s.get_int(key::Player_is_red_or_back);
     if (player == dc::Black || player == dc::Red) {
-        const dc::KindSet threats = dc::threat_kinds(rule.kind);
+        const dc::ThreatKinds threats = dc::threat_kinds(rule.kind);
         for (int i = 0; i < threats.count; ++i) {
             const Kind k = threats.kinds[i];
             const int t = s.get_int(player == dc::Black ? key::ComBack(k) : key::ComRed(k));

@@ -19,7 +19,7 @@ int tking_leading_run(const plat::PrefStore& s);
 
 // The enemy kinds that take a piece of kind k from a neighbouring square, in kind order (the cannon,
 // which takes only by jumping, is not among them).
-struct KindSet {
+struct ThreatKinds {
     int count = 0;
     std::array<Kind, KIND_NB> kinds{};
     constexpr bool contains(Kind k) const {
@@ -28,8 +28,8 @@ struct KindSet {
         return false;
     }
 };
-constexpr KindSet threat_kinds(Kind k) {
-    KindSet t;
+constexpr ThreatKinds threat_kinds(Kind k) {
+    ThreatKinds t;
     for (int a = Jiang; a < KIND_NB; ++a)
         if (can_take(Kind(a), k)) t.kinds[t.count++] = Kind(a);
     return t;

@@ -125,7 +125,7 @@ bool holds(const GP2_GM& gm, const Condition& c, int side) {
 
 // A face-up enemy beside `sq` that can take the rolled kind, or the player's cannon able to take it.
 bool unsafe(const GP2_GM& gm, const KnowingFlip& kf, Kind kind, dc::Side enemy, int sq) {
-    const dc::KindSet threats = dc::threat_kinds(kind);
+    const dc::ThreatKinds threats = dc::threat_kinds(kind);
     for (int8_t n : dc::kNeighbours[sq]) {
         if (gm.get(key::Chess_close(n)) != 1) continue;
         const int code = gm.get(key::chessID(n));
