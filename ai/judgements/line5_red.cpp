@@ -56,10 +56,10 @@ constexpr MemberPlan member(int n) {
     return p;
 }
 
-std::vector<Member> build() {
-    std::vector<Member> out;
-    for (int c = 0; c < 4; ++c) out.push_back({kFirstSquare + c, Red, member(kFirstSquare + c)});
-    return out;
+constexpr std::array<MemberPlan, 4> build() {
+    std::array<MemberPlan, 4> plans{};
+    for (int c = 0; c < 4; ++c) plans[static_cast<size_t>(c)] = member(kFirstSquare + c);
+    return plans;
 }
 
 using enum Then;
@@ -102,8 +102,14 @@ static_assert(member(22).section[Bing].threat == member(20).section[Bing].threat
 
 }  // namespace
 
+constexpr std::array<MemberPlan, 4> kLine5Red = build();
+
 const std::vector<Member>& line5_red_members() {
-    static const std::vector<Member> m = build();
+    static const std::vector<Member> m = [] {
+        std::vector<Member> out;
+        for (int c = 0; c < 4; ++c) out.push_back({kFirstSquare + c, Red, kLine5Red[static_cast<size_t>(c)]});
+        return out;
+    }();
     return m;
 }
 
