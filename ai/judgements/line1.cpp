@@ -6,7 +6,6 @@ namespace dc::jm {
 
 namespace {
 
-
 struct MemberRow {
     int n;
     Side judged;
