@@ -7,20 +7,11 @@ namespace dc::jm {
 
 namespace {
 
-constexpr int kFirstSquare = 16;
-
-constexpr MemberPlan member(int n) {
+// One plan serves both colours.
+constexpr MemberPlan member(int n, Side) {
     MemberPlan p = template_member(n, column_chain(n));
     for (Kind k : {Ma, Bing}) p.section[k].option = paired(p.section[k].neighbours);
     return p;
-}
-
-constexpr LinePlans build() {
-    LinePlans l;
-    l.line = 4;
-    for (int c = 0; c < 4; ++c)
-        for (Side judged : {Black, Red}) l.member[c][colour_index(judged)] = member(kFirstSquare + c);
-    return l;
 }
 
 using enum Then;
@@ -53,7 +44,7 @@ static_assert(rays_in(18) == Rays{Up, Left, Down} && rays_in(19) == Rays{Up, Lef
 
 }  // namespace
 
-constexpr LinePlans kLine4 = build();
+constexpr LinePlans kLine4 = line_plans(4, member);
 
 static_assert(kLine4.member[1][1].section[Ma].option == paired({13, 16, 18, 21}));
 static_assert(kLine4.member[2][0].section[Che].option == all_then_all({14, 17, 19, 22}));
