@@ -9,6 +9,7 @@
 #include <sstream>
 #include <thread>
 
+#include "ai/judgements/highlight.h"
 #include "core/GP2_GM.h"
 #include "core/board.h"
 #include "core/keys.h"
@@ -140,6 +141,24 @@ uint64_t game_seed(uint64_t seed, int game) {
     return mix(mix(0x5EEDull, seed), static_cast<uint64_t>(game));
 }
 
+namespace {
+
+// Every square button the human may tap holds one of its own face-up pieces, and none of them has a
+// target: a tap can only select.
+bool only_selections(const plat::PrefStore& st, const std::array<plat::UiObject*, dc::kSquares>& squares) {
+    const int human = st.get_int(key::Player_is_red_or_back);
+    for (int n = 0; n < dc::kSquares; ++n) {
+        const plat::UiObject* o = squares[static_cast<size_t>(n)];
+        if (!o || !o->is_button || !o->interactable || !o->active()) continue;
+        if (st.get_int(key::Chess_close(n)) != 1 || dc::side_of(st.get_int(key::chessID(n))) != human ||
+            dc::target_squares(st, n) != 0)
+            return false;
+    }
+    return true;
+}
+
+}  // namespace
+
 GameResult play_game(const Options& opt, int game) {
     GameResult r;
     r.game = game;
@@ -219,11 +238,17 @@ GameResult play_game(const Options& opt, int game) {
             can.clear();
             for (plat::UiObject* o : squares)
                 if (o && o->is_button && o->interactable && o->active()) can.push_back(o);
+            // Taps that can only select a piece without a target would go on for ever (the game
+            // has no rule that passes the turn): the game is left unfinished.
+            if (!can.empty() && only_selections(e.store(), squares)) break;
             if (!can.empty()) {
+                const int step_before = e.store().get_int(key::Step_OnNow);
                 clicked = e.click(can[human.range(0, static_cast<int>(can.size()))]);
                 after_step();
                 gm = e.find_behaviour<GP2_GM>();
                 if (!gm) break;
+                // A selection lets the clock run on: should taps never act, the stall check ends it.
+                if (e.store().get_int(key::Step_OnNow) == step_before) e.frame();
             }
         }
         if (!clicked) {
