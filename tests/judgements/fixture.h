@@ -126,13 +126,14 @@ inline void blank(plat::PrefStore& st, int com) {
     st.set_int(key::Com_is_red_or_back, com);
 }
 
-// True when the member's two colours follow the same plan for the section of the piece on n.
+// True when the member's two colours follow the same plan for the section of the piece on n. Two
+// stand-ins count as the same, a built colour and a stand-in as different.
 inline bool symmetric(int n, int code) {
     const Kind k = dc::kind_of(code);
     const dc::jm::MemberPlan* red = dc::jm::plan_of(n, dc::Red);
     const dc::jm::MemberPlan* black = dc::jm::plan_of(n, dc::Black);
-    if (k == dc::NoKind || !red || !black) return true;
-    return red->section[k] == black->section[k];
+    if (!red || !black) return !red && !black;
+    return k == dc::NoKind || red->section[k] == black->section[k];
 }
 
 // The calls of the case in one colour, and "ComOnAtt" afterwards; `mirrored` turns it into the
@@ -207,6 +208,15 @@ inline Calls pairs(const std::string& kind, std::initializer_list<int> squares) 
 // The escape scan: the kind's destination dispatchers.
 inline Calls scan(const std::string& kind, std::initializer_list<int> squares) {
     return each("RunKill_RC_" + kind + "_", squares);
+}
+
+// The enemy cannon reach at square `t`, its number as the log line writes it ("3", "03"): a
+// capture target, or a covered square.
+inline Calls reach_target(const std::string& t) {
+    return {"log:敵人炮可攻擊的位子" + t, "P_Can_Att_RC_" + std::to_string(std::stoi(t))};
+}
+inline Calls reach_cover(const std::string& t) {
+    return {"log:敵人炮在++保護++這個位子上的棋=" + t, "P_Can_PT_RC_" + std::to_string(std::stoi(t))};
 }
 
 // The forced action's calls: F_Kill, its log line, the two clicks.
