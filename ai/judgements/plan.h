@@ -229,37 +229,66 @@ constexpr CannonChain scans_only(CannonChain c) {
     return c;
 }
 
-// The cannon-threat branch of a square whose threatening cannon is taken to stand either on its
-// board line or, else, on its column on side `column` (Down: below n, Up: above n). Line case:
-// guard on the board-line neighbour away from the cannon, escape scan across (n-4, n+4), screen the
-// board-line neighbour toward it. Column case: guard on the column neighbour away from the cannon,
-// escape scan along (n-1, n+1), screen the column neighbour toward it. Then the fallback targets:
-// the neighbours that screen neither case, in neighbour order, every one for the first slot before
-// any for the second.
-constexpr CannonChain exclusive_chain(int n, Dir column) {
+// The line case of a cannon-threat branch: a cannon two or more steps away on n's board line. Guard
+// on the board-line neighbour away from it (none on a side edge), escape scan across (n-4, n+4),
+// screen the board-line neighbour toward it; `then` both when guarded and when the screen misses.
+constexpr Placement line_placement(int n, Then then) {
     const Squares line_squares = line_cannon_squares(n);
     const bool cannon_right = !line_squares.empty() && line_squares[0] > n;
-    const int line_screen = kGeo.step[n][cannon_right ? Right : Left];
-    const int line_guard = kGeo.step[n][cannon_right ? Left : Right];
-    const int column_screen = kGeo.step[n][column];
-    const int column_guard = kGeo.step[n][opposite(column)];
-
-    Squares across, along;
+    Placement p{.when = line_squares,
+                .guard = kGeo.step[n][cannon_right ? Left : Right],
+                .on_guard = then,
+                .on_miss = then};
     for (Dir d : {Up, Down})
-        if (kGeo.step[n][d] >= 0) across.push(kGeo.step[n][d]);
-    for (Dir d : {Left, Right})
-        if (kGeo.step[n][d] >= 0) along.push(kGeo.step[n][d]);
+        if (kGeo.step[n][d] >= 0) p.scan.push(kGeo.step[n][d]);
+    p.tries = each_slot(kGeo.step[n][cannon_right ? Right : Left]);
+    return p;
+}
 
+// A column case: the cannon on n's column on side `toward`, taken when a player cannon stands on one
+// of `when` (empty: always). Guard on the column neighbour away from it, escape scan along (n-1,
+// n+1), screen the column neighbour toward it; `then` both when guarded and when the screen misses.
+constexpr Placement column_placement(int n, Dir toward, const Squares& when, Then then) {
+    Placement p{.when = when, .guard = kGeo.step[n][opposite(toward)], .on_guard = then, .on_miss = then};
+    for (Dir d : {Left, Right})
+        if (kGeo.step[n][d] >= 0) p.scan.push(kGeo.step[n][d]);
+    p.tries = each_slot(kGeo.step[n][toward]);
+    return p;
+}
+
+// The fallback targets of a chain: the neighbours that screen none of its placements, in neighbour
+// order, every one for the first slot before any for the second.
+constexpr Tries unscreened(int n, const List<Placement, 4>& placements) {
+    Squares targets;
+    for (int8_t m : ascending_neighbours(n)) {
+        bool screen = false;
+        for (const Placement& p : placements) screen = screen || p.tries[0].t == m;
+        if (!screen) targets.push(m);
+    }
+    return slot_major(targets);
+}
+
+// The cannon-threat branch of a square whose threatening cannon is taken to stand either on its
+// board line or, else, on its column on side `column` (Down: below n, Up: above n); both cases go
+// straight to the fallback targets when guarded or missed.
+constexpr CannonChain exclusive_chain(int n, Dir column) {
     CannonChain c;
-    Placement line{.when = line_squares, .guard = static_cast<int8_t>(line_guard), .scan = across};
-    line.tries = each_slot(line_screen);
-    Placement col{.guard = static_cast<int8_t>(column_guard), .scan = along};
-    col.tries = each_slot(column_screen);
-    c.placements = {line, col};
-    Squares fallback;
-    for (int8_t m : ascending_neighbours(n))
-        if (m != line_screen && m != column_screen) fallback.push(m);
-    c.fallback = slot_major(fallback);
+    c.placements = {line_placement(n, Then::Fallback), column_placement(n, column, {}, Then::Fallback)};
+    c.fallback = unscreened(n, c.placements);
+    return c;
+}
+
+// The cannon-threat branch of a square with column squares above it and two or more below: the line
+// case, passed on to the column cases when guarded or missed; then the cannon below n when a player
+// cannon stands two or more steps below on the column, else the cannon above (the squares above are
+// never compared); each column case goes on to the fallback targets (none on a side edge).
+constexpr CannonChain column_chain(int n) {
+    Squares below;
+    for (int i = 1; i < kGeo.ray_len[n][Down]; ++i) below.push(kGeo.ray[n][Down][i]);
+    CannonChain c;
+    c.placements = {line_placement(n, Then::Next), column_placement(n, Down, below, Then::Fallback),
+                    column_placement(n, Up, {}, Then::Fallback)};
+    c.fallback = unscreened(n, c.placements);
     return c;
 }
 

@@ -126,13 +126,14 @@ inline void blank(plat::PrefStore& st, int com) {
     st.set_int(key::Com_is_red_or_back, com);
 }
 
-// True when the member's two colours follow the same plan for the section of the piece on n.
+// True when the member's two colours follow the same plan for the section of the piece on n (both
+// stand-ins count as the same; a built member and its stand-in twin do not).
 inline bool symmetric(int n, int code) {
     const Kind k = dc::kind_of(code);
     const dc::jm::MemberPlan* red = dc::jm::plan_of(n, dc::Red);
     const dc::jm::MemberPlan* black = dc::jm::plan_of(n, dc::Black);
-    if (k == dc::NoKind || !red || !black) return true;
-    return red->section[k] == black->section[k];
+    if (!red || !black) return !red && !black;
+    return k == dc::NoKind || red->section[k] == black->section[k];
 }
 
 // The calls of the case in one colour, and "ComOnAtt" afterwards; `mirrored` turns it into the
@@ -212,6 +213,41 @@ inline Calls scan(const std::string& kind, std::initializer_list<int> squares) {
 // The forced action's calls: F_Kill, its log line, the two clicks.
 inline Calls forced(int slot, const std::string& log = std::string(dc::jm::kForcedLog)) {
     return {"F_Kill", "log:" + log, "Com_Can_Att" + std::to_string(slot), "Com_ON_Bet"};
+}
+
+// The enemy cannon reach's calls: each covered square's log line and cover recorder.
+inline Calls covered(std::initializer_list<int> squares) {
+    Calls c;
+    for (int t : squares)
+        c = c + Calls{"log:敵人炮在++保護++這個位子上的棋=" + std::to_string(t),
+                      "P_Can_PT_RC_" + std::to_string(t)};
+    return c;
+}
+// ... and a cannon hit's log line and target recorder.
+inline Calls aimed_at(int t) {
+    return {"log:敵人炮可攻擊的位子" + std::to_string(t), "P_Can_Att_RC_" + std::to_string(t)};
+}
+
+// A case of the computer's turn with its colours named.
+inline Case make_case(std::string what, int n, std::vector<Piece> board, Keys keys, Calls calls,
+                      int com_on_att, Colours colours) {
+    return {std::move(what), n,     std::move(board), std::move(keys), std::move(calls), com_on_att, {},
+            false,           false, colours};
+}
+
+// The case run on the player's turn, after an earlier action of the computer's turn, or with an
+// evaluator's record.
+inline Case on_players_turn(Case c) {
+    c.player_turn = true;
+    return c;
+}
+inline Case after_an_action(Case c) {
+    c.f_kill = true;
+    return c;
+}
+inline Case with_effect(Case c, Effect e) {
+    c.effects.push_back(std::move(e));
+    return c;
 }
 
 }  // namespace jmtest
