@@ -229,31 +229,36 @@ constexpr CannonChain scans_only(CannonChain c) {
     return c;
 }
 
+// The neighbours of n in the directions `dirs`, in that order, those on the board.
+constexpr Squares neighbours_in(int n, std::initializer_list<Dir> dirs) {
+    Squares s;
+    for (Dir d : dirs)
+        if (kGeo.step[n][d] >= 0) s.push(kGeo.step[n][d]);
+    return s;
+}
+
+// A placement whose cannon-threat action tries its screen for the first slot, then the second.
+constexpr Placement screen_placement(const Squares& when, int guard, Then on_guard, const Squares& scan,
+                                     int screen, Then on_miss) {
+    return {when, static_cast<int8_t>(guard), on_guard, scan, each_slot(screen), on_miss};
+}
+
 // The line case of a cannon-threat branch: a cannon two or more steps away on n's board line. Guard
 // on the board-line neighbour away from it (none on a side edge), escape scan across (n-4, n+4),
 // screen the board-line neighbour toward it; `then` both when guarded and when the screen misses.
 constexpr Placement line_placement(int n, Then then) {
-    const Squares line_squares = line_cannon_squares(n);
-    const bool cannon_right = !line_squares.empty() && line_squares[0] > n;
-    Placement p{.when = line_squares,
-                .guard = kGeo.step[n][cannon_right ? Left : Right],
-                .on_guard = then,
-                .on_miss = then};
-    for (Dir d : {Up, Down})
-        if (kGeo.step[n][d] >= 0) p.scan.push(kGeo.step[n][d]);
-    p.tries = each_slot(kGeo.step[n][cannon_right ? Right : Left]);
-    return p;
+    const Squares cannon = line_cannon_squares(n);
+    const bool right = !cannon.empty() && cannon[0] > n;
+    return screen_placement(cannon, kGeo.step[n][right ? Left : Right], then, neighbours_in(n, {Up, Down}),
+                            kGeo.step[n][right ? Right : Left], then);
 }
 
 // A column case: the cannon on n's column on side `toward`, taken when a player cannon stands on one
 // of `when` (empty: always). Guard on the column neighbour away from it, escape scan along (n-1,
 // n+1), screen the column neighbour toward it; `then` both when guarded and when the screen misses.
 constexpr Placement column_placement(int n, Dir toward, const Squares& when, Then then) {
-    Placement p{.when = when, .guard = kGeo.step[n][opposite(toward)], .on_guard = then, .on_miss = then};
-    for (Dir d : {Left, Right})
-        if (kGeo.step[n][d] >= 0) p.scan.push(kGeo.step[n][d]);
-    p.tries = each_slot(kGeo.step[n][toward]);
-    return p;
+    return screen_placement(when, kGeo.step[n][opposite(toward)], then, neighbours_in(n, {Left, Right}),
+                            kGeo.step[n][toward], then);
 }
 
 // The fallback targets of a chain: the neighbours that screen none of its placements, in neighbour

@@ -127,7 +127,7 @@ inline void blank(plat::PrefStore& st, int com) {
 }
 
 // True when the member's two colours follow the same plan for the section of the piece on n (both
-// stand-ins count as the same; a built member and its stand-in twin do not).
+// stand-ins count as the same; one colour built and the other not, as different).
 inline bool symmetric(int n, int code) {
     const Kind k = dc::kind_of(code);
     const dc::jm::MemberPlan* red = dc::jm::plan_of(n, dc::Red);
@@ -188,6 +188,28 @@ inline Calls operator+(Calls a, const Calls& b) {
     return a;
 }
 
+// A case of the computer's turn with its colours named.
+inline Case make_case(std::string what, int n, std::vector<Piece> board, Keys keys, Calls calls,
+                      int com_on_att, Colours colours) {
+    return {std::move(what), n,     std::move(board), std::move(keys), std::move(calls), com_on_att, {},
+            false,           false, colours};
+}
+
+// The case run on the player's turn, after an earlier action of the computer's turn, or with an
+// evaluator's record.
+inline Case on_players_turn(Case c) {
+    c.player_turn = true;
+    return c;
+}
+inline Case after_an_action(Case c) {
+    c.f_kill = true;
+    return c;
+}
+inline Case with_effect(Case c, Effect e) {
+    c.effects.push_back(std::move(e));
+    return c;
+}
+
 // `stem` and each square: each("Pao_Run_", {1, 4}) is "Pao_Run_1", "Pao_Run_4".
 inline Calls each(const std::string& stem, std::initializer_list<int> squares) {
     Calls c;
@@ -215,39 +237,18 @@ inline Calls forced(int slot, const std::string& log = std::string(dc::jm::kForc
     return {"F_Kill", "log:" + log, "Com_Can_Att" + std::to_string(slot), "Com_ON_Bet"};
 }
 
-// The enemy cannon reach's calls: each covered square's log line and cover recorder.
-inline Calls covered(std::initializer_list<int> squares) {
+// The enemy cannon reach of a player's cannon: each square covered (log line, then the cover list's
+// recorder), and a target (log line, then the target list's recorder).
+inline Calls covers(std::initializer_list<int> squares) {
     Calls c;
-    for (int t : squares)
-        c = c + Calls{"log:敵人炮在++保護++這個位子上的棋=" + std::to_string(t),
-                      "P_Can_PT_RC_" + std::to_string(t)};
+    for (int t : squares) {
+        c.push_back("log:敵人炮在++保護++這個位子上的棋=" + std::to_string(t));
+        c.push_back("P_Can_PT_RC_" + std::to_string(t));
+    }
     return c;
 }
-// ... and a cannon hit's log line and target recorder.
-inline Calls aimed_at(int t) {
+inline Calls target(int t) {
     return {"log:敵人炮可攻擊的位子" + std::to_string(t), "P_Can_Att_RC_" + std::to_string(t)};
-}
-
-// A case of the computer's turn with its colours named.
-inline Case make_case(std::string what, int n, std::vector<Piece> board, Keys keys, Calls calls,
-                      int com_on_att, Colours colours) {
-    return {std::move(what), n,     std::move(board), std::move(keys), std::move(calls), com_on_att, {},
-            false,           false, colours};
-}
-
-// The case run on the player's turn, after an earlier action of the computer's turn, or with an
-// evaluator's record.
-inline Case on_players_turn(Case c) {
-    c.player_turn = true;
-    return c;
-}
-inline Case after_an_action(Case c) {
-    c.f_kill = true;
-    return c;
-}
-inline Case with_effect(Case c, Effect e) {
-    c.effects.push_back(std::move(e));
-    return c;
 }
 
 }  // namespace jmtest

@@ -155,7 +155,7 @@ TEST(LineFiveBlack, Cannon) {
             {{20, oP}, {21, eM}, {23, eC, kDown}, {16, oS}, {12, eB}}, {{"Can_Att5_1", 21}},
             Calls{"Can_Att_RC_12", "Can_Att_RC_23"} + each("Pao_Run_", {16, 21, 24}) + Calls{"Kill_Att_21"}),
         black("20, the player's cannon: 12 and the own piece on 8 covered, nothing beyond", 20,
-              {{20, oP}, {16, eS, kDown}, {8, oM}, {4, eC}}, {{kSide, 1}}, covered({12, 8})),
+              {{20, oP}, {16, eS, kDown}, {8, oM}, {4, eC}}, {{kSide, 1}}, covers({12, 8})),
         black("21, safe: the moves in the order 20, 17, 25, 22", 21, {{21, oP}}, {},
               each("Pao_Move_", {20, 17, 25, 22})),
         black("21, near hits over a face-up screen: an advisor recorded, a soldier not", 21,

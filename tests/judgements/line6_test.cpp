@@ -145,7 +145,7 @@ TEST(LineSix, Cannon) {
             Calls{"Can_Att_RC_14"} + each("Pao_Run_", {22, 25, 27, 30}) + Calls{"Kill_Att_27"}),
         red("27, the player's cannon: 19 covered, 15 aimed at, nothing beyond", 27,
             {{27, oP}, {23, eS, kDown}, {15, eC}, {11, eJ}, {26, oB}, {25, oS}, {24, eX}}, {{kSide, 1}},
-            covered({19}) + aimed_at(15) + covered({25})),
+            covers({19}) + target(15) + covers({25})),
         red("27, face-up screen 26: a soldier on 25 not recorded", 27, {{27, oP}, {26, oS}, {25, eB}}, {},
             each("Pao_Move_", {23, 26, 31})),
         red("27, face-down screen 26: to the capture evaluator", 27, {{27, oP}, {26, oS, kDown}, {25, eB}},
