@@ -214,4 +214,18 @@ inline Calls forced(int slot, const std::string& log = std::string(dc::jm::kForc
     return {"F_Kill", "log:" + log, "Com_Can_Att" + std::to_string(slot), "Com_ON_Bet"};
 }
 
+// The player's cannon covering each square: its log line and the cover-list recorder.
+inline Calls covers(std::initializer_list<int> squares) {
+    Calls c;
+    for (int t : squares) {
+        c.push_back("log:敵人炮在++保護++這個位子上的棋=" + std::to_string(t));
+        c.push_back("P_Can_PT_RC_" + std::to_string(t));
+    }
+    return c;
+}
+// The player's cannon aiming at t: its log line and the target-list recorder.
+inline Calls target(int t) {
+    return {"log:敵人炮可攻擊的位子" + std::to_string(t), "P_Can_Att_RC_" + std::to_string(t)};
+}
+
 }  // namespace jmtest
