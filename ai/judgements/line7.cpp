@@ -73,14 +73,6 @@ constexpr MemberPlan member(int n, Side judged) {
     return p;
 }
 
-constexpr LinePlans build() {
-    LinePlans l;
-    l.line = kLine;
-    for (int c = 0; c < 4; ++c)
-        for (Side judged : {Black, Red}) l.member[c][colour_index(judged)] = member(kLine * 4 + c, judged);
-    return l;
-}
-
 // Every neighbour order holds the square's neighbours, each once.
 constexpr bool is_permutation_of_neighbours(int n) {
     const Squares order = kNeighbourOrder[column_of(n)];
@@ -118,7 +110,7 @@ static_assert(rays_in(30) == Rays{Up, Left} && rays_in(31) == Rays{Up, Left});
 
 }  // namespace
 
-constexpr LinePlans kLine7 = build();
+constexpr LinePlans kLine7 = line_plans(kLine, member);
 
 // Square 30: the general's captures in the neighbour order, its moves ascending; the horse and the
 // soldier pair each neighbour's capture and move; the cannon keeps the ascending order.
