@@ -111,8 +111,9 @@ struct Section {
     KindSet takes;       // threatening enemy kinds the immediate capture may take
     KindSet guard;       // face-up own kinds on a guard square that make a far-side guard hold
     std::array<KindSet, RANK_NB> flip;  // face-down own kinds each slot's cannon-threat action takes
-    CannonChain chain;     // cannon-threat branch (the cannon's own is fixed: escapes, then return)
-    bool exchange = true;  // the adjacent-threat branch ends in the forced exchange
+    CannonChain chain;       // cannon-threat branch (the cannon's own is fixed: escapes, then return)
+    bool exchange = true;    // the adjacent-threat branch ends in the forced exchange
+    Squares exchange_order;  // the forced exchange's candidates in order; empty: the neighbour order
     bool forced_checks_f_kill = true;  // a forced action refuses while F_Kill is set
     ForcedLog forced_log = ForcedLog::Exchange;
     friend constexpr bool operator==(const Section&, const Section&) = default;

@@ -237,8 +237,7 @@ inline Calls forced(int slot, const std::string& log = std::string(dc::jm::kForc
     return {"F_Kill", "log:" + log, "Com_Can_Att" + std::to_string(slot), "Com_ON_Bet"};
 }
 
-// The enemy cannon reach of a player's cannon: each square covered (log line, then the cover list's
-// recorder), and a target (log line, then the target list's recorder).
+// The player's cannon covering each square: its log line and the cover-list recorder.
 inline Calls covers(std::initializer_list<int> squares) {
     Calls c;
     for (int t : squares) {
@@ -247,6 +246,7 @@ inline Calls covers(std::initializer_list<int> squares) {
     }
     return c;
 }
+// The player's cannon aiming at t: its log line and the target-list recorder.
 inline Calls target(int t) {
     return {"log:敵人炮可攻擊的位子" + std::to_string(t), "P_Can_Att_RC_" + std::to_string(t)};
 }
