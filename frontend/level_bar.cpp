@@ -23,11 +23,9 @@ void Plv::playlv01score(int score) {
 }
 
 void Plv::SetNumber(float value) {
-    desiredNumber = value;
-    initialNumber = currentNumber;
+    fe::roll_to(initialNumber, desiredNumber, currentNumber, value);
 }
 
 void Plv::AddToNumber(float value) {
-    initialNumber = currentNumber;
-    desiredNumber += value;
+    fe::roll_by(initialNumber, desiredNumber, currentNumber, value);
 }

@@ -134,13 +134,11 @@ plat::Routine Score_RC::ScoreRoll() {
 }
 
 void Score_RC::SetNumber(float value) {
-    desiredNumber = value;
-    initialNumber = currentNumber;
+    fe::roll_to(initialNumber, desiredNumber, currentNumber, value);
 }
 
 void Score_RC::AddToNumber(float value) {
-    initialNumber = currentNumber;
-    desiredNumber += value;
+    fe::roll_by(initialNumber, desiredNumber, currentNumber, value);
 }
 
 void Score_RC::advance_roll() {

@@ -18,6 +18,16 @@ inline bool roll_towards(float& current, float initial, float desired, float rat
     return true;
 }
 
+// A new target: the roll starts again from where the number stands.
+inline void roll_to(float& initial, float& desired, float current, float target) {
+    desired = target;
+    initial = current;
+}
+inline void roll_by(float& initial, float& desired, float current, float step) {
+    initial = current;
+    desired += step;
+}
+
 // A rolled number as shown: plain decimal, whole once it lands on a whole value.
 inline std::string roll_text(float v) {
     if (v == std::trunc(v) && std::fabs(v) < 1e15f) return std::to_string(static_cast<long long>(v));

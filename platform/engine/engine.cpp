@@ -269,6 +269,10 @@ void Engine::start_routine(Behaviour* owner, Routine r) {
     h.promise().owner = owner;
     h.promise().id = id;
     routines_.emplace(id, PendingRoutine{h, owner});
+    step_routine(id, h);
+}
+
+void Engine::step_routine(uint64_t id, Routine::Handle h) {
     ++step_depth_;
     h.resume();
     --step_depth_;
@@ -321,15 +325,7 @@ void Engine::run_timers() {
 
 void Engine::resume(uint64_t id) {
     if (auto it = routines_.find(id); it != routines_.end()) {
-        Routine::Handle h = it->second.handle;
-        if (!it->second.owner->alive_) return;
-        ++step_depth_;
-        h.resume();
-        --step_depth_;
-        if (h.done()) {
-            routines_.erase(id);
-            h.destroy();
-        }
+        if (it->second.owner->alive_) step_routine(id, it->second.handle);
         return;
     }
     if (auto it = invokes_.find(id); it != invokes_.end()) {

@@ -262,6 +262,7 @@ private:
     void push_timer(double due, uint64_t id);
     void run_timers();
     void resume(uint64_t id);
+    void step_routine(uint64_t id, Routine::Handle h);
     void unload_scene();
     void switch_scene(const SceneDef& def);
     void build_scene(const SceneDef& def);

@@ -126,8 +126,8 @@ inline void blank(plat::PrefStore& st, int com) {
     st.set_int(key::Com_is_red_or_back, com);
 }
 
-// True when the member's two colours follow the same plan for the section of the piece on n. Two
-// stand-ins count as the same, a built colour and a stand-in as different.
+// True when the member's two colours follow the same plan for the section of the piece on n (both
+// stand-ins count as the same; one colour built and the other not, as different).
 inline bool symmetric(int n, int code) {
     const Kind k = dc::kind_of(code);
     const dc::jm::MemberPlan* red = dc::jm::plan_of(n, dc::Red);
@@ -188,6 +188,34 @@ inline Calls operator+(Calls a, const Calls& b) {
     return a;
 }
 
+// The keys of a case with more of them.
+inline Keys with(Keys keys, const Keys& more) {
+    keys.insert(keys.end(), more.begin(), more.end());
+    return keys;
+}
+
+// A case of the computer's turn with its colours named.
+inline Case make_case(std::string what, int n, std::vector<Piece> board, Keys keys, Calls calls,
+                      int com_on_att, Colours colours) {
+    return {std::move(what), n,     std::move(board), std::move(keys), std::move(calls), com_on_att, {},
+            false,           false, colours};
+}
+
+// The case run on the player's turn, after an earlier action of the computer's turn, or with an
+// evaluator's record.
+inline Case on_players_turn(Case c) {
+    c.player_turn = true;
+    return c;
+}
+inline Case after_an_action(Case c) {
+    c.f_kill = true;
+    return c;
+}
+inline Case with_effect(Case c, Effect e) {
+    c.effects.push_back(std::move(e));
+    return c;
+}
+
 // `stem` and each square: each("Pao_Run_", {1, 4}) is "Pao_Run_1", "Pao_Run_4".
 inline Calls each(const std::string& stem, std::initializer_list<int> squares) {
     Calls c;
@@ -222,6 +250,17 @@ inline Calls reach_cover(const std::string& t) {
 // The forced action's calls: F_Kill, its log line, the two clicks.
 inline Calls forced(int slot, const std::string& log = std::string(dc::jm::kForcedLog)) {
     return {"F_Kill", "log:" + log, "Com_Can_Att" + std::to_string(slot), "Com_ON_Bet"};
+}
+
+// The player's cannon covering each square: its log line and the cover-list recorder.
+inline Calls covers(std::initializer_list<int> squares) {
+    Calls c;
+    for (int t : squares) c = c + reach_cover(std::to_string(t));
+    return c;
+}
+// The player's cannon aiming at t: its log line and the target-list recorder.
+inline Calls target(int t) {
+    return reach_target(std::to_string(t));
 }
 
 }  // namespace jmtest

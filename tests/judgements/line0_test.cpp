@@ -17,15 +17,12 @@ Calls silent(int slot) {
     return {"F_Kill", "Com_Can_Att" + std::to_string(slot), "Com_ON_Bet"};
 }
 
-Keys with(Keys keys, const Keys& more) {
-    keys.insert(keys.end(), more.begin(), more.end());
-    return keys;
-}
-
+// A case with its colours named first, as this line's tables read best.
 Case on(Colours colours, std::string what, int n, std::vector<Piece> board, Keys keys, Calls calls,
         int com_on_att = dc::kNone, bool player_turn = false) {
-    return {std::move(what), n,  std::move(board), std::move(keys), std::move(calls),
-            com_on_att,      {}, player_turn,      false,           colours};
+    Case c = make_case(std::move(what), n, std::move(board), std::move(keys), std::move(calls), com_on_att,
+                       colours);
+    return player_turn ? on_players_turn(c) : c;
 }
 
 TEST(LineZero, Frame) {
@@ -88,10 +85,9 @@ TEST(LineZero, SquareZero) {
         on(kAny, "soldier, line case: across 4", 0, {{0, oB}}, line, scan("Bing", {4})),
         on(kAny, "soldier, column case: along 1", 0, {{0, oB}}, column, scan("Bing", {1})),
     });
-    Case refused = on(Colours::Both, "a forced action after an earlier action: nothing", 0,
-                      {{0, oC}, {4, oM, kDown}}, with(column, {{"B4_R12_1", 0}}), scan("Che", {1}));
-    refused.f_kill = true;
-    run_cases({refused});
+    run_cases(
+        {after_an_action(on(Colours::Both, "a forced action after an earlier action: nothing", 0,
+                            {{0, oC}, {4, oM, kDown}}, with(column, {{"B4_R12_1", 0}}), scan("Che", {1})))});
 }
 
 TEST(LineZero, SquareZeroCannon) {

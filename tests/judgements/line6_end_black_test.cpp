@@ -65,10 +65,6 @@ TEST(LineSixEndBlack, CannonThreatBranch) {
     const Keys column26 = {{"P_Pao_Kill_3", 26}};
     const Keys line27 = {{"P_Pao_Kill_2", 27}, {kCannon1, 25}};
     const Keys column27 = {{"P_Pao_Kill_1", 27}, {kCannon1, 15}};
-    auto with = [](Keys keys, const Keys& more) {
-        keys.insert(keys.end(), more.begin(), more.end());
-        return keys;
-    };
     run_black({
         {"26, second slot: the hidden own horse on the screen 25 is no target, 27 and 30 empty",
          26,
