@@ -223,6 +223,7 @@ GameResult play_game(const Options& opt, int game) {
     std::vector<plat::UiObject*> can;
     can.reserve(dc::kSquares);
 
+    bool surrendered = false;
     while (!gm->GameOver) {
         if (r.plies > opt.max_plies) {
             check.note(r.plies, "no end after " + std::to_string(opt.max_plies) + " plies");
@@ -239,8 +240,12 @@ GameResult play_game(const Options& opt, int game) {
             for (plat::UiObject* o : squares)
                 if (o && o->is_button && o->interactable && o->active()) can.push_back(o);
             // Taps that can only select a piece without a target would go on for ever (the game
-            // has no rule that passes the turn): the game is left unfinished.
-            if (!can.empty() && only_selections(e.store(), squares)) break;
+            // has no rule that passes the turn): the human surrenders, as a player would.
+            if (!can.empty() && only_selections(e.store(), squares)) {
+                surrendered = e.click("TouXiang_bt") && e.click("Exit_bt");
+                if (!surrendered) check.note(r.plies, "the human has no move and cannot surrender");
+                break;
+            }
             if (!can.empty()) {
                 const int step_before = e.store().get_int(key::Step_OnNow);
                 clicked = e.click(can[human.range(0, static_cast<int>(can.size()))]);
@@ -262,9 +267,19 @@ GameResult play_game(const Options& opt, int game) {
     e.advance(1.0);
     if (gm) {
         r.winner = e.store().get_int(key::Winner);
-        if (gm->GameOver && (r.winner < 1 || r.winner > 3))
-            check.note(r.plies, "the game ended with \"Winner\" " + std::to_string(r.winner));
-        if (gm->GameOver) check_score_and_replay(e, check, r, score_before);
+        const bool valid = surrendered ? r.winner == 4 : r.winner >= 1 && r.winner <= 3;
+        if (!gm->GameOver || !valid)
+            check.note(r.plies, std::string(surrendered ? "the surrender" : "the game") +
+                                    " ended with \"Winner\" " + std::to_string(r.winner) +
+                                    (gm->GameOver ? "" : " and no game over"));
+        if (surrendered) {
+            const int charged = e.store().get_int(key::Player_SC);
+            e.advance(5.0);
+            if (e.store().get_int(key::Player_SC) != charged)
+                check.note(r.plies, "the surrender was scored again");
+        } else if (gm->GameOver) {
+            check_score_and_replay(e, check, r, score_before);
+        }
     }
     r.virtual_seconds = e.time();
     r.signature = mix(sig, static_cast<uint64_t>(r.winner));
@@ -320,9 +335,10 @@ int report(const Options& opt, const Summary& s, std::string& out) {
        << (opt.level ? std::to_string(opt.level) : "1-4") << ", jobs " << opt.jobs << ")\n";
     os << "results: player won " << by_winner[1] << ", computer won " << by_winner[2] << ", draw "
        << by_winner[3];
+    if (by_winner[4]) os << ", player surrendered " << by_winner[4];
     int other = 0;
     for (auto [w, c] : by_winner)
-        if (w < 1 || w > 3) other += c;
+        if (w < 1 || w > 4) other += c;
     if (other) os << ", unfinished " << other;
     os << "\n";
     char buf[160];
