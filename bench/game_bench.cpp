@@ -46,7 +46,8 @@ struct Position {
         for (int n = 0; n < dc::kSquares; ++n)
             squares.push_back(
                 e->find_quiet(std::string("chess") + (n < 10 ? "0" : "") + std::to_string(n)).get());
-        for (int guard = 0; guard < 100000 && !gm->GameOver; ++guard) {
+        // Taps that only select a piece let the clock run; a human stuck that way ends the walk.
+        for (int guard = 0; guard < 20000 && !gm->GameOver && e->time() < 3600; ++guard) {
             const int step = e->store().get_int(key::Step_OnNow);
             // Stop at the hand-over to the computer once the position is deep enough.
             if (step >= plies && !gm->PlayerStatus) break;
@@ -54,14 +55,21 @@ struct Position {
             if (gm->PlayerStatus)
                 for (plat::UiObject* o : squares)
                     if (o && o->interactable && o->active()) can.push_back(o);
-            if (!can.empty())
+            if (!can.empty()) {
                 e->click(can[taps.range(0, static_cast<int>(can.size()))]);
-            else
+                if (e->store().get_int(key::Step_OnNow) == step) e->frame();
+            } else {
                 plat::headless::skip_to_next_due(*e);
+            }
         }
-        // Let the hand-over's own wait pass, so a turn starts from a quiet engine.
-        while (e->has_timers() && !gm->GameOver) plat::headless::skip_to_next_due(*e);
+        quiet();
         keys = snapshot(e->store());
+    }
+
+    // Nothing pending: the computer's own turn start, the hand-over, the player's timer.
+    void quiet() {
+        gm->stop_routines();
+        if (gm->s_rc) gm->s_rc->cancel_invokes();
     }
 
     // One computer turn from the position: the reset, the scans and the stages, to its action.
@@ -73,29 +81,32 @@ struct Position {
         gm->start(gm->Start_BetOn_Com());
         while (e->store().get_int(key::Step_OnNow) == step && !gm->GameOver)
             if (!plat::headless::skip_to_next_due(*e)) break;
-    }
-
-    // The hand-over that follows the turn, and the player's timer it starts, out of the way.
-    void settle() {
-        for (int i = 0; i < 60 && !gm->GameOver && !(gm->PlayerStatus && !e->has_timers()); ++i) {
-            plat::headless::skip_to_next_due(*e);
-            if (gm->PlayerStatus && gm->s_rc) gm->s_rc->Stop_time();
-        }
+        quiet();  // the hand-over that follows is not part of the turn
     }
 };
 
-void BM_ComputerTurn(benchmark::State& state) {
-    Position p(static_cast<int>(state.range(0)), 11);
-    for (auto _ : state) {
-        p.computer_turn();
-        state.PauseTiming();
-        p.settle();
-        state.ResumeTiming();
+// The first seeded game, from seed 11 on, that is still running `plies` actions in.
+std::unique_ptr<Position> position_at(int plies) {
+    for (uint64_t seed = 11; seed < 1000; ++seed) {
+        auto p = std::make_unique<Position>(plies, seed);
+        if (!p->gm->GameOver && p->e->store().get_int(key::Step_OnNow) >= plies) return p;
     }
-    state.SetLabel(std::to_string(state.range(0)) + " plies in");
+    return std::make_unique<Position>(plies, 11);
 }
-// The opening, the middle game (about half the board face up) and the end game (all face up).
-BENCHMARK(BM_ComputerTurn)->Arg(1)->Arg(24)->Arg(90)->Unit(benchmark::kMicrosecond);
+
+void BM_ComputerTurn(benchmark::State& state) {
+    const std::unique_ptr<Position> held = position_at(static_cast<int>(state.range(0)));
+    Position& p = *held;
+    for (auto _ : state) p.computer_turn();
+    int up = 0;
+    for (int n = 0; n < dc::kSquares; ++n)
+        up += p.e->store().get_int(key::Chess_close(n)) == 1 &&
+              p.e->store().get_int(key::chessID(n)) != dc::kEmpty;
+    state.SetLabel(std::to_string(p.e->store().get_int(key::Step_OnNow)) + " actions in, " +
+                   std::to_string(up) + " pieces face up");
+}
+// The opening, the middle game and the end game (everything face up).
+BENCHMARK(BM_ComputerTurn)->Arg(1)->Arg(30)->Arg(60)->Arg(90)->Unit(benchmark::kMicrosecond);
 
 void BM_WholeGame(benchmark::State& state) {
     sim::Options opt;

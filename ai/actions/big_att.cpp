@@ -39,20 +39,27 @@ enum BigIndex : uint8_t { BigShi, BigPao, BigXiang, BigJiang };
 // The lowest square named by entry 1 or 2 of an able slot's capture list that holds the kind; at one
 // square the lower slot, then entry 1.
 void big_capture(GP2_GM& gm, const BigCapture& bc) {
-    for (int q = 0; q < dc::kSquares; ++q)
-        for (int s = 1; s <= dc::kAttackerSlots; ++s) {
-            if (!slot_takes(s, bc.kind)) continue;
-            for (int e = 1; e <= 2; ++e) {
-                if (gm.get(key::candidate(key::Family::Att, s, e)) != q) continue;
-                if (dc::kind_of(gm.get(key::chessID(q))) != bc.kind) continue;
-                gm.set(key::ComOnAtt, q);
-                dc::log_value(gm.log(), "必殺棋ComOnAtt=", gm.get(key::ComOnAtt));
-                gm.F_Kill = true;
-                gm.Com_Can_Att(s);
-                gm.start(gm.Bet_Com());
-                return;
-            }
+    // The first target square q (0..31) that entry 1 or 2 of an able slot holds, slots and then
+    // entries in order for the same q: read once per entry instead of once per square.
+    int best_q = dc::kSquares, best_s = 0;
+    for (int s = 1; s <= dc::kAttackerSlots; ++s) {
+        if (!slot_takes(s, bc.kind)) continue;
+        for (int e = 1; e <= 2; ++e) {
+            const int q = gm.get(key::candidate(key::Family::Att, s, e));
+            if (q < 0 || q >= best_q) continue;
+            if (dc::kind_of(gm.get(key::chessID(q))) != bc.kind) continue;
+            best_q = q;
+            best_s = s;
         }
+    }
+    if (best_s != 0) {
+        gm.set(key::ComOnAtt, best_q);
+        dc::log_value(gm.log(), "必殺棋ComOnAtt=", gm.get(key::ComOnAtt));
+        gm.F_Kill = true;
+        gm.Com_Can_Att(best_s);
+        gm.start(gm.Bet_Com());
+        return;
+    }
     gm.*bc.flag = false;
     gm.Big_Att();
     gm.log().info(bc.exhausted);

@@ -15,19 +15,6 @@ Side com_side(const plat::PrefStore& store) {
     return v == Black ? Black : v == Red ? Red : NoSide;
 }
 
-int code_on(const plat::PrefStore& store, int n) {
-    return store.get_int(key::chessID(n));
-}
-bool face_up(const plat::PrefStore& store, int n) {
-    return store.get_int(key::Chess_close(n)) == 1;
-}
-bool face_down(const plat::PrefStore& store, int n) {
-    return store.get_int(key::Chess_close(n)) == 0;
-}
-
-bool shows(const plat::PrefStore& store, int n, Side owner, KindSet set) {
-    return face_up(store, n) && is_of(code_on(store, n), owner, set);
-}
 
 int own_lost(const plat::PrefStore& store, Side com, Kind kind) {
     return store.get_int(com == Red ? key::PlayRed(kind) : key::PlayBack(kind));

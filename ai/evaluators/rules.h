@@ -10,6 +10,7 @@
 #include <initializer_list>
 
 #include "core/board.h"
+#include "core/keys.h"
 #include "platform/services/log.h"
 #include "platform/services/random.h"
 #include "platform/store/pref_store.h"
@@ -141,12 +142,21 @@ constexpr auto member_table(const std::array<Rules, KIND_NB>& base, const Member
 
 // The computer's side from "Com_is_red_or_back": Black or Red, NoSide for any other value.
 Side com_side(const plat::PrefStore& store);
-int code_on(const plat::PrefStore& store, int n);
+// These run thousands of times a turn: inline.
+inline int code_on(const plat::PrefStore& store, int n) {
+    return store.get_int(key::chessID(n));
+}
 // "Chess_close<nn>" 1 is face up, 0 face down; any other value is neither.
-bool face_up(const plat::PrefStore& store, int n);
-bool face_down(const plat::PrefStore& store, int n);
+inline bool face_up(const plat::PrefStore& store, int n) {
+    return store.get_int(key::Chess_close(n)) == 1;
+}
+inline bool face_down(const plat::PrefStore& store, int n) {
+    return store.get_int(key::Chess_close(n)) == 0;
+}
 // A face-up piece of `owner` of a kind in `set` stands on n.
-bool shows(const plat::PrefStore& store, int n, Side owner, KindSet set);
+inline bool shows(const plat::PrefStore& store, int n, Side owner, KindSet set) {
+    return face_up(store, n) && is_of(code_on(store, n), owner, set);
+}
 
 // Pieces of `kind` of the computer's side that the player has taken ("PlayBack<k>" when the
 // computer plays black, "PlayRed<k>" when red), and pieces of the player's side of `kind` that the

@@ -25,6 +25,9 @@ void Behaviour::start(Routine r) {
 void Behaviour::invoke(std::string name, double delay, std::function<void()> fn) {
     engine_->schedule_invoke(this, std::move(name), delay, std::move(fn));
 }
+void Behaviour::stop_routines() {
+    engine_->stop_routines(this);
+}
 void Behaviour::cancel_invokes() {
     engine_->cancel_invokes(this);
 }
@@ -336,15 +339,19 @@ void Engine::resume(uint64_t id) {
     }
 }
 
-void Engine::drop_owner(Behaviour* b) {
+void Engine::stop_routines(Behaviour* owner) {
     for (auto it = routines_.begin(); it != routines_.end();) {
-        if (it->second.owner == b) {
+        if (it->second.owner == owner) {
             it->second.handle.destroy();
             it = routines_.erase(it);
         } else {
             ++it;
         }
     }
+}
+
+void Engine::drop_owner(Behaviour* b) {
+    stop_routines(b);
     cancel_invokes(b);
 }
 

@@ -75,6 +75,8 @@ public:
     void invoke(std::string name, double delay, std::function<void()> fn);
     void cancel_invokes();
     bool invoking(std::string_view name) const;
+    // Ends every routine this behaviour started (never call it from one of them).
+    void stop_routines();
 
     // The behaviour and its object survive scene loads.
     void keep_across_scenes();
@@ -237,6 +239,7 @@ public:
     void schedule_invoke(Behaviour* owner, std::string name, double delay, std::function<void()> fn);
     void cancel_invokes(Behaviour* owner);
     bool invoking(const Behaviour* owner, std::string_view name) const;
+    void stop_routines(Behaviour* owner);
     void destroy_behaviour(Behaviour* b);
     void keep_behaviour(Behaviour* b);
     size_t pending_routines() const { return routines_.size(); }
