@@ -135,7 +135,7 @@ private:
         for (const Try& t : tries) {
             const int sl = slot(k, t.rank);
             if (sl == 0) continue;
-            if (enemy_up(t.t, kRange[k]) || own_down(t.t, s.flip[t.rank])) {
+            if (enemy_up(t.t, kRange[k]) || own_down(t.t, s.flip[t.rank] | t.also_flips)) {
                 forced_action(s, t.t, sl);
                 return true;
             }

@@ -68,6 +68,7 @@ enum Rank : uint8_t { First, Second, RANK_NB };
 struct Try {
     int8_t t = -1;
     Rank rank = First;
+    KindSet also_flips{};  // face-down own kinds this try takes besides those of its slot
     friend constexpr bool operator==(const Try&, const Try&) = default;
 };
 using Tries = List<Try, 12>;
