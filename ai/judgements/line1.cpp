@@ -6,8 +6,6 @@ namespace dc::jm {
 
 namespace {
 
-constexpr int kFirstSquare = 4;
-
 struct MemberRow {
     int n;
     Side judged;
@@ -42,14 +40,6 @@ constexpr MemberPlan member(int n, Side judged) {
     return p;
 }
 
-constexpr LinePlans build() {
-    LinePlans l;
-    l.line = 1;
-    for (int c = 0; c < 4; ++c)
-        for (Side judged : {Black, Red}) l.member[c][colour_index(judged)] = member(kFirstSquare + c, judged);
-    return l;
-}
-
 // The cannon-threat chain of square n against its member table: cannon-position squares on the
 // board line; line case guard, escape scan across, screen; column case guard, escape scan along,
 // screen; fallback targets.
@@ -73,7 +63,7 @@ static_assert(rays_in(6) == Rays{Left, Down} && rays_in(7) == Rays{Left, Down});
 
 }  // namespace
 
-constexpr LinePlans kLine1 = build();
+constexpr LinePlans kLine1 = line_plans(1, member);
 
 static_assert(kLine1.member[1][0].section[Ma].option == Calls{{Eval::Att, 1},
                                                               {Eval::Move, 1},

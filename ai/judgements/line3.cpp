@@ -1,11 +1,143 @@
-// Not built yet: these members run the stand-in.
+// Board line 3, squares 12..15: the template's sections with a cannon-threat chain that looks at the
+// board line first and then always at the column (the threatening cannon above n or else below it),
+// and this line's rows.
 #include "ai/judgements/lines.h"
 
 namespace dc::jm {
 
+namespace {
+
+// The squares of n's column two or more steps above it, ascending.
+constexpr Squares column_above_squares(int n) {
+    Squares s;
+    for (int m = column_of(n); m < n - 4; m += 4) s.push(m);
+    return s;
+}
+
+// The cannon-threat chain of square n. Line step, when a player's cannon stands on the board line:
+// guard on the board-line neighbour away from it, escape scan across, screen toward it; the column
+// step follows in every case. Column step, the cannon taken as above n when one stands on the column
+// above, else as below: guard on the column neighbour away from it, escape scan along, screen toward
+// it. Then the fallback: the board-line neighbour away from the line squares, none on an edge square.
+constexpr CannonChain stepwise_chain(int n) {
+    const Squares line_squares = line_cannon_squares(n);
+    const bool cannon_right = line_squares[0] > n;
+    const int toward = kGeo.step[n][cannon_right ? Right : Left];
+    const int away = kGeo.step[n][cannon_right ? Left : Right];
+
+    Squares across, along;
+    for (Dir d : {Up, Down}) across.push(kGeo.step[n][d]);
+    for (Dir d : {Left, Right})
+        if (kGeo.step[n][d] >= 0) along.push(kGeo.step[n][d]);
+
+    const int above = kGeo.step[n][Up], below = kGeo.step[n][Down];
+    const Placement line{.when = line_squares,
+                         .guard = static_cast<int8_t>(away),
+                         .on_guard = Then::Next,
+                         .scan = across,
+                         .tries = each_slot(toward),
+                         .on_miss = Then::Next};
+    const Placement column_above{.when = column_above_squares(n),
+                                 .guard = static_cast<int8_t>(below),
+                                 .scan = along,
+                                 .tries = each_slot(above)};
+    const Placement column_below{
+        .guard = static_cast<int8_t>(above), .scan = along, .tries = each_slot(below)};
+
+    CannonChain c;
+    c.placements = {line, column_above, column_below};
+    if (away >= 0) c.fallback = each_slot(away);
+    return c;
+}
+
+// The flat form of a chain: its escape scans under their guards, then one search of `targets`, every
+// one for the first slot before any for the second, whatever the cannon's position.
+constexpr CannonChain flat(CannonChain c, const Squares& targets) {
+    for (int i = 0; i < c.placements.len; ++i) c.placements.item[static_cast<size_t>(i)].tries = {};
+    c.fallback = slot_major(targets);
+    return c;
+}
+
+struct SectionRow {
+    int n;
+    Side judged;
+    Kind kind;
+};
+
+// The elephant, chariot and horse of JM_14_Back run the flat form over their four neighbours.
+constexpr SectionRow kFlatChain[] = {
+    {14, Red, Xiang},  // JM_14_Back
+    {14, Red, Che},    // JM_14_Back
+    {14, Red, Ma},     // JM_14_Back
+};
+
+// Edge members whose chain ends in a fallback after all: the column neighbour below n, tried again.
+struct FallbackRow {
+    SectionRow member;
+    int target;
+};
+constexpr FallbackRow kColumnFallback[] = {
+    {{15, Black, Che}, 19},  // JM_15_Red: the chariot
+    {{12, Black, Ma}, 16},   // JM_12_Red: the horse
+};
+
+constexpr MemberPlan member(int n, Side judged) {
+    MemberPlan p = template_member(n, stepwise_chain(n));
+    // The horse and the soldier pair each neighbour's capture and move test.
+    for (Kind k : {Ma, Bing}) p.section[k].option = paired(p.section[k].neighbours);
+    for (const SectionRow& r : kFlatChain)
+        if (r.n == n && r.judged == judged)
+            p.section[r.kind].chain = flat(p.section[r.kind].chain, p.section[r.kind].neighbours);
+    for (const FallbackRow& r : kColumnFallback)
+        if (r.member.n == n && r.member.judged == judged)
+            p.section[r.member.kind].chain.fallback = each_slot(r.target);
+    return p;
+}
+
+// The chain of square n against its member table: line squares, line guard, line target;
+// column-above squares, guard and target with the cannon above, guard and target otherwise; escape
+// scans across and along; fallback target.
+constexpr bool chain_is(int n, Squares line, int line_guard, int line_target, Squares above, int above_guard,
+                        int above_target, int below_guard, int below_target, Squares across, Squares along,
+                        int fallback) {
+    const CannonChain c = stepwise_chain(n);
+    const Placement& l = c.placements[0];
+    const Placement& a = c.placements[1];
+    const Placement& b = c.placements[2];
+    return c.placements.len == 3 && l.when == line && l.guard == line_guard && l.scan == across &&
+           l.tries == each_slot(line_target) && l.on_guard == Then::Next && l.on_miss == Then::Next &&
+           a.when == above && a.guard == above_guard && a.scan == along &&
+           a.tries == each_slot(above_target) && b.when.empty() && b.guard == below_guard &&
+           b.scan == along && b.tries == each_slot(below_target) &&
+           c.fallback == (fallback < 0 ? Tries{} : each_slot(fallback));
+}
+static_assert(chain_is(12, {14, 15}, -1, 13, {0, 4}, 16, 8, 8, 16, {8, 16}, {13}, -1));
+static_assert(chain_is(13, {15}, 12, 14, {1, 5}, 17, 9, 9, 17, {9, 17}, {12, 14}, 12));
+static_assert(chain_is(14, {12}, 15, 13, {2, 6}, 18, 10, 10, 18, {10, 18}, {13, 15}, 15));
+static_assert(chain_is(15, {12, 13}, -1, 14, {3, 7}, 19, 11, 11, 19, {11, 19}, {14}, -1));
+
+// The cannon's rays: up the column, along the board line toward its longer end, down the column.
+static_assert(rays_in(12) == Rays{Up, Right, Down} && rays_in(13) == Rays{Up, Right, Down});
+static_assert(rays_in(14) == Rays{Up, Left, Down} && rays_in(15) == Rays{Up, Left, Down});
+
+}  // namespace
+
+constexpr LinePlans kLine3 = line_plans(3, member);
+
+// JM_14_Back's flat chariot: no targets before the search of 10, 13, 15, 18.
+static_assert(kLine3.member[2][1].section[Che].chain.fallback == slot_major({10, 13, 15, 18}));
+static_assert(kLine3.member[2][1].section[Che].chain.placements[0].tries.empty());
+static_assert(kLine3.member[2][0].section[Che].chain == stepwise_chain(14));
+static_assert(kLine3.member[3][0].section[Che].chain.fallback == each_slot(19));
+static_assert(kLine3.member[3][1].section[Che].chain.fallback.empty());
+static_assert(kLine3.member[0][0].section[Ma].chain.fallback == each_slot(16));
+static_assert(kLine3.member[0][1].section[Ma].option == paired({8, 13, 16}));
+static_assert(kLine3.member[1][0].section[Shi].option == all_then_all({9, 12, 14, 17}));
+static_assert(kLine3.member[1][0].section[Bing].chain.fallback.empty());
+
 const std::vector<Member>& line3_members() {
-    static const std::vector<Member> none;
-    return none;
+    static const std::vector<Member> m = members_of(kLine3);
+    return m;
 }
 
 }  // namespace dc::jm

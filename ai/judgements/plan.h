@@ -139,6 +139,16 @@ constexpr int colour_index(Side judged) {
     return judged == Red ? 1 : 0;
 }
 
+// The plans of board line `line`: `member(n, judged)` for each of its squares and judged colours.
+template <class MemberFn>
+constexpr LinePlans line_plans(int line, MemberFn member) {
+    LinePlans l;
+    l.line = line;
+    for (int c = 0; c < 4; ++c)
+        for (Side judged : {Black, Red}) l.member[c][colour_index(judged)] = member(line * 4 + c, judged);
+    return l;
+}
+
 // ======== kind facts shared by every board line ========
 
 // Capture range: the enemy kinds a piece takes from a neighbouring square (none for the cannon,

@@ -75,24 +75,41 @@ TEST(JudgementFrame, TargetHighlight) {
     });
 }
 
-// Squares of lines not built yet: the banned-square test, the side test and the highlight only.
+// Squares of lines not built yet: the banned-square test, the side test and the highlight only. The
+// cases stand on the first inner board line none of whose members is built.
 TEST(JudgementFrame, StandInOfOtherLines) {
+    int n = -1;
+    for (int line = 2; line <= 6 && n < 0; ++line) {
+        bool built = false;
+        for (int m = line * 4; m < line * 4 + 4; ++m)
+            built = built || dc::jm::plan_of(m, dc::Red) || dc::jm::plan_of(m, dc::Black);
+        if (!built) n = line * 4;
+    }
+    if (n < 0) GTEST_SKIP() << "every inner board line is built";
+    auto button = [](int m) { return std::string(m < 10 ? "chess0" : "chess") + std::to_string(m); };
     run_cases({
         {"the computer's threatened piece decides nothing",
-         13,
-         {{13, oS}, {9, eJ}},
-         {{"P_Pao_Kill_1", 13}},
+         n + 1,
+         {{n + 1, oS}, {n - 3, eJ}},
+         {{"P_Pao_Kill_1", n + 1}},
          {}},
         {"the highlight, cannon hits included",
-         12,
-         {{12, oP}, {13, oS}, {14, eS}},
+         n,
+         {{n, oP}, {n + 1, oS}, {n + 2, eS}},
          {{kSide, 1}},
-         {"chess08", "chess14", "chess16"},
+         {button(n - 4), button(n + 2), button(n + 4)},
          dc::kNone,
          {},
          true},
-        {"an enemy code on n: no highlight", 12, {{12, eP}}, {{kSide, 1}}, {}, dc::kNone, {}, true},
-        {"banned", 30, {{30, oB}}, {{kBan, 30}}, {"log:電腦被禁手了--JM_30--"}, dc::kNone, {}, true},
+        {"an enemy code on n: no highlight", n, {{n, eP}}, {{kSide, 1}}, {}, dc::kNone, {}, true},
+        {"banned",
+         n + 2,
+         {{n + 2, oB}},
+         {{kBan, n + 2}},
+         {"log:電腦被禁手了--JM_" + std::to_string(n + 2) + "--"},
+         dc::kNone,
+         {},
+         true},
     });
 }
 

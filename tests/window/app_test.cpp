@@ -71,4 +71,29 @@ TEST(App, AWindowWithoutADisplaySaysItNeedsOne) {
     EXPECT_NE(r.err.find("--screenshot"), std::string::npos) << r.err;
 }
 
+// A store file that is not a database is moved aside, named in the log, and the game runs on a
+// fresh store.
+TEST(App, ACorruptStoreIsMovedAsideAndTheGameStartsOnAFreshOne) {
+    TempDir t;
+    std::ofstream(t.path / "darkchess.db") << "not a database at all";
+    const Exit r = darkchess("env -u DISPLAY -u WAYLAND_DISPLAY",
+                             "--data-dir '" + t.path.string() + "' --screenshot '" +
+                                 (t.path / "s.png").string() + "' --scene game --after 1",
+                             t.path);
+    ASSERT_EQ(r.status, 0) << r.err;
+    bool aside = false;
+    for (const auto& f : fs::directory_iterator(t.path))
+        aside = aside || f.path().filename().string().rfind("darkchess.db.corrupt-", 0) == 0;
+    EXPECT_TRUE(aside);
+    std::ifstream log(t.path / "darkchess.log");
+    std::stringstream ss;
+    ss << log.rdbuf();
+    EXPECT_NE(ss.str().find("started a fresh store"), std::string::npos) << ss.str();
+    EXPECT_NE(ss.str().find("darkchess.db.corrupt-"), std::string::npos) << "the log names where it went";
+    std::ifstream db(t.path / "darkchess.db", std::ios::binary);
+    std::string head(16, '\0');
+    db.read(head.data(), 16);
+    EXPECT_EQ(head.substr(0, 15), "SQLite format 3");
+}
+
 }  // namespace
