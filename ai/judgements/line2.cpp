@@ -1,4 +1,4 @@
-// Board line 2, squares 8..11: the template's sections with this line's cannon-threat chain (a
+// Board line 2, squares 8..11: the template's sections with the stepwise cannon-threat chain (a
 // threatening cannon on the board line, then above or below in the column), and this line's rows.
 #include "ai/judgements/lines.h"
 
@@ -6,44 +6,8 @@ namespace dc::jm {
 
 namespace {
 
-constexpr int kFirstSquare = 8;
-
-// The placements of the chain, in the order they are tried.
+// The placements of `stepwise_chain`, in the order they are tried.
 enum Case : uint8_t { kLineCase, kAbove, kBelow, CASE_NB };
-
-// The cannon-threat chain of square n. Line case (a player's cannon on n's board line two or more
-// steps away): guard on the board-line neighbour away from it, escape scan across, screen the
-// board-line neighbour toward it; a line case that does not act goes on to the column case. Column
-// case, the cannon above when one stands two lines up, else taken to stand below: guard on the
-// column neighbour away from it, escape scan along, screen the column neighbour toward it. Then the
-// fallback: the line case's far side, where there is one.
-constexpr CannonChain line_then_column_chain(int n) {
-    const Squares line_squares = line_cannon_squares(n);
-    const bool cannon_right = line_squares[0] > n;
-    const int line_screen = kGeo.step[n][cannon_right ? Right : Left];
-    const int line_guard = kGeo.step[n][cannon_right ? Left : Right];
-
-    Squares across, along;
-    for (Dir d : {Up, Down}) across.push(kGeo.step[n][d]);
-    for (Dir d : {Left, Right})
-        if (kGeo.step[n][d] >= 0) along.push(kGeo.step[n][d]);
-
-    std::array<Placement, CASE_NB> p{};
-    p[kLineCase] = {.when = line_squares,
-                    .guard = static_cast<int8_t>(line_guard),
-                    .on_guard = Then::Next,
-                    .scan = across,
-                    .tries = each_slot(line_screen),
-                    .on_miss = Then::Next};
-    p[kAbove] = {
-        .when = {n - 8}, .guard = kGeo.step[n][Down], .scan = along, .tries = each_slot(kGeo.step[n][Up])};
-    p[kBelow] = {.guard = kGeo.step[n][Up], .scan = along, .tries = each_slot(kGeo.step[n][Down])};
-
-    CannonChain c;
-    for (const Placement& x : p) c.placements.push(x);
-    if (line_guard >= 0) c.fallback = each_slot(line_guard);
-    return c;
-}
 
 struct MemberRow {
     int n;
@@ -101,7 +65,7 @@ constexpr bool names(const Row& r, int n, Side judged) {
 }
 
 constexpr MemberPlan member(int n, Side judged) {
-    MemberPlan p = template_member(n, line_then_column_chain(n));
+    MemberPlan p = template_member(n, stepwise_chain(n));
     for (Kind k : {Ma, Bing}) p.section[k].option = paired(p.section[k].neighbours);
     for (const MemberRow& r : kSoldierFearsCannon)
         if (names(r, n, judged)) p.section[Bing].threat = p.section[Bing].threat | KindSet{Pao};
@@ -119,21 +83,13 @@ constexpr MemberPlan member(int n, Side judged) {
     return p;
 }
 
-constexpr LinePlans build() {
-    LinePlans l;
-    l.line = 2;
-    for (int c = 0; c < 4; ++c)
-        for (Side judged : {Black, Red}) l.member[c][colour_index(judged)] = member(kFirstSquare + c, judged);
-    return l;
-}
-
 // The chain of square n against its member table: board-line cannon squares; line case guard,
 // escape scan across, screen; cannon above: its square, guard, escape scan along, screen; cannon
 // below: guard, screen; fallback target (-1: none).
 constexpr bool chain_is(int n, Squares line, int line_guard, Squares across, int line_screen, int above,
                         int above_guard, Squares along, int above_screen, int below_guard, int below_screen,
                         int fallback) {
-    const CannonChain c = line_then_column_chain(n);
+    const CannonChain c = stepwise_chain(n);
     const Placement& l = c.placements[kLineCase];
     const Placement& a = c.placements[kAbove];
     const Placement& b = c.placements[kBelow];
@@ -156,7 +112,7 @@ static_assert(rays_in(10) == Rays{Up, Left, Down} && rays_in(11) == Rays{Up, Lef
 
 }  // namespace
 
-constexpr LinePlans kLine2 = build();
+constexpr LinePlans kLine2 = line_plans(2, member);
 
 // [column][colour_index]: JM_8_Back is member[0][1], JM_11_Red member[3][0].
 static_assert(kLine2.member[0][1].section[Shi].flip[First] == kAllKinds &&
