@@ -163,7 +163,7 @@ private:
             if (sl == 0 || st_.get_int(key::candidate(key::Family::Run, sl, 1)) != kNone ||
                 st_.get_int(key::candidate(key::Family::Att, sl, 1)) != kNone)
                 continue;
-            for (int8_t m : s.neighbours)
+            for (int8_t m : s.exchange_order.empty() ? s.neighbours : s.exchange_order)
                 if (enemy_up(m, kRange[k])) {
                     forced_action(s, m, sl);
                     return true;

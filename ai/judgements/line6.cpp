@@ -1,11 +1,85 @@
-// Not built yet: these members run the stand-in.
+// Board line 6, squares 24 and 25 in both colours and the red pieces on 26 and 27 (JM_26_Back,
+// JM_27_Back): the template's sections with each neighbour's capture and move test paired for the
+// horse and the soldier, a threatening cannon on the board line or else above in the column (only one
+// square lies below), and this part's rows.
 #include "ai/judgements/lines.h"
 
 namespace dc::jm {
 
+namespace {
+
+struct MemberRow {
+    int n;
+    Side judged;
+};
+
+// The members of this file.
+constexpr MemberRow kMembers[] = {
+    {24, Red}, {24, Black}, {25, Red}, {25, Black}, {26, Red}, {27, Red},
+};
+
+// The soldier's threat test also counts an adjacent enemy cannon (which its immediate capture still
+// never takes).
+constexpr MemberRow kSoldierFearsCannon[] = {
+    {24, Black},  // JM_24_Red
+    {25, Red},    // JM_25_Back
+    {27, Red},    // JM_27_Back
+};
+
+constexpr MemberPlan member(int n, Side judged) {
+    MemberPlan p = template_member(n, exclusive_chain(n, Up));
+    for (Kind k : {Ma, Bing}) p.section[k].option = paired(p.section[k].neighbours);
+    for (const MemberRow& r : kSoldierFearsCannon)
+        if (r.n == n && r.judged == judged) p.section[Bing].threat = p.section[Bing].threat | KindSet{Pao};
+    return p;
+}
+
+constexpr size_t kCount = std::size(kMembers);
+
+constexpr std::array<MemberPlan, kCount> build() {
+    std::array<MemberPlan, kCount> l{};
+    for (size_t i = 0; i < kCount; ++i) l[i] = member(kMembers[i].n, kMembers[i].judged);
+    return l;
+}
+
+// The cannon-threat chain of square n against its member table: line-cannon squares, line case
+// guard, escape scan across, screen; column case above: guard, escape scan along, screen; fallback
+// targets.
+constexpr bool chain_is(int n, Squares line, int line_guard, Squares across, int line_screen,
+                        int column_guard, Squares along, int column_screen, Squares fallback) {
+    const CannonChain c = exclusive_chain(n, Up);
+    const Placement& l = c.placements[0];
+    const Placement& col = c.placements[1];
+    return c.placements.len == 2 && l.when == line && l.guard == line_guard && l.scan == across &&
+           l.tries == each_slot(line_screen) && l.on_guard == Then::Fallback && l.on_miss == Then::Fallback &&
+           col.when.empty() && col.guard == column_guard && col.scan == along &&
+           col.tries == each_slot(column_screen) && c.fallback == slot_major(fallback);
+}
+static_assert(chain_is(24, {26, 27}, -1, {20, 28}, 25, 28, {25}, 20, {28}));
+static_assert(chain_is(25, {27}, 24, {21, 29}, 26, 29, {24, 26}, 21, {24, 29}));
+static_assert(chain_is(26, {24}, 27, {22, 30}, 25, 30, {25, 27}, 22, {27, 30}));
+static_assert(chain_is(27, {24, 25}, -1, {23, 31}, 26, 31, {26}, 23, {31}));
+
+// The cannon's rays: up the column, then along the board line toward its longer end.
+static_assert(rays_in(24) == Rays{Up, Right} && rays_in(25) == Rays{Up, Right});
+static_assert(rays_in(26) == Rays{Up, Left} && rays_in(27) == Rays{Up, Left});
+
+}  // namespace
+
+constexpr std::array<MemberPlan, kCount> kLine6 = build();
+
+static_assert(kLine6[0].section[Bing].threat == kThreat[Bing]);
+static_assert(kLine6[1].section[Bing].threat == (kThreat[Bing] | KindSet{Pao}));
+static_assert(kLine6[2].section[Ma].option == paired({21, 24, 26, 29}));
+static_assert(kLine6[5].section[Che].option == all_then_all({23, 26, 31}));
+
 const std::vector<Member>& line6_members() {
-    static const std::vector<Member> none;
-    return none;
+    static const std::vector<Member> m = [] {
+        std::vector<Member> out;
+        for (size_t i = 0; i < kCount; ++i) out.push_back({kMembers[i].n, kMembers[i].judged, kLine6[i]});
+        return out;
+    }();
+    return m;
 }
 
 }  // namespace dc::jm

@@ -112,8 +112,9 @@ struct Section {
     KindSet takes;       // threatening enemy kinds the immediate capture may take
     KindSet guard;       // face-up own kinds on a guard square that make a far-side guard hold
     std::array<KindSet, RANK_NB> flip;  // face-down own kinds each slot's cannon-threat action takes
-    CannonChain chain;     // cannon-threat branch (the cannon's own is fixed: escapes, then return)
-    bool exchange = true;  // the adjacent-threat branch ends in the forced exchange
+    CannonChain chain;       // cannon-threat branch (the cannon's own is fixed: escapes, then return)
+    bool exchange = true;    // the adjacent-threat branch ends in the forced exchange
+    Squares exchange_order;  // the forced exchange's candidates in order; empty: the neighbour order
     bool forced_checks_f_kill = true;  // a forced action refuses while F_Kill is set
     ForcedLog forced_log = ForcedLog::Exchange;
     friend constexpr bool operator==(const Section&, const Section&) = default;
@@ -240,37 +241,71 @@ constexpr CannonChain scans_only(CannonChain c) {
     return c;
 }
 
+// The neighbours of n in the directions `dirs`, in that order, those on the board.
+constexpr Squares neighbours_in(int n, std::initializer_list<Dir> dirs) {
+    Squares s;
+    for (Dir d : dirs)
+        if (kGeo.step[n][d] >= 0) s.push(kGeo.step[n][d]);
+    return s;
+}
+
+// A placement whose cannon-threat action tries its screen for the first slot, then the second.
+constexpr Placement screen_placement(const Squares& when, int guard, Then on_guard, const Squares& scan,
+                                     int screen, Then on_miss) {
+    return {when, static_cast<int8_t>(guard), on_guard, scan, each_slot(screen), on_miss};
+}
+
+// The line case of a cannon-threat branch: a cannon two or more steps away on n's board line. Guard
+// on the board-line neighbour away from it (none on a side edge), escape scan across (n-4, n+4),
+// screen the board-line neighbour toward it; `then` both when guarded and when the screen misses.
+constexpr Placement line_placement(int n, Then then) {
+    const Squares cannon = line_cannon_squares(n);
+    const bool right = !cannon.empty() && cannon[0] > n;
+    return screen_placement(cannon, kGeo.step[n][right ? Left : Right], then, neighbours_in(n, {Up, Down}),
+                            kGeo.step[n][right ? Right : Left], then);
+}
+
+// A column case: the cannon on n's column on side `toward`, taken when a player cannon stands on one
+// of `when` (empty: always). Guard on the column neighbour away from it, escape scan along (n-1,
+// n+1), screen the column neighbour toward it; `then` both when guarded and when the screen misses.
+constexpr Placement column_placement(int n, Dir toward, const Squares& when, Then then) {
+    return screen_placement(when, kGeo.step[n][opposite(toward)], then, neighbours_in(n, {Left, Right}),
+                            kGeo.step[n][toward], then);
+}
+
+// The fallback targets of a chain: the neighbours that screen none of its placements, in neighbour
+// order, every one for the first slot before any for the second.
+constexpr Tries unscreened(int n, const List<Placement, 4>& placements) {
+    Squares targets;
+    for (int8_t m : ascending_neighbours(n)) {
+        bool screen = false;
+        for (const Placement& p : placements) screen = screen || p.tries[0].t == m;
+        if (!screen) targets.push(m);
+    }
+    return slot_major(targets);
+}
+
 // The cannon-threat branch of a square whose threatening cannon is taken to stand either on its
-// board line or, else, on its column on side `column` (Down: below n, Up: above n). Line case:
-// guard on the board-line neighbour away from the cannon, escape scan across (n-4, n+4), screen the
-// board-line neighbour toward it. Column case: guard on the column neighbour away from the cannon,
-// escape scan along (n-1, n+1), screen the column neighbour toward it. Then the fallback targets:
-// the neighbours that screen neither case, in neighbour order, every one for the first slot before
-// any for the second.
+// board line or, else, on its column on side `column` (Down: below n, Up: above n); both cases go
+// straight to the fallback targets when guarded or missed.
 constexpr CannonChain exclusive_chain(int n, Dir column) {
-    const Squares line_squares = line_cannon_squares(n);
-    const bool cannon_right = !line_squares.empty() && line_squares[0] > n;
-    const int line_screen = kGeo.step[n][cannon_right ? Right : Left];
-    const int line_guard = kGeo.step[n][cannon_right ? Left : Right];
-    const int column_screen = kGeo.step[n][column];
-    const int column_guard = kGeo.step[n][opposite(column)];
-
-    Squares across, along;
-    for (Dir d : {Up, Down})
-        if (kGeo.step[n][d] >= 0) across.push(kGeo.step[n][d]);
-    for (Dir d : {Left, Right})
-        if (kGeo.step[n][d] >= 0) along.push(kGeo.step[n][d]);
-
     CannonChain c;
-    Placement line{.when = line_squares, .guard = static_cast<int8_t>(line_guard), .scan = across};
-    line.tries = each_slot(line_screen);
-    Placement col{.guard = static_cast<int8_t>(column_guard), .scan = along};
-    col.tries = each_slot(column_screen);
-    c.placements = {line, col};
-    Squares fallback;
-    for (int8_t m : ascending_neighbours(n))
-        if (m != line_screen && m != column_screen) fallback.push(m);
-    c.fallback = slot_major(fallback);
+    c.placements = {line_placement(n, Then::Fallback), column_placement(n, column, {}, Then::Fallback)};
+    c.fallback = unscreened(n, c.placements);
+    return c;
+}
+
+// The cannon-threat branch of a square with column squares above it and two or more below: the line
+// case, passed on to the column cases when guarded or missed; then the cannon below n when a player
+// cannon stands two or more steps below on the column, else the cannon above (the squares above are
+// never compared); each column case goes on to the fallback targets (none on a side edge).
+constexpr CannonChain column_chain(int n) {
+    Squares below;
+    for (int i = 1; i < kGeo.ray_len[n][Down]; ++i) below.push(kGeo.ray[n][Down][i]);
+    CannonChain c;
+    c.placements = {line_placement(n, Then::Next), column_placement(n, Down, below, Then::Fallback),
+                    column_placement(n, Up, {}, Then::Fallback)};
+    c.fallback = unscreened(n, c.placements);
     return c;
 }
 

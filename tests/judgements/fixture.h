@@ -126,13 +126,14 @@ inline void blank(plat::PrefStore& st, int com) {
     st.set_int(key::Com_is_red_or_back, com);
 }
 
-// True when the member's two colours follow the same plan for the section of the piece on n.
+// True when the member's two colours follow the same plan for the section of the piece on n (both
+// stand-ins count as the same; one colour built and the other not, as different).
 inline bool symmetric(int n, int code) {
     const Kind k = dc::kind_of(code);
     const dc::jm::MemberPlan* red = dc::jm::plan_of(n, dc::Red);
     const dc::jm::MemberPlan* black = dc::jm::plan_of(n, dc::Black);
-    if (k == dc::NoKind || !red || !black) return true;
-    return red->section[k] == black->section[k];
+    if (!red || !black) return !red && !black;
+    return k == dc::NoKind || red->section[k] == black->section[k];
 }
 
 // The calls of the case in one colour, and "ComOnAtt" afterwards; `mirrored` turns it into the
@@ -187,6 +188,28 @@ inline Calls operator+(Calls a, const Calls& b) {
     return a;
 }
 
+// A case of the computer's turn with its colours named.
+inline Case make_case(std::string what, int n, std::vector<Piece> board, Keys keys, Calls calls,
+                      int com_on_att, Colours colours) {
+    return {std::move(what), n,     std::move(board), std::move(keys), std::move(calls), com_on_att, {},
+            false,           false, colours};
+}
+
+// The case run on the player's turn, after an earlier action of the computer's turn, or with an
+// evaluator's record.
+inline Case on_players_turn(Case c) {
+    c.player_turn = true;
+    return c;
+}
+inline Case after_an_action(Case c) {
+    c.f_kill = true;
+    return c;
+}
+inline Case with_effect(Case c, Effect e) {
+    c.effects.push_back(std::move(e));
+    return c;
+}
+
 // `stem` and each square: each("Pao_Run_", {1, 4}) is "Pao_Run_1", "Pao_Run_4".
 inline Calls each(const std::string& stem, std::initializer_list<int> squares) {
     Calls c;
@@ -212,6 +235,20 @@ inline Calls scan(const std::string& kind, std::initializer_list<int> squares) {
 // The forced action's calls: F_Kill, its log line, the two clicks.
 inline Calls forced(int slot, const std::string& log = std::string(dc::jm::kForcedLog)) {
     return {"F_Kill", "log:" + log, "Com_Can_Att" + std::to_string(slot), "Com_ON_Bet"};
+}
+
+// The player's cannon covering each square: its log line and the cover-list recorder.
+inline Calls covers(std::initializer_list<int> squares) {
+    Calls c;
+    for (int t : squares) {
+        c.push_back("log:敵人炮在++保護++這個位子上的棋=" + std::to_string(t));
+        c.push_back("P_Can_PT_RC_" + std::to_string(t));
+    }
+    return c;
+}
+// The player's cannon aiming at t: its log line and the target-list recorder.
+inline Calls target(int t) {
+    return {"log:敵人炮可攻擊的位子" + std::to_string(t), "P_Can_Att_RC_" + std::to_string(t)};
 }
 
 }  // namespace jmtest

@@ -8,17 +8,6 @@ namespace {
 
 constexpr auto kSide = "Com_is_red_or_back";
 
-Calls covers(std::initializer_list<int> squares) {
-    Calls c;
-    for (int t : squares) {
-        c.push_back("log:敵人炮在++保護++這個位子上的棋=" + std::to_string(t));
-        c.push_back("P_Can_PT_RC_" + std::to_string(t));
-    }
-    return c;
-}
-Calls target(int t) {
-    return {"log:敵人炮可攻擊的位子" + std::to_string(t), "P_Can_Att_RC_" + std::to_string(t)};
-}
 TEST(Cannon, EnemyCannonReach) {
     const Keys player = {{kSide, 1}};
     run_cases({
