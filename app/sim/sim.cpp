@@ -9,6 +9,7 @@
 #include <sstream>
 #include <thread>
 
+#include "ai/judgements/highlight.h"
 #include "core/GP2_GM.h"
 #include "core/board.h"
 #include "core/keys.h"
@@ -21,6 +22,7 @@ namespace sim {
 namespace {
 
 constexpr std::array<int, 5> kAttPower = {0, 0, 4, 7, 9};  // by level 1..4
+constexpr double kButtonsOn = 0.5;  // game time into the human's turn by which its buttons are on
 
 uint64_t mix(uint64_t h, uint64_t v) {
     h ^= v + 0x9E3779B97F4A7C15ull + (h << 6) + (h >> 2);
@@ -98,6 +100,30 @@ private:
     std::array<std::array<int, dc::KIND_NB>, 3> seen_captured_{};
 };
 
+// The human's turn offers nothing to do: no square button it may tap leads to a flip, a move or a
+// capture (every tappable square holds one of its face-up pieces, none of which has a target), or
+// none is tappable at all (its one piece is banned). Only a surrender ends such a game.
+bool no_action_left(const plat::PrefStore& st, const std::array<plat::UiObject*, dc::kSquares>& squares) {
+    const int own = st.get_int(key::Player_is_red_or_back);
+    for (int n = 0; n < dc::kSquares; ++n) {
+        const plat::UiObject* o = squares[n];
+        if (!o || !o->is_button || !o->interactable || !o->active()) continue;
+        const bool own_face_up =
+            st.get_int(key::Chess_close(n)) == 1 && dc::side_of(st.get_int(key::chessID(n))) == own;
+        if (!own_face_up || dc::target_squares(st, n) != 0) return false;
+    }
+    return true;
+}
+
+// A surrender confirmed from the surrender view charges the computer's live score.
+void check_surrender(plat::Engine& e, Checker& check, const GameResult& r, int before) {
+    const int want = std::max(0, before - e.store().get_int(key::Com_live_SC));
+    const int after = e.store().get_int(key::Player_SC);
+    if (after != want)
+        check.note(r.plies, "the surrender took the score from " + std::to_string(before) + " to " +
+                                std::to_string(after) + " (" + std::to_string(want) + " expected)");
+}
+
 // The ruling moved the persisted score by exactly its total line, once; the replay then starts
 // exactly one new game (one entry fee, one game counted).
 void check_score_and_replay(plat::Engine& e, Checker& check, const GameResult& r, int before) {
@@ -173,6 +199,8 @@ GameResult play_game(const Options& opt, int game) {
     uint64_t sig = 0;
     int last_step = e.store().get_int(key::Step_OnNow);
     double last_action = e.time();
+    double human_turn_since = e.time();
+    int score_at_surrender = -1;
     bool computer_turn = !gm->PlayerStatus;
     int turn_start_step = last_step;
 
@@ -195,6 +223,7 @@ GameResult play_game(const Options& opt, int game) {
         if (now_computer != computer_turn) {
             computer_turn = now_computer;
             turn_start_step = step;
+            human_turn_since = e.time();
         }
     };
 
@@ -219,6 +248,14 @@ GameResult play_game(const Options& opt, int game) {
             can.clear();
             for (plat::UiObject* o : squares)
                 if (o && o->is_button && o->interactable && o->active()) can.push_back(o);
+            // Once the turn's buttons are on, a human with nothing to do gives up.
+            if ((!can.empty() || e.time() - human_turn_since > kButtonsOn) &&
+                no_action_left(e.store(), squares)) {
+                score_at_surrender = e.store().get_int(key::Player_SC);
+                if (!e.click("TouXiang_bt") || !e.click("Exit_bt"))
+                    check.note(r.plies, "the human has nothing to do and cannot surrender");
+                break;
+            }
             if (!can.empty()) {
                 clicked = e.click(can[human.range(0, static_cast<int>(can.size()))]);
                 after_step();
@@ -237,9 +274,11 @@ GameResult play_game(const Options& opt, int game) {
     e.advance(1.0);
     if (gm) {
         r.winner = e.store().get_int(key::Winner);
-        if (gm->GameOver && (r.winner < 1 || r.winner > 3))
+        const bool surrendered = score_at_surrender >= 0;
+        if (gm->GameOver && (surrendered ? r.winner != 4 : r.winner < 1 || r.winner > 3))
             check.note(r.plies, "the game ended with \"Winner\" " + std::to_string(r.winner));
-        if (gm->GameOver) check_score_and_replay(e, check, r, score_before);
+        if (gm->GameOver && surrendered) check_surrender(e, check, r, score_at_surrender);
+        if (gm->GameOver && !surrendered) check_score_and_replay(e, check, r, score_before);
     }
     r.virtual_seconds = e.time();
     r.signature = mix(sig, static_cast<uint64_t>(r.winner));
@@ -295,9 +334,10 @@ int report(const Options& opt, const Summary& s, std::string& out) {
        << (opt.level ? std::to_string(opt.level) : "1-4") << ", jobs " << opt.jobs << ")\n";
     os << "results: player won " << by_winner[1] << ", computer won " << by_winner[2] << ", draw "
        << by_winner[3];
+    if (by_winner[4]) os << ", player surrendered " << by_winner[4];
     int other = 0;
     for (auto [w, c] : by_winner)
-        if (w < 1 || w > 3) other += c;
+        if (w < 1 || w > 4) other += c;
     if (other) os << ", unfinished " << other;
     os << "\n";
     char buf[160];

@@ -19,6 +19,8 @@ struct Game {
         game::install(e, plat::HostOptions{});
         e.set_keep_events(false);
         e.random().seed(seed);
+        // Level 4, where the first timeout loses: a player left with nothing to do ends the game too.
+        e.store().set_int(key::P_LV_Now, 4);
         e.load_scene_now(game::game_scene(e));
         gm = e.find_behaviour<GP2_GM>();
     }
