@@ -31,7 +31,7 @@ test-sanitize: setup
 
 # A warning-free build with Clang, and its tests.
 test-clang: setup
-	@CC=clang CXX=clang++ cmake -S . -B $(CLANG_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DDARKCHESS_WERROR=ON \
+	@CC=clang CXX=clang++ cmake -S . -B $(CLANG_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DDARKCHESS_WERROR=ON \
 	  -DDARKCHESS_BENCH=OFF $(CMAKE_FLAGS) >/dev/null
 	@cmake --build $(CLANG_BUILD) -j $(JOBS)
 	ctest --test-dir $(CLANG_BUILD) --output-on-failure -j $(JOBS)

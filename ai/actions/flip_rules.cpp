@@ -128,9 +128,9 @@ bool revealed_or_captured(ChessAttribute& ca, const OwnRule& rule, const char* s
     const plat::PrefStore& s = ca.store();
     const int player = s.get_int(key::Player_is_red_or_back);
     if (player == dc::Black || player == dc::Red) {
-        const dc::KindSet threats = dc::threat_kinds(rule.kind);
-        for (int i = 0; i < threats.count; ++i) {
-            const Kind k = threats.kinds[i];
+        for (int a = dc::Jiang; a < dc::KIND_NB; ++a) {
+            const Kind k = Kind(a);
+            if (!dc::kThreat[rule.kind].has(k)) continue;
             const int t = s.get_int(player == dc::Black ? key::ComBack(k) : key::ComRed(k));
             if (!accounted_for(s, k, t)) return false;
         }

@@ -4,6 +4,7 @@
 
 #include <array>
 
+#include "ai/evaluators/rules.h"
 #include "core/board.h"
 #include "core/keys.h"
 #include "platform/store/pref_store.h"
@@ -16,27 +17,6 @@ constexpr int kTKingEntries = 20;
 const std::array<plat::Key, kTKingEntries>& tking_keys();
 // Entries of the flip-candidate list before its first 99 (0..20).
 int tking_leading_run(const plat::PrefStore& s);
-
-// The enemy kinds that take a piece of kind k from a neighbouring square, in kind order (the cannon,
-// which takes only by jumping, is not among them).
-struct KindSet {
-    int count = 0;
-    std::array<Kind, KIND_NB> kinds{};
-    constexpr bool contains(Kind k) const {
-        for (int i = 0; i < count; ++i)
-            if (kinds[i] == k) return true;
-        return false;
-    }
-};
-constexpr KindSet threat_kinds(Kind k) {
-    KindSet t;
-    for (int a = Jiang; a < KIND_NB; ++a)
-        if (can_take(Kind(a), k)) t.kinds[t.count++] = Kind(a);
-    return t;
-}
-static_assert(threat_kinds(Jiang).count == 2 && threat_kinds(Jiang).kinds[1] == Bing);
-static_assert(threat_kinds(Shi).count == 2 && threat_kinds(Ma).count == 5 &&
-              !threat_kinds(Bing).contains(Jiang));
 
 // `code` is a general, advisor or elephant of `side`.
 constexpr bool is_big_of(int code, Side side) {

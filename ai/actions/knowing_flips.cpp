@@ -125,12 +125,12 @@ bool holds(const GP2_GM& gm, const Condition& c, int side) {
 
 // A face-up enemy beside `sq` that can take the rolled kind, or the player's cannon able to take it.
 bool unsafe(const GP2_GM& gm, const KnowingFlip& kf, Kind kind, dc::Side enemy, int sq) {
-    const dc::KindSet threats = dc::threat_kinds(kind);
+    const dc::KindSet threats = dc::kThreat[kind];
     for (int8_t n : dc::kNeighbours[sq]) {
         if (gm.get(key::Chess_close(n)) != 1) continue;
         const int code = gm.get(key::chessID(n));
         const Kind k = dc::kind_of(code);
-        if (dc::side_of(code) == enemy && threats.contains(k) && !(kf.own_kind_no_threat && k == kind))
+        if (dc::side_of(code) == enemy && threats.has(k) && !(kf.own_kind_no_threat && k == kind))
             return true;
     }
     for (int i = 1; i <= 4; ++i)

@@ -18,6 +18,16 @@ enum class End : uint8_t { FallThrough, Return };
 constexpr KindSet kAnyKind = kAllKinds;
 constexpr KindSet kNotSoldier = kinds(Jiang, Pao);
 
+// A step's own order, or the neighbour order when it has none.
+const Squares& order_or(const Squares& own, const Squares& neighbours) {
+    return own.empty() ? neighbours : own;
+}
+
+// The number of square t in a log line, with a leading zero when `padded` names it.
+std::string square_text(int t, uint32_t padded) {
+    return (t < 10 && (padded >> t & 1u) ? "0" : "") + std::to_string(t);
+}
+
 template <Side Own>
 class Judgement {
 public:
@@ -104,7 +114,7 @@ private:
             option_scan(k, s);
             return End::FallThrough;
         }
-        for (int8_t m : s.neighbours) port_.run_kill(k, m);
+        for (int8_t m : order_or(s.escape, s.neighbours)) port_.run_kill(k, m);
         if (immediate_capture(s)) return End::Return;
         if (s.exchange && forced_exchange(k, s)) return End::Return;
         return End::FallThrough;
@@ -135,18 +145,25 @@ private:
         for (const Try& t : tries) {
             const int sl = slot(k, t.rank);
             if (sl == 0) continue;
-            if (enemy_up(t.t, kRange[k]) || own_down(t.t, s.flip[t.rank] | t.also_flips)) {
-                forced_action(s, t.t, sl);
+            if (fits(k, s, s.flip[t.rank] | t.also_flips, t.rank, t.t)) {
+                forced_action(s, t.t, sl, s.threat_action_logs);
                 return true;
             }
         }
         return false;
     }
 
+    // Target m takes the slot of rank r: a face-up enemy in range, or a face-down own piece of the
+    // kinds `flip` allows there.
+    bool fits(Kind k, const Section& s, KindSet flip, Rank r, int m) const {
+        if (s.flip_except.t == m && s.flip_except.rank == r) flip = flip - s.flip_except.kinds;
+        return enemy_up(m, kRange[k]) || own_down(m, flip);
+    }
+
     // A threatening neighbour that some slot's first capture entry names is taken at once.
     bool immediate_capture(const Section& s) {
         for (int8_t m : s.neighbours) {
-            if (!enemy_up(m, s.takes)) continue;
+            if (s.occupant_tested && !enemy_up(m, s.takes)) continue;
             for (int sl = 1; sl <= 15; ++sl)
                 if (st_.get_int(key::candidate(key::Family::Att, sl, 1)) == m) {
                     port_.kill_att(m);
@@ -163,9 +180,9 @@ private:
             if (sl == 0 || st_.get_int(key::candidate(key::Family::Run, sl, 1)) != kNone ||
                 st_.get_int(key::candidate(key::Family::Att, sl, 1)) != kNone)
                 continue;
-            for (int8_t m : s.exchange_order.empty() ? s.neighbours : s.exchange_order)
-                if (enemy_up(m, kRange[k])) {
-                    forced_action(s, m, sl);
+            for (int8_t m : order_or(s.exchange_order, s.neighbours))
+                if (fits(k, s, s.exchange_flip, r, m)) {
+                    forced_action(s, m, sl, true);
                     return true;
                 }
         }
@@ -173,13 +190,13 @@ private:
     }
 
     // Both clicks of the computer's move at once: the judged piece's slot, then target t.
-    void forced_action(const Section& s, int t, int sl) {
+    void forced_action(const Section& s, int t, int sl, bool logs) {
         if (s.forced_checks_f_kill && port_.f_kill()) return;
         port_.set_f_kill();
         st_.set_int(key::ComOnAtt, t);
-        if (s.forced_log == ForcedLog::Target)
+        if (logs && s.forced_log == ForcedLog::Target)
             port_.log("ComOnAtt=" + std::to_string(st_.get_int(key::ComOnAtt)));
-        else
+        else if (logs)
             port_.log(kForcedLog);
         port_.com_can_att(sl);
         port_.com_on_bet();
@@ -216,7 +233,7 @@ private:
                 if (is_of(c, kEnemy, kAnyKind)) {
                     if (port_.player_status()) port_.enable(t);
                     if (players()) {
-                        port_.log("敵人炮可攻擊的位子" + std::to_string(t));
+                        port_.log("敵人炮可攻擊的位子" + square_text(t, s.padded_log[HitLog]));
                         port_.p_can_att_rc(t);
                     } else if (computers() && record_hit(s, d, screen, i) == End::Return) {
                         return End::Return;
@@ -224,7 +241,7 @@ private:
                     break;
                 }
                 if (players()) {
-                    port_.log("敵人炮在++保護++這個位子上的棋=" + std::to_string(t));
+                    port_.log("敵人炮在++保護++這個位子上的棋=" + square_text(t, s.padded_log[CoverLog]));
                     port_.p_can_pt_rc(t);
                 }
                 if (c != kEmpty) break;
@@ -237,7 +254,7 @@ private:
     End record_hit(const Section& s, Dir d, int screen, int at) {
         const int t = kGeo.ray[n_][d][at];
         if (adjacent_threat(s) || cannon_threat()) {
-            port_.can_att_rc(t);
+            if (!(s.threatened_face_up_only >> t & 1u) || up(t)) port_.can_att_rc(t);
             return End::FallThrough;
         }
         // Rear-cannon rule: a player's cannon right behind the computer's, opposite this ray.
@@ -249,9 +266,9 @@ private:
         }
         if (screen == 0 && at == 1) {
             const int sq = kGeo.ray[n_][d][0];
-            if (down(sq))
+            if (s.screen_face_tested && down(sq))
                 port_.att(Pao, t);
-            else if (up(sq) && enemy_up(t, kNotSoldier))
+            else if ((!s.screen_face_tested || up(sq)) && enemy_up(t, kNotSoldier))
                 port_.can_att_rc(t);
             return End::FallThrough;
         }

@@ -103,6 +103,18 @@ struct CannonChain {
 // Forced-action log line: the fixed text, or "ComOnAtt=" and the target read back.
 enum class ForcedLog : uint8_t { Exchange, Target };
 
+// A target on which the slot of one rank takes fewer face-down own kinds than its section's sets
+// give, in the cannon-threat action and the forced exchange alike.
+struct FlipExcept {
+    int8_t t = -1;  // -1: none
+    Rank rank = First;
+    KindSet kinds;  // face-down own kinds not taken on t
+    friend constexpr bool operator==(const FlipExcept&, const FlipExcept&) = default;
+};
+
+// The two enemy-cannon-reach log lines of a cannon section.
+enum ReachLog : uint8_t { HitLog, CoverLog, REACH_LOG_NB };
+
 // One piece section of a member: the kind's own code on n enters it.
 struct Section {
     Squares neighbours;  // neighbour order: threat test, escape scan of all, immediate capture,
@@ -117,6 +129,17 @@ struct Section {
     Squares exchange_order;  // the forced exchange's candidates in order; empty: the neighbour order
     bool forced_checks_f_kill = true;  // a forced action refuses while F_Kill is set
     ForcedLog forced_log = ForcedLog::Exchange;
+    Squares escape;         // escape scan of the adjacent-threat branch; empty: neighbour order
+    KindSet exchange_flip;  // face-down own kinds the forced exchange takes, for either slot
+    FlipExcept flip_except;
+    bool occupant_tested = true;     // false: the immediate capture takes any neighbour some slot
+                                     // lists first, whatever stands there
+    bool threat_action_logs = true;  // the cannon-threat action writes the forced action's log line
+    // The cannon's. A hit right behind a screen on the neighbour: with the face tested, a face-down
+    // screen sends it to the capture evaluator; untested, it is recorded as a face-up screen's.
+    bool screen_face_tested = true;
+    std::array<uint32_t, REACH_LOG_NB> padded_log{};  // squares a reach log writes with two digits
+    uint32_t threatened_face_up_only = 0;             // hits a threatened cannon records only when face up
     friend constexpr bool operator==(const Section&, const Section&) = default;
 };
 

@@ -22,7 +22,6 @@ namespace sim {
 namespace {
 
 constexpr std::array<int, 5> kAttPower = {0, 0, 4, 7, 9};  // by level 1..4
-constexpr double kButtonsOn = 0.5;  // game time into the human's turn by which its buttons are on
 
 uint64_t mix(uint64_t h, uint64_t v) {
     h ^= v + 0x9E3779B97F4A7C15ull + (h << 6) + (h >> 2);
@@ -100,30 +99,6 @@ private:
     std::array<std::array<int, dc::KIND_NB>, 3> seen_captured_{};
 };
 
-// The human's turn offers nothing to do: no square button it may tap leads to a flip, a move or a
-// capture (every tappable square holds one of its face-up pieces, none of which has a target), or
-// none is tappable at all (its one piece is banned). Only a surrender ends such a game.
-bool no_action_left(const plat::PrefStore& st, const std::array<plat::UiObject*, dc::kSquares>& squares) {
-    const int own = st.get_int(key::Player_is_red_or_back);
-    for (int n = 0; n < dc::kSquares; ++n) {
-        const plat::UiObject* o = squares[n];
-        if (!o || !o->is_button || !o->interactable || !o->active()) continue;
-        const bool own_face_up =
-            st.get_int(key::Chess_close(n)) == 1 && dc::side_of(st.get_int(key::chessID(n))) == own;
-        if (!own_face_up || dc::target_squares(st, n) != 0) return false;
-    }
-    return true;
-}
-
-// A surrender confirmed from the surrender view charges the computer's live score.
-void check_surrender(plat::Engine& e, Checker& check, const GameResult& r, int before) {
-    const int want = std::max(0, before - e.store().get_int(key::Com_live_SC));
-    const int after = e.store().get_int(key::Player_SC);
-    if (after != want)
-        check.note(r.plies, "the surrender took the score from " + std::to_string(before) + " to " +
-                                std::to_string(after) + " (" + std::to_string(want) + " expected)");
-}
-
 // The ruling moved the persisted score by exactly its total line, once; the replay then starts
 // exactly one new game (one entry fee, one game counted).
 void check_score_and_replay(plat::Engine& e, Checker& check, const GameResult& r, int before) {
@@ -166,6 +141,24 @@ uint64_t game_seed(uint64_t seed, int game) {
     return mix(mix(0x5EEDull, seed), static_cast<uint64_t>(game));
 }
 
+namespace {
+
+// Every square button the human may tap holds one of its own face-up pieces, and none of them has a
+// target: a tap can only select.
+bool only_selections(const plat::PrefStore& st, const std::array<plat::UiObject*, dc::kSquares>& squares) {
+    const int human = st.get_int(key::Player_is_red_or_back);
+    for (int n = 0; n < dc::kSquares; ++n) {
+        const plat::UiObject* o = squares[static_cast<size_t>(n)];
+        if (!o || !o->is_button || !o->interactable || !o->active()) continue;
+        if (st.get_int(key::Chess_close(n)) != 1 || dc::side_of(st.get_int(key::chessID(n))) != human ||
+            dc::target_squares(st, n) != 0)
+            return false;
+    }
+    return true;
+}
+
+}  // namespace
+
 GameResult play_game(const Options& opt, int game) {
     GameResult r;
     r.game = game;
@@ -199,8 +192,6 @@ GameResult play_game(const Options& opt, int game) {
     uint64_t sig = 0;
     int last_step = e.store().get_int(key::Step_OnNow);
     double last_action = e.time();
-    double human_turn_since = e.time();
-    int score_at_surrender = -1;
     bool computer_turn = !gm->PlayerStatus;
     int turn_start_step = last_step;
 
@@ -223,7 +214,6 @@ GameResult play_game(const Options& opt, int game) {
         if (now_computer != computer_turn) {
             computer_turn = now_computer;
             turn_start_step = step;
-            human_turn_since = e.time();
         }
     };
 
@@ -233,6 +223,7 @@ GameResult play_game(const Options& opt, int game) {
     std::vector<plat::UiObject*> can;
     can.reserve(dc::kSquares);
 
+    bool surrendered = false;
     while (!gm->GameOver) {
         if (r.plies > opt.max_plies) {
             check.note(r.plies, "no end after " + std::to_string(opt.max_plies) + " plies");
@@ -248,19 +239,21 @@ GameResult play_game(const Options& opt, int game) {
             can.clear();
             for (plat::UiObject* o : squares)
                 if (o && o->is_button && o->interactable && o->active()) can.push_back(o);
-            // Once the turn's buttons are on, a human with nothing to do gives up.
-            if ((!can.empty() || e.time() - human_turn_since > kButtonsOn) &&
-                no_action_left(e.store(), squares)) {
-                score_at_surrender = e.store().get_int(key::Player_SC);
-                if (!e.click("TouXiang_bt") || !e.click("Exit_bt"))
-                    check.note(r.plies, "the human has nothing to do and cannot surrender");
+            // Taps that can only select a piece without a target would go on for ever (the game
+            // has no rule that passes the turn): the human surrenders, as a player would.
+            if (!can.empty() && only_selections(e.store(), squares)) {
+                surrendered = e.click("TouXiang_bt") && e.click("Exit_bt");
+                if (!surrendered) check.note(r.plies, "the human has no move and cannot surrender");
                 break;
             }
             if (!can.empty()) {
+                const int step_before = e.store().get_int(key::Step_OnNow);
                 clicked = e.click(can[human.range(0, static_cast<int>(can.size()))]);
                 after_step();
                 gm = e.find_behaviour<GP2_GM>();
                 if (!gm) break;
+                // A selection lets the clock run on: should taps never act, the stall check ends it.
+                if (e.store().get_int(key::Step_OnNow) == step_before) e.frame();
             }
         }
         if (!clicked) {
@@ -274,11 +267,19 @@ GameResult play_game(const Options& opt, int game) {
     e.advance(1.0);
     if (gm) {
         r.winner = e.store().get_int(key::Winner);
-        const bool surrendered = score_at_surrender >= 0;
-        if (gm->GameOver && (surrendered ? r.winner != 4 : r.winner < 1 || r.winner > 3))
-            check.note(r.plies, "the game ended with \"Winner\" " + std::to_string(r.winner));
-        if (gm->GameOver && surrendered) check_surrender(e, check, r, score_at_surrender);
-        if (gm->GameOver && !surrendered) check_score_and_replay(e, check, r, score_before);
+        const bool valid = surrendered ? r.winner == 4 : r.winner >= 1 && r.winner <= 3;
+        if (!gm->GameOver || !valid)
+            check.note(r.plies, std::string(surrendered ? "the surrender" : "the game") +
+                                    " ended with \"Winner\" " + std::to_string(r.winner) +
+                                    (gm->GameOver ? "" : " and no game over"));
+        if (surrendered) {
+            const int charged = e.store().get_int(key::Player_SC);
+            e.advance(5.0);
+            if (e.store().get_int(key::Player_SC) != charged)
+                check.note(r.plies, "the surrender was scored again");
+        } else if (gm->GameOver) {
+            check_score_and_replay(e, check, r, score_before);
+        }
     }
     r.virtual_seconds = e.time();
     r.signature = mix(sig, static_cast<uint64_t>(r.winner));

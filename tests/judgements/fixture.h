@@ -188,6 +188,12 @@ inline Calls operator+(Calls a, const Calls& b) {
     return a;
 }
 
+// The keys of a case with more of them.
+inline Keys with(Keys keys, const Keys& more) {
+    keys.insert(keys.end(), more.begin(), more.end());
+    return keys;
+}
+
 // A case of the computer's turn with its colours named.
 inline Case make_case(std::string what, int n, std::vector<Piece> board, Keys keys, Calls calls,
                       int com_on_att, Colours colours) {
@@ -232,6 +238,15 @@ inline Calls scan(const std::string& kind, std::initializer_list<int> squares) {
     return each("RunKill_RC_" + kind + "_", squares);
 }
 
+// The enemy cannon reach at square `t`, its number as the log line writes it ("3", "03"): a
+// capture target, or a covered square.
+inline Calls reach_target(const std::string& t) {
+    return {"log:敵人炮可攻擊的位子" + t, "P_Can_Att_RC_" + std::to_string(std::stoi(t))};
+}
+inline Calls reach_cover(const std::string& t) {
+    return {"log:敵人炮在++保護++這個位子上的棋=" + t, "P_Can_PT_RC_" + std::to_string(std::stoi(t))};
+}
+
 // The forced action's calls: F_Kill, its log line, the two clicks.
 inline Calls forced(int slot, const std::string& log = std::string(dc::jm::kForcedLog)) {
     return {"F_Kill", "log:" + log, "Com_Can_Att" + std::to_string(slot), "Com_ON_Bet"};
@@ -240,15 +255,12 @@ inline Calls forced(int slot, const std::string& log = std::string(dc::jm::kForc
 // The player's cannon covering each square: its log line and the cover-list recorder.
 inline Calls covers(std::initializer_list<int> squares) {
     Calls c;
-    for (int t : squares) {
-        c.push_back("log:敵人炮在++保護++這個位子上的棋=" + std::to_string(t));
-        c.push_back("P_Can_PT_RC_" + std::to_string(t));
-    }
+    for (int t : squares) c = c + reach_cover(std::to_string(t));
     return c;
 }
 // The player's cannon aiming at t: its log line and the target-list recorder.
 inline Calls target(int t) {
-    return {"log:敵人炮可攻擊的位子" + std::to_string(t), "P_Can_Att_RC_" + std::to_string(t)};
+    return reach_target(std::to_string(t));
 }
 
 }  // namespace jmtest

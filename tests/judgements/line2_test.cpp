@@ -20,25 +20,18 @@ constexpr Colours kRed = Colours::RedOnly;
 // A case on the human's turn, with the piece the player's (side 1) unless `keys` say otherwise.
 Case selected(std::string what, int n, std::vector<Piece> board, Calls calls, Keys keys = {{kSide, 1}},
               Colours colours = Colours::Both) {
-    return {std::move(what), n,      std::move(board), std::move(keys), std::move(calls), kNone, {}, true,
-            false,           colours};
+    return on_players_turn(
+        make_case(std::move(what), n, std::move(board), std::move(keys), std::move(calls), kNone, colours));
 }
 // A computer's case whose calls end in a forced action on `target` (or none, kNone).
 Case decides(std::string what, int n, std::vector<Piece> board, Keys keys, Calls calls, int target = kNone,
              Colours colours = Colours::Both) {
-    return {std::move(what), n,     std::move(board), std::move(keys), std::move(calls), target, {},
-            false,           false, colours};
+    return make_case(std::move(what), n, std::move(board), std::move(keys), std::move(calls), target,
+                     colours);
 }
 
 Calls kill(int m) {
     return {"Kill_Att_" + std::to_string(m)};
-}
-
-// The enemy cannon reach on square t: its log line and the target or cover recorder.
-Calls reach(int t, bool hit) {
-    const std::string sq = std::to_string(t);
-    if (hit) return {"log:敵人炮可攻擊的位子" + sq, "P_Can_Att_RC_" + sq};
-    return {"log:敵人炮在++保護++這個位子上的棋=" + sq, "P_Can_PT_RC_" + sq};
 }
 
 TEST(LineTwoFrame, EntryAndDispatch) {
@@ -107,13 +100,9 @@ TEST(LineTwoStepping, AdjacentThreatBranch) {
                 scan("Jiang", {4, 9, 12})),
         decides("general on 11, a soldier on 10 a soldier's slot lists", 11, {{11, oJ}, {10, eB}},
                 {{"Can_Att14_1", 10}}, scan("Jiang", {7, 10, 15}) + kill(10)),
-        {"chariot on 8: the capture its escape scan records is taken at once",
-         8,
-         {{8, oC}, {9, eC}},
-         {{"B4_R12_1", 8}},
-         scan("Che", {4, 9, 12}) + kill(9),
-         kNone,
-         {{"RunKill_RC_Che_9", "Can_Att8_1", 9}}},
+        with_effect(decides("chariot on 8: the capture its escape scan records is taken at once", 8,
+                            {{8, oC}, {9, eC}}, {{"B4_R12_1", 8}}, scan("Che", {4, 9, 12}) + kill(9)),
+                    {"RunKill_RC_Che_9", "Can_Att8_1", 9}),
         decides("nothing recorded: the forced exchange on the threatening chariot", 8, {{8, oC}, {9, eC}},
                 {{"B4_R12_1", 8}}, scan("Che", {4, 9, 12}) + forced(8), 9),
         decides("a target on 4 comes first", 8, {{8, oC}, {9, eC}, {4, eM}}, {{"B4_R12_1", 8}},
@@ -136,13 +125,9 @@ TEST(LineTwoStepping, AdjacentThreatBranch) {
                 kAny),
         decides("second elephant on 11, targets on 7 and 15: 7", 11, {{11, oX}, {7, eB}, {15, eX}},
                 {{"B3_R11_2", 11}}, scan("Xiang", {7, 10, 15}) + forced(6), 7, kAny),
-        {"an escape the scan records blocks the exchange",
-         11,
-         {{11, oJ}, {10, eJ}},
-         {},
-         scan("Jiang", {7, 10, 15}),
-         kNone,
-         {{"RunKill_RC_Jiang_15", "Can_Run7_1", 15}}},
+        with_effect(decides("an escape the scan records blocks the exchange", 11, {{11, oJ}, {10, eJ}}, {},
+                            scan("Jiang", {7, 10, 15})),
+                    {"RunKill_RC_Jiang_15", "Can_Run7_1", 15}),
         decides("a capture entry of square 0 blocks it", 9, {{9, oC}, {13, eC}},
                 {{"B4_R12_2", 9}, {"Can_Att9_1", 0}}, scan("Che", {5, 8, 10, 13})),
         decides("second entries do not", 9, {{9, oC}, {13, eC}},
@@ -161,24 +146,12 @@ TEST(LineTwoStepping, AdjacentThreatBranch) {
         decides("square 10: the elephant on 14 threatens, the horse on 6 is the target", 10,
                 {{10, oC}, {14, eX}, {6, eM}}, {{"B4_R12_1", 10}}, scan("Che", {6, 9, 11, 14}) + forced(8),
                 6),
-        {"after an earlier action the listed neighbour is still handed to the immediate capture",
-         10,
-         {{10, oM}, {9, eC}},
-         {{"B5_R13_1", 10}, {"Can_Att5_1", 9}},
-         scan("Ma", {6, 9, 11, 14}) + kill(9),
-         kNone,
-         {},
-         false,
-         true},
-        {"after an earlier action the forced exchange makes no click",
-         10,
-         {{10, oM}, {9, eM}},
-         {{"B5_R13_1", 10}},
-         scan("Ma", {6, 9, 11, 14}),
-         kNone,
-         {},
-         false,
-         true},
+        after_an_action(
+            decides("after an earlier action the listed neighbour is still handed to the immediate capture",
+                    10, {{10, oM}, {9, eC}}, {{"B5_R13_1", 10}, {"Can_Att5_1", 9}},
+                    scan("Ma", {6, 9, 11, 14}) + kill(9))),
+        after_an_action(decides("after an earlier action the forced exchange makes no click", 10,
+                                {{10, oM}, {9, eM}}, {{"B5_R13_1", 10}}, scan("Ma", {6, 9, 11, 14}))),
     });
 }
 
@@ -226,15 +199,9 @@ TEST(LineTwoStepping, CannonThreatOnTheSideEdges) {
                 {{kKill, 11}, {"Can_Att2_1", 10}, {"B2_R10_1", 11}}, scan("Shi", {10}), kNone, kAny),
         decides("in neither slot: the scans, no action", 8, {{8, oM}, {9, eB}}, {{kKill, 8}, {kCannon1, 10}},
                 scan("Ma", {4, 12}) + scan("Ma", {9})),
-        {"after an earlier action a fitting screen ends the branch without a click",
-         8,
-         {{8, oM}, {9, eP}, {12, eM}},
-         {{kKill, 8}, {kCannon2, 10}, {"B5_R13_1", 8}},
-         scan("Ma", {4, 12}),
-         kNone,
-         {},
-         false,
-         true},
+        after_an_action(decides("after an earlier action a fitting screen ends the branch without a click", 8,
+                                {{8, oM}, {9, eP}, {12, eM}}, {{kKill, 8}, {kCannon2, 10}, {"B5_R13_1", 8}},
+                                scan("Ma", {4, 12}))),
     });
 }
 
@@ -352,32 +319,31 @@ TEST(LineTwoCannon, EnemyCannonReach) {
     const std::vector<Piece> eight = {{8, oP}, {9, oB}, {11, eM}, {20, oS, kDown}, {28, eB}};
     run_cases({
         selected("square 8 on the human's turn: empty neighbours, then the walk", 8, eight,
-                 Calls{"chess04", "chess12"} + reach(10, false) + Calls{"chess11"} + reach(11, true) +
-                     reach(24, false) + Calls{"chess28"} + reach(28, true)),
+                 Calls{"chess04", "chess12"} + covers({10}) + Calls{"chess11"} + target(11) + covers({24}) +
+                     Calls{"chess28"} + target(28)),
         decides("the same in the cannon scan: no button", 8, eight, player,
-                reach(10, false) + reach(11, true) + reach(24, false) + reach(28, true)),
+                covers({10}) + target(11) + covers({24}) + target(28)),
         selected("square 11: a hidden enemy beyond a hidden screen is a hit", 11,
                  {{11, oP}, {7, oM, kDown}, {3, eX, kDown}},
-                 Calls{"chess10", "chess15", "chess03"} + reach(3, true)),
+                 Calls{"chess10", "chess15", "chess03"} + target(3)),
         decides("square 11: covers up to the player's own chariot, the general behind it unseen", 11,
-                {{11, oP}, {15, oM}, {27, oC}, {31, eJ}}, player,
-                reach(19, false) + reach(23, false) + reach(27, false)),
+                {{11, oP}, {15, oM}, {27, oC}, {31, eJ}}, player, covers({19, 23, 27})),
         decides("square 11: a hit three steps along the line", 11, {{11, oP}, {9, oS, kDown}, {8, eJ}},
-                player, reach(8, true)),
+                player, target(8)),
         decides("square 11 over the player's own elephant: a chariot two lines up", 11,
-                {{11, oP}, {7, oX}, {3, eC}}, player, reach(3, true)),
+                {{11, oP}, {7, oX}, {3, eC}}, player, target(3)),
         selected("square 9: an empty square beyond the own chariot is covered", 9,
-                 {{9, oP}, {8, eX}, {10, oC}}, Calls{"chess05", "chess13"} + reach(11, false)),
+                 {{9, oP}, {8, eX}, {10, oC}}, Calls{"chess05", "chess13"} + covers({11})),
         decides("square 9: a hidden elephant beyond a hidden screen", 9,
-                {{9, oP}, {5, oS, kDown}, {1, eX, kDown}}, player, reach(1, true)),
+                {{9, oP}, {5, oS, kDown}, {1, eX, kDown}}, player, target(1)),
         selected("square 10: a hidden horse two lines up", 10, {{10, oP}, {6, oS, kDown}, {2, eM, kDown}},
-                 Calls{"chess09", "chess11", "chess14", "chess02"} + reach(2, true)),
+                 Calls{"chess09", "chess11", "chess14", "chess02"} + target(2)),
         decides("square 9: covers down to the own chariot on 25", 9, {{9, oP}, {13, oM}, {25, oC}, {29, eJ}},
-                player, reach(17, false) + reach(21, false) + reach(25, false)),
+                player, covers({17, 21, 25})),
         decides("square 10: a lone piece at the column's end is no hit", 10, {{10, oP}, {30, eS}}, player,
                 {}),
         decides("square 10: a soldier is a hit", 10, {{10, oP}, {14, oS, kDown}, {18, eB}}, player,
-                reach(18, true)),
+                target(18)),
     });
 }
 
