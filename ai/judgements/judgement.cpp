@@ -145,7 +145,7 @@ private:
         for (const Try& t : tries) {
             const int sl = slot(k, t.rank);
             if (sl == 0) continue;
-            if (fits(k, s, s.flip[t.rank], t.rank, t.t)) {
+            if (fits(k, s, s.flip[t.rank] | t.also_flips, t.rank, t.t)) {
                 forced_action(s, t.t, sl, s.threat_action_logs);
                 return true;
             }

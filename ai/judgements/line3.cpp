@@ -7,49 +7,6 @@ namespace dc::jm {
 
 namespace {
 
-// The squares of n's column two or more steps above it, ascending.
-constexpr Squares column_above_squares(int n) {
-    Squares s;
-    for (int m = column_of(n); m < n - 4; m += 4) s.push(m);
-    return s;
-}
-
-// The cannon-threat chain of square n. Line step, when a player's cannon stands on the board line:
-// guard on the board-line neighbour away from it, escape scan across, screen toward it; the column
-// step follows in every case. Column step, the cannon taken as above n when one stands on the column
-// above, else as below: guard on the column neighbour away from it, escape scan along, screen toward
-// it. Then the fallback: the board-line neighbour away from the line squares, none on an edge square.
-constexpr CannonChain stepwise_chain(int n) {
-    const Squares line_squares = line_cannon_squares(n);
-    const bool cannon_right = line_squares[0] > n;
-    const int toward = kGeo.step[n][cannon_right ? Right : Left];
-    const int away = kGeo.step[n][cannon_right ? Left : Right];
-
-    Squares across, along;
-    for (Dir d : {Up, Down}) across.push(kGeo.step[n][d]);
-    for (Dir d : {Left, Right})
-        if (kGeo.step[n][d] >= 0) along.push(kGeo.step[n][d]);
-
-    const int above = kGeo.step[n][Up], below = kGeo.step[n][Down];
-    const Placement line{.when = line_squares,
-                         .guard = static_cast<int8_t>(away),
-                         .on_guard = Then::Next,
-                         .scan = across,
-                         .tries = each_slot(toward),
-                         .on_miss = Then::Next};
-    const Placement column_above{.when = column_above_squares(n),
-                                 .guard = static_cast<int8_t>(below),
-                                 .scan = along,
-                                 .tries = each_slot(above)};
-    const Placement column_below{
-        .guard = static_cast<int8_t>(above), .scan = along, .tries = each_slot(below)};
-
-    CannonChain c;
-    c.placements = {line, column_above, column_below};
-    if (away >= 0) c.fallback = each_slot(away);
-    return c;
-}
-
 // The flat form of a chain: its escape scans under their guards, then one search of `targets`, every
 // one for the first slot before any for the second, whatever the cannon's position.
 constexpr CannonChain flat(CannonChain c, const Squares& targets) {

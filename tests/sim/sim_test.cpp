@@ -46,7 +46,8 @@ TEST(SimTest, GamesEndWithAResultAndNoViolation) {
     for (const auto& g : sim::run(opt).games) {
         EXPECT_TRUE(g.violations.empty()) << "game " << g.game << ": " << g.violations.front().what;
         EXPECT_GE(g.winner, 1) << "game " << g.game;
-        EXPECT_LE(g.winner, 3) << "game " << g.game;
+        // 4: the human surrendered a position without a move.
+        EXPECT_LE(g.winner, 4) << "game " << g.game;
     }
 }
 
