@@ -32,14 +32,6 @@ constexpr MoveOrder kMoveOrders[] = {
     {21, {20, 17, 25, 22}},  // JM_21_Red
 };
 
-// Every capture evaluator in neighbour order, then the move tests in `moves`.
-constexpr Calls captures_then(const Squares& neighbours, const Squares& moves) {
-    Calls c;
-    for (int8_t m : neighbours) c.push({Eval::Att, m});
-    for (int8_t m : moves) c.push({Eval::Move, m});
-    return c;
-}
-
 constexpr MemberPlan member(int n) {
     MemberPlan p = template_member(n, column_chain(n));
     for (Kind k : {Ma, Bing}) p.section[k].option = paired(p.section[k].neighbours);
@@ -50,7 +42,7 @@ constexpr MemberPlan member(int n) {
             for (Kind k : {Xiang, Che, Ma}) p.section[k].flip[First] = {};
     for (const MoveOrder& r : kMoveOrders)
         if (r.n == n) {
-            p.section[Jiang].option = captures_then(p.section[Jiang].neighbours, r.order);
+            p.section[Jiang].option = captures_then_moves(p.section[Jiang].neighbours, r.order);
             p.cannon_moves = r.order;
         }
     return p;

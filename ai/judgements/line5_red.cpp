@@ -47,10 +47,7 @@ constexpr MemberPlan member(int n) {
         if (s == n) p.section[Bing].threat = p.section[Bing].threat | KindSet{Pao};
     for (const MoveOrder& r : kOwnMoveOrder) {
         if (r.n != n) continue;
-        Calls general;
-        for (int8_t m : p.section[Jiang].neighbours) general.push({Eval::Att, m});
-        for (int8_t m : r.order) general.push({Eval::Move, m});
-        p.section[Jiang].option = general;
+        p.section[Jiang].option = captures_then_moves(p.section[Jiang].neighbours, r.order);
         p.cannon_moves = r.order;
     }
     return p;

@@ -35,14 +35,6 @@ constexpr int kGeneralCapturesInNeighbourOrder[] = {
     30,  // JM_30_Back, JM_30_Red: captures 29, 26, 31, then moves 26, 29, 31
 };
 
-// Capture evaluators over `att`, then move tests over `moves`.
-constexpr Calls captures_then_moves(const Squares& att, const Squares& moves) {
-    Calls c;
-    for (int8_t m : att) c.push({Eval::Att, m});
-    for (int8_t m : moves) c.push({Eval::Move, m});
-    return c;
-}
-
 // The line case, else the column case above n; the column case's escape scan along the line follows
 // the neighbour order (30 before 28 on square 29).
 constexpr CannonChain chain(int n) {

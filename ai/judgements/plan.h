@@ -228,12 +228,16 @@ constexpr Dir opposite(Dir d) {
     return d == Up ? Down : d == Down ? Up : d == Left ? Right : Left;
 }
 
+// Capture evaluators over `att`, then move tests over `moves`, each in order.
+constexpr Calls captures_then_moves(const Squares& att, const Squares& moves) {
+    Calls c;
+    for (int8_t m : att) c.push({Eval::Att, m});
+    for (int8_t m : moves) c.push({Eval::Move, m});
+    return c;
+}
 // Capture evaluators then move tests, each over `squares` in order.
 constexpr Calls all_then_all(const Squares& squares) {
-    Calls c;
-    for (int8_t m : squares) c.push({Eval::Att, m});
-    for (int8_t m : squares) c.push({Eval::Move, m});
-    return c;
+    return captures_then_moves(squares, squares);
 }
 // Capture evaluator and move test of each square in turn.
 constexpr Calls paired(const Squares& squares) {
