@@ -1,7 +1,6 @@
-// Board line 6, squares 24 and 25 in both colours and the red pieces on 26 and 27 (JM_26_Back,
-// JM_27_Back): the template's sections with each neighbour's capture and move test paired for the
-// horse and the soldier, a threatening cannon on the board line or else above in the column (only one
-// square lies below), and this part's rows.
+// Board line 6, squares 24..27: the template's sections with each neighbour's capture and move test
+// paired for the horse and the soldier, a threatening cannon on the board line or else above in the
+// column (only one square lies below), and this line's rows.
 #include "ai/judgements/lines.h"
 
 namespace dc::jm {
@@ -13,17 +12,13 @@ struct MemberRow {
     Side judged;
 };
 
-// The members of this file.
-constexpr MemberRow kMembers[] = {
-    {24, Red}, {24, Black}, {25, Red}, {25, Black}, {26, Red}, {27, Red},
-};
-
 // The soldier's threat test also counts an adjacent enemy cannon (which its immediate capture still
 // never takes).
 constexpr MemberRow kSoldierFearsCannon[] = {
     {24, Black},  // JM_24_Red
     {25, Red},    // JM_25_Back
     {27, Red},    // JM_27_Back
+    {26, Black},  // JM_26_Red
 };
 
 constexpr MemberPlan member(int n, Side judged) {
@@ -32,14 +27,6 @@ constexpr MemberPlan member(int n, Side judged) {
     for (const MemberRow& r : kSoldierFearsCannon)
         if (r.n == n && r.judged == judged) p.section[Bing].threat = p.section[Bing].threat | KindSet{Pao};
     return p;
-}
-
-constexpr size_t kCount = std::size(kMembers);
-
-constexpr std::array<MemberPlan, kCount> build() {
-    std::array<MemberPlan, kCount> l{};
-    for (size_t i = 0; i < kCount; ++i) l[i] = member(kMembers[i].n, kMembers[i].judged);
-    return l;
 }
 
 // The cannon-threat chain of square n against its member table: line-cannon squares, line case
@@ -63,22 +50,22 @@ static_assert(chain_is(27, {24, 25}, -1, {23, 31}, 26, 31, {26}, 23, {31}));
 // The cannon's rays: up the column, then along the board line toward its longer end.
 static_assert(rays_in(24) == Rays{Up, Right} && rays_in(25) == Rays{Up, Right});
 static_assert(rays_in(26) == Rays{Up, Left} && rays_in(27) == Rays{Up, Left});
+static_assert(kGeo.ray[26][Up][5] == 2 && kGeo.ray_len[26][Left] == 2 && kGeo.ray_len[27][Left] == 3);
 
 }  // namespace
 
-constexpr std::array<MemberPlan, kCount> kLine6 = build();
+constexpr LinePlans kLine6 = line_plans(6, member);
 
-static_assert(kLine6[0].section[Bing].threat == kThreat[Bing]);
-static_assert(kLine6[1].section[Bing].threat == (kThreat[Bing] | KindSet{Pao}));
-static_assert(kLine6[2].section[Ma].option == paired({21, 24, 26, 29}));
-static_assert(kLine6[5].section[Che].option == all_then_all({23, 26, 31}));
+// [column][0: JM_<n>_Red, 1: JM_<n>_Back]
+static_assert(kLine6.member[0][1].section[Bing].threat == kThreat[Bing]);
+static_assert(kLine6.member[0][0].section[Bing].threat == (kThreat[Bing] | KindSet{Pao}));
+static_assert(kLine6.member[2][0].section[Bing].threat == (kThreat[Bing] | KindSet{Pao}));
+static_assert(kLine6.member[3][0].section[Bing].threat == kThreat[Bing]);
+static_assert(kLine6.member[1][1].section[Ma].option == paired({21, 24, 26, 29}));
+static_assert(kLine6.member[3][1].section[Che].option == all_then_all({23, 26, 31}));
 
 const std::vector<Member>& line6_members() {
-    static const std::vector<Member> m = [] {
-        std::vector<Member> out;
-        for (size_t i = 0; i < kCount; ++i) out.push_back({kMembers[i].n, kMembers[i].judged, kLine6[i]});
-        return out;
-    }();
+    static const std::vector<Member> m = members_of(kLine6);
     return m;
 }
 

@@ -23,7 +23,7 @@ PlanTable build_table() {
     PlanTable t{};
     for (const std::vector<Member>* part :
          {&line0_members(), &line1_members(), &line2_members(), &line3_members(), &line4_members(),
-          &line5_members(), &line6_members(), &line6_end_black_members(), &line7_members()})
+          &line5_members(), &line6_members(), &line7_members()})
         for (const Member& m : *part)
             if (m.n >= 0 && m.n < kSquares && m.judged != NoSide)
                 t[static_cast<size_t>(m.n)][static_cast<size_t>(colour_index(m.judged))] = &m.plan;

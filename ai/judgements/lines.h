@@ -19,14 +19,13 @@ struct Member {
 // The eight members of a whole board line's plans.
 std::vector<Member> members_of(const LinePlans& l);
 
-const std::vector<Member>& line0_members();            // squares 0..3 (line0.cpp)
-const std::vector<Member>& line1_members();            // squares 4..7 (line1.cpp)
-const std::vector<Member>& line2_members();            // squares 8..11 (line2.cpp)
-const std::vector<Member>& line3_members();            // squares 12..15 (line3.cpp)
-const std::vector<Member>& line4_members();            // squares 16..19 (line4.cpp)
-const std::vector<Member>& line5_members();            // squares 20..23 (line5.cpp)
-const std::vector<Member>& line6_members();            // JM_24, JM_25, JM_26_Back, JM_27_Back (line6.cpp)
-const std::vector<Member>& line6_end_black_members();  // JM_26_Red, JM_27_Red (line6_end_black.cpp)
-const std::vector<Member>& line7_members();            // squares 28..31 (line7.cpp)
+const std::vector<Member>& line0_members();  // squares 0..3 (line0.cpp)
+const std::vector<Member>& line1_members();  // squares 4..7 (line1.cpp)
+const std::vector<Member>& line2_members();  // squares 8..11 (line2.cpp)
+const std::vector<Member>& line3_members();  // squares 12..15 (line3.cpp)
+const std::vector<Member>& line4_members();  // squares 16..19 (line4.cpp)
+const std::vector<Member>& line5_members();  // squares 20..23 (line5.cpp)
+const std::vector<Member>& line6_members();  // squares 24..27 (line6.cpp)
+const std::vector<Member>& line7_members();  // squares 28..31 (line7.cpp)
 
 }  // namespace dc::jm
