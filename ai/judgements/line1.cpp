@@ -6,17 +6,11 @@ namespace dc::jm {
 
 namespace {
 
-struct MemberRow {
-    int n;
-    Side judged;
-};
-
 // The horse's and the soldier's option scans pair each neighbour's capture and move test;
 // JM_4_Back, JM_4_Red: all captures first, then all moves, as the other kinds.
 constexpr std::array<bool, 4> kPairedOptionScan = {false, true, true, true};
 
-// The soldier's threat test also counts an adjacent enemy cannon (which its immediate capture
-// still never takes).
+// The soldier also counts an adjacent enemy cannon as a threat.
 constexpr MemberRow kSoldierFearsCannon[] = {
     {4, Red},    // JM_4_Back
     {6, Red},    // JM_6_Back
@@ -33,8 +27,7 @@ constexpr MemberPlan member(int n, Side judged) {
     MemberPlan p = template_member(n, exclusive_chain(n, Down));
     if (kPairedOptionScan[column_of(n)])
         for (Kind k : {Ma, Bing}) p.section[k].option = paired(p.section[k].neighbours);
-    for (const MemberRow& r : kSoldierFearsCannon)
-        if (r.n == n && r.judged == judged) p.section[Bing].threat = p.section[Bing].threat | KindSet{Pao};
+    soldier_fears_cannon(p, kSoldierFearsCannon, n, judged);
     for (int g : kGeneralLogsTarget)
         if (g == n) p.section[Jiang].forced_log = ForcedLog::Target;
     return p;

@@ -9,18 +9,13 @@ namespace {
 // The placements of `stepwise_chain`, in the order they are tried.
 enum Case : uint8_t { kLineCase, kAbove, kBelow, CASE_NB };
 
-struct MemberRow {
-    int n;
-    Side judged;
-};
 struct SectionRow {
     int n;
     Side judged;
     Kind kind;
 };
 
-// The soldier's threat test also counts an adjacent enemy cannon (which its immediate capture
-// still never takes).
+// The soldier also counts an adjacent enemy cannon as a threat.
 constexpr MemberRow kSoldierFearsCannon[] = {
     {8, Red},     // JM_8_Back
     {10, Red},    // JM_10_Back
@@ -67,8 +62,7 @@ constexpr bool names(const Row& r, int n, Side judged) {
 constexpr MemberPlan member(int n, Side judged) {
     MemberPlan p = template_member(n, stepwise_chain(n));
     for (Kind k : {Ma, Bing}) p.section[k].option = paired(p.section[k].neighbours);
-    for (const MemberRow& r : kSoldierFearsCannon)
-        if (names(r, n, judged)) p.section[Bing].threat = p.section[Bing].threat | KindSet{Pao};
+    soldier_fears_cannon(p, kSoldierFearsCannon, n, judged);
     for (const FlipRow& r : kFlipRows)
         if (names(r, n, judged)) p.section[r.kind].flip[r.rank] = p.section[r.kind].flip[r.rank] | r.kinds;
     for (const SectionRow& r : kFlipsAnyBelow)

@@ -7,13 +7,7 @@ namespace dc::jm {
 
 namespace {
 
-struct MemberRow {
-    int n;
-    Side judged;
-};
-
-// The soldier's threat test also counts an adjacent enemy cannon (which its immediate capture still
-// never takes).
+// The soldier also counts an adjacent enemy cannon as a threat.
 constexpr MemberRow kSoldierFearsCannon[] = {
     {20, Black},  // JM_20_Red
     {22, Black},  // JM_22_Red
@@ -40,8 +34,7 @@ constexpr MoveOrder kMoveOrders[] = {
 constexpr MemberPlan member(int n, Side judged) {
     MemberPlan p = template_member(n, column_chain(n));
     for (Kind k : {Ma, Bing}) p.section[k].option = paired(p.section[k].neighbours);
-    for (const MemberRow& r : kSoldierFearsCannon)
-        if (r.n == n && r.judged == judged) p.section[Bing].threat = p.section[Bing].threat | KindSet{Pao};
+    soldier_fears_cannon(p, kSoldierFearsCannon, n, judged);
     for (int s : kSteppersFlipNothing)
         if (s == n)
             for (Kind k : {Xiang, Che, Ma}) p.section[k].flip[First] = {};

@@ -7,13 +7,7 @@ namespace dc::jm {
 
 namespace {
 
-struct MemberRow {
-    int n;
-    Side judged;
-};
-
-// The soldier's threat test also counts an adjacent enemy cannon (which its immediate capture still
-// never takes).
+// The soldier also counts an adjacent enemy cannon as a threat.
 constexpr MemberRow kSoldierFearsCannon[] = {
     {24, Black},  // JM_24_Red
     {25, Red},    // JM_25_Back
@@ -24,8 +18,7 @@ constexpr MemberRow kSoldierFearsCannon[] = {
 constexpr MemberPlan member(int n, Side judged) {
     MemberPlan p = template_member(n, exclusive_chain(n, Up));
     for (Kind k : {Ma, Bing}) p.section[k].option = paired(p.section[k].neighbours);
-    for (const MemberRow& r : kSoldierFearsCannon)
-        if (r.n == n && r.judged == judged) p.section[Bing].threat = p.section[Bing].threat | KindSet{Pao};
+    soldier_fears_cannon(p, kSoldierFearsCannon, n, judged);
     return p;
 }
 

@@ -15,13 +15,7 @@ constexpr int kLine = 7;
 // the forced exchange and everything the cannon decides go in ascending order.
 constexpr std::array<Squares, 4> kNeighbourOrder = {{{24, 29}, {30, 25, 28}, {29, 26, 31}, {27, 30}}};
 
-struct MemberRow {
-    int n;
-    Side judged;
-};
-
-// The soldier's threat test also counts an adjacent enemy cannon (which its immediate capture
-// still never takes).
+// The soldier also counts an adjacent enemy cannon as a threat.
 constexpr MemberRow kSoldierFearsCannon[] = {
     {29, Red},    // JM_29_Back
     {31, Red},    // JM_31_Back
@@ -60,8 +54,7 @@ constexpr MemberPlan member(int n, Side judged) {
     p.section[Jiang].option = all_then_all(ascending);
     for (int g : kGeneralCapturesInNeighbourOrder)
         if (g == n) p.section[Jiang].option = captures_then_moves(order, ascending);
-    for (const MemberRow& r : kSoldierFearsCannon)
-        if (r.n == n && r.judged == judged) p.section[Bing].threat = p.section[Bing].threat | KindSet{Pao};
+    soldier_fears_cannon(p, kSoldierFearsCannon, n, judged);
     return p;
 }
 

@@ -416,4 +416,21 @@ constexpr MemberPlan template_member(int n, const CannonChain& chain) {
     return p;
 }
 
+// ======== member rows shared by the board lines ========
+
+// A row naming one member: square n and the judged colour (JM_<n>_Back judges Red, JM_<n>_Red
+// Black).
+struct MemberRow {
+    int n;
+    Side judged;
+};
+
+// The soldier's threat test also counts an adjacent enemy cannon (which its immediate capture
+// still never takes) in the members that `rows` name.
+template <size_t N>
+constexpr void soldier_fears_cannon(MemberPlan& p, const MemberRow (&rows)[N], int n, Side judged) {
+    for (const MemberRow& r : rows)
+        if (r.n == n && r.judged == judged) p.section[Bing].threat = p.section[Bing].threat | KindSet{Pao};
+}
+
 }  // namespace dc::jm
