@@ -18,6 +18,7 @@ int main(int argc, char** argv) {
     app.add_option("--max-plies", opt.max_plies, "a game with more actions counts as a violation")
         ->check(CLI::PositiveNumber);
     app.add_flag("--verbose", opt.verbose, "print each game's log");
+    app.add_flag("--log-digest", opt.log_digest, "print a hash of every game's log lines, in order");
     CLI11_PARSE(app, argc, argv);
     std::string out;
     const int rc = sim::report(opt, sim::run(opt), out);

@@ -167,6 +167,7 @@ GameResult play_game(const Options& opt, int game) {
 
     plat::Engine e;
     e.set_keep_events(opt.verbose);
+    e.log().set_digest(opt.log_digest);
     plat::HostOptions host;
     host.seed = seed;
     game::install(e, host);
@@ -282,6 +283,16 @@ GameResult play_game(const Options& opt, int game) {
         }
     }
     r.virtual_seconds = e.time();
+    // The store as the game left it: score, level, counters, bookkeeping and the last blackboard.
+    e.store().for_each([&](plat::Key k, bool is_text, int v, const std::string& text) {
+        for (const char c : k.name()) sig = mix(sig, static_cast<unsigned char>(c));
+        if (is_text)
+            for (const char c : text) sig = mix(sig, static_cast<unsigned char>(c));
+        else
+            sig = mix(sig, static_cast<uint64_t>(static_cast<uint32_t>(v)));
+    });
+    sig = mix(sig, e.log().count());
+    r.log_digest = e.log().digest();
     r.signature = mix(sig, static_cast<uint64_t>(r.winner));
     if (opt.verbose)
         for (const auto& l : e.log().lines()) r.log += l.text + "\n";
@@ -308,18 +319,28 @@ Summary run(const Options& opt) {
     return s;
 }
 
+uint64_t signature(const Summary& s) {
+    uint64_t sig = 0;
+    for (const GameResult& g : s.games) sig = mix(sig, g.signature);
+    return sig;
+}
+
+uint64_t log_digest(const Summary& s) {
+    uint64_t h = 0;
+    for (const GameResult& g : s.games) h = mix(h, g.log_digest);
+    return h;
+}
+
 int report(const Options& opt, const Summary& s, std::string& out) {
     std::ostringstream os;
     std::map<int, int> by_winner;
     int violations = 0, min_plies = 0, max_plies = 0;
     double plies = 0;
-    uint64_t sig = 0;
     for (const GameResult& g : s.games) {
         ++by_winner[g.winner];
         plies += g.plies;
         min_plies = &g == &s.games.front() ? g.plies : std::min(min_plies, g.plies);
         max_plies = std::max(max_plies, g.plies);
-        sig = mix(sig, g.signature);
         int shown = 0;
         for (const Violation& v : g.violations) {
             ++violations;
@@ -349,8 +370,12 @@ int report(const Options& opt, const Summary& s, std::string& out) {
     std::snprintf(buf, sizeof buf, "wall time: %.3f s, games per second: %.0f\n", s.wall_seconds,
                   s.wall_seconds > 0 ? n / s.wall_seconds : 0.0);
     os << buf;
-    std::snprintf(buf, sizeof buf, "signature: %016llx\n", static_cast<unsigned long long>(sig));
+    std::snprintf(buf, sizeof buf, "signature: %016llx\n", static_cast<unsigned long long>(signature(s)));
     os << buf;
+    if (opt.log_digest) {
+        std::snprintf(buf, sizeof buf, "log digest: %016llx\n", static_cast<unsigned long long>(log_digest(s)));
+        os << buf;
+    }
     out = os.str();
     return violations ? 1 : 0;
 }

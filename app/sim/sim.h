@@ -17,6 +17,7 @@ struct Options {
     int max_plies = 3000;
     double stall_seconds = 120;  // virtual time without an action before a game counts as stalled
     bool verbose = false;        // print the game's log
+    bool log_digest = false;     // hash every log line of every game (GameResult::log_digest)
 };
 
 struct Violation {
@@ -32,7 +33,10 @@ struct GameResult {
     int plies = 0;
     double virtual_seconds = 0;
     std::vector<Violation> violations;
-    uint64_t signature = 0;  // hash of every action, for "same seed, same games"
+    // Hash of the board after every action, the store as the game left it, the number of log lines
+    // and the result: the same seed gives the same games, and a change of play changes it.
+    uint64_t signature = 0;
+    uint64_t log_digest = 0;  // with Options::log_digest: hash of every log line, in order
     std::string log;         // with Options::verbose
 };
 
@@ -46,6 +50,9 @@ uint64_t game_seed(uint64_t seed, int game);
 
 GameResult play_game(const Options& opt, int game);
 Summary run(const Options& opt);
+// The run's signature and log digest: the games' own, folded in game order.
+uint64_t signature(const Summary& s);
+uint64_t log_digest(const Summary& s);
 // Prints the summary; returns the exit status (1 when any game broke an invariant).
 int report(const Options& opt, const Summary& s, std::string& out);
 

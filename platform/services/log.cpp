@@ -17,6 +17,12 @@ bool Log::open_file(const std::filesystem::path& path) {
 
 void Log::write(LogLevel level, std::string_view line) {
     ++count_;
+    if (digest_on_) {
+        // FNV-1a over the level and the text, with the line's end folded in.
+        uint64_t h = digest_ ^ static_cast<uint64_t>(level);
+        for (const char c : line) h = (h ^ static_cast<unsigned char>(c)) * 0x100000001B3ull;
+        digest_ = (h ^ 0x0Au) * 0x100000001B3ull;
+    }
     static constexpr const char* kTag[] = {"", "warning: ", "error: "};
     const char* tag = kTag[static_cast<int>(level)];
     if (file_) {

@@ -1,6 +1,7 @@
 #pragma once
 // The log: UTF-8 lines kept in order for tests and scripts, optionally echoed to a file and stderr.
 
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -33,6 +34,9 @@ public:
     // Keep lines in memory (default) or only count them (long simulations).
     void set_keep(bool keep) { keep_ = keep; }
     void clear() { lines_.clear(); }
+    // A running hash of every line written (level and text), whether kept or not; off by default.
+    void set_digest(bool on) { digest_on_ = on; }
+    uint64_t digest() const { return digest_; }
     // Errors and warnings also go to stderr when on.
     void set_echo(bool on) { echo_ = on; }
     // Every line also goes to this file (appended); false when it cannot be opened.
@@ -43,6 +47,8 @@ private:
     size_t count_ = 0;
     bool keep_ = true;
     bool echo_ = false;
+    bool digest_on_ = false;
+    uint64_t digest_ = 0;
     std::FILE* file_ = nullptr;
 };
 

@@ -1,14 +1,51 @@
 // The simulator itself: the same seed plays the same games, whatever the number of jobs.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <fstream>
+#include <map>
+#include <sstream>
+
 #include "app/sim/sim.h"
 
 namespace {
 
-uint64_t signature(const sim::Summary& s) {
-    uint64_t h = 0;
-    for (const auto& g : s.games) h = h * 1000003u ^ g.signature;
-    return h;
+using sim::signature;
+
+std::string hex(uint64_t v) {
+    char buf[20];
+    std::snprintf(buf, sizeof buf, "%016llx", static_cast<unsigned long long>(v));
+    return buf;
+}
+
+// tests/sim/pinned.txt: `name value` lines; # starts a comment.
+std::map<std::string, std::string> pinned_values() {
+    std::ifstream in(DARKCHESS_SOURCE_DIR "/tests/sim/pinned.txt");
+    std::map<std::string, std::string> values;
+    std::string line;
+    while (std::getline(in, line)) {
+        if (line.empty() || line[0] == '#') continue;
+        std::istringstream words(line);
+        std::string name, value;
+        if (words >> name >> value) values[name] = value;
+    }
+    return values;
+}
+
+// The behaviour of the whole game, pinned: 200 seeded games, every board, the store each game left,
+// every log line. A refactor leaves these alone; a change of play updates tests/sim/pinned.txt and
+// says why in its commit message.
+TEST(SimTest, PinnedSignatureOfTwoHundredGames) {
+    const auto pinned = pinned_values();
+    ASSERT_TRUE(pinned.count("signature") && pinned.count("log")) << "tests/sim/pinned.txt is unreadable";
+    sim::Options opt;
+    opt.games = 200;
+    opt.seed = 1;
+    opt.jobs = 4;
+    opt.log_digest = true;
+    const sim::Summary s = sim::run(opt);
+    EXPECT_EQ(hex(signature(s)), pinned.at("signature")) << "darkchess-sim --games 200 --seed 1";
+    EXPECT_EQ(hex(sim::log_digest(s)), pinned.at("log")) << "darkchess-sim --games 200 --seed 1 --log-digest";
 }
 
 TEST(SimTest, SameSeedSameGamesWhateverTheJobs) {
