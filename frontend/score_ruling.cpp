@@ -29,6 +29,10 @@ constexpr const char* kExamFailed = "挑戰失敗";
 
 constexpr int kAdGateFromGames = 2;
 
+// The surrender view's title: a question until the surrender is confirmed.
+constexpr const char* kSurrenderAsked = "投降?";
+constexpr const char* kSurrendered = "已投降";
+
 std::string line(char sign, int value) {
     return std::string(1, sign) + std::to_string(value);
 }
@@ -271,6 +275,7 @@ void Score_RC::Let_Me_Go() {
     store().set_int(key::Winner, 4);
     Msg_Box.set_active(true);
     TouXing.set_active(true);
+    TouXing.set_text(kSurrenderAsked);
     Re_Back.set_active(true);
     if (store().get_int(key::Test_Mode) == 1) {
         kaohe_touxiang.set_text("警告!!!考核挑戰投降等同於敗北");
@@ -319,8 +324,10 @@ void Score_RC::ON_LMG() {
     if (gm_ct) {
         gm_ct->GameOver = true;
         gm_ct->Close_All_Chess_Button();
+        gm_ct->show_no_turn();
     }
     Stop_time();
+    TouXing.set_text(kSurrendered);
     // Nothing to go back to: the panel offers a new game instead.
     Re_Back.set_active(false);
     Re_Play.set_active(true);
