@@ -9,6 +9,7 @@
 #include "frontend/AudioManager.h"
 #include "frontend/LeaderboardReporter.h"
 #include "frontend/Score_RC.h"
+#include "frontend/number_roll.h"
 #include "frontend/score_rules.h"
 
 namespace {
@@ -90,6 +91,13 @@ void Score_RC::on_created() {
         Logo_lv[i] = find("Logo_lv0" + std::to_string(i + 1));
         In_Logo_lv[i] = find("In_Logo_lv0" + std::to_string(i + 1));
     }
+    // Created before the game scene starts its game, so before the entry fee is taken.
+    start_roll_at_stored_score();
+}
+
+void Score_RC::start_roll_at_stored_score() {
+    currentNumber = static_cast<float>(store().get_int(key::Player_SC));
+    player_sc.set_text(fe::roll_text(currentNumber) + "/");
 }
 
 void Score_RC::on_start() {
@@ -401,6 +409,9 @@ plat::Routine Score_RC::ReplayDoorOn() {
     R_Set_All_W();
     R_Set_All_Score();
     // One replay, one new game: a reloaded game scene starts its own when it starts.
-    if (!reloading && gm_ct) gm_ct->I_Want_To_Play();
+    if (!reloading && gm_ct) {
+        start_roll_at_stored_score();
+        gm_ct->I_Want_To_Play();
+    }
     leaving_ = false;
 }
