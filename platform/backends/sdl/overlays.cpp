@@ -67,7 +67,7 @@ void Painter::ads(Engine& e) {
     text(showing->placement + (e.ads().test_mode() ? " · 測試模式" : ""), {box.x, box.y + 120, box.w, 50}, 28,
          {180, 186, 200, 255}, Align::Center);
     const int left = std::max(0, static_cast<int>(std::ceil(showing->left - 1e-6)));
-    disc(box.x + box.w / 2, box.y + 310, 90, {70, 120, 200, 255});
+    disc(box.x + box.w / 2, box.y + 310, 90, {50, 96, 180, 255});
     text(std::to_string(left), {box.x, box.y + 240, box.w, 140}, 96, kWhite, Align::Center);
     text("剩餘 " + std::to_string(left) + " 秒", {box.x, box.y + 420, box.w, 60}, 30, {200, 200, 200, 255},
          Align::Center);
@@ -107,7 +107,7 @@ void Painter::leaderboard(const Screen& s) {
         }
     }
     round_rect(kLeaderboardClose, 22, kButton, darker(kButton, 0.3f), 2);
-    text("關閉", inset(kLeaderboardClose, 8), 38, kWhite, Align::Center);
+    text("關閉", inset(kLeaderboardClose, 8), 38, kInk, Align::Center);
 }
 
 }  // namespace plat::sdl
