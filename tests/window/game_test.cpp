@@ -228,4 +228,38 @@ TEST(GameScreens, ModalPanelsDimTheScreenBehindThem) {
     }
 }
 
+// No modal panel cuts through a control or a text: each lies wholly inside the panel, wholly
+// outside it, or holds it. What lies under the panel's own backdrop (the result panel under the ad
+// prompt) and the other modal panels, which never show with it, do not count.
+TEST(GameScreens, ModalPanelsCoverWholeControlsOnly) {
+    auto holds = [](const plat::Rect& r, const plat::Rect& p) {
+        return p.x >= r.x && p.y >= r.y && p.x + p.w <= r.x + r.w && p.y + p.h <= r.y + r.h;
+    };
+    auto in_dialog = [](const plat::UiObject* o) {
+        for (; o; o = o->parent())
+            if (o->style == plat::Style::Dialog) return o;
+        return static_cast<const plat::UiObject*>(nullptr);
+    };
+    for (const char* scene : {"menu", "game"}) {
+        Game g(scene, 1);
+        const auto& objs = g.e.objects();
+        for (size_t i = 0; i < objs.size(); ++i) {
+            const plat::UiObject* d = objs[i];
+            if (d->style != plat::Style::Dialog) continue;
+            const plat::Rect& p = d->rect;
+            size_t from = 0;  // past the last backdrop that holds the panel
+            for (size_t k = 0; k < i; ++k)
+                if (objs[k]->style == plat::Style::Panel && holds(objs[k]->rect, p)) from = k + 1;
+            for (size_t k = from; k < objs.size(); ++k) {
+                const plat::UiObject* o = objs[k];
+                const bool shows = o->is_button || o->is_text || o->style == plat::Style::Panel;
+                if (in_dialog(o) || !shows || o->rect.w <= 0 || o->rect.h <= 0) continue;
+                const plat::Rect& r = o->rect;
+                const bool outside = r.x >= p.x + p.w || r.x + r.w <= p.x || r.y >= p.y + p.h || r.y + r.h <= p.y;
+                EXPECT_TRUE(holds(p, r) || outside || holds(r, p)) << d->name() << " cuts through " << o->name();
+            }
+        }
+    }
+}
+
 }  // namespace
