@@ -2,6 +2,7 @@
 // a 1280 x 720 screen): each text that shows is at least 10 px tall and stands out from what lies
 // behind it by 4.5:1 (WCAG AA); modal panels dim what lies behind them.
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <algorithm>
 #include <cctype>
@@ -48,13 +49,17 @@ int distance(plat::Color a, plat::Color b) {
 struct Game {
     plat::Engine e;
     std::unique_ptr<plat::sdl::Offscreen> view;
+    sqlite3* db = nullptr;  // the leaderboards' own, when a case keeps scores with their dates
+    ~Game() {
+        if (db) sqlite3_close(db);
+    }
     Game(const std::string& scene, const std::function<void(plat::PrefStore&)>& keys, int w = kSmallW,
          int h = kSmallH) {
         game::install(e, plat::HostOptions{.seed = 5});
         keys(e.store());
         e.load_scene_now(scene == "game" ? game::game_scene(e) : game::menu_scene(e));
         plat::sdl::ScreenConfig cfg;
-        cfg.leaderboards = {{"全部等級", "board-a"}, {"等級一", "board-b"}};
+        cfg.leaderboards = {{"全部等級", game::leaderboard_id(e, 1)}, {"等級一", game::leaderboard_id(e, 2)}};
         view = std::make_unique<plat::sdl::Offscreen>(e, cfg, w, h);
     }
     plat::UiObject* obj(const std::string& name) { return e.find_quiet(name).get(); }
@@ -169,7 +174,9 @@ std::vector<ScreenCase> screens() {
         {"menu, how to play", "menu", seen_first_visits, [](Game& g) { g.view->tap("htp_bt"); }},
         {"leaderboards", "menu", seen_first_visits,
          [](Game& g) {
-             g.e.store().set_int("Player_SC", 500);
+             sqlite3_open(":memory:", &g.db);
+             g.e.game_services().set_database(g.db, &g.e.log());
+             g.e.store().set_int("Player_SC", 222000);
              g.view->tap("rank_bt");
          }},
         {"game, start banner", "game", [](plat::PrefStore&) {}, [](Game& g) { g.view->advance(0.5); }},

@@ -103,7 +103,7 @@ void Painter::leaderboard(const Screen& s) {
             const Rect line{box.x + 60, y + 48 + k * row, box.w - 120, row};
             text(std::to_string(k + 1) + ".  " + std::to_string(scores[k].score), line, 28, kInk,
                  Align::Left);
-            text(date_of(scores[k].time), line, 24, kDimText, Align::Right);
+            text(date_of(scores[k].time), line, 28, kDimText, Align::Right);
         }
     }
     round_rect(kLeaderboardClose, 22, kButton, darker(kButton, 0.3f), 2);
