@@ -2,6 +2,7 @@
 #include <CLI/CLI.hpp>
 
 #include <cstdio>
+#include <filesystem>
 #include <optional>
 #include <string>
 
@@ -21,7 +22,8 @@ struct Options {
     bool select = false;
 };
 
-plat::sdl::ScreenConfig screen_config(const plat::Engine& e) {
+plat::sdl::ScreenConfig screen_config(const plat::Engine& e,
+                                      const std::optional<std::filesystem::path>& data_dir = {}) {
     // The leaderboard screen's boards: all levels, then levels 1 to 4 (ids in their settings' order).
     static constexpr struct {
         const char* title;
@@ -30,6 +32,7 @@ plat::sdl::ScreenConfig screen_config(const plat::Engine& e) {
     plat::sdl::ScreenConfig cfg;
     cfg.title = "暗棋 darkchess";
     for (const auto& b : kBoards) cfg.leaderboards.push_back({b.title, game::leaderboard_id(e, b.board)});
+    if (data_dir) cfg.place_file = *data_dir / "window-place";
     return cfg;
 }
 
@@ -83,7 +86,7 @@ int main(int argc, char** argv) {
     host.log_file = host.data_dir.has_value();
     game::install(e, host);
 
-    if (!o.screenshot) return plat::sdl::run_window(e, screen_config(e), game::menu_scene(e));
+    if (!o.screenshot) return plat::sdl::run_window(e, screen_config(e, host.data_dir), game::menu_scene(e));
     const std::string scene = o.scene == "game" ? game::game_scene(e) : game::menu_scene(e);
     if (!e.load_scene_now(scene)) {
         std::fprintf(stderr, "darkchess: no scene named \"%s\"\n", scene.c_str());

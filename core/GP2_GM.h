@@ -111,6 +111,10 @@ public:
     void Red_Chess_CT();
     void Close_All_Chess_Button();
     plat::Routine Off_S_msg();
+    // The turn's display (both turn lamps, "輪到你" and "電腦思考中") set for the side to move, or
+    // all off once the game is over.
+    void show_turn(bool player);
+    void show_no_turn();
 
     // Bookkeeping.
     void Red_Or_Back();

@@ -66,22 +66,32 @@ void GP2_GM::Who_is_next() {
 
 void GP2_GM::Player_ST_True() {
     if (!PlayerStatus) return;
-    P_Tn.set_active(true);
-    Stop_P_Hand.set_active(false);
-    objects.PlayNow.set_interactable(true);
-    objects.COMNow.set_interactable(false);
+    show_turn(true);
     start(Player_Button_CT());
     if (s_rc) s_rc->CountDownTimer();
 }
 
 void GP2_GM::Player_ST_False() {
     if (PlayerStatus) return;
-    P_Tn.set_active(false);
-    Stop_P_Hand.set_active(true);
-    objects.PlayNow.set_interactable(false);
-    objects.COMNow.set_interactable(true);
+    show_turn(false);
     Close_All_Chess_Button();
     if (s_rc) s_rc->Stop_time();
+}
+
+void GP2_GM::show_turn(bool player) {
+    // A hand-over that ends the game still passes the turn on: the result keeps the display off.
+    if (GameOver) return show_no_turn();
+    P_Tn.set_active(player);
+    Stop_P_Hand.set_active(!player);
+    objects.PlayNow.set_interactable(player);
+    objects.COMNow.set_interactable(!player);
+}
+
+void GP2_GM::show_no_turn() {
+    P_Tn.set_active(false);
+    Stop_P_Hand.set_active(false);
+    objects.PlayNow.set_interactable(false);
+    objects.COMNow.set_interactable(false);
 }
 
 plat::Routine GP2_GM::Player_Button_CT() {

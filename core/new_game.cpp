@@ -39,8 +39,9 @@ void GP2_GM::I_Want_To_Play() {
 void GP2_GM::GameOver_CT() {
     if (GameOver) {
         game_back.set_active(true);
-        // Nothing may be played behind the result: every square button goes off.
+        // Nothing may be played behind the result: every square button goes off, and no turn shows.
         Close_All_Chess_Button();
+        show_no_turn();
         if (s_rc) s_rc->Victory_Ruling();
         play_sound("Cheng");
         return;
@@ -96,6 +97,7 @@ plat::Routine GP2_GM::S_Off_P_Hand_CT() {
 plat::Routine GP2_GM::S_Off_C_Hand_CT() {
     co_await plat::wait(2);
     F_Hand_C.set_active(false);
-    // The computer's first action is an ordinary flip, without the computer-turn driver.
-    Com_Open();
+    // The computer's first action is an ordinary flip, without the computer-turn driver; like every
+    // stage it does nothing once the game is over (a surrender confirmed under the start banner).
+    if (!GameOver) Com_Open();
 }

@@ -101,6 +101,9 @@ private:
     void loss();
     bool ad_gate_closed();
     void advance_roll();
+    // The score roll of this game's result starts from the score before the game: the stored
+    // score before the game's entry fee is taken.
+    void start_roll_at_stored_score();
     void watch_player_action();
 
     // The game was already ruled by a confirmed surrender: no later ruling scores it again.

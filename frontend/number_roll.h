@@ -3,7 +3,6 @@
 // per second, never past the target.
 
 #include <cmath>
-#include <cstdio>
 #include <string>
 
 namespace fe {
@@ -28,12 +27,9 @@ inline void roll_by(float& initial, float& desired, float current, float step) {
     desired += step;
 }
 
-// A rolled number as shown: plain decimal, whole once it lands on a whole value.
+// A rolled number as shown: the nearest whole number, in plain decimal.
 inline std::string roll_text(float v) {
-    if (v == std::trunc(v) && std::fabs(v) < 1e15f) return std::to_string(static_cast<long long>(v));
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%.7g", static_cast<double>(v));
-    return buf;
+    return std::to_string(std::llround(static_cast<double>(v)));
 }
 
 }  // namespace fe

@@ -9,6 +9,7 @@
 #include "frontend/AudioManager.h"
 #include "frontend/LeaderboardReporter.h"
 #include "frontend/Score_RC.h"
+#include "frontend/number_roll.h"
 #include "frontend/score_rules.h"
 
 namespace {
@@ -28,6 +29,10 @@ constexpr int kExamFailedScore = 100;
 constexpr const char* kExamFailed = "挑戰失敗";
 
 constexpr int kAdGateFromGames = 2;
+
+// The surrender view's title: a question until the surrender is confirmed.
+constexpr const char* kSurrenderAsked = "投降?";
+constexpr const char* kSurrendered = "已投降";
 
 std::string line(char sign, int value) {
     return std::string(1, sign) + std::to_string(value);
@@ -86,6 +91,13 @@ void Score_RC::on_created() {
         Logo_lv[i] = find("Logo_lv0" + std::to_string(i + 1));
         In_Logo_lv[i] = find("In_Logo_lv0" + std::to_string(i + 1));
     }
+    // Created before the game scene starts its game, so before the entry fee is taken.
+    start_roll_at_stored_score();
+}
+
+void Score_RC::start_roll_at_stored_score() {
+    currentNumber = static_cast<float>(store().get_int(key::Player_SC));
+    player_sc.set_text(fe::roll_text(currentNumber) + "/");
 }
 
 void Score_RC::on_start() {
@@ -271,6 +283,7 @@ void Score_RC::Let_Me_Go() {
     store().set_int(key::Winner, 4);
     Msg_Box.set_active(true);
     TouXing.set_active(true);
+    TouXing.set_text(kSurrenderAsked);
     Re_Back.set_active(true);
     if (store().get_int(key::Test_Mode) == 1) {
         kaohe_touxiang.set_text("警告!!!考核挑戰投降等同於敗北");
@@ -319,8 +332,10 @@ void Score_RC::ON_LMG() {
     if (gm_ct) {
         gm_ct->GameOver = true;
         gm_ct->Close_All_Chess_Button();
+        gm_ct->show_no_turn();
     }
     Stop_time();
+    TouXing.set_text(kSurrendered);
     // Nothing to go back to: the panel offers a new game instead.
     Re_Back.set_active(false);
     Re_Play.set_active(true);
@@ -394,6 +409,9 @@ plat::Routine Score_RC::ReplayDoorOn() {
     R_Set_All_W();
     R_Set_All_Score();
     // One replay, one new game: a reloaded game scene starts its own when it starts.
-    if (!reloading && gm_ct) gm_ct->I_Want_To_Play();
+    if (!reloading && gm_ct) {
+        start_roll_at_stored_score();
+        gm_ct->I_Want_To_Play();
+    }
     leaving_ = false;
 }

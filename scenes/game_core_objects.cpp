@@ -1,6 +1,8 @@
 // The game scene's objects that the game core names, and its behaviours. Layout in logical units
 // (720 x 1280): the computer's panel above the board (y 60..245), the board of 4 x 8 squares of
 // 150 x 110 (x 60..660, y 250..1130), the player's panel below (y 1135..1280), overlays on top.
+#include <tuple>
+
 #include "ai/evaluators/ChessAttribute.h"
 #include "ai/evaluators/Chess_Pao_MoveAtt.h"
 #include "core/C_Input.h"
@@ -26,11 +28,13 @@ constexpr Color kBan{200, 40, 40, 255};
 // A side panel: a row for its turn lamp and colour, and a row of tallies per captured colour. The
 // right edges are the front end's (in-game score panel above, surrender and timer below).
 struct PanelRows {
-    float lamp, black_tallies, red_tallies, height, tally_step;
+    float lamp, black_tallies, red_tallies, height;
 };
-constexpr PanelRows kComPanel{66, 128, 188, 56, 50};
-constexpr PanelRows kPlayerPanel{1232, 1140, 1186, 44, 39};
-constexpr float kTallyX = 140;
+constexpr PanelRows kComPanel{66, 128, 188, 56};
+constexpr PanelRows kPlayerPanel{1232, 1140, 1186, 44};
+// A tally: the piece's picture, its count to the right of it.
+constexpr float kTallyX = 136, kTallyStep = 52, kTallyPicture = 38, kCountW = 18, kCountH = 40;
+constexpr int kCountFont = 28;
 
 ObjectDef label(std::string name, Rect r, std::string text, int font, bool active = true) {
     return {.name = std::move(name),
@@ -122,7 +126,7 @@ void add_tallies(plat::SceneDef& s, dc::Captor who, const PanelRows& rows) {
         const float y = colour == dc::Black ? rows.black_tallies : rows.red_tallies;
         for (int k = dc::Jiang; k < dc::KIND_NB; ++k) {
             const std::string& button = dc::tally_name(who, colour, k);
-            const Rect r{kTallyX + rows.tally_step * (k - 1), y, rows.tally_step - 2, rows.height};
+            const Rect r{kTallyX + kTallyStep * (k - 1), y, kTallyPicture, rows.height};
             s.objects.push_back({.name = button,
                                  .rect = r,
                                  .style = Style::Lamp,
@@ -133,7 +137,7 @@ void add_tallies(plat::SceneDef& s, dc::Captor who, const PanelRows& rows) {
                                            std::to_string(dc::code_of(colour, dc::Kind(k)))});
             if (k == dc::Jiang) continue;  // the general's tally shows only through its button
             ObjectDef count = label(stems[static_cast<int>(who)][colour == dc::Red] + std::to_string(k),
-                                    {r.x + r.w - 24, r.y + r.h - 22, 22, 22}, "0", 18);
+                                    {r.x + r.w - 2, r.y + r.h - kCountH, kCountW, kCountH}, "0", kCountFont);
             count.parent = button;
             count.align = plat::Align::Right;
             s.objects.push_back(std::move(count));
@@ -146,26 +150,32 @@ void add_side_panels(plat::SceneDef& s) {
                 ph = kPlayerPanel.height;
     // The computer's side.
     s.objects.push_back(lamp("COMNow", {20, com, 110, ch}, "電腦"));
-    s.objects.back().color = {214, 76, 60, 255};
+    s.objects.back().color = {184, 52, 40, 255};
+    s.objects.back().text_color = {255, 255, 255, 255};
     s.objects.push_back(label("com_Back", {140, com, 90, ch}, "黑方", 30, false));
     s.objects.push_back(label("com_Red", {140, com, 90, ch}, "紅方", 30, false));
     s.objects.push_back(piece_picture("com_chessback", {240, com, ch, ch}, "B1", false));
     s.objects.push_back(piece_picture("com_chessred", {240, com, ch, ch}, "R9", false));
     s.objects.push_back(label("Mang_On", {310, com, 110, ch}, "盲棋", 30, false));
-    s.objects.push_back(label("step_all", {20, kComPanel.black_tallies, 110, ch}, "- 0 -", 30));
-    s.objects.push_back(label("kongbu8", {20, kComPanel.red_tallies, 110, ch}, "-0-", 30));
+    // The two counters, each with its caption: actions so far, and empty moves in a row.
+    for (auto [name, caption, text, y] : {std::tuple{"step_all", "步數", "- 0 -", kComPanel.black_tallies},
+                                          std::tuple{"kongbu8", "空步", "-0-", kComPanel.red_tallies}}) {
+        s.objects.push_back(label(std::string(name) + "_caption", {14, y, 52, ch}, caption, 22));
+        s.objects.back().align = plat::Align::Left;
+        s.objects.push_back(label(name, {64, y, 70, ch}, text, 28));
+    }
     add_tallies(s, dc::Captor::Com, kComPanel);
     // The player's side.
     add_tallies(s, dc::Captor::Player, kPlayerPanel);
-    s.objects.push_back(lamp("PlayNow", {20, ply, 100, ph}, "玩家"));
+    s.objects.push_back(lamp("PlayNow", {16, ply, 96, ph}, "玩家"));
     s.objects.back().color = {60, 160, 90, 255};
-    s.objects.push_back(label("player_Back", {130, ply, 70, ph}, "黑方", 26, false));
-    s.objects.push_back(label("player_Red", {130, ply, 70, ph}, "紅方", 26, false));
-    s.objects.push_back(piece_picture("player_chessback", {205, ply, ph, ph}, "B1", false));
-    s.objects.push_back(piece_picture("player_chessred", {205, ply, ph, ph}, "R9", false));
-    s.objects.push_back(label("P_Tn", {255, ply, 120, ph}, "輪到你", 26, false));
-    s.objects.push_back(label("Stop_P_Hand", {255, ply, 120, ph}, "電腦思考中", 26, false));
-    s.objects.push_back(label("Stop_Hand", {380, ply, 90, ph}, "禁手", 26, false));
+    s.objects.push_back(label("player_Back", {116, ply, 64, ph}, "黑方", 26, false));
+    s.objects.push_back(label("player_Red", {116, ply, 64, ph}, "紅方", 26, false));
+    s.objects.push_back(piece_picture("player_chessback", {184, ply, ph, ph}, "B1", false));
+    s.objects.push_back(piece_picture("player_chessred", {184, ply, ph, ph}, "R9", false));
+    s.objects.push_back(label("P_Tn", {232, ply, 132, ph}, "輪到你", 24, false));
+    s.objects.push_back(label("Stop_P_Hand", {232, ply, 132, ph}, "電腦思考中", 24, false));
+    s.objects.push_back(label("Stop_Hand", {366, ply, 66, ph}, "禁手", 26, false));
 }
 
 void add_overlays(plat::SceneDef& s) {

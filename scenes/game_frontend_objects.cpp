@@ -18,48 +18,55 @@ using kit::label;
 using kit::panel;
 using plat::Align;
 
-// In-game score panel, at the right edge of the computer's side.
+// In-game score panel, at the right edge of the computer's side: the score before the entry fee
+// across the top; the capture score, the live score and the 100-step bonus below it, beside the
+// level logo and the big-win indicator; the empty-move draw's badge at the bottom.
 void add_in_game_panel(plat::SceneDef& s) {
     auto& o = s.objects;
-    o.push_back(panel("in_game_panel", {500, 62, 216, 180}));
-    for (int i = 1; i <= 4; ++i)
-        o.push_back(badge("In_Logo_lv0" + std::to_string(i), {506, 68, 60, 60}, "Lv." + std::to_string(i), 20,
-                          "in_game_panel", i == 1));
-    o.push_back(label("in_player_sc", {570, 68, 140, 30}, "00", 24, "in_game_panel", Align::Right));
+    o.push_back(panel("in_game_panel", {500, 62, 216, 184}));
+    o.push_back(label("in_player_sc_caption", {506, 64, 52, 36}, "積分", 22, "in_game_panel", Align::Left));
+    o.push_back(label("in_player_sc", {558, 64, 152, 36}, "00", 28, "in_game_panel", Align::Right));
     const char* rows[][2] = {{"吃子", "in_basic_sc"}, {"活棋", "in_live_sc"}, {"百步", "in_bonus_sc"}};
     for (int r = 0; r < 3; ++r) {
-        const float y = 100 + 26.f * r;
-        o.push_back(label(std::string(rows[r][1]) + "_caption", {570, y, 60, 26}, rows[r][0], 20,
+        const float y = 100 + 36.f * r;
+        o.push_back(label(std::string(rows[r][1]) + "_caption", {506, y, 52, 36}, rows[r][0], 22,
                           "in_game_panel", Align::Left));
-        o.push_back(label(rows[r][1], {630, y, 80, 26}, "", 20, "in_game_panel", Align::Right));
+        o.push_back(label(rows[r][1], {558, y, 48, 36}, "", 28, "in_game_panel", Align::Right));
     }
-    o.push_back(badge("kongbu_on", {506, 182, 100, 28}, "空步20", 20, "in_game_panel", false));
-    o.push_back(badge("kongbu_off", {506, 182, 100, 28}, "空步40", 20, "in_game_panel"));
+    for (int i = 1; i <= 4; ++i)
+        o.push_back(badge("In_Logo_lv0" + std::to_string(i), {612, 102, 98, 62}, "Lv." + std::to_string(i), 30,
+                          "in_game_panel", i == 1));
+    o.push_back(badge("kongbu_on", {504, 208, 104, 36}, "空步20", 22, "in_game_panel", false));
+    o.push_back(badge("kongbu_off", {504, 208, 104, 36}, "空步40", 22, "in_game_panel"));
     o.push_back(
-        {.name = "Big_Win_in_G", .parent = "in_game_panel", .rect = {610, 182, 100, 56}, .active = false});
+        {.name = "Big_Win_in_G", .parent = "in_game_panel", .rect = {612, 168, 98, 76}, .active = false});
     o.push_back({.name = "BigWin_LG",
                  .parent = "Big_Win_in_G",
-                 .rect = {610, 182, 100, 28},
+                 .rect = {612, 170, 98, 36},
                  .style = plat::Style::Lamp,
                  .button = true,
                  .text = true,
                  .text_value = "大勝",
-                 .font_size = 20});
-    o.push_back(label("bigwin_in_g", {610, 210, 100, 28}, "", 20, "Big_Win_in_G"));
+                 .font_size = 22});
+    o.push_back(label("bigwin_in_g", {612, 208, 98, 36}, "", 22, "Big_Win_in_G"));
+    o.back().text_color = kit::kWarningInk;
 }
 
 // Move timer, the surrender control and the timeout warning, at the right edge of the player's side.
+// The warning lies over the timer's caption: it is the timer that warns, and the board stays clear.
 void add_timer(plat::SceneDef& s) {
     auto& o = s.objects;
-    o.push_back(button("TouXiang_bt", {420, 1150, 110, 56}, "投降", "Score_RC::Let_Me_Go"));
+    o.push_back(button("TouXiang_bt", {436, 1230, 98, 46}, "投降", "Score_RC::Let_Me_Go"));
+    o.back().font_size = 26;
     o.push_back(panel("timer_panel", {540, 1138, 176, 140}));
     o.push_back(label("timer_caption", {546, 1142, 164, 28}, "時間", 22, "timer_panel", Align::Left));
     o.push_back(label("timerUI", {546, 1170, 164, 54}, "--", 44, "timer_panel"));
     o.push_back(label("timelose_caption", {546, 1230, 90, 40}, "逾時", 22, "timer_panel", Align::Left));
     o.push_back(label("HowMany_TimeLose", {636, 1230, 74, 40}, "0", 28, "timer_panel", Align::Right));
-    o.push_back(panel("msg_timelose", {110, 740, 500, 90}, "", false));
-    o.push_back(label("losetalk", {120, 750, 480, 70}, "", 36, "msg_timelose"));
-    o.back().text_color = {200, 30, 30, 255};
+    o.push_back(panel("msg_timelose", {542, 1140, 172, 36}, "", false));
+    o.back().color = {184, 30, 30, 255};
+    o.push_back(label("losetalk", {546, 1141, 164, 34}, "", 22, "msg_timelose"));
+    o.back().text_color = {255, 255, 255, 255};
 }
 
 // The result panel: the view of the result, its score lines, the rank, and the way out.
@@ -74,7 +81,7 @@ void add_result_panel(plat::SceneDef& s, std::vector<kit::ClickList>& clicks) {
     o.push_back(label("TouXing", {60, 270, 600, 80}, "投降?", 60, "Msg_Box"));
     o.back().active = false;
     o.push_back(label("kaohe_touxiang", {80, 355, 560, 50}, "", 28, "TouXing"));
-    o.back().text_color = {200, 30, 30, 255};
+    o.back().text_color = kit::kWarningInk;
 
     const char* lines[][2] = {{"基本分", "basic_sc"},
                               {"活棋分", "live_sc"},
@@ -96,7 +103,7 @@ void add_result_panel(plat::SceneDef& s, std::vector<kit::ClickList>& clicks) {
     o.push_back(label("all_sc", {300, y, 320, 50}, "", 38, "Msg_Box", Align::Right));
     o.push_back(label("timelosemsg_in_msg", {100, 770, 520, 40}, "逾時判負", 30, "Msg_Box"));
     o.back().active = false;
-    o.back().text_color = {200, 30, 30, 255};
+    o.back().text_color = kit::kWarningInk;
 
     add_rank_display(s, "Msg_Box", 90, 820);
     o.push_back(panel("lv_up_msg", {260, 955, 370, 60}, "Msg_Box", false));
@@ -115,13 +122,14 @@ void add_result_panel(plat::SceneDef& s, std::vector<kit::ClickList>& clicks) {
         button("Re_Play", {380, 1030, 250, 80}, "再來一局", "Score_RC::Replay_Door", "Msg_Box", false));
     clicks.push_back({"Re_Play", {call("SoundCT::SoundBT01")}});
 
-    // The ad gate's prompt, over the result panel.
-    o.push_back(panel("adscanskip_mgs", {110, 520, 500, 300}, "", false));
-    o.push_back(label("adscanskip_text", {130, 540, 460, 140}, "看一則廣告支持我們?", 34, "adscanskip_mgs"));
+    // The ad gate's prompt, over the result panel: it covers the panel's lines and rank whole, and
+    // leaves its title and buttons be.
+    o.push_back(kit::dialog("adscanskip_mgs", {80, 410, 560, 610}));
+    o.push_back(label("adscanskip_text", {110, 440, 500, 300}, "看一則廣告支持我們?", 34, "adscanskip_mgs"));
     o.push_back(
-        button("ads_watch", {130, 700, 220, 90}, "觀看廣告", "Score_RC::Show_AdsCanSkip", "adscanskip_mgs"));
+        button("ads_watch", {110, 880, 230, 90}, "觀看廣告", "Score_RC::Show_AdsCanSkip", "adscanskip_mgs"));
     o.push_back(
-        button("ads_later", {370, 700, 220, 90}, "下次再說", "Score_RC::Next_Time_Ads", "adscanskip_mgs"));
+        button("ads_later", {380, 880, 230, 90}, "下次再說", "Score_RC::Next_Time_Ads", "adscanskip_mgs"));
     for (const char* b : {"ads_watch", "ads_later"}) clicks.push_back({b, {hide("adscanskip_mgs")}});
 }
 

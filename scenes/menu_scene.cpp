@@ -15,6 +15,7 @@ namespace {
 using kit::badge;
 using kit::button;
 using kit::call;
+using kit::dialog;
 using kit::hide;
 using kit::label;
 using kit::panel;
@@ -28,9 +29,9 @@ constexpr float button_y(int row) {
 }
 
 // Switch faces: "on" green with the knob to the right, "off" grey with the knob to the left.
-constexpr plat::Color kSwitchOn{60, 150, 90, 255};
+constexpr plat::Color kSwitchOn{60, 160, 90, 255};
 void switch_off_look(plat::ObjectDef& d) {
-    d.color = {130, 130, 130, 255};
+    d.color = {150, 150, 150, 255};
     d.align = Align::Right;
 }
 
@@ -49,17 +50,23 @@ void add_toggle(plat::SceneDef& s, const std::string& stem, const std::string& o
     lock.interactable = false;
     lock.active = false;
     lock.style = plat::Style::Panel;
-    lock.color = {96, 74, 58, 255};
-    lock.text_color = {230, 214, 190, 255};
+    lock.color = kit::kLocked;
+    lock.text_color = kit::kLockedInk;
     lock.font_size = 28;
     s.objects.push_back(std::move(off));
     s.objects.push_back(std::move(on));
     s.objects.push_back(std::move(lock));
 }
 
-// A panel with a text and the buttons that answer it.
+// Where the modal panels lie: each covers whole controls only (the rank panel, the toggles and
+// their notice; the how-to-play sheet also the menu buttons), never a part of one.
+constexpr Rect kPromptRect{40, 195, 640, 420};
+constexpr float kPromptButtonY = kPromptRect.y + kPromptRect.h - 120;
+constexpr Rect kSheetRect{40, 190, 640, 966};
+
+// A modal panel with a text and the buttons that answer it.
 void add_prompt(plat::SceneDef& s, const std::string& name, Rect r, const std::string& text) {
-    s.objects.push_back(panel(name, r, "", false));
+    s.objects.push_back(dialog(name, r));
     s.objects.push_back(label(name + "_text", {r.x + 30, r.y + 30, r.w - 60, r.h - 160}, text, 34, name));
 }
 
@@ -73,15 +80,17 @@ plat::SceneDef make_menu_scene(plat::Engine& e) {
 
     o.push_back(panel("menu_back", {0, 60, 720, 1220}));
     o.back().color = {70, 45, 30, 255};
-    o.push_back(label("menu_title", {160, 80, 400, 110}, "暗棋", 80));
+    o.push_back(label("menu_title", {170, 80, 380, 110}, "暗棋", 80));
     o.back().text_color = {250, 230, 190, 255};
 
     // Menu music switch: each face switches the music and shows the other face.
-    o.push_back(button("S_On", {600, 75, 100, 60}, "♪ 開", "SoundCT::SoundOff"));
+    o.push_back(button("S_On", {550, 75, 150, 60}, "♪ 開", "SoundCT::SoundOff"));
     o.back().style = plat::Style::Toggle;
     o.back().color = kSwitchOn;
-    o.push_back(button("S_Off", {600, 75, 100, 60}, "♪ 關", "SoundCT::SoundOn", "", false));
+    o.back().font_size = 28;
+    o.push_back(button("S_Off", {550, 75, 150, 60}, "♪ 關", "SoundCT::SoundOn", "", false));
     o.back().style = plat::Style::Toggle;
+    o.back().font_size = 28;
     switch_off_look(o.back());
     clicks.push_back({"S_On", {hide("S_On"), show("S_Off")}});
     clicks.push_back({"S_Off", {hide("S_Off"), show("S_On")}});
@@ -108,12 +117,14 @@ plat::SceneDef make_menu_scene(plat::Engine& e) {
         {"KaoHe_BT_ON",
          {call("LevelLoader::LoadNextLevel"), call("SoundCT::Stop_Bgm01"), call("SoundCT::SoundBT01")}});
     o.push_back(panel("KaoHe_BT_OFF", {kButtonX, button_y(1), kButtonW, kButtonH}, "kao_bt"));
+    o.back().color = kit::kLocked;
     o.push_back(label("kaohe_locked", {kButtonX + 20, button_y(1), 220, kButtonH}, "考核挑戰 勝場", 30,
                       "KaoHe_BT_OFF", Align::Left));
     o.push_back(label("kaohe_win_sc_now", {kButtonX + 250, button_y(1), 60, kButtonH}, "0", 30,
                       "KaoHe_BT_OFF", Align::Right));
     o.push_back(label("kaohe_win_lv", {kButtonX + 310, button_y(1), 80, kButtonH}, "/10", 30, "KaoHe_BT_OFF",
                       Align::Left));
+    for (size_t i = o.size() - 3; i < o.size(); ++i) o[i].text_color = kit::kLockedInk;
     o.push_back(button("rank_bt", {kButtonX, button_y(2), kButtonW, kButtonH}, "排行榜",
                        "LeaderboardReporter::OpenLeaderboard"));
     clicks.push_back({"rank_bt", {call("SoundCT::SoundBT01")}});
@@ -122,32 +133,36 @@ plat::SceneDef make_menu_scene(plat::Engine& e) {
                        "MainMenu::ShowR_ADS", "adsbig_bt", false));
     o.push_back(badge("Close_Play_BT", {kButtonX, button_y(3), kButtonW, kButtonH}, "玩滿7場 開放廣告", 32,
                       "adsbig_bt"));
+    o.back().color = kit::kLocked;
+    o.back().text_color = kit::kLockedInk;
     o.push_back(button("htp_bt", {kButtonX, button_y(4), kButtonW, kButtonH}, "玩法說明", ""));
     clicks.push_back({"htp_bt", {show("htp_panel"), call("SoundCT::SoundBT01")}});
 
     // Panels over the menu.
-    add_prompt(s, "htp_panel", {40, 160, 640, 960},
-               "32枚棋子蓋著洗在半張棋盤上。輪流翻開或走子, 翻出的第一枚棋子決定雙方的顏色。"
-               "棋子依大小吃子: 將 士 象 車 馬 包 卒, 將不吃卒, 卒只吃將與卒; 包隔一子打。"
-               "每步限時25秒, 吃光對方16枚棋子獲勝。");
-    o.push_back(button("htp_close", {260, 1000, 200, 80}, "關閉", "", "htp_panel"));
+    // Its lines break where its phrases end.
+    add_prompt(s, "htp_panel", kSheetRect,
+               "32枚棋子蓋著洗在半張棋盤上。\n輪流翻開或走子,\n翻出的第一枚棋子決定雙方的顏色。\n"
+               "棋子依大小吃子:\n將 士 象 車 馬 包 卒,\n將不吃卒, 卒只吃將與卒;\n包隔一子打。\n"
+               "每步限時25秒,\n吃光對方16枚棋子獲勝。");
+    o.push_back(button("htp_close", {260, kSheetRect.y + kSheetRect.h - 110, 200, 80}, "關閉", "", "htp_panel"));
     clicks.push_back({"htp_close", {hide("htp_panel")}});
 
-    add_prompt(s, "F_Time_Play", {60, 300, 600, 560},
+    add_prompt(s, "F_Time_Play", kPromptRect,
                "歡迎來到暗棋! 每局先付74分入場, 贏棋得分, 輸棋扣分。積分越高, 階級越高, 電腦也越強。");
-    o.push_back(button("F_Time_Play_close", {210, 740, 300, 90}, "開始", "", "F_Time_Play"));
+    o.push_back(button("F_Time_Play_close", {210, kPromptButtonY, 300, 90}, "開始", "", "F_Time_Play"));
     clicks.push_back({"F_Time_Play_close", {hide("F_Time_Play")}});
-    add_prompt(s, "F_Time_Play_Kao", {60, 300, 600, 560},
+    add_prompt(s, "F_Time_Play_Kao", kPromptRect,
                "第一次考核挑戰! 下一局是盲棋加空步20的考核, 成績決定你的階級。");
-    o.push_back(button("F_Time_Play_Kao_close", {210, 740, 300, 90}, "知道了", "", "F_Time_Play_Kao"));
+    o.push_back(button("F_Time_Play_Kao_close", {210, kPromptButtonY, 300, 90}, "知道了", "", "F_Time_Play_Kao"));
     clicks.push_back({"F_Time_Play_Kao_close", {hide("F_Time_Play_Kao")}});
 
-    add_prompt(s, "OpenMailToAsk", {60, 400, 600, 480}, "喜歡這個遊戲嗎? 請為我們評分推薦!");
-    o.push_back(button("rate_now", {90, 740, 170, 90}, "去評分", "MainMenu::GoToPut", "OpenMailToAsk"));
+    add_prompt(s, "OpenMailToAsk", kPromptRect, "喜歡這個遊戲嗎? 請為我們評分推薦!");
     o.push_back(
-        button("rate_later", {275, 740, 170, 90}, "下次再說", "MainMenu::ShowNextTime", "OpenMailToAsk"));
-    o.push_back(
-        button("rate_never", {460, 740, 170, 90}, "不再詢問", "MainMenu::DontAskAG", "OpenMailToAsk"));
+        button("rate_now", {90, kPromptButtonY, 170, 90}, "去評分", "MainMenu::GoToPut", "OpenMailToAsk"));
+    o.push_back(button("rate_later", {275, kPromptButtonY, 170, 90}, "下次再說", "MainMenu::ShowNextTime",
+                       "OpenMailToAsk"));
+    o.push_back(button("rate_never", {460, kPromptButtonY, 170, 90}, "不再詢問", "MainMenu::DontAskAG",
+                       "OpenMailToAsk"));
     for (const char* b : {"rate_now", "rate_later", "rate_never"})
         clicks.push_back({b, {hide("OpenMailToAsk")}});
 

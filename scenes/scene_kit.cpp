@@ -12,6 +12,12 @@ plat::ObjectDef panel(std::string name, plat::Rect r, std::string parent, bool a
             .active = active};
 }
 
+plat::ObjectDef dialog(std::string name, plat::Rect r) {
+    plat::ObjectDef d = panel(std::move(name), r, {}, false);
+    d.style = plat::Style::Dialog;
+    return d;
+}
+
 plat::ObjectDef badge(std::string name, plat::Rect r, std::string text, int font_size, std::string parent,
                       bool active) {
     plat::ObjectDef d = panel(std::move(name), r, std::move(parent), active);

@@ -11,6 +11,15 @@
 namespace game::kit {
 
 plat::ObjectDef panel(std::string name, plat::Rect r, std::string parent = {}, bool active = true);
+// A modal panel (prompts, first-time notes), hidden at first: it dims the screen behind it.
+plat::ObjectDef dialog(std::string name, plat::Rect r);
+
+// The look of a control that is locked for now: darker than the live buttons, its text still
+// legible (5.8:1).
+inline constexpr plat::Color kLocked{96, 74, 58, 255};
+inline constexpr plat::Color kLockedInk{230, 214, 190, 255};
+// A text on the screen's own light backdrop that warns.
+inline constexpr plat::Color kWarningInk{190, 30, 30, 255};
 // A panel with a text on it (logos, indicators, notices).
 plat::ObjectDef badge(std::string name, plat::Rect r, std::string text, int font_size = 32,
                       std::string parent = {}, bool active = true);

@@ -9,13 +9,51 @@
 
 namespace plat {
 
+namespace {
+
+bool exec(sqlite3* db, const char* sql) {
+    return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+}
+
+bool table_exists(sqlite3* db, const char* name) {
+    sqlite3_stmt* st = nullptr;
+    bool found = false;
+    if (sqlite3_prepare_v2(db, "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?", -1, &st,
+                           nullptr) == SQLITE_OK) {
+        sqlite3_bind_text(st, 1, name, -1, SQLITE_STATIC);
+        found = sqlite3_step(st) == SQLITE_ROW;
+    }
+    sqlite3_finalize(st);
+    return found;
+}
+
+// One row per board, as an online board keeps one entry per player: the best score and when it
+// was first reached. A database of the earlier layout (a row per report) hands over its best row
+// per board, the earliest one of equal scores.
+bool prepare_tables(sqlite3* db) {
+    if (!exec(db, "SAVEPOINT leaderboards")) return false;
+    bool ok = exec(db,
+                   "CREATE TABLE IF NOT EXISTS leaderboard_best ("
+                   "  board TEXT PRIMARY KEY, score INTEGER NOT NULL, at INTEGER NOT NULL)");
+    if (ok && table_exists(db, "leaderboard"))
+        ok = exec(db,
+                  "INSERT OR IGNORE INTO leaderboard_best(board, score, at)"
+                  "  SELECT board, score, MIN(at) FROM leaderboard AS l"
+                  "  WHERE score = (SELECT MAX(score) FROM leaderboard WHERE board = l.board)"
+                  "  GROUP BY board") &&
+             exec(db, "DROP TABLE leaderboard");
+    if (ok) return exec(db, "RELEASE leaderboards");
+    exec(db, "ROLLBACK TO leaderboards");
+    exec(db, "RELEASE leaderboards");
+    return false;
+}
+
+}  // namespace
+
 void GameServices::set_database(sqlite3* db, Log* log) {
     db_ = db;
     log_ = log;
-    if (db_ && sqlite3_exec(db_,
-                            "CREATE TABLE IF NOT EXISTS leaderboard ("
-                            "  board TEXT NOT NULL, score INTEGER NOT NULL, at INTEGER NOT NULL)",
-                            nullptr, nullptr, nullptr) != SQLITE_OK) {
+    if (db_ && !prepare_tables(db_)) {
         if (log_)
             log_->error(std::string("leaderboards: cannot prepare the score table: ") + sqlite3_errmsg(db_));
         db_ = nullptr;
@@ -34,8 +72,11 @@ void GameServices::report_score(int64_t score, const std::string& board,
     bool ok = true;
     if (db_) {
         sqlite3_stmt* st = nullptr;
-        ok = sqlite3_prepare_v2(db_, "INSERT INTO leaderboard(board, score, at) VALUES(?, ?, ?)", -1, &st,
-                                nullptr) == SQLITE_OK;
+        ok = sqlite3_prepare_v2(db_,
+                                "INSERT INTO leaderboard_best(board, score, at) VALUES(?, ?, ?)"
+                                " ON CONFLICT(board) DO UPDATE SET score = excluded.score, at = excluded.at"
+                                " WHERE excluded.score > leaderboard_best.score",
+                                -1, &st, nullptr) == SQLITE_OK;
         if (ok) {
             sqlite3_bind_text(st, 1, board.c_str(), -1, SQLITE_TRANSIENT);
             sqlite3_bind_int64(st, 2, score);
@@ -54,8 +95,8 @@ std::vector<GameServices::Entry> GameServices::top_scores(const std::string& boa
     if (db_) {
         sqlite3_stmt* st = nullptr;
         if (sqlite3_prepare_v2(
-                db_, "SELECT score, at FROM leaderboard WHERE board = ? ORDER BY score DESC, at LIMIT ?", -1,
-                &st, nullptr) == SQLITE_OK) {
+                db_, "SELECT score, at FROM leaderboard_best WHERE board = ? ORDER BY score DESC, at LIMIT ?",
+                -1, &st, nullptr) == SQLITE_OK) {
             sqlite3_bind_text(st, 1, board.c_str(), -1, SQLITE_TRANSIENT);
             sqlite3_bind_int(st, 2, limit);
             while (sqlite3_step(st) == SQLITE_ROW)
@@ -64,11 +105,10 @@ std::vector<GameServices::Entry> GameServices::top_scores(const std::string& boa
         sqlite3_finalize(st);
         return out;
     }
+    // This run's reports, the best one of the board.
     for (const Report& r : reports_)
-        if (r.board == board) out.push_back({r.score, 0});
-    std::stable_sort(out.begin(), out.end(),
-                     [](const Entry& a, const Entry& b) { return a.score > b.score; });
-    if (static_cast<int>(out.size()) > limit) out.resize(limit);
+        if (r.board == board && (out.empty() || r.score > out.front().score)) out.assign(1, {r.score, 0});
+    if (static_cast<int>(out.size()) > limit) out.resize(std::max(0, limit));
     return out;
 }
 

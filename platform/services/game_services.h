@@ -1,6 +1,7 @@
 #pragma once
-// Game-services stand-in: a local sign-in, score reports kept per board in the store's SQLite
-// database, and a leaderboard screen (drawn by the window backend). Callbacks run synchronously.
+// Game-services stand-in: a local sign-in, score reports kept as an online board keeps one
+// player's (the best score per board, with when it was reached) in the store's SQLite database,
+// and a leaderboard screen (drawn by the window backend). Callbacks run synchronously.
 
 #include <cstdint>
 #include <functional>
@@ -47,7 +48,8 @@ public:
     void show_leaderboard_ui() { screen_shown_ = true; }
     void close_leaderboard_ui() { screen_shown_ = false; }
     bool leaderboard_ui_shown() const { return screen_shown_; }
-    // The best scores of a board, best first (from the database, else from this run's reports).
+    // The kept scores of a board, best first: the one player's best (from the database, else from
+    // this run's reports).
     std::vector<Entry> top_scores(const std::string& board, int limit) const;
 
 private:

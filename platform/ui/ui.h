@@ -24,7 +24,8 @@ struct Rect {
 // How the window backend draws an object; headless ignores it.
 enum class Style : uint8_t {
     Plain,   // image or text as given
-    Panel,   // a filled rounded panel (backdrops, dialogs)
+    Panel,   // a filled rounded panel (backdrops, notes)
+    Dialog,  // a modal panel: the screen behind it is dimmed and takes no pointer while it shows
     Button,  // a labelled push button
     Square,  // a board square button
     Piece,   // a piece picture (sprite drawn as a disc)

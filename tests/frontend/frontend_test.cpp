@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "core/keys.h"
 #include "frontend/AdsCanSkip.h"
@@ -167,6 +168,43 @@ TEST(ScoreRoll, RollsLinearlyForTwoSecondsAndLandsOnTheScore) {
     call(e, "Score_RC::ScoreRoll");
     e.advance(3);
     EXPECT_EQ(text_of(e, "player_sc"), "kept");
+}
+
+// The result panel's score counts in whole numbers from the score the player had before the game
+// (its entry fee not yet taken) to the stored one, up after a win and down after a loss.
+TEST(ScoreRoll, AResultRollsWholeNumbersFromTheScoreBeforeTheGame) {
+    for (const int winner : {1, 2}) {
+        plat::Engine e;
+        game::install(e, plat::HostOptions{.seed = 1});
+        e.store().set_int(key::Player_SC, 79926);
+        ASSERT_TRUE(e.load_scene_now(game::game_scene(e)));
+        ASSERT_EQ(e.store().get_int(key::Player_SC), 79926 - 74) << "the entry fee";
+        EXPECT_EQ(text_of(e, "player_sc"), "79926/");
+        e.store().set_int(key::Winner, winner);
+        e.store().set_int(key::Test_Mode, 0);
+        e.store().set_int(key::P_live_SC, 40);
+        e.store().set_int(key::Com_live_SC, 40);
+        e.store().set_int(key::Step_OnNow, 150);
+        auto* gm = e.find_behaviour("GP2_GM");
+        game::registry().find_field("GameOver")->set(*gm, plat::FieldValue(true));
+        call(e, "GameOver_CT");
+        const int stored = e.store().get_int(key::Player_SC);
+        ASSERT_EQ(stored, winner == 1 ? 79926 + 74 + 40 : 79926 - 74 - 40);
+        std::vector<long long> shown;
+        for (int f = 0; f < 3 * 60; ++f) {
+            e.frame();
+            const std::string t = text_of(e, "player_sc");
+            ASSERT_EQ(t.back(), '/') << t;
+            ASSERT_EQ(t.find_first_not_of("0123456789"), t.size() - 1) << "a whole number: " << t;
+            if (shown.empty() || std::stoll(t) != shown.back()) shown.push_back(std::stoll(t));
+        }
+        ASSERT_GE(shown.size(), 3u);
+        EXPECT_EQ(shown.front(), 79926) << "from the score before the game";
+        EXPECT_EQ(shown.back(), stored);
+        EXPECT_TRUE(winner == 1 ? std::is_sorted(shown.begin(), shown.end())
+                                : std::is_sorted(shown.rbegin(), shown.rend()))
+            << "winner " << winner;
+    }
 }
 
 }  // namespace

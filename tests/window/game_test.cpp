@@ -4,7 +4,9 @@
 
 #include <string>
 
+#include "frontend/Score_RC.h"
 #include "platform/backends/sdl/autoplay.h"
+#include "platform/engine/registry.h"
 #include "scenes/scenes.h"
 #include "tests/window/look.h"
 
@@ -27,6 +29,13 @@ struct Game {
     int key(const std::string& k) { return e.store().get_int(k); }
     plat::UiObject* obj(const std::string& name) { return e.find_quiet(name).get(); }
     plat::Color at(float x, float y) { return view->pixel(static_cast<int>(x), static_cast<int>(y)); }
+    // The game ends with that result, as the game core ends it.
+    void end_game(int winner) {
+        e.store().set_int("Winner", winner);
+        game::registry().find_field("GameOver")->set(*e.find_behaviour("GP2_GM"), plat::FieldValue(true));
+        std::string err;
+        ASSERT_TRUE(game::registry().call(e, "GameOver_CT", &err)) << err;
+    }
 };
 
 Shows expected(int code, bool face_up) {
@@ -104,6 +113,153 @@ TEST(GameScreens, AGameEndShowsTheResultPanel) {
     const plat::Color after = g.at(mx, my);
     EXPECT_FALSE(look::near(after, before)) << look::str(after);
     EXPECT_TRUE(after.r > 200 && after.g > 200 && after.b > 180) << "the panel's face: " << look::str(after);
+}
+
+}  // namespace
+
+namespace {
+
+// The board's rectangle read from the picture: the extent of the squares' wood colour.
+plat::Rect board_in_picture(const plat::sdl::Offscreen& v) {
+    int x0 = v.width(), y0 = v.height(), x1 = -1, y1 = -1;
+    for (int y = 0; y < v.height(); ++y)
+        for (int x = 0; x < v.width(); ++x)
+            if (look::near(v.pixel(x, y), {228, 190, 128, 255}, 6)) {
+                x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x), y1 = std::max(y1, y);
+            }
+    return {float(x0), float(y0), float(x1 - x0 + 1), float(y1 - y0 + 1)};
+}
+
+std::string str(const plat::Rect& r) {
+    return std::to_string(r.x) + "," + std::to_string(r.y) + " " + std::to_string(r.w) + "x" + std::to_string(r.h);
+}
+
+// The timeout warning of a level-4 game (up for its whole turns) stays off the board: the board
+// shows as in a level-1 game of the same deal, square for square.
+TEST(GameScreens, TheTimeoutWarningLeavesTheBoardAsItIs) {
+    std::vector<plat::Color> boards[2];
+    plat::Rect rects[2];
+    for (int level : {1, 4}) {
+        Game g("game", 1);  // seed 1: the player moves first
+        g.e.store().set_int("P_LV_Now", level);
+        g.e.find_behaviour<Score_RC>()->Show_In_G();
+        g.view->advance(2.5);  // past the start banner
+        g.view->draw();
+        const bool warned = g.obj("msg_timelose")->active();
+        EXPECT_EQ(warned, level == 4) << "level " << level;
+        const int i = level == 4;
+        rects[i] = board_in_picture(*g.view);
+        for (int y = 250; y < 1130; y += 3)
+            for (int x = 60; x < 660; x += 3) boards[i].push_back(g.at(x, y));
+        if (warned) {
+            const plat::Rect w = g.obj("msg_timelose")->rect;
+            EXPECT_TRUE(w.y >= 1130 || w.y + w.h <= 250) << "the warning is off the board rows: " << str(w);
+            EXPECT_TRUE(look::near(g.at(w.x + 4, w.y + w.h / 2), {184, 30, 30, 255}, 8)) << "and is drawn";
+        }
+    }
+    EXPECT_EQ(str(rects[0]), str(rects[1]));
+    // The squares' wood, inside their 1.5-unit lines: the 600 x 880 board at (60, 250).
+    EXPECT_NEAR(rects[0].x, 60, 3);
+    EXPECT_NEAR(rects[0].y, 250, 3);
+    EXPECT_NEAR(rects[0].w, 600, 4);
+    EXPECT_NEAR(rects[0].h, 880, 4);
+    EXPECT_TRUE(boards[0] == boards[1]) << "every square looks the same";
+}
+
+// Under a result panel neither turn lamp is lit and no turn status shows.
+TEST(GameScreens, NoTurnShowsUnderTheResultPanel) {
+    for (int winner : {1, 2, 3}) {
+        Game g("game", 1);
+        g.view->advance(2.5);
+        g.view->draw();
+        const plat::UiObject* lamp = g.obj("PlayNow");
+        const plat::Color lit = g.at(lamp->rect.x + 6, lamp->rect.y + lamp->rect.h / 2);
+        g.end_game(winner);
+        g.view->advance(1);
+        g.view->draw();
+        ASSERT_TRUE(g.obj("Msg_Box")->active());
+        const plat::Color player = g.at(lamp->rect.x + 6, lamp->rect.y + lamp->rect.h / 2);
+        const plat::UiObject* com = g.obj("COMNow");
+        const plat::Color computer = g.at(com->rect.x + 6, com->rect.y + com->rect.h / 2);
+        EXPECT_FALSE(look::near(player, lit, 8)) << "winner " << winner << ": the player's lamp went off";
+        EXPECT_TRUE(look::near(player, computer, 4))
+            << "winner " << winner << ": both lamps look alike, unlit: " << look::str(player) << " "
+            << look::str(computer);
+        for (const auto& t : g.view->drawn_texts())
+            EXPECT_TRUE(t.text != "輪到你" && t.text != "電腦思考中") << "winner " << winner << ": " << t.text;
+    }
+}
+
+// Each modal panel dims the screen behind it: a point outside the panel is darker with it shown.
+TEST(GameScreens, ModalPanelsDimTheScreenBehindThem) {
+    const struct {
+        const char* scene;
+        const char* panel;
+        struct {
+            float x, y;
+        } point;  // outside the panel
+    } cases[] = {
+        {"menu", "F_Time_Play", {360, 900}},   {"menu", "F_Time_Play_Kao", {360, 900}},
+        {"menu", "OpenMailToAsk", {360, 900}}, {"menu", "htp_panel", {360, 1200}},
+        {"game", "adscanskip_mgs", {360, 1060}},
+    };
+    for (const auto& c : cases) {
+        Game g(c.scene, 1);
+        g.view->advance(0.1);
+        for (const char* p : {"F_Time_Play", "F_Time_Play_Kao", "OpenMailToAsk", "htp_panel"})
+            if (g.obj(p)) g.obj(p)->set_active(false);
+        if (std::string(c.scene) == "game") {
+            g.view->advance(2.5);
+            g.end_game(2);
+            g.view->advance(1);
+        }
+        g.view->draw();
+        const plat::Color before = g.at(c.point.x, c.point.y);
+        plat::UiObject* panel = g.obj(c.panel);
+        ASSERT_NE(panel, nullptr) << c.panel;
+        ASSERT_FALSE(panel->rect.contains(c.point.x, c.point.y));
+        panel->set_active(true);
+        g.view->draw();
+        const plat::Color after = g.at(c.point.x, c.point.y);
+        auto dimmed = [](uint8_t b, uint8_t a) { return std::abs(a - b * 105 / 255) <= 3; };
+        EXPECT_TRUE(dimmed(before.r, after.r) && dimmed(before.g, after.g) && dimmed(before.b, after.b))
+            << c.panel << ": " << look::str(before) << " -> " << look::str(after);
+        EXPECT_FALSE(plat::sdl::button_at(g.e, c.point.x, c.point.y)) << c.panel << " takes every tap";
+    }
+}
+
+// No modal panel cuts through a control or a text: each lies wholly inside the panel, wholly
+// outside it, or holds it. What lies under the panel's own backdrop (the result panel under the ad
+// prompt) and the other modal panels, which never show with it, do not count.
+TEST(GameScreens, ModalPanelsCoverWholeControlsOnly) {
+    auto holds = [](const plat::Rect& r, const plat::Rect& p) {
+        return p.x >= r.x && p.y >= r.y && p.x + p.w <= r.x + r.w && p.y + p.h <= r.y + r.h;
+    };
+    auto in_dialog = [](const plat::UiObject* o) {
+        for (; o; o = o->parent())
+            if (o->style == plat::Style::Dialog) return o;
+        return static_cast<const plat::UiObject*>(nullptr);
+    };
+    for (const char* scene : {"menu", "game"}) {
+        Game g(scene, 1);
+        const auto& objs = g.e.objects();
+        for (size_t i = 0; i < objs.size(); ++i) {
+            const plat::UiObject* d = objs[i];
+            if (d->style != plat::Style::Dialog) continue;
+            const plat::Rect& p = d->rect;
+            size_t from = 0;  // past the last backdrop that holds the panel
+            for (size_t k = 0; k < i; ++k)
+                if (objs[k]->style == plat::Style::Panel && holds(objs[k]->rect, p)) from = k + 1;
+            for (size_t k = from; k < objs.size(); ++k) {
+                const plat::UiObject* o = objs[k];
+                const bool shows = o->is_button || o->is_text || o->style == plat::Style::Panel;
+                if (in_dialog(o) || !shows || o->rect.w <= 0 || o->rect.h <= 0) continue;
+                const plat::Rect& r = o->rect;
+                const bool outside = r.x >= p.x + p.w || r.x + r.w <= p.x || r.y >= p.y + p.h || r.y + r.h <= p.y;
+                EXPECT_TRUE(holds(p, r) || outside || holds(r, p)) << d->name() << " cuts through " << o->name();
+            }
+        }
+    }
 }
 
 }  // namespace

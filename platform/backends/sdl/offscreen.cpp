@@ -110,6 +110,11 @@ Color Offscreen::pixel(int x, int y) const {
     return {static_cast<uint8_t>(p >> 16), static_cast<uint8_t>(p >> 8), static_cast<uint8_t>(p), 255};
 }
 
+const std::vector<DrawnText>& Offscreen::drawn_texts() const {
+    static const std::vector<DrawnText> kNone;
+    return impl_->painter ? impl_->painter->drawn_texts() : kNone;
+}
+
 bool Offscreen::save_png(const std::filesystem::path& file, std::string* err) const {
     if (!impl_->surface || IMG_SavePNG(impl_->surface, file.c_str()) != 0) {
         if (err)

@@ -67,7 +67,7 @@ void Painter::ads(Engine& e) {
     text(showing->placement + (e.ads().test_mode() ? " · 測試模式" : ""), {box.x, box.y + 120, box.w, 50}, 28,
          {180, 186, 200, 255}, Align::Center);
     const int left = std::max(0, static_cast<int>(std::ceil(showing->left - 1e-6)));
-    disc(box.x + box.w / 2, box.y + 310, 90, {70, 120, 200, 255});
+    disc(box.x + box.w / 2, box.y + 310, 90, {50, 96, 180, 255});
     text(std::to_string(left), {box.x, box.y + 240, box.w, 140}, 96, kWhite, Align::Center);
     text("剩餘 " + std::to_string(left) + " 秒", {box.x, box.y + 420, box.w, 60}, 30, {200, 200, 200, 255},
          Align::Center);
@@ -103,11 +103,11 @@ void Painter::leaderboard(const Screen& s) {
             const Rect line{box.x + 60, y + 48 + k * row, box.w - 120, row};
             text(std::to_string(k + 1) + ".  " + std::to_string(scores[k].score), line, 28, kInk,
                  Align::Left);
-            text(date_of(scores[k].time), line, 24, kDimText, Align::Right);
+            text(date_of(scores[k].time), line, 28, kDimText, Align::Right);
         }
     }
     round_rect(kLeaderboardClose, 22, kButton, darker(kButton, 0.3f), 2);
-    text("關閉", inset(kLeaderboardClose, 8), 38, kWhite, Align::Center);
+    text("關閉", inset(kLeaderboardClose, 8), 38, kInk, Align::Center);
 }
 
 }  // namespace plat::sdl

@@ -19,6 +19,19 @@ namespace {
 
 constexpr size_t kMaxTexts = 768;  // a text cache past this is started again
 
+// The width of the widest of a text's lines.
+int widest_line(TTF_Font* f, const std::string& s) {
+    int widest = 0;
+    for (size_t at = 0; at <= s.size();) {
+        const size_t end = std::min(s.find('\n', at), s.size());
+        int w = 0, h = 0;
+        TTF_SizeUTF8(f, s.substr(at, end - at).c_str(), &w, &h);
+        widest = std::max(widest, w);
+        at = end + 1;
+    }
+    return widest;
+}
+
 std::string colour_key(Color c) {
     return std::to_string(c.r) + "." + std::to_string(c.g) + "." + std::to_string(c.b) + "." +
            std::to_string(c.a);
@@ -88,6 +101,17 @@ void Painter::copy(const Tex& t, const SDL_Rect& dst, Color mod) {
     SDL_SetTextureColorMod(t.t, mod.r, mod.g, mod.b);
     SDL_SetTextureAlphaMod(t.t, mod.a);
     SDL_RenderCopy(r_, t.t, nullptr, &dst);
+    copies_.push_back(dst);
+}
+
+const std::vector<DrawnText>& Painter::drawn_texts() const {
+    for (size_t i = 0; i < drawn_.size(); ++i) {
+        const SDL_Rect& r = copies_[text_copies_[i]];
+        drawn_[i].covered = false;
+        for (size_t k = text_copies_[i] + 1; k < copies_.size() && !drawn_[i].covered; ++k)
+            drawn_[i].covered = SDL_HasIntersection(&r, &copies_[k]) == SDL_TRUE;
+    }
+    return drawn_;
 }
 
 void Painter::round_rect(const Rect& r, float radius, Color fill_c, Color border, float bw) {
@@ -159,26 +183,27 @@ void Painter::text(std::string_view t, const Rect& r, int font_size, Color c, Al
         const SDL_Color fg{c.r, c.g, c.b, 255};
         const bool lines = s.find('\n') != std::string::npos;
         SDL_Surface* surf = nullptr;
-        // The largest size up to the asked one at which the text fits its box.
+        int used = 0;
+        // The largest size up to the asked one at which the text fits its box; a text of several
+        // lines keeps the breaks it was given, so each of its lines must fit the width as well.
         for (int sz = size; !surf && sz >= 4; sz = sz > 8 ? sz * 7 / 8 : sz - 1) {
             TTF_Font* f = fonts_.get(sz);
             if (!f) break;
+            const bool last = sz <= std::max(4, size * 2 / 5);
             int w = 0, h = 0;
-            TTF_SizeUTF8(f, s.c_str(), &w, &h);
+            if (!lines) TTF_SizeUTF8(f, s.c_str(), &w, &h);
             SDL_Surface* cand = nullptr;
             if (!lines && w <= box.w) {
                 cand = TTF_RenderUTF8_Blended(f, s.c_str(), fg);
-            } else {
+            } else if (!lines || last || widest_line(f, s) <= box.w) {
                 TTF_SetFontWrappedAlign(f, a == Align::Left    ? TTF_WRAPPED_ALIGN_LEFT
                                            : a == Align::Right ? TTF_WRAPPED_ALIGN_RIGHT
                                                                : TTF_WRAPPED_ALIGN_CENTER);
                 cand = TTF_RenderUTF8_Blended_Wrapped(f, s.c_str(), fg, static_cast<Uint32>(box.w));
             }
-            const bool last = sz <= std::max(4, size * 2 / 5);
-            if (cand && (cand->w <= box.w && cand->h <= box.h)) {
+            if (cand && ((cand->w <= box.w && cand->h <= box.h) || last)) {
                 surf = cand;
-            } else if (cand && last) {
-                surf = cand;
+                used = sz;
             } else if (cand) {
                 SDL_FreeSurface(cand);
             }
@@ -186,7 +211,7 @@ void Painter::text(std::string_view t, const Rect& r, int font_size, Color c, Al
         }
         Tex tex;
         if (surf) {
-            tex = {SDL_CreateTextureFromSurface(r_, surf), surf->w, surf->h};
+            tex = {SDL_CreateTextureFromSurface(r_, surf), surf->w, surf->h, used};
             if (tex.t) SDL_SetTextureBlendMode(tex.t, SDL_BLENDMODE_BLEND);
             SDL_FreeSurface(surf);
         }
@@ -198,7 +223,11 @@ void Painter::text(std::string_view t, const Rect& r, int font_size, Color c, Al
                   : a == Align::Right ? box.x + box.w - tex.w
                                       : box.x + (box.w - tex.w) / 2;
     const int y = box.y + (box.h - tex.h) / 2;
+    const size_t copies = copies_.size();
     copy(tex, {x, y, tex.w, tex.h}, {255, 255, 255, c.a});
+    if (copies_.size() == copies) return;
+    text_copies_.push_back(copies);
+    drawn_.push_back({std::string(t), tex.px, c, x, y, tex.w, tex.h});
 }
 
 void Painter::label(const UiObject& o, Color c, float pad) {
@@ -211,6 +240,10 @@ void Painter::draw_object(const Screen& s, const UiObject& o) {
     switch (o.style) {
         case Style::Plain:
             plain(o);
+            break;
+        case Style::Dialog:
+            fill({0, 0, kScreenW, kScreenH}, kDim);
+            panel(o);
             break;
         case Style::Panel:
             panel(o);
@@ -259,8 +292,8 @@ void Painter::button(const Screen& s, const UiObject& o) {
     Color ink = o.text_color;
     const bool on = !o.is_button || o.interactable;
     if (!on) {
-        base = with_alpha(mix_colour(base, {150, 150, 150, base.a}, 0.6f), 0.6f);
-        ink = with_alpha(ink, 0.55f);
+        // Faded, not see-through: its label keeps its contrast.
+        base = mix_colour(base, kDisabled, 0.6f);
     } else if (s.pressed() == &o) {
         base = darker(base, 0.2f);
     }
@@ -354,6 +387,9 @@ void Painter::slider(const UiObject& o) {
 
 void Painter::draw(const Screen& s) {
     Engine& e = s.engine();
+    drawn_.clear();
+    copies_.clear();
+    text_copies_.clear();
     const SDL_Rect screen = px({0, 0, kScreenW, kScreenH});
     const bool bars = screen.w < vp_.out_w || screen.h < vp_.out_h;
     const Color under = bars ? kBars : kBackdrop;

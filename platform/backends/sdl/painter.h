@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/backends/sdl/screen.h"
 
@@ -16,6 +17,16 @@ struct SDL_Rect;
 namespace plat::sdl {
 
 class Fonts;
+
+// A text as the last drawing showed it: its pixel size after fitting its box, its colour (alpha
+// included) and where it went, in output pixels.
+struct DrawnText {
+    std::string text;
+    int px = 0;
+    Color color;
+    int x = 0, y = 0, w = 0, h = 0;
+    bool covered = false;  // something drawn after it overlaps it (a dimmed layer, a dialog)
+};
 
 class Painter {
 public:
@@ -32,11 +43,14 @@ public:
 
     // Cached textures, by kind (for tests of the caches).
     size_t cached_texts() const { return texts_.size(); }
+    // Every text of the last draw(), in drawing order.
+    const std::vector<DrawnText>& drawn_texts() const;
 
 private:
     struct Tex {
         SDL_Texture* t = nullptr;
         int w = 0, h = 0;
+        int px = 0;  // a text's pixel size
     };
     using Cache = std::unordered_map<std::string, Tex>;
 
@@ -70,6 +84,10 @@ private:
     Fonts& fonts_;
     Viewport vp_;
     Cache solids_, shapes_, sprites_, texts_;
+    mutable std::vector<DrawnText> drawn_;
+    // Where each copy of the last draw() went, and which copy each text was.
+    std::vector<SDL_Rect> copies_;
+    std::vector<size_t> text_copies_;
 };
 
 }  // namespace plat::sdl

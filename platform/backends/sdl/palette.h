@@ -19,14 +19,16 @@ inline constexpr Color kPlayable{255, 255, 255, 110};
 inline constexpr Color kSelected{255, 206, 60, 255};
 inline constexpr Color kTarget{70, 190, 100, 255};
 inline constexpr Color kButton{224, 180, 104, 255};
+inline constexpr Color kDisabled{150, 150, 150, 255};  // what a button that takes no click fades to
 inline constexpr Color kPanel{252, 248, 238, 255};
 inline constexpr Color kMarker{255, 160, 30, 255};
 inline constexpr Color kLampOn{236, 84, 60, 255};
 inline constexpr Color kLampOff{208, 206, 200, 255};
-inline constexpr Color kDimText{128, 126, 122, 255};
+inline constexpr Color kDimText{84, 82, 78, 255};  // 4.5:1 on the unlit lamp and on panels
 inline constexpr Color kDoor{128, 30, 32, 255};
 inline constexpr Color kDoorTrim{214, 178, 84, 255};
 inline constexpr Color kShade{0, 0, 0, 225};
+inline constexpr Color kDim{0, 0, 0, 150};  // behind a modal panel
 inline constexpr Color kWhite{255, 255, 255, 255};
 inline constexpr Color kInk{40, 34, 30, 255};
 

@@ -3,6 +3,7 @@
 // overlays: the ad showing and the leaderboard screen), and the view state followed every frame.
 // No SDL here: the window and the offscreen view feed it logical points.
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,8 @@ struct LeaderboardBoard {
 struct ScreenConfig {
     std::string title = "darkchess";
     std::vector<LeaderboardBoard> leaderboards;
+    // Where the window keeps its size and place between runs; empty: not kept.
+    std::filesystem::path place_file;
 };
 
 // The overlays' controls, in logical units.

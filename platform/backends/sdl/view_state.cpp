@@ -149,7 +149,9 @@ UiObject* button_at(const Engine& e, float x, float y) {
     const auto& objs = e.objects();
     for (auto it = objs.rbegin(); it != objs.rend(); ++it) {
         UiObject* o = *it;
-        if (!o->active() || !o->rect.contains(x, y)) continue;
+        if (!o->active()) continue;
+        if (o->style == Style::Dialog) return nullptr;  // modal: only its own buttons, found above
+        if (!o->rect.contains(x, y)) continue;
         if (o->is_button && !is_indicator(*o)) return o;
         if (o->style == Style::Panel && holds_a_button(e, o)) return nullptr;
     }

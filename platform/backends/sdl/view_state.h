@@ -74,9 +74,9 @@ private:
 // Objects that only show a state and never take the pointer.
 bool is_indicator(const UiObject& o);
 
-// The topmost shown button under a logical point, or null. A shown panel that holds buttons is a
-// dialog and hides what lies below it; other panels (banners, notes) and indicators (markers,
-// lamps) let the pointer through.
+// The topmost shown button under a logical point, or null. A shown modal panel (Style::Dialog)
+// hides everything below it; a shown panel that holds buttons hides what lies below it; other
+// panels (banners, notes) and indicators (markers, lamps) let the pointer through.
 UiObject* button_at(const Engine& e, float x, float y);
 
 }  // namespace plat::sdl

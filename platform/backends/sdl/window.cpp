@@ -6,10 +6,13 @@
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <optional>
+#include <vector>
 
 #include "platform/backends/sdl/fonts.h"
 #include "platform/backends/sdl/mixer.h"
 #include "platform/backends/sdl/painter.h"
+#include "platform/backends/sdl/window_place.h"
 
 namespace plat::sdl {
 
@@ -35,21 +38,34 @@ int say_needs_display(const char* why) {
     return 1;
 }
 
-// A portrait window of the screen's aspect, nine tenths of the display's usable height.
-void window_size(int* w, int* h) {
-    SDL_Rect usable{0, 0, 0, 0};
-    int height = 960;
-    if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.h > 0)
-        height = std::clamp(usable.h * 9 / 10, 480, 1280);
-    *h = height;
-    *w = static_cast<int>(height * kScreenW / kScreenH);
+// Every display's work area (the screen less its panels and docks).
+std::vector<WindowPlace> work_areas() {
+    std::vector<WindowPlace> out;
+    for (int d = 0, n = SDL_GetNumVideoDisplays(); d < n; ++d) {
+        SDL_Rect r{0, 0, 0, 0};
+        if (SDL_GetDisplayUsableBounds(d, &r) == 0 && r.w > 0 && r.h > 0) out.push_back({r.x, r.y, r.w, r.h});
+    }
+    return out;
+}
+
+// The frame the window manager puts around the window; before the window is first shown it may
+// not be known yet, and then room is left for a title bar.
+Frame frame_of(SDL_Window* w) {
+    constexpr int kTitleBar = 32;
+    int top = 0, left = 0, bottom = 0, right = 0;
+    if (SDL_GetWindowBordersSize(w, &top, &left, &bottom, &right) == 0 && top + left + bottom + right > 0)
+        return {left, right, top, bottom};
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const bool framed = driver && (std::strcmp(driver, "x11") == 0 || std::strcmp(driver, "wayland") == 0);
+    return {0, 0, framed ? kTitleBar : 0, 0};
 }
 
 class Window {
 public:
-    Window(Engine& e, const ScreenConfig& cfg) : e_(e), screen_(e, cfg) {}
+    Window(Engine& e, const ScreenConfig& cfg) : e_(e), screen_(e, cfg), place_file_(cfg.place_file) {}
 
     ~Window() {
+        keep_place();
         e_.audio().set_device(nullptr);
         painter_.reset();
         fonts_.reset();
@@ -58,15 +74,16 @@ public:
     }
 
     bool open(const std::string& title) {
-        int w = 0, h = 0;
-        window_size(&w, &h);
-        window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
-                                   SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+        // Made hidden, placed, then shown: as large as the work area allows, or as the last run left it.
+        window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kMinWindowW,
+                                   kMinWindowH, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
         if (!window_) {
             std::fprintf(stderr, "darkchess: cannot open a window: %s\n", SDL_GetError());
             return false;
         }
-        SDL_SetWindowMinimumSize(window_, 270, 480);
+        place();
+        SDL_ShowWindow(window_);
+        SDL_SetWindowMinimumSize(window_, kMinWindowW, kMinWindowH);
         // SDL's software renderer unless SDL_RENDER_DRIVER asks for another: every texture is made
         // at the output's own pixel size, so nothing is scaled, and a frame costs about 2 ms, while
         // an OpenGL stack (a software one above all) costs start time and tens of megabytes.
@@ -128,6 +145,30 @@ public:
     }
 
 private:
+    void place() {
+        const std::vector<WindowPlace> works = work_areas();
+        const Frame frame = frame_of(window_);
+        std::optional<WindowPlace> p;
+        if (!place_file_.empty())
+            if (const auto kept = read_place(place_file_)) p = fitted_place(*kept, works, frame);
+        if (!p) p = largest_place(works.empty() ? WindowPlace{0, 0, 540, 960} : works.front(), frame);
+        SDL_SetWindowSize(window_, p->w, p->h);
+        SDL_SetWindowPosition(window_, p->x, p->y);
+    }
+
+    // A window left maximised, full screen or minimised keeps the place it had before.
+    void keep_place() {
+        if (!window_ || place_file_.empty()) return;
+        if (SDL_GetWindowFlags(window_) &
+            (SDL_WINDOW_MAXIMIZED | SDL_WINDOW_MINIMIZED | SDL_WINDOW_FULLSCREEN | SDL_WINDOW_HIDDEN))
+            return;
+        WindowPlace p;
+        SDL_GetWindowPosition(window_, &p.x, &p.y);
+        SDL_GetWindowSize(window_, &p.w, &p.h);
+        std::string err;
+        if (!write_place(place_file_, p, &err)) e_.log().warn("the window's place is not kept: " + err);
+    }
+
     // A window point (in screen coordinates) as a logical point; false in the bars.
     bool logical(float wx, float wy, float& lx, float& ly) const {
         int ww = 1, wh = 1, ow = 1, oh = 1;
@@ -202,6 +243,7 @@ private:
 
     Engine& e_;
     Screen screen_;
+    std::filesystem::path place_file_;
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     std::unique_ptr<Fonts> fonts_;

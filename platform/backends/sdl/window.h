@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/backends/sdl/painter.h"
 #include "platform/backends/sdl/screen.h"
 
 namespace plat::sdl {
@@ -43,8 +44,9 @@ public:
     Screen& screen();
     int width() const;
     int height() const;
-    // A pixel of the last drawing.
+    // A pixel of the last drawing, and its texts.
     Color pixel(int x, int y) const;
+    const std::vector<DrawnText>& drawn_texts() const;
     bool save_png(const std::filesystem::path& file, std::string* err) const;
 
 private:

@@ -1,0 +1,83 @@
+#include "platform/backends/sdl/window_place.h"
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+#include <system_error>
+
+#include "platform/backends/sdl/view_state.h"
+
+namespace plat::sdl {
+
+namespace {
+
+constexpr int kMaxSide = 1 << 15;  // larger than any screen: a file that says more is not ours
+
+}  // namespace
+
+WindowPlace largest_place(const WindowPlace& work, const Frame& frame) {
+    const int room_w = work.w - frame.left - frame.right, room_h = work.h - frame.top - frame.bottom;
+    int h = std::max(kMinWindowH, room_h);
+    int w = static_cast<int>(h * kScreenW / kScreenH);
+    if (w > room_w && room_w >= kMinWindowW) {
+        w = room_w;
+        h = static_cast<int>(w * kScreenH / kScreenW);
+    }
+    const int x = work.x + frame.left + std::max(0, (room_w - w) / 2);
+    const int y = work.y + frame.top + std::max(0, (room_h - h) / 2);
+    return {x, y, w, h};
+}
+
+std::optional<WindowPlace> fitted_place(const WindowPlace& kept, const std::vector<WindowPlace>& works,
+                                        const Frame& frame) {
+    if (kept.w < kMinWindowW || kept.h < kMinWindowH) return std::nullopt;
+    const int top_x = kept.x + kept.w / 2, top_y = kept.y - frame.top / 2;
+    for (const WindowPlace& a : works) {
+        if (top_x < a.x || top_x >= a.x + a.w || top_y < a.y || top_y >= a.y + a.h) continue;
+        WindowPlace p = kept;
+        p.w = std::min(p.w, std::max(kMinWindowW, a.w - frame.left - frame.right));
+        p.h = std::min(p.h, std::max(kMinWindowH, a.h - frame.top - frame.bottom));
+        p.x = std::clamp(p.x, a.x + frame.left, std::max(a.x + frame.left, a.x + a.w - frame.right - p.w));
+        p.y = std::clamp(p.y, a.y + frame.top, std::max(a.y + frame.top, a.y + a.h - frame.bottom - p.h));
+        return p;
+    }
+    return std::nullopt;
+}
+
+std::optional<WindowPlace> read_place(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    std::string line;
+    if (!in || !std::getline(in, line)) return std::nullopt;
+    std::istringstream words(line);
+    WindowPlace p;
+    std::string rest;
+    if (!(words >> p.x >> p.y >> p.w >> p.h) || (words >> rest)) return std::nullopt;
+    const auto sane = [](int v) { return v > -kMaxSide && v < kMaxSide; };
+    if (!sane(p.x) || !sane(p.y) || p.w <= 0 || p.h <= 0 || p.w >= kMaxSide || p.h >= kMaxSide)
+        return std::nullopt;
+    return p;
+}
+
+bool write_place(const std::filesystem::path& file, const WindowPlace& p, std::string* err) {
+    std::filesystem::path tmp = file;
+    tmp += ".new";
+    {
+        std::ofstream out(tmp, std::ios::trunc);
+        out << p.x << ' ' << p.y << ' ' << p.w << ' ' << p.h << '\n';
+        out.close();
+        if (!out) {
+            if (err) *err = "cannot write " + tmp.string();
+            return false;
+        }
+    }
+    std::error_code ec;
+    std::filesystem::rename(tmp, file, ec);
+    if (ec) {
+        if (err) *err = "cannot replace " + file.string() + ": " + ec.message();
+        std::filesystem::remove(tmp, ec);
+        return false;
+    }
+    return true;
+}
+
+}  // namespace plat::sdl

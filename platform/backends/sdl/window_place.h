@@ -1,0 +1,38 @@
+#pragma once
+// Where the window opens: as large as the screen's work area allows at the screen's shape, or
+// where and as large as it was when the last run closed it (kept in a small file of the data
+// directory). Plain logic, no SDL: the window feeds it the displays' work areas.
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace plat::sdl {
+
+struct WindowPlace {
+    int x = 0, y = 0, w = 0, h = 0;  // the window's inside, in screen coordinates
+    friend bool operator==(const WindowPlace&, const WindowPlace&) = default;
+};
+
+// The window frame's thickness on each side.
+struct Frame {
+    int left = 0, right = 0, top = 0, bottom = 0;
+};
+
+inline constexpr int kMinWindowW = 270, kMinWindowH = 480;
+
+// The largest window of the logical screen's shape whose frame fits in `work`, centred in it.
+WindowPlace largest_place(const WindowPlace& work, const Frame& frame);
+
+// A remembered place, when it still suits one of the work areas: its top edge (where the frame
+// is taken hold of) lies in one of them, and it is cut down to that one's size.
+std::optional<WindowPlace> fitted_place(const WindowPlace& kept, const std::vector<WindowPlace>& works,
+                                        const Frame& frame);
+
+// The place file: one line "x y w h". A missing or malformed file reads as none.
+std::optional<WindowPlace> read_place(const std::filesystem::path& file);
+// Written whole or not at all (a new file renamed over the old one).
+bool write_place(const std::filesystem::path& file, const WindowPlace& p, std::string* err);
+
+}  // namespace plat::sdl

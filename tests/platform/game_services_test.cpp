@@ -1,0 +1,103 @@
+// The local leaderboards keep what an online board keeps of its one player: the best score of each
+// board and when it was reached, however often the same score is reported.
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <ctime>
+#include <string>
+
+#include "platform/services/game_services.h"
+#include "platform/services/log.h"
+
+namespace {
+
+struct Db {
+    sqlite3* db = nullptr;
+    Db() { sqlite3_open(":memory:", &db); }
+    ~Db() { sqlite3_close(db); }
+    void exec(const std::string& sql) const {
+        ASSERT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+    }
+    int64_t number(const std::string& sql) const {
+        sqlite3_stmt* st = nullptr;
+        int64_t v = -1;
+        if (sqlite3_prepare_v2(db, sql.c_str(), -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW)
+            v = sqlite3_column_int64(st, 0);
+        sqlite3_finalize(st);
+        return v;
+    }
+};
+
+void report(plat::GameServices& gs, const std::string& board, int64_t score) {
+    bool ok = false;
+    gs.report_score(score, board, [&](bool r) { ok = r; });
+    EXPECT_TRUE(ok) << board << " " << score;
+}
+
+TEST(LocalLeaderboards, ManyReportsKeepOneRowPerBoardWithItsBest) {
+    Db d;
+    plat::Log log;
+    plat::GameServices gs;
+    gs.set_database(d.db, &log);
+    // A menu start and two openings of the leaderboard screen report the same score each time.
+    for (int i = 0; i < 3; ++i) report(gs, "all", 100);
+    report(gs, "level1", 100);
+    EXPECT_EQ(d.number("SELECT COUNT(*) FROM leaderboard_best"), 2);
+    ASSERT_EQ(gs.top_scores("all", 10).size(), 1u);
+    EXPECT_EQ(gs.top_scores("all", 10)[0].score, 100);
+
+    // The date is the one the best was first reached on: a later equal or lower score keeps it.
+    d.exec("UPDATE leaderboard_best SET at = 1000 WHERE board = 'all'");
+    report(gs, "all", 100);
+    report(gs, "all", 60);
+    ASSERT_EQ(gs.top_scores("all", 10).size(), 1u);
+    EXPECT_EQ(gs.top_scores("all", 10)[0].score, 100);
+    EXPECT_EQ(gs.top_scores("all", 10)[0].time, 1000);
+
+    const int64_t before = std::time(nullptr);
+    report(gs, "all", 250);
+    const auto best = gs.top_scores("all", 10);
+    ASSERT_EQ(best.size(), 1u);
+    EXPECT_EQ(best[0].score, 250);
+    EXPECT_GE(best[0].time, before);
+    EXPECT_EQ(gs.top_scores("level1", 10)[0].score, 100) << "each board keeps its own";
+    EXPECT_TRUE(gs.top_scores("nobody", 10).empty());
+    EXPECT_EQ(gs.reports().size(), 7u) << "every report is still sent";
+}
+
+TEST(LocalLeaderboards, ADatabaseOfTheEarlierLayoutHandsOverItsBestRowPerBoard) {
+    Db d;
+    d.exec("CREATE TABLE leaderboard (board TEXT NOT NULL, score INTEGER NOT NULL, at INTEGER NOT NULL)");
+    d.exec("INSERT INTO leaderboard VALUES ('all', 100, 10), ('all', 300, 30), ('all', 300, 20), "
+           "('all', 100, 40), ('level2', 50, 5)");
+    plat::Log log;
+    plat::GameServices gs;
+    gs.set_database(d.db, &log);
+    EXPECT_EQ(d.number("SELECT COUNT(*) FROM sqlite_master WHERE name = 'leaderboard'"), 0);
+    auto all = gs.top_scores("all", 10);
+    ASSERT_EQ(all.size(), 1u);
+    EXPECT_EQ(all[0].score, 300);
+    EXPECT_EQ(all[0].time, 20) << "the first time the best was reached";
+    ASSERT_EQ(gs.top_scores("level2", 10).size(), 1u);
+    EXPECT_EQ(gs.top_scores("level2", 10)[0].score, 50);
+
+    // Opened again (the next run): nothing to take over, nothing lost.
+    plat::GameServices again;
+    again.set_database(d.db, &log);
+    EXPECT_EQ(again.top_scores("all", 10)[0].score, 300);
+    report(again, "all", 200);
+    EXPECT_EQ(again.top_scores("all", 10)[0].score, 300);
+}
+
+TEST(LocalLeaderboards, WithoutADatabaseTheRunsBestIsShown) {
+    plat::GameServices gs;
+    report(gs, "all", 100);
+    report(gs, "all", 400);
+    report(gs, "all", 100);
+    const auto best = gs.top_scores("all", 10);
+    ASSERT_EQ(best.size(), 1u);
+    EXPECT_EQ(best[0].score, 400);
+    EXPECT_TRUE(gs.top_scores("all", 0).empty());
+}
+
+}  // namespace
