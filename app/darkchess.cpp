@@ -71,6 +71,8 @@ int main(int argc, char** argv) {
     app.add_flag("--select", o.select, "then select one of the player's pieces that has somewhere to go")
         ->needs(shot);
     CLI11_PARSE(app, argc, argv);
+    // Said before the data directory, the store and the log are made.
+    if (!o.screenshot && !plat::sdl::open_display()) return 1;
 
     plat::Engine e;
     plat::HostOptions host;
@@ -80,8 +82,7 @@ int main(int argc, char** argv) {
         host.data_dir = *o.data_dir;
     else if (!o.screenshot)
         host.data_dir = plat::default_data_dir();
-    host.log_file = host.data_dir.has_value();
-    game::install(e, host);
+    game::install_for_player(e, host);
 
     if (!o.screenshot) return plat::sdl::run_window(e, screen_config(e), game::menu_scene(e));
     const std::string scene = o.scene == "game" ? game::game_scene(e) : game::menu_scene(e);

@@ -36,7 +36,11 @@ TEST(FrameSnapshot, AFrameChangesOnlyWhenWhatItShowsChanges) {
         {"the same text again", [](Board& b) { b.obj("lamp")->text = "玩家"; }, false},
         {"an interactable state", [](Board& b) { b.obj("sq03")->interactable = true; }, true},
         {"a sprite", [](Board& b) { b.obj("pc05")->sprite = "R9"; }, true},
-        {"a colour", [](Board& b) { b.obj("pc06")->color = {255, 255, 255, 0}; }, true},
+        {"a colour",
+         [](Board& b) {
+             b.obj("pc06")->color = {255, 255, 255, 0};
+         },
+         true},
         {"a shown panel", [](Board& b) { b.obj("note")->set_active(true); }, true},
         {"a hidden panel's text", [](Board& b) { b.obj("panel")->text = "又一局"; }, false},
         {"a slider", [](Board& b) { b.obj("bg")->is_slider = true; }, true},

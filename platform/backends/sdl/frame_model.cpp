@@ -45,8 +45,8 @@ bool FrameSnapshot::take(const Screen& s, int out_w, int out_h) {
         // The door is drawn in the first door object's frame, shown or not.
         if (o->style == Style::Door) r << o->rect;
         if (!shown) continue;
-        r << o->style << o->rect << o->font_size << o->align << o->text_color << o->is_button << o->interactable
-          << o->is_image << o->color << o->is_slider << o->is_text;
+        r << o->style << o->rect << o->font_size << o->align << o->text_color << o->is_button
+          << o->interactable << o->is_image << o->color << o->is_slider << o->is_text;
         if (o->is_text) r << o->text;
         if (o->is_image) r << o->sprite;
         if (o->is_slider) r << o->slider_min << o->slider_max << o->slider_value;

@@ -26,14 +26,13 @@ bool headless_driver(const char* d) {
     return d && (std::strcmp(d, "offscreen") == 0 || std::strcmp(d, "dummy") == 0);
 }
 
-int say_needs_display(const char* why) {
+void say_needs_display(const char* why) {
     std::fprintf(
         stderr,
         "darkchess needs a display to open its window (%s).\n"
         "Run it in a desktop session (DISPLAY or WAYLAND_DISPLAY set), or render a picture without one:\n"
         "  darkchess --screenshot FILE.png [--after SECONDS] [--scene menu|game]\n",
         why);
-    return 1;
 }
 
 // A portrait window of the screen's aspect, nine tenths of the display's usable height.
@@ -98,7 +97,8 @@ public:
 
     void run() {
         // Nothing follows the pointer between press and release: its motion would only wake the loop.
-        for (Uint32 type : {SDL_MOUSEMOTION, SDL_FINGERMOTION, SDL_MOUSEWHEEL}) SDL_EventState(type, SDL_IGNORE);
+        for (Uint32 type : {SDL_MOUSEMOTION, SDL_FINGERMOTION, SDL_MOUSEWHEEL})
+            SDL_EventState(type, SDL_IGNORE);
         SDL_DisplayMode mode{};
         const int display = std::max(0, SDL_GetWindowDisplayIndex(window_));
         const bool known = SDL_GetCurrentDisplayMode(display, &mode) == 0 && mode.refresh_rate > 0;
@@ -245,16 +245,39 @@ private:
 
 }  // namespace
 
-int run_window(Engine& e, const ScreenConfig& cfg, const std::string& first_scene) {
+bool open_display() {
+    if (SDL_WasInit(SDL_INIT_VIDEO)) return true;
+    const auto named = [](const char* var) {
+        const char* v = SDL_getenv(var);
+        return v && *v;
+    };
+    // Wayland needs its runtime directory too; without one its client library complains on stderr.
+    const bool wayland = named("WAYLAND_DISPLAY") && named("XDG_RUNTIME_DIR");
+    if (!named("SDL_VIDEODRIVER")) {
+        if (!named("DISPLAY") && !wayland) {
+            say_needs_display("no display is named: DISPLAY and WAYLAND_DISPLAY are not set");
+            return false;
+        }
+        if (!wayland) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
+    }
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
     // The window's own surface, not one emulated through OpenGL, behind the software renderer.
     SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return say_needs_display(SDL_GetError());
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        say_needs_display(SDL_GetError());
+        return false;
+    }
     if (headless_driver(SDL_GetCurrentVideoDriver())) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
-        return say_needs_display("no display found: SDL could start only its offscreen video driver");
+        say_needs_display("no display found: SDL could start only its offscreen video driver");
+        return false;
     }
+    return true;
+}
+
+int run_window(Engine& e, const ScreenConfig& cfg, const std::string& first_scene) {
+    if (!open_display()) return 1;
     int rc = 1;
     {
         Window w(e, cfg);
