@@ -5,6 +5,9 @@
 #include <optional>
 #include <string>
 
+#include "core/board.h"
+#include "core/keys.h"
+#include "core/names.h"
 #include "platform/backends/sdl/autoplay.h"
 #include "platform/backends/sdl/window.h"
 #include "scenes/scenes.h"
@@ -39,8 +42,23 @@ int screenshot(plat::Engine& e, const Options& o) {
         std::fprintf(stderr, "darkchess: %s\n", view.error().c_str());
         return 1;
     }
-    if (o.moves > 0) plat::sdl::play_squares(view, o.moves, o.seed.value_or(1));
-    if (o.select) plat::sdl::select_a_piece(view, o.seed.value_or(1));
+    if (o.moves > 0) {
+        const int made = plat::sdl::play_squares(view, o.moves, o.seed.value_or(1));
+        if (made < o.moves)
+            std::fprintf(stderr, "darkchess: the game allowed %d of the %d player actions asked for\n", made,
+                         o.moves);
+    }
+    if (o.select) {
+        // The player's open squares that are face up hold its own pieces: a tap there selects, while
+        // one on a face-down square would flip it, one more action.
+        const auto face_up = [&e](const plat::UiObject& sq) {
+            for (int n = 0; n < dc::kSquares; ++n)
+                if (sq.name() == dc::square_button_name(n))
+                    return e.store().get_int(key::Chess_close(n)) == 1;
+            return false;
+        };
+        plat::sdl::select_a_piece(view, o.seed.value_or(1), face_up);
+    }
     view.advance(o.after);
     view.draw();
     std::string err;

@@ -62,6 +62,17 @@ TEST(App, AScreenshotIsAPngOfTheScreenMadeWithoutADisplayOrTheStore) {
     }
 }
 
+// A game that ends before the actions asked for says how many it made.
+TEST(App, APictureAfterMoreActionsThanTheGameAllowsSaysHowManyWereMade) {
+    TempDir t;
+    const Exit r = darkchess(
+        "env -u DISPLAY -u WAYLAND_DISPLAY",
+        "--screenshot '" + (t.path / "s.png").string() + "' --scene game --seed 7 --moves 500", t.path);
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.err.find("of the 500 player actions asked for"), std::string::npos) << r.err;
+    EXPECT_TRUE(fs::exists(t.path / "s.png"));
+}
+
 // The word comes first and alone: no data directory, store or log is made, and no library speaks.
 TEST(App, AWindowWithoutADisplaySaysItNeedsOneBeforeMakingAnything) {
     TempDir t;
