@@ -4,8 +4,9 @@ ASAN_BUILD ?= build-asan
 CLANG_BUILD ?= build-clang
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
+PREFIX ?= /usr/local
 
-.PHONY: all setup build run test test-sanitize test-clang bench format clean
+.PHONY: all setup build run test test-sanitize test-clang bench install uninstall format clean
 
 all: build
 
@@ -36,8 +37,20 @@ test-clang: setup
 	@cmake --build $(CLANG_BUILD) -j $(JOBS)
 	ctest --test-dir $(CLANG_BUILD) --output-on-failure -j $(JOBS)
 
+# The benchmarks, the 300-game soak of one process and the window's CPU at rest (under Xvfb).
 bench: build
 	@for b in $(BUILD)/bench/darkchess-bench*; do [ -x "$$b" ] && "$$b"; done
+	@soak=$(BUILD)/tests/window/darkchess-window-tests; [ ! -x "$$soak" ] || \
+	  DARKCHESS_SOAK_GAMES=300 SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy "$$soak" --gtest_filter='Soak.*'
+	@scripts/idle-cpu $(BUILD)
+
+# The game, its desktop entry and its icon under PREFIX (DESTDIR stages them elsewhere).
+install: build
+	cmake --install $(BUILD) --prefix $(PREFIX)
+
+uninstall:
+	rm -f $(DESTDIR)$(PREFIX)/bin/darkchess $(DESTDIR)$(PREFIX)/share/applications/darkchess.desktop \
+	  $(DESTDIR)$(PREFIX)/share/icons/hicolor/256x256/apps/darkchess.png
 
 format:
 	@git ls-files '*.cpp' '*.h' | xargs clang-format -i

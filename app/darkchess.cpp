@@ -6,6 +6,9 @@
 #include <optional>
 #include <string>
 
+#include "core/board.h"
+#include "core/keys.h"
+#include "core/names.h"
 #include "platform/backends/sdl/autoplay.h"
 #include "platform/backends/sdl/window.h"
 #include "scenes/scenes.h"
@@ -42,8 +45,23 @@ int screenshot(plat::Engine& e, const Options& o) {
         std::fprintf(stderr, "darkchess: %s\n", view.error().c_str());
         return 1;
     }
-    if (o.moves > 0) plat::sdl::play_squares(view, o.moves, o.seed.value_or(1));
-    if (o.select) plat::sdl::select_a_piece(view, o.seed.value_or(1));
+    if (o.moves > 0) {
+        const int made = plat::sdl::play_squares(view, o.moves, o.seed.value_or(1));
+        if (made < o.moves)
+            std::fprintf(stderr, "darkchess: the game allowed %d of the %d player actions asked for\n", made,
+                         o.moves);
+    }
+    if (o.select) {
+        // The player's open squares that are face up hold its own pieces: a tap there selects, while
+        // one on a face-down square would flip it, one more action.
+        const auto face_up = [&e](const plat::UiObject& sq) {
+            for (int n = 0; n < dc::kSquares; ++n)
+                if (sq.name() == dc::square_button_name(n))
+                    return e.store().get_int(key::Chess_close(n)) == 1;
+            return false;
+        };
+        plat::sdl::select_a_piece(view, o.seed.value_or(1), face_up);
+    }
     view.advance(o.after);
     view.draw();
     std::string err;
@@ -74,6 +92,8 @@ int main(int argc, char** argv) {
     app.add_flag("--select", o.select, "then select one of the player's pieces that has somewhere to go")
         ->needs(shot);
     CLI11_PARSE(app, argc, argv);
+    // Said before the data directory, the store and the log are made.
+    if (!o.screenshot && !plat::sdl::open_display()) return 1;
 
     plat::Engine e;
     plat::HostOptions host;
@@ -83,8 +103,7 @@ int main(int argc, char** argv) {
         host.data_dir = *o.data_dir;
     else if (!o.screenshot)
         host.data_dir = plat::default_data_dir();
-    host.log_file = host.data_dir.has_value();
-    game::install(e, host);
+    game::install_for_player(e, host);
 
     if (!o.screenshot) return plat::sdl::run_window(e, screen_config(e, host.data_dir), game::menu_scene(e));
     const std::string scene = o.scene == "game" ? game::game_scene(e) : game::menu_scene(e);

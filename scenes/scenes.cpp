@@ -44,6 +44,12 @@ void install(plat::Engine& e, const plat::HostOptions& opt) {
     e.add_scene(make_game_scene(e));
 }
 
+void install_for_player(plat::Engine& e, plat::HostOptions opt) {
+    e.set_keep_events(false);
+    opt.log_file = opt.data_dir.has_value();
+    install(e, opt);
+}
+
 std::string menu_scene(const plat::Engine& e) {
     return e.settings().get("scenes.menu");
 }

@@ -17,6 +17,10 @@ const plat::Registry& registry();
 // ads configuration and both scenes. The caller then loads the first scene.
 void install(plat::Engine& e, const plat::HostOptions& opt);
 
+// The game as a player runs it: `install`, with the log file beside the store when there is a data
+// directory, and no log line, sound or trigger kept in memory over a long session.
+void install_for_player(plat::Engine& e, plat::HostOptions opt);
+
 // The identifier of leaderboard n (1..5, in the declaration order of LeaderboardIds).
 std::string leaderboard_id(const plat::Engine& e, int n);
 

@@ -113,6 +113,7 @@ bool Engine::load_scene_now(std::string_view name) {
 }
 
 void Engine::switch_scene(const SceneDef& def) {
+    ++activity_;
     ++step_depth_;
     unload_scene();
     build_scene(def);
@@ -327,6 +328,7 @@ void Engine::run_timers() {
 }
 
 void Engine::resume(uint64_t id) {
+    ++activity_;
     if (auto it = routines_.find(id); it != routines_.end()) {
         if (it->second.owner->alive_) step_routine(id, it->second.handle);
         return;
@@ -426,7 +428,10 @@ void Engine::frame(double dt) {
     run_timers();
     --step_depth_;
     end_step();
-    if (store_.dirty()) store_.flush();
+    if (store_.dirty()) {
+        ++activity_;
+        store_.flush();
+    }
     for (bool& d : down_) d = false;
 }
 
@@ -441,6 +446,7 @@ bool Engine::click(std::string_view name) {
 
 bool Engine::click(UiObject* o) {
     if (!o || !o->is_button || !o->interactable || !o->active()) return false;
+    ++activity_;
     ++step_depth_;
     // Handlers may change the object's own list (a scene load does not free it before the step ends).
     std::vector<std::function<void()>> handlers = o->on_click;

@@ -212,6 +212,9 @@ public:
     void advance(double seconds);
     // Time of the earliest pending timer; +infinity when none.
     double next_due();
+    // Rises with every timer run, click, scene load and frame that changed the store: a viewer
+    // that sees it unchanged over a frame knows that only the per-frame hooks ran.
+    uint64_t activity() const { return activity_; }
     bool has_timers() { return std::isfinite(next_due()); }
 
     // Input. A click on a missing, hidden, non-button or non-interactable object does nothing.
@@ -310,6 +313,7 @@ private:
     std::vector<TriggerEvent> triggers_;
     bool keep_events_ = true;
     int step_depth_ = 0;
+    uint64_t activity_ = 0;
 };
 
 }  // namespace plat

@@ -1,5 +1,6 @@
 #pragma once
 // The log: UTF-8 lines kept in order for tests and scripts, optionally echoed to a file and stderr.
+// The file is bounded: each run starts it anew, keeping the one before as <file>.1.
 
 #include <cstdint>
 #include <cstdio>
@@ -39,10 +40,21 @@ public:
     uint64_t digest() const { return digest_; }
     // Errors and warnings also go to stderr when on.
     void set_echo(bool on) { echo_ = on; }
-    // Every line also goes to this file (appended); false when it cannot be opened.
-    bool open_file(const std::filesystem::path& path);
+    // Every line also goes to this file, started anew: a file already there becomes <path>.1 (the
+    // one before that goes), cut to its last max_bytes / 2. A file that grows to max_bytes / 2 is
+    // moved aside the same way, so the two stay within max_bytes. Lines are buffered; a warning,
+    // an error, flush() and the end of the log write them out. False when it cannot be opened.
+    bool open_file(const std::filesystem::path& path, uint64_t max_bytes = kMaxFileBytes);
+    void flush();
+    static constexpr uint64_t kMaxFileBytes = 20u << 20;
 
 private:
+    bool start_file();
+    void close_file();
+
+    std::filesystem::path path_;
+    uint64_t file_cap_ = 0;  // bytes of one file
+    uint64_t file_bytes_ = 0;
     std::vector<Line> lines_;
     size_t count_ = 0;
     bool keep_ = true;

@@ -62,13 +62,64 @@ TEST(App, AScreenshotIsAPngOfTheScreenMadeWithoutADisplayOrTheStore) {
     }
 }
 
-TEST(App, AWindowWithoutADisplaySaysItNeedsOne) {
+// A game that ends before the actions asked for says how many it made.
+TEST(App, APictureAfterMoreActionsThanTheGameAllowsSaysHowManyWereMade) {
     TempDir t;
-    const Exit r = darkchess("env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER",
-                             "--data-dir '" + t.path.string() + "'", t.path);
-    EXPECT_EQ(r.status, 1);
-    EXPECT_NE(r.err.find("needs a display"), std::string::npos) << r.err;
-    EXPECT_NE(r.err.find("--screenshot"), std::string::npos) << r.err;
+    const Exit r = darkchess(
+        "env -u DISPLAY -u WAYLAND_DISPLAY",
+        "--screenshot '" + (t.path / "s.png").string() + "' --scene game --seed 7 --moves 500", t.path);
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.err.find("of the 500 player actions asked for"), std::string::npos) << r.err;
+    EXPECT_TRUE(fs::exists(t.path / "s.png"));
+}
+
+// The word comes first and alone: no data directory, store or log is made, and no library speaks.
+TEST(App, AWindowWithoutADisplaySaysItNeedsOneBeforeMakingAnything) {
+    TempDir t;
+    const struct {
+        const char* env;
+    } cases[] = {
+        {"env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER"},
+        {"env -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER -u XDG_RUNTIME_DIR DISPLAY=:97531"},
+        {"env -u DISPLAY -u SDL_VIDEODRIVER -u XDG_RUNTIME_DIR WAYLAND_DISPLAY=wayland-0"},
+    };
+    for (const auto& c : cases) {
+        const fs::path data = t.path / "data";
+        const Exit r = darkchess(c.env, "--data-dir '" + data.string() + "'", t.path);
+        EXPECT_EQ(r.status, 1) << c.env;
+        EXPECT_EQ(r.err.rfind("darkchess needs a display", 0), 0u) << c.env << ": " << r.err;
+        EXPECT_NE(r.err.find("--screenshot"), std::string::npos) << c.env << ": " << r.err;
+        EXPECT_EQ(r.err.find("XDG_RUNTIME_DIR"), std::string::npos) << c.env << ": " << r.err;
+        EXPECT_FALSE(fs::exists(data)) << c.env;
+    }
+}
+
+// Whatever an older run left, two more runs keep at most 20 MB of logs: this run's and the last.
+TEST(App, ADataDirWithAHugeOldLogKeepsAtMostTwentyMegabytesOfLogs) {
+    TempDir t;
+    const fs::path data = t.path / "data";
+    fs::create_directories(data);
+    {
+        std::ofstream old(data / "darkchess.log", std::ios::binary);
+        const std::string line = std::string(99, 'x') + "\n";
+        for (int i = 0; i < 500 * 1024; ++i) old << line;  // 50 MB
+    }
+    for (int run = 0; run < 2; ++run) {
+        const Exit r = darkchess("env -u DISPLAY -u WAYLAND_DISPLAY",
+                                 "--data-dir '" + data.string() + "' --screenshot '" +
+                                     (t.path / "s.png").string() + "' --scene game --after 1",
+                                 t.path);
+        ASSERT_EQ(r.status, 0) << r.err;
+        uintmax_t logs = 0;
+        for (const auto& f : fs::directory_iterator(data))
+            if (f.path().filename().string().rfind("darkchess.log", 0) == 0) logs += f.file_size();
+        EXPECT_LE(logs, 20u << 20) << "after run " << run + 1;
+    }
+    std::ifstream log(data / "darkchess.log");
+    std::stringstream ss;
+    ss << log.rdbuf();
+    EXPECT_NE(ss.str().find("chessID_0 ="), std::string::npos)
+        << "this run's log: " << ss.str().substr(0, 300);
 }
 
 // A store file that is not a database is moved aside, named in the log, and the game runs on a

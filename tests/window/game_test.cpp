@@ -70,6 +70,19 @@ TEST(GameScreens, TheBoardAfterAFewMovesShowsWhatTheStoreHolds) {
     }
 }
 
+// Each action hands the turn over, so the game's step count shows the player's actions and the
+// computer's answers to all but the last.
+TEST(GameScreens, PlayingSquaresMakesTheActionsAskedFor) {
+    for (uint64_t seed : {1u, 3u, 7u, 11u})
+        for (int n : {4, 12}) {
+            Game g("game", seed);
+            EXPECT_EQ(plat::sdl::play_squares(*g.view, n, seed), n) << "seed " << seed;
+            const int steps = g.key("Step_OnNow");
+            EXPECT_TRUE(steps == 2 * n - 1 || steps == 2 * n)
+                << "seed " << seed << ", " << n << " actions asked, " << steps << " steps";
+        }
+}
+
 TEST(GameScreens, PlayLeadsThroughTheDoorIntoTheGame) {
     Game g("menu");
     g.view->advance(0.5);

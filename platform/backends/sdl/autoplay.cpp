@@ -1,5 +1,6 @@
 #include "platform/backends/sdl/autoplay.h"
 
+#include <algorithm>
 #include <random>
 #include <vector>
 
@@ -36,16 +37,29 @@ std::vector<const UiObject*> wait_for_turn(Offscreen& view, double patience) {
 
 }  // namespace
 
-bool select_a_piece(Offscreen& view, uint64_t seed, double patience) {
+bool select_a_piece(Offscreen& view, uint64_t seed, const std::function<bool(const UiObject&)>& prefer,
+                    double patience) {
     std::mt19937_64 rng(seed);
     Engine& e = view.screen().engine();
     const double give_up = e.time() + patience;
+    std::vector<const UiObject*> tried;  // this turn's preferred squares that selected no targets
     while (e.time() < give_up) {
         const std::vector<const UiObject*> open = wait_for_turn(view, give_up - e.time());
         if (open.empty()) return false;
-        tap(view, pick(open, rng));
+        std::vector<const UiObject*> untried, others;
+        for (const UiObject* o : open)
+            if (!prefer || !prefer(*o))
+                others.push_back(o);
+            else if (std::find(tried.begin(), tried.end(), o) == tried.end())
+                untried.push_back(o);
+        const UiObject* o = pick(untried.empty() ? (others.empty() ? open : others) : untried, rng);
+        tap(view, o);
         const Selection& sel = view.screen().selection();
         if (sel.selected() && !sel.targets().empty()) return true;
+        if (open_squares(e).empty())
+            tried.clear();  // an action: the next turn is another board
+        else if (!untried.empty())
+            tried.push_back(o);
         view.frame();
     }
     return false;
@@ -55,25 +69,19 @@ int play_squares(Offscreen& view, int moves, uint64_t seed, double patience) {
     std::mt19937_64 rng(seed);
     Engine& e = view.screen().engine();
     int made = 0;
-    while (made < moves) {
-        std::vector<const UiObject*> open = wait_for_turn(view, patience);
+    double give_up = e.time() + patience;
+    while (made < moves && e.time() < give_up) {
+        const std::vector<const UiObject*> open = wait_for_turn(view, give_up - e.time());
         if (open.empty()) break;
-        // A few tries: a piece may have nowhere to go.
-        bool acted = false;
-        for (int attempt = 0; attempt < 16 && !acted; ++attempt) {
-            open = open_squares(e);
-            if (open.empty()) break;
-            tap(view, pick(open, rng));
-            const Selection& sel = view.screen().selection();
-            if (!sel.selected()) {
-                acted = true;  // a flip, or a move the gating allowed at once
-            } else if (!sel.targets().empty()) {
-                tap(view, pick(sel.targets(), rng));
-                acted = !view.screen().selection().selected();
-            }
+        tap(view, pick(open, rng));
+        const Selection& sel = view.screen().selection();
+        if (sel.selected() && !sel.targets().empty()) tap(view, pick(sel.targets(), rng));
+        // A flip, move or capture hands the turn over, which turns every square off at once; a
+        // tap that only selected, or came in the computer's turn, leaves them on.
+        if (open_squares(e).empty()) {
+            ++made;
+            give_up = e.time() + patience;
         }
-        if (!acted) break;
-        ++made;
         view.frame();
     }
     return made;

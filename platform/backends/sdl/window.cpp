@@ -4,12 +4,14 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <optional>
 #include <vector>
 
 #include "platform/backends/sdl/fonts.h"
+#include "platform/backends/sdl/frame_model.h"
 #include "platform/backends/sdl/mixer.h"
 #include "platform/backends/sdl/painter.h"
 #include "platform/backends/sdl/window_place.h"
@@ -21,21 +23,19 @@ namespace {
 // Taken as the process starts, for the time to the first frame.
 const auto kProcessStart = std::chrono::steady_clock::now();
 
-constexpr double kMaxStep = 0.1;  // a stall (a dragged window) does not become one long jump
-constexpr Uint32 kFrameMs = 16;   // the pace when the renderer has no vertical sync
+constexpr double kMaxPace = 60;  // frames a second at most while something moves
 
 bool headless_driver(const char* d) {
     return d && (std::strcmp(d, "offscreen") == 0 || std::strcmp(d, "dummy") == 0);
 }
 
-int say_needs_display(const char* why) {
+void say_needs_display(const char* why) {
     std::fprintf(
         stderr,
         "darkchess needs a display to open its window (%s).\n"
         "Run it in a desktop session (DISPLAY or WAYLAND_DISPLAY set), or render a picture without one:\n"
         "  darkchess --screenshot FILE.png [--after SECONDS] [--scene menu|game]\n",
         why);
-    return 1;
 }
 
 // Every display's work area (the screen less its panels and docks).
@@ -96,7 +96,8 @@ public:
         }
         SDL_RendererInfo info{};
         SDL_GetRendererInfo(renderer_, &info);
-        vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+        // The software renderer claims a vertical sync it does not wait for.
+        vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0 && (info.flags & SDL_RENDERER_SOFTWARE) == 0;
         fonts_ = open_fonts(e_.log());
         painter_ = std::make_unique<Painter>(renderer_, *fonts_);
 
@@ -112,34 +113,60 @@ public:
     }
 
     void run() {
+        // Nothing follows the pointer between press and release: its motion would only wake the loop.
+        for (Uint32 type : {SDL_MOUSEMOTION, SDL_FINGERMOTION, SDL_MOUSEWHEEL})
+            SDL_EventState(type, SDL_IGNORE);
+        SDL_DisplayMode mode{};
+        const int display = std::max(0, SDL_GetWindowDisplayIndex(window_));
+        const bool known = SDL_GetCurrentDisplayMode(display, &mode) == 0 && mode.refresh_rate > 0;
+        pacer_ = FramePacer(1.0 / (known ? std::min<double>(mode.refresh_rate, kMaxPace) : kMaxPace));
         const Uint64 freq = SDL_GetPerformanceFrequency();
+        const auto seconds_since = [freq](Uint64 then) {
+            return static_cast<double>(SDL_GetPerformanceCounter() - then) / static_cast<double>(freq);
+        };
         Uint64 last = SDL_GetPerformanceCounter();
         bool first = true;
+        // A real vertical sync paces the frames itself.
+        const auto remaining = [&] { return vsync_ && pacer_.busy() ? 0 : pacer_.wait(seconds_since(last)); };
         while (running_) {
-            const Uint32 started = SDL_GetTicks();
+            // Asleep until input comes or the next frame is due.
+            const double wait = remaining();
             SDL_Event ev;
-            while (SDL_PollEvent(&ev)) handle(ev);
+            bool input = false;
+            if (wait > 0 && SDL_WaitEventTimeout(&ev, static_cast<int>(std::ceil(wait * 1000)))) {
+                handle(ev);
+                input = true;
+            }
+            while (SDL_PollEvent(&ev)) {
+                handle(ev);
+                input = true;
+            }
             if (!running_) break;
+            if (!input && remaining() > 0) continue;  // woken early
+
             const Uint64 now = SDL_GetPerformanceCounter();
-            const double dt = std::min(kMaxStep, static_cast<double>(now - last) / static_cast<double>(freq));
+            const double dt = pacer_.step(static_cast<double>(now - last) / static_cast<double>(freq));
             last = now;
+            const uint64_t activity = e_.activity();
             e_.frame(dt);
             screen_.update();
             int ow = 0, oh = 0;
             SDL_GetRendererOutputSize(renderer_, &ow, &oh);
-            painter_->set_output(ow, oh);
-            painter_->draw(screen_);
-            SDL_RenderPresent(renderer_);
+            const bool changed = snapshot_.take(screen_, ow, oh);
+            if (changed) {
+                painter_->set_output(ow, oh);
+                painter_->draw(screen_);
+                SDL_RenderPresent(renderer_);
+            }
             if (first) {
                 first = false;
                 const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
                     std::chrono::steady_clock::now() - kProcessStart);
                 e_.log().info("first frame " + std::to_string(ms.count()) + " ms after start");
             }
-            if (!vsync_) {
-                const Uint32 spent = SDL_GetTicks() - started;
-                if (spent < kFrameMs) SDL_Delay(kFrameMs - spent);
-            }
+            const bool busy = changed || input || e_.activity() != activity || e_.ads().showing() ||
+                              screen_.door().busy(e_.time());
+            pacer_.after_frame(busy, e_.next_due() - e_.time());
         }
         e_.store().flush();
     }
@@ -193,6 +220,9 @@ private:
         switch (ev.type) {
             case SDL_QUIT:
                 running_ = false;
+                break;
+            case SDL_WINDOWEVENT:
+                snapshot_.invalidate();  // exposed, resized, shown again: draw it anew
                 break;
             case SDL_KEYDOWN:
                 switch (ev.key.keysym.sym) {
@@ -248,6 +278,8 @@ private:
     SDL_Renderer* renderer_ = nullptr;
     std::unique_ptr<Fonts> fonts_;
     std::unique_ptr<Painter> painter_;
+    FrameSnapshot snapshot_;
+    FramePacer pacer_;
     bool vsync_ = false;
     bool running_ = true;
     SDL_FingerID finger_ = kNoFinger;
@@ -255,16 +287,39 @@ private:
 
 }  // namespace
 
-int run_window(Engine& e, const ScreenConfig& cfg, const std::string& first_scene) {
+bool open_display() {
+    if (SDL_WasInit(SDL_INIT_VIDEO)) return true;
+    const auto named = [](const char* var) {
+        const char* v = SDL_getenv(var);
+        return v && *v;
+    };
+    // Wayland needs its runtime directory too; without one its client library complains on stderr.
+    const bool wayland = named("WAYLAND_DISPLAY") && named("XDG_RUNTIME_DIR");
+    if (!named("SDL_VIDEODRIVER")) {
+        if (!named("DISPLAY") && !wayland) {
+            say_needs_display("no display is named: DISPLAY and WAYLAND_DISPLAY are not set");
+            return false;
+        }
+        if (!wayland) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
+    }
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
     // The window's own surface, not one emulated through OpenGL, behind the software renderer.
     SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return say_needs_display(SDL_GetError());
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        say_needs_display(SDL_GetError());
+        return false;
+    }
     if (headless_driver(SDL_GetCurrentVideoDriver())) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
-        return say_needs_display("no display found: SDL could start only its offscreen video driver");
+        say_needs_display("no display found: SDL could start only its offscreen video driver");
+        return false;
     }
+    return true;
+}
+
+int run_window(Engine& e, const ScreenConfig& cfg, const std::string& first_scene) {
+    if (!open_display()) return 1;
     int rc = 1;
     {
         Window w(e, cfg);

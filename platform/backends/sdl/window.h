@@ -13,9 +13,15 @@
 
 namespace plat::sdl {
 
-// Opens the window and the audio device, loads `first_scene` and plays in real time until the
-// window is closed or Escape is pressed; the store is flushed on the way out. Returns 0 then;
-// without a display it says so on stderr and returns 1.
+// Starts SDL's video on a display; false, having said on stderr that the game needs one, when there
+// is none. Nothing but the environment is looked at when no display is named in it, so a start
+// without one can say so before anything is made on disk, and without any library's own noise.
+bool open_display();
+
+// Opens the window (on the display open_display found, or it looks now) and the audio device,
+// loads `first_scene` and plays in real time until the window is closed or Escape is pressed; the
+// store is flushed on the way out. Returns 0 then; without a display it says so on stderr and
+// returns 1.
 int run_window(Engine& e, const ScreenConfig& cfg, const std::string& first_scene);
 
 // A software renderer drawing into a surface of w x h pixels; no display is needed.

@@ -1,0 +1,25 @@
+// darkchess-icon: draws the game's icon, the red general's disc as the board shows it, into a PNG
+// of 256 x 256 pixels. Run at build time; the install puts the picture in the icon theme.
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cstdio>
+
+#include "platform/backends/sdl/fonts.h"
+#include "platform/backends/sdl/sprites.h"
+#include "platform/services/log.h"
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: darkchess-icon FILE.png\n");
+        return 2;
+    }
+    constexpr int kSize = 256;
+    plat::Log log;
+    const auto fonts = plat::sdl::open_fonts(log);
+    SDL_Surface* icon = plat::sdl::make_sprite("R9", kSize, *fonts);
+    const bool ok = icon && IMG_SavePNG(icon, argv[1]) == 0;
+    if (!ok) std::fprintf(stderr, "darkchess-icon: cannot write %s: %s\n", argv[1], SDL_GetError());
+    if (icon) SDL_FreeSurface(icon);
+    return ok ? 0 : 1;
+}

@@ -1,0 +1,92 @@
+// The log file: one per run with the one before beside it, bounded whatever was there, buffered
+// but written out at every warning and error.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "platform/services/log.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct LogDir {
+    fs::path path = fs::temp_directory_path() / ("darkchess-log-" + std::to_string(::getpid()));
+    fs::path file = path / "darkchess.log";
+    fs::path before = path / "darkchess.log.1";
+    LogDir() {
+        fs::remove_all(path);
+        fs::create_directories(path);
+    }
+    ~LogDir() { fs::remove_all(path); }
+    static std::string read(const fs::path& p) {
+        std::ifstream in(p, std::ios::binary);
+        std::stringstream ss;
+        ss << in.rdbuf();
+        return ss.str();
+    }
+    uintmax_t total() const {
+        uintmax_t n = 0;
+        for (const auto& f : fs::directory_iterator(path)) n += f.file_size();
+        return n;
+    }
+};
+
+TEST(LogFile, EachRunStartsAFileAndKeepsTheOneBeforeCutToItsShare) {
+    LogDir d;
+    {
+        std::ofstream old(d.file);
+        for (int i = 0; i < 5000; ++i) old << "an old line " << i << "\n";  // about 80 KB
+    }
+    {
+        plat::Log log;
+        ASSERT_TRUE(log.open_file(d.file, 8000));
+        log.info("first run");
+    }
+    const std::string kept = LogDir::read(d.before);
+    EXPECT_LE(kept.size(), 4000u);
+    EXPECT_EQ(kept.rfind("an old line ", 0), 0u) << "cut at a line's start";
+    EXPECT_NE(kept.find("an old line 4999\n"), std::string::npos) << "the newest lines stay";
+    EXPECT_NE(LogDir::read(d.file).find("first run"), std::string::npos);
+    {
+        plat::Log log;
+        ASSERT_TRUE(log.open_file(d.file, 8000));
+        log.info("second run");
+    }
+    EXPECT_NE(LogDir::read(d.before).find("first run"), std::string::npos) << "the run before";
+    EXPECT_EQ(LogDir::read(d.file).find("first run"), std::string::npos);
+}
+
+TEST(LogFile, ALongRunStaysWithinItsBound) {
+    LogDir d;
+    plat::Log log;
+    ASSERT_TRUE(log.open_file(d.file, 8000));
+    for (int i = 0; i < 2000; ++i) log.info("line " + std::to_string(i) + " of a long run");
+    log.flush();
+    EXPECT_LE(d.total(), 8000u);
+    EXPECT_NE(LogDir::read(d.file).find("line 1999 of a long run\n"), std::string::npos);
+    EXPECT_NE(LogDir::read(d.before).find("of a long run"), std::string::npos);
+}
+
+TEST(LogFile, InfoLinesAreBufferedAndAWarningOrAnErrorWritesThemOut) {
+    LogDir d;
+    plat::Log log;
+    ASSERT_TRUE(log.open_file(d.file));
+    log.info("quiet");
+    EXPECT_EQ(LogDir::read(d.file), "") << "an info line waits in the buffer";
+    log.warn("loud");
+    std::string on_disk = LogDir::read(d.file);
+    EXPECT_NE(on_disk.find("quiet"), std::string::npos);
+    EXPECT_NE(on_disk.find("warning: loud"), std::string::npos);
+    log.info("again");
+    log.error("worse");
+    EXPECT_NE(LogDir::read(d.file).find("error: worse"), std::string::npos);
+    log.info("last");
+    log.flush();
+    EXPECT_NE(LogDir::read(d.file).find("last"), std::string::npos);
+}
+
+}  // namespace

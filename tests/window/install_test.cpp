@@ -1,0 +1,83 @@
+// The install: the game, its desktop entry and its icon in the XDG places under a prefix, and the
+// installed game running from any directory.
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+int run(const std::string& cmd) {
+    const int rc = std::system(cmd.c_str());
+    return WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
+}
+
+TEST(Install, APrefixGetsTheGameItsDesktopEntryAndItsIcon) {
+    const fs::path root = fs::temp_directory_path() / ("darkchess-install-" + std::to_string(::getpid()));
+    const fs::path prefix = root / "pre fix";
+    fs::remove_all(root);
+    fs::create_directories(root / "elsewhere");
+    ASSERT_EQ(run("'" DARKCHESS_CMAKE "' --install '" DARKCHESS_BUILD_DIR "' --prefix '" + prefix.string() +
+                  "' >'" + (root / "install.txt").string() + "' 2>&1"),
+              0);
+
+    const fs::path game = prefix / "bin/darkchess";
+    ASSERT_TRUE(fs::exists(game));
+    EXPECT_NE(fs::status(game).permissions() & fs::perms::owner_exec, fs::perms::none);
+
+    const fs::path entry = prefix / "share/applications/darkchess.desktop";
+    std::ifstream in(entry);
+    ASSERT_TRUE(in) << entry;
+    std::string line;
+    std::getline(in, line);
+    EXPECT_EQ(line, "[Desktop Entry]");
+    std::map<std::string, std::string> keys;
+    while (std::getline(in, line)) {
+        if (line.empty() || line[0] == '#') continue;
+        const size_t eq = line.find('=');
+        ASSERT_NE(eq, std::string::npos) << "not a key: " << line;
+        EXPECT_TRUE(keys.emplace(line.substr(0, eq), line.substr(eq + 1)).second) << "twice: " << line;
+    }
+    EXPECT_EQ(keys["Type"], "Application");
+    EXPECT_FALSE(keys["Name"].empty());
+    EXPECT_EQ(keys["Exec"], "\"" + game.string() + "\"");
+    EXPECT_EQ(keys["Icon"], "darkchess");
+    EXPECT_EQ(keys["Terminal"], "false");
+    EXPECT_EQ(keys["Categories"], "Game;BoardGame;");
+    if (run("command -v desktop-file-validate >/dev/null") == 0) {
+        EXPECT_EQ(run("desktop-file-validate '" + entry.string() + "'"), 0);
+    }
+
+    const fs::path icon = prefix / "share/icons/hicolor/256x256/apps/darkchess.png";
+    SDL_Surface* s = IMG_Load(icon.c_str());
+    ASSERT_NE(s, nullptr) << IMG_GetError();
+    EXPECT_EQ(s->w, 256);
+    EXPECT_EQ(s->h, 256);
+    auto alpha = [s](int x, int y) {
+        Uint8 r, g, b, a;
+        SDL_GetRGBA(
+            *reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch + x * 4),
+            s->format, &r, &g, &b, &a);
+        return a;
+    };
+    ASSERT_EQ(s->format->BytesPerPixel, 4);
+    EXPECT_EQ(alpha(2, 2), 0) << "a disc: the corners are clear";
+    EXPECT_EQ(alpha(128, 128), 255);
+    SDL_FreeSurface(s);
+
+    // Nothing is read from the working directory: the game draws its picture from anywhere.
+    EXPECT_EQ(run("cd '" + (root / "elsewhere").string() + "' && env -u DISPLAY -u WAYLAND_DISPLAY '" +
+                  game.string() + "' --screenshot shot.png --scene game >/dev/null 2>&1"),
+              0);
+    EXPECT_TRUE(fs::exists(root / "elsewhere/shot.png"));
+    fs::remove_all(root);
+}
+
+}  // namespace
