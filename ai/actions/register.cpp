@@ -78,24 +78,6 @@ void register_actions(plat::Registry& reg) {
         {"Bing_Help_Open", &CA::Bing_Help_Open},
     };
     for (const Rule& r : kRules) reg.op<CA>(r.name, r.fn);
-
-    // The flags the stages read and the flips set.
-    reg.field<GM>("F_Kill", &GM::F_Kill);
-    reg.field<GM>("Open_A1", &GM::Open_A1);
-    reg.field<GM>("Open_A2", &GM::Open_A2);
-    reg.field<GM>("Open_A3", &GM::Open_A3);
-    reg.field<GM>("Open_Pass", &GM::Open_Pass);
-    reg.field<GM>("Move_Pao", &GM::Move_Pao);
-    reg.field<GM>("Move_Shi", &GM::Move_Shi);
-    reg.field<GM>("Move_Xiang", &GM::Move_Xiang);
-    reg.field<GM>("Move_Jiang", &GM::Move_Jiang);
-    reg.field<GM>("Move_Che", &GM::Move_Che);
-    reg.field<GM>("Move_Ma", &GM::Move_Ma);
-    reg.field<GM>("Move_Bing", &GM::Move_Bing);
-    reg.field<GM>("Big_Shi", &GM::Big_Shi);
-    reg.field<GM>("Big_Pao", &GM::Big_Pao);
-    reg.field<GM>("Big_Xiang", &GM::Big_Xiang);
-    reg.field<GM>("Big_Jiang", &GM::Big_Jiang);
 }
 
 }  // namespace game

@@ -27,16 +27,6 @@ void register_recorders(plat::Registry& reg) {
     reg.family<ChessAttribute>(
         0, dc::kSquares - 1, [](int m) { return "P_Can_PT_RC_" + std::to_string(m); },
         [](ChessAttribute& ca, int m) { ca.P_Can_PT_RC(m); });
-
-    // The current-kind flags the recorders choose their slot by.
-    reg.field<GP2_GM>("Jiang_RC", &GP2_GM::Jiang_RC);
-    reg.field<GP2_GM>("Shi_RC", &GP2_GM::Shi_RC);
-    reg.field<GP2_GM>("Xiang_RC", &GP2_GM::Xiang_RC);
-    reg.field<GP2_GM>("Che_RC", &GP2_GM::Che_RC);
-    reg.field<GP2_GM>("Ma_RC", &GP2_GM::Ma_RC);
-    reg.field<GP2_GM>("Pao_RC", &GP2_GM::Pao_RC);
-    reg.field<GP2_GM>("Bing1_RC", &GP2_GM::Bing1_RC);
-    reg.field<GP2_GM>("Bing2_RC", &GP2_GM::Bing2_RC);
 }
 
 }  // namespace game
