@@ -32,7 +32,7 @@ public:
     void on_start() override;
 
     // ---- references to the other behaviours of the game scene (set when the scene starts) ----
-    ChessAttribute* ca = nullptr;
+    ChessAttribute* ca = nullptr;  // set by the ChessAttribute when it is created
     C_Input* ci = nullptr;
     Score_RC* s_rc = nullptr;
     SoundCT* s_ct = nullptr;

@@ -1,8 +1,8 @@
 #include <string>
 
+#include "ai/actions/register.h"
 #include "ai/evaluators/ChessAttribute.h"
 #include "core/GP2_GM.h"
-#include "scenes/registration.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 #include <string>
 
+#include "ai/driver/register.h"
 #include "core/GP2_GM.h"
-#include "scenes/registration.h"
 
 namespace game {
 

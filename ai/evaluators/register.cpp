@@ -3,7 +3,7 @@
 
 #include "ai/evaluators/ChessAttribute.h"
 #include "ai/evaluators/Chess_Pao_MoveAtt.h"
-#include "scenes/registration.h"
+#include "ai/evaluators/register.h"
 
 namespace game {
 

@@ -1,8 +1,8 @@
 #include <string>
 
 #include "ai/evaluators/ChessAttribute.h"
+#include "ai/recorders/register.h"
 #include "core/GP2_GM.h"
-#include "scenes/registration.h"
 
 namespace game {
 

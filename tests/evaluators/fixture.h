@@ -12,11 +12,12 @@
 
 #include "ai/evaluators/ChessAttribute.h"
 #include "ai/evaluators/Chess_Pao_MoveAtt.h"
+#include "ai/evaluators/register.h"
+#include "ai/recorders/register.h"
 #include "core/GP2_GM.h"
 #include "core/keys.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/registry.h"
-#include "scenes/registration.h"
 
 namespace evaltest {
 
