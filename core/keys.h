@@ -150,10 +150,4 @@ inline const Key Pao_DG = Key::of("Pao_DG");
 // ---- computer action layer and flip selection ----
 inline const Key TKing_Open = Key::of("TKing_Open");
 
-// ---- candidate recorders ----
-
-// ---- evaluators ----
-
-// ---- knowing flips, big-piece captures, end game ----
-
 }  // namespace key

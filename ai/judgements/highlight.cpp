@@ -1,6 +1,5 @@
 #include "ai/judgements/highlight.h"
 
-#include "core/GP2_GM.h"
 #include "core/keys.h"
 
 namespace dc {
@@ -38,12 +37,6 @@ uint32_t target_squares(const plat::PrefStore& store, int n) {
         if (hit >= 0 && side_of(store.get_int(key::chessID(hit))) == other(own)) targets |= 1u << hit;
     }
     return targets;
-}
-
-void highlight_targets(GP2_GM& gm, int n) {
-    const uint32_t targets = target_squares(gm.store(), n);
-    for (int m = 0; m < kSquares; ++m)
-        if (targets & (1u << m)) gm.square_button(m).set_interactable(true);
 }
 
 }  // namespace dc

@@ -31,7 +31,7 @@ std::string square_text(int t, uint32_t padded) {
 template <Side Own>
 class Judgement {
 public:
-    Judgement(Port& port, int n, const MemberPlan* plan)
+    Judgement(Port& port, int n, const MemberPlan& plan)
         : port_(port), st_(port.store()), n_(n), plan_(plan) {}
 
     void run() {
@@ -39,7 +39,6 @@ public:
             port_.log("電腦被禁手了--JM_" + std::to_string(n_) + "--");
             return;
         }
-        if (!plan_) return stand_in();
         for (int k = Jiang; k <= Bing; ++k) {
             if (code(n_) != code_of(Own, Kind(k))) continue;
             const End end = Kind(k) == Pao ? cannon_section() : piece_section(Kind(k));
@@ -81,12 +80,6 @@ private:
         return st_.get_int(key::com_loc(k, r + 1)) == n_ ? kSlot[k][r] : 0;
     }
 
-    // ---- the stand-in of a line not built yet ----
-    void stand_in() {
-        if (side_of(code(n_)) != Own) return;
-        if (port_.player_status()) enable(target_squares(st_, n_));
-    }
-
     // ---- target highlight ----
     void enable(uint32_t squares) {
         for (int m = 0; m < kSquares; ++m)
@@ -102,7 +95,7 @@ private:
 
     // ---- general, advisor, elephant, chariot, horse, soldier ----
     End piece_section(Kind k) {
-        const Section& s = plan_->section[k];
+        const Section& s = plan_.section[k];
         highlight_neighbours(s);
         if (!computers()) return End::FallThrough;
         const bool adjacent = adjacent_threat(s);
@@ -204,13 +197,13 @@ private:
 
     // ---- cannon ----
     End cannon_section() {
-        const Section& s = plan_->section[Pao];
+        const Section& s = plan_.section[Pao];
         highlight_neighbours(s);
         if (ray_walk(s) == End::Return) return End::Return;
         if (!computers()) return End::FallThrough;
         const bool adjacent = adjacent_threat(s);
         if (!adjacent && !cannon_threat()) {
-            for (int8_t m : plan_->cannon_moves) port_.move(Pao, m);
+            for (int8_t m : plan_.cannon_moves) port_.move(Pao, m);
             return End::FallThrough;
         }
         for (int8_t m : s.neighbours) port_.pao_run(m);
@@ -221,7 +214,7 @@ private:
     bool occupied(int m) const { return down(m) || code(m) != kEmpty; }
 
     End ray_walk(const Section& s) {
-        for (Dir d : plan_->rays) {
+        for (Dir d : plan_.rays) {
             const int len = kGeo.ray_len[n_][d];
             const auto& ray = kGeo.ray[n_][d];
             int screen = 0;
@@ -279,7 +272,7 @@ private:
     Port& port_;
     plat::PrefStore& st_;
     const int n_;
-    const MemberPlan* const plan_;
+    const MemberPlan& plan_;
 };
 
 }  // namespace

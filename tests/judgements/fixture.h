@@ -126,14 +126,10 @@ inline void blank(plat::PrefStore& st, int com) {
     st.set_int(key::Com_is_red_or_back, com);
 }
 
-// True when the member's two colours follow the same plan for the section of the piece on n (both
-// stand-ins count as the same; one colour built and the other not, as different).
+// True when the member's two colours follow the same plan for the section of the piece on n.
 inline bool symmetric(int n, int code) {
     const Kind k = dc::kind_of(code);
-    const dc::jm::MemberPlan* red = dc::jm::plan_of(n, dc::Red);
-    const dc::jm::MemberPlan* black = dc::jm::plan_of(n, dc::Black);
-    if (!red || !black) return !red && !black;
-    return k == dc::NoKind || red->section[k] == black->section[k];
+    return k == dc::NoKind || dc::jm::plan_of(n, dc::Red).section[k] == dc::jm::plan_of(n, dc::Black).section[k];
 }
 
 // The calls of the case in one colour, and "ComOnAtt" afterwards; `mirrored` turns it into the

@@ -1,5 +1,5 @@
 // The frame of the square judgements on board line 1: the banned-square entry test, the side and
-// code tests, the target highlight, and the stand-in that lines not built yet still run.
+// code tests and the target highlight.
 #include "tests/judgements/fixture.h"
 
 namespace jmtest {
@@ -72,44 +72,6 @@ TEST(JudgementFrame, TargetHighlight) {
                   {{6, oP}, {5, oM}, {4, eS, kDown}, {10, eC}}, {"chess02", "chess07", "chess04"}, undecided),
         highlight("cannon: a hidden own piece beyond the screen is no hit", 6,
                   {{6, oP}, {5, oM}, {4, oS, kDown}}, {"chess02", "chess07", "chess10"}, undecided),
-    });
-}
-
-// Squares of lines not built yet: the banned-square test, the side test and the highlight only. The
-// cases stand on the first inner board line none of whose members is built.
-TEST(JudgementFrame, StandInOfOtherLines) {
-    int n = -1;
-    for (int line = 2; line <= 6 && n < 0; ++line) {
-        bool built = false;
-        for (int m = line * 4; m < line * 4 + 4; ++m)
-            built = built || dc::jm::plan_of(m, dc::Red) || dc::jm::plan_of(m, dc::Black);
-        if (!built) n = line * 4;
-    }
-    if (n < 0) GTEST_SKIP() << "every inner board line is built";
-    auto button = [](int m) { return std::string(m < 10 ? "chess0" : "chess") + std::to_string(m); };
-    run_cases({
-        {"the computer's threatened piece decides nothing",
-         n + 1,
-         {{n + 1, oS}, {n - 3, eJ}},
-         {{"P_Pao_Kill_1", n + 1}},
-         {}},
-        {"the highlight, cannon hits included",
-         n,
-         {{n, oP}, {n + 1, oS}, {n + 2, eS}},
-         {{kSide, 1}},
-         {button(n - 4), button(n + 2), button(n + 4)},
-         dc::kNone,
-         {},
-         true},
-        {"an enemy code on n: no highlight", n, {{n, eP}}, {{kSide, 1}}, {}, dc::kNone, {}, true},
-        {"banned",
-         n + 2,
-         {{n + 2, oB}},
-         {{kBan, n + 2}},
-         {"log:電腦被禁手了--JM_" + std::to_string(n + 2) + "--"},
-         dc::kNone,
-         {},
-         true},
     });
 }
 
