@@ -15,6 +15,7 @@
 
 #include "core/board.h"
 #include "core/keys.h"
+#include "core/slots.h"
 #include "platform/engine/engine.h"
 
 class ChessAttribute;
@@ -60,13 +61,18 @@ public:
 
     // ---- flags of the computer's turn ----
     bool Round2 = true;
-    bool B1_R9 = true, B2_R10 = true, B3_R11 = true, B4_R12 = true, B5_R13 = true, B6_R14 = true, B7_R15 = true;
+    bool B1_R9 = true, B2_R10 = true, B3_R11 = true, B4_R12 = true, B5_R13 = true, B6_R14 = true,
+         B7_R15 = true;
     bool Jiang_RC = false, Shi_RC = false, Xiang_RC = false, Che_RC = false, Ma_RC = false, Pao_RC = false;
     bool Bing1_RC = false, Bing2_RC = false;
+    // The current-kind flag of each attacker-slot pair, in the order of dc::kPairs.
+    static constexpr std::array<bool GP2_GM::*, dc::PAIR_NB> kPairFlags = {
+        &GP2_GM::Pao_RC, &GP2_GM::Shi_RC, &GP2_GM::Xiang_RC, &GP2_GM::Jiang_RC,
+        &GP2_GM::Che_RC, &GP2_GM::Ma_RC,  &GP2_GM::Bing1_RC, &GP2_GM::Bing2_RC};
     bool F_Kill = false;
     bool Big_Pao = true, Big_Shi = true, Big_Xiang = true, Big_Jiang = true;
-    bool Move_Bing = true, Move_Shi = true, Move_Xiang = true, Move_Jiang = true, Move_Ma = true, Move_Che = true,
-         Move_Pao = true;
+    bool Move_Bing = true, Move_Shi = true, Move_Xiang = true, Move_Jiang = true, Move_Ma = true,
+         Move_Che = true, Move_Pao = true;
     bool Open_A1 = true, Open_A2 = true, Open_A3 = true;
     bool Open_Pass = false;
 

@@ -17,15 +17,8 @@ namespace {
 using Flag = bool GP2_GM::*;
 using Rule = void (ChessAttribute::*)();
 
-// The current-kind flags a computer piece's record sets and clears, by the entry it takes.
-struct EntryFlags {
-    Flag on = nullptr;
-    Flag off = nullptr;
-};
-
 struct ScanRow {
-    Flag phase = nullptr;     // the scan's phase flag, cleared at the hand-back
-    Flag own_flag = nullptr;  // the current-kind flag the kind-flag clear leaves alone
+    Flag phase = nullptr;  // the scan's phase flag, cleared at the hand-back
     // Piece-location entries a side has, and what a record does when every tested entry is taken.
     int player_entries = 2;
     dc::WhenFull player_full = dc::WhenFull::OverwriteLast;
@@ -33,8 +26,6 @@ struct ScanRow {
     dc::WhenFull com_full = dc::WhenFull::OverwriteLast;
     // A piece on the square that entry 1 already holds is not recorded again.
     bool keep_first_square = false;
-    int first_slot = 0;  // attacker slot of entry 1; entry i takes first_slot + i - 1
-    std::array<EntryFlags, 4> entry_flags{};
     // A computer piece that finds no entry: these flags cleared and this line logged (when set).
     std::array<Flag, 2> unrecorded_clears{};
     const char* unrecorded_line = nullptr;
@@ -54,47 +45,32 @@ struct ScanRow {
 
 using CA = ChessAttribute;
 using GM = GP2_GM;
-constexpr EntryFlags on(Flag f) {
-    return {.on = f};
-}
 
 constexpr std::array<ScanRow, dc::KIND_NB> kScans = [] {
     std::array<ScanRow, dc::KIND_NB> t{};
     // Check_B1_R9: one general a side; a second one met (moved there by an action) is only judged.
     t[dc::Jiang] = {.phase = &GM::B1_R9,
-                    .own_flag = &GM::Jiang_RC,
                     .player_entries = 1,
                     .player_full = dc::WhenFull::Drop,
                     .com_entries = 1,
                     .com_full = dc::WhenFull::Drop,
-                    .first_slot = 7,
-                    .entry_flags = {on(&GM::Jiang_RC)},
                     .piece_text = " = 將 = ",
                     .report_none = "沒發現有翻開敵人的將",
                     .report_first = "敵人第一枚(將)在 =",
                     .own_rules = {&CA::C_Jiang_Kill_Open, &CA::C_Jiang_Last_Open, &CA::Jiang_Help_Open}};
     t[dc::Shi] = {.phase = &GM::B2_R10,
-                  .own_flag = &GM::Shi_RC,
-                  .first_slot = 3,
-                  .entry_flags = {on(&GM::Shi_RC), on(&GM::Shi_RC)},
                   .piece_text = " = 士 = ",
                   .report_none = "沒發現有翻開敵人的士",
                   .report_first = "敵人第一枚(士)在 =",
                   .report_second = "敵人第二枚(士)在 =",
                   .own_rules = {&CA::C_Shi_Kill_Open, &CA::C_Shi_Last_Open, &CA::Shi_Help_Open}};
     t[dc::Xiang] = {.phase = &GM::B3_R11,
-                    .own_flag = &GM::Xiang_RC,
-                    .first_slot = 5,
-                    .entry_flags = {on(&GM::Xiang_RC), on(&GM::Xiang_RC)},
                     .piece_text = " = 相 = ",
                     .report_none = "沒發現有翻開敵人的相",
                     .report_first = "敵人第一枚(相)在 =",
                     .report_second = "敵人第二枚(相)在 =",
                     .own_rules = {&CA::C_Xiang_Kill_Open, &CA::C_Xiang_Last_Open, &CA::Xiang_Help_Open}};
     t[dc::Che] = {.phase = &GM::B4_R12,
-                  .own_flag = &GM::Che_RC,
-                  .first_slot = 8,
-                  .entry_flags = {on(&GM::Che_RC), on(&GM::Che_RC)},
                   .piece_text = " = 車 = ",
                   .report_none = "沒發現有翻開敵人的車",
                   .report_first = "敵人第一枚(車)在 =",
@@ -102,9 +78,6 @@ constexpr std::array<ScanRow, dc::KIND_NB> kScans = [] {
                   .player_rule = &CA::P_Che_Kill_Open,
                   .own_rules = {&CA::C_Che_Kill_Open, &CA::C_Che_Last_Open, &CA::Che_Help_Open}};
     t[dc::Ma] = {.phase = &GM::B5_R13,
-                 .own_flag = &GM::Ma_RC,
-                 .first_slot = 10,
-                 .entry_flags = {on(&GM::Ma_RC), on(&GM::Ma_RC)},
                  .piece_text = " = 馬 = ",
                  .report_none = "沒發現有翻開敵人的馬",
                  .report_first = "敵人第一枚(馬)在 =",
@@ -115,10 +88,7 @@ constexpr std::array<ScanRow, dc::KIND_NB> kScans = [] {
     // square and leaves it (and Pao_RC) alone. Its enemy records use the own-record text, but
     // square 0's; its reports have no parentheses.
     t[dc::Pao] = {.phase = &GM::B6_R14,
-                  .own_flag = &GM::Pao_RC,
                   .keep_first_square = true,
-                  .first_slot = 1,
-                  .entry_flags = {on(&GM::Pao_RC), on(&GM::Pao_RC)},
                   .enemy_prefix = "位子",
                   .enemy_at_0 = "位子00 出現敵人的",
                   .piece_text = " = 炮 = ",
@@ -131,13 +101,9 @@ constexpr std::array<ScanRow, dc::KIND_NB> kScans = [] {
     // entries are two slot pairs with a flag each, and a fifth soldier is judged unrecorded.
     t[dc::Bing] = {
         .phase = &GM::B7_R15,
-        .own_flag = &GM::Bing1_RC,
         .player_entries = 5,
         .com_entries = 4,
         .com_full = dc::WhenFull::Drop,
-        .first_slot = 12,
-        .entry_flags = {on(&GM::Bing1_RC), on(&GM::Bing1_RC), EntryFlags{&GM::Bing2_RC, &GM::Bing1_RC},
-                        EntryFlags{&GM::Bing2_RC, &GM::Bing1_RC}},
         .unrecorded_clears = {&GM::Bing1_RC, &GM::Bing2_RC},
         .unrecorded_line = "5_Com_AttCode_16_不做任何紀錄",
         .slot_lines = {"1_Com_AttCode_12", "2_Com_AttCode_13", "3_Com_AttCode_14", "4_Com_AttCode_15"},
@@ -150,9 +116,6 @@ constexpr std::array<ScanRow, dc::KIND_NB> kScans = [] {
         .own_rules = {&CA::Bing_Help_Open}};
     return t;
 }();
-
-constexpr std::array<Flag, 8> kKindFlags = {&GM::Jiang_RC, &GM::Shi_RC, &GM::Xiang_RC, &GM::Che_RC,
-                                            &GM::Ma_RC,    &GM::Pao_RC, &GM::Bing1_RC, &GM::Bing2_RC};
 
 // The names the probe reports for the flip-candidate rules.
 struct RuleName {
@@ -266,10 +229,13 @@ private:
             gm_.log().info(Line().text("位子").two_digits(n).text(row_.piece_text).number(code).view());
             const int entry = record(key::com_loc, row_.com_entries, row_.com_full, n);
             if (entry > 0) {
-                const EntryFlags& f = row_.entry_flags[entry - 1];
-                if (f.off) gm_.*f.off = false;
-                gm_.*f.on = true;
-                st_.set_int(key::Com_AttCode(row_.first_slot + entry - 1), get(com_key(entry)));
+                // Entry i takes the attacker slot first_slot + i - 1; a slot of the kind's second
+                // pair hands the current-kind flag over from the first pair's.
+                const int slot = dc::first_slot(kind_) + entry - 1;
+                const dc::Pair pair = dc::pair_of_slot(slot), first = dc::first_pair(kind_);
+                if (pair != first) gm_.*GP2_GM::kPairFlags[first] = false;
+                gm_.*GP2_GM::kPairFlags[pair] = true;
+                st_.set_int(key::Com_AttCode(slot), get(com_key(entry)));
                 if (row_.slot_lines[entry - 1] && com_ == dc::Black)
                     gm_.log().info(row_.slot_lines[entry - 1]);
             } else if (row_.unrecorded_line) {
@@ -329,9 +295,10 @@ void GP2_GM::Check_B_R(int kind) {
         log().error("Check_B_R: no kind " + std::to_string(kind));
         return;
     }
-    const ScanRow& row = kScans[kind];
-    for (Flag f : kKindFlags)
-        if (f != row.own_flag) this->*f = false;
+    // Every current-kind flag but the kind's own (its first pair's) is cleared.
+    const Flag own = kPairFlags[dc::first_pair(static_cast<dc::Kind>(kind))];
+    for (Flag f : kPairFlags)
+        if (f != own) this->*f = false;
     const int side = get(key::Com_is_red_or_back);
     if (side != dc::Black && side != dc::Red) return;
     TypeScan(*this, static_cast<dc::Kind>(kind), static_cast<dc::Side>(side)).run();

@@ -6,6 +6,7 @@
 
 #include "ai/judgements/highlight.h"
 #include "core/keys.h"
+#include "core/slots.h"
 
 namespace dc::jm {
 
@@ -75,9 +76,12 @@ private:
                squares.has(st_.get_int(key::player_loc(Pao, 2)));
     }
     // The attacker slot of the judged piece of kind k by rank, 0 when the piece is not in it.
+    // Cannons and soldiers make no forced action.
     int slot(Kind k, Rank r) const {
-        if (k == Jiang) return r == First ? kSlot[Jiang][First] : 0;
-        return st_.get_int(key::com_loc(k, r + 1)) == n_ ? kSlot[k][r] : 0;
+        if (!stepping(k)) return 0;
+        const SlotPair& p = kPairs[first_pair(k)];
+        if (k == Jiang) return r == First ? p.first : 0;
+        return st_.get_int(key::com_loc(k, r + 1)) == n_ ? (r == First ? p.first : p.second) : 0;
     }
 
     // ---- target highlight ----
@@ -157,7 +161,7 @@ private:
     bool immediate_capture(const Section& s) {
         for (int8_t m : s.neighbours) {
             if (s.occupant_tested && !enemy_up(m, s.takes)) continue;
-            for (int sl = 1; sl <= 15; ++sl)
+            for (int sl = 1; sl <= kAttackerSlots; ++sl)
                 if (st_.get_int(key::candidate(key::Family::Att, sl, 1)) == m) {
                     port_.kill_att(m);
                     return true;

@@ -188,10 +188,6 @@ inline constexpr std::array<KindSet, KIND_NB> kRange = make_ranges();
 static_assert(kRange[Jiang] == kinds(Jiang, Pao) && kRange[Shi] == kinds(Shi, Bing));
 static_assert(kRange[Bing] == KindSet{Jiang, Bing} && kRange[Pao].empty());
 
-// Attacker slots of each kind by rank (0: none). Cannons and soldiers make no forced action.
-inline constexpr std::array<std::array<int, RANK_NB>, KIND_NB> kSlot = {
-    {{0, 0}, {7, 0}, {3, 4}, {5, 6}, {8, 9}, {10, 11}, {1, 2}, {0, 0}}};
-
 // Kinds that move one square and may end in a forced action.
 constexpr bool stepping(Kind k) {
     return k >= Jiang && k <= Ma;

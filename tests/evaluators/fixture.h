@@ -95,16 +95,10 @@ protected:
     // As the type scan before it judges the computer's first piece of `kind` on square `at`: the
     // kind's flag and its first attacker slot, which the recorders then write. Returns the slot.
     int judging(dc::Kind kind, int at) {
-        static constexpr std::array<int, dc::KIND_NB> kFirstSlot = {0, 7, 3, 5, 8, 10, 1, 12};
-        static constexpr std::array<bool GP2_GM::*, dc::KIND_NB> kFlag = {
-            nullptr,         &GP2_GM::Jiang_RC, &GP2_GM::Shi_RC, &GP2_GM::Xiang_RC,
-            &GP2_GM::Che_RC, &GP2_GM::Ma_RC,    &GP2_GM::Pao_RC, &GP2_GM::Bing1_RC};
-        for (bool GP2_GM::*f : {&GP2_GM::Jiang_RC, &GP2_GM::Shi_RC, &GP2_GM::Xiang_RC, &GP2_GM::Che_RC,
-                                &GP2_GM::Ma_RC, &GP2_GM::Pao_RC, &GP2_GM::Bing1_RC, &GP2_GM::Bing2_RC})
-            gm->*f = false;
-        gm->*kFlag[kind] = true;
-        st().set_int(key::Com_AttCode(kFirstSlot[kind]), at);
-        return kFirstSlot[kind];
+        for (bool GP2_GM::*f : GP2_GM::kPairFlags) gm->*f = false;
+        gm->*GP2_GM::kPairFlags[dc::first_pair(kind)] = true;
+        st().set_int(key::Com_AttCode(dc::first_slot(kind)), at);
+        return dc::first_slot(kind);
     }
     void run_cases(const char* suffix, const std::vector<Case>& cases) {
         static constexpr const char* kKind[dc::KIND_NB] = {"",    "Jiang", "Shi", "Xiang",

@@ -30,10 +30,6 @@ constexpr std::array<Recorder, kFamilies> kRecorderOf = {
 // move families empty ones.
 constexpr std::array<int, kFamilies> kAcceptedCode = {10, 10, 8, 8, 10, 8};
 
-constexpr std::array<Flag, 8> kFlags = {&GP2_GM::Jiang_RC, &GP2_GM::Shi_RC,  &GP2_GM::Xiang_RC,
-                                        &GP2_GM::Che_RC,   &GP2_GM::Ma_RC,   &GP2_GM::Pao_RC,
-                                        &GP2_GM::Bing1_RC, &GP2_GM::Bing2_RC};
-
 class Recorders : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -62,7 +58,7 @@ protected:
         for (int n = 0; n < dc::kSquares; ++n) set(key::chessID(n), 2);
         set(key::Last_Chess, N);
         set(key::Last_PL, N);
-        for (Flag f : kFlags) gm->*f = false;
+        for (Flag f : GP2_GM::kPairFlags) gm->*f = false;
         e.log().clear();
     }
 
@@ -88,20 +84,11 @@ protected:
 
     // Sets the flag and attacker slots the type scans set while the piece of `slot` is judged.
     void judge_slot(int slot) {
-        struct Pair {
-            Flag flag;
-            int first, second;
-        };
-        static constexpr Pair kPairs[] = {{&GP2_GM::Pao_RC, 1, 2},     {&GP2_GM::Shi_RC, 3, 4},
-                                          {&GP2_GM::Xiang_RC, 5, 6},   {&GP2_GM::Jiang_RC, 7, 7},
-                                          {&GP2_GM::Che_RC, 8, 9},     {&GP2_GM::Ma_RC, 10, 11},
-                                          {&GP2_GM::Bing1_RC, 12, 13}, {&GP2_GM::Bing2_RC, 14, 15}};
-        for (const Pair& p : kPairs)
-            if (slot == p.first || slot == p.second) {
-                gm->*p.flag = true;
-                set(key::Com_AttCode(p.first), 30);
-                if (slot == p.second) set(key::Com_AttCode(p.second), 31);
-            }
+        const dc::Pair pair = dc::pair_of_slot(slot);
+        const dc::SlotPair& p = dc::kPairs[pair];
+        gm->*GP2_GM::kPairFlags[pair] = true;
+        set(key::Com_AttCode(p.first), 30);
+        if (slot == p.second || p.second == 0) set(key::Com_AttCode(slot), 31);
     }
 
     std::vector<std::string> log_lines() {
