@@ -5,7 +5,7 @@
 // turn, phase and stage flags and the scene objects the game shows.
 //
 // Families are written once with their member number: `Select_chess(nn)` is "Select_chess<nn>",
-// `JM_Back(n)` is "JM_<n>_Back", `Can_Att_RC(n)` is "Can_Att_RC_<n>", `Com_Can_Att(k)` is
+// `JM_Back(n)` is "JM_<n>_Back", `record(Family::Att, n)` is "Can_Att_RC_<n>", `Com_Can_Att(k)` is
 // "Com_Can_Att<k>", `Kill_Att(m)` is "Kill_Att_<m>".
 
 #include <array>
@@ -204,12 +204,9 @@ public:
     int recovered_at_step = -1;
 
     // ======== candidate recorders (ai/recorders/) ========
-    void Can_Att_RC(int n);      // "Can_Att_RC_<n>"
-    void Can_Run_RC(int n);      // "Can_Run_RC_<n>"
-    void Can_Move_RC(int n);     // "Can_Move_RC_<n>"
-    void Can_TwoMove_RC(int n);  // "Can_TwoMove_RC_<n>"
-    void Can_KillDie_RC(int n);  // "Can_KillDie_RC_<n>"
-    void Can_GoDie_RC(int n);    // "Can_GoDie_RC_<n>"
+    // "Can_<Family>_RC_<n>" (`Can_Att_RC_5` is record(Family::Att, 5)): records square n into the
+    // family's candidate list of the attacker slot under evaluation.
+    void record(key::Family f, int n);
 
     // ======== square judgements (ai/judgements/) ========
     void JM_Back(int n);  // "JM_<n>_Back": judges a red piece (code 9..15) on square n

@@ -3,14 +3,31 @@
 // stage draws from after the scans.
 #include "ai/actions/flip_rules.h"
 
+#include <algorithm>
 #include <string>
 
 #include "ai/actions/flip_geometry.h"
 #include "ai/actions/pick.h"
 #include "ai/evaluators/ChessAttribute.h"
 #include "ai/recorders/slot_list.h"
+#include "core/names.h"
 
 namespace dc {
+
+std::string flip_rule_name(FlipRule r) {
+    const std::string word(kind_word(r.kind));
+    switch (r.family) {
+        case FlipFamily::PlayerKill:
+            return "P_" + word + "_Kill_Open";
+        case FlipFamily::Kill:
+            return "C_" + word + "_Kill_Open";
+        case FlipFamily::Last:
+            return "C_" + word + "_Last_Open";
+        case FlipFamily::Help:
+            return word + "_Help_Open";
+    }
+    return word;
+}
 
 const std::array<plat::Key, kTKingEntries>& tking_keys() {
     static const auto keys = [] {
@@ -291,69 +308,19 @@ void ChessAttribute::TKing_RC(int m) {
     if (at == 0) log().info(std::to_string(m) + "_TKing20個欄位都被記錄了");
 }
 
-void ChessAttribute::P_Pao_Kill_Open() {
-    player_rule(*this, dc::Pao);
-}
-void ChessAttribute::P_Che_Kill_Open() {
-    player_rule(*this, dc::Che);
-}
-void ChessAttribute::P_Ma_Kill_Open() {
-    player_rule(*this, dc::Ma);
-}
-void ChessAttribute::P_Bing_Kill_Open() {
-    player_rule(*this, dc::Bing);
-}
-
-void ChessAttribute::C_Shi_Kill_Open() {
-    trap_rule(*this, dc::Shi);
-}
-void ChessAttribute::C_Xiang_Kill_Open() {
-    trap_rule(*this, dc::Xiang);
-}
-void ChessAttribute::C_Che_Kill_Open() {
-    trap_rule(*this, dc::Che);
-}
-void ChessAttribute::C_Ma_Kill_Open() {
-    trap_rule(*this, dc::Ma);
-}
-void ChessAttribute::C_Jiang_Kill_Open() {
-    trap_rule(*this, dc::Jiang);
-}
-
-void ChessAttribute::C_Shi_Last_Open() {
-    last_rule(*this, dc::Shi);
-}
-void ChessAttribute::C_Xiang_Last_Open() {
-    last_rule(*this, dc::Xiang);
-}
-void ChessAttribute::C_Che_Last_Open() {
-    last_rule(*this, dc::Che);
-}
-void ChessAttribute::C_Ma_Last_Open() {
-    last_rule(*this, dc::Ma);
-}
-void ChessAttribute::C_Jiang_Last_Open() {
-    last_rule(*this, dc::Jiang);
-}
-
-void ChessAttribute::Pao_Help_Open() {
-    help_rule(*this, dc::Pao);
-}
-void ChessAttribute::Shi_Help_Open() {
-    help_rule(*this, dc::Shi);
-}
-void ChessAttribute::Xiang_Help_Open() {
-    help_rule(*this, dc::Xiang);
-}
-void ChessAttribute::Jiang_Help_Open() {
-    help_rule(*this, dc::Jiang);
-}
-void ChessAttribute::Che_Help_Open() {
-    help_rule(*this, dc::Che);
-}
-void ChessAttribute::Ma_Help_Open() {
-    help_rule(*this, dc::Ma);
-}
-void ChessAttribute::Bing_Help_Open() {
-    help_rule(*this, dc::Bing);
+void ChessAttribute::Flip_Rule(dc::FlipRule r) {
+    if (std::find(dc::kFlipRules.begin(), dc::kFlipRules.end(), r) == dc::kFlipRules.end()) {
+        log().warn("flip-candidate rule: none of kind " + std::to_string(r.kind) + " in its family");
+        return;
+    }
+    switch (r.family) {
+        case dc::FlipFamily::PlayerKill:
+            return player_rule(*this, r.kind);
+        case dc::FlipFamily::Kill:
+            return trap_rule(*this, r.kind);
+        case dc::FlipFamily::Last:
+            return last_rule(*this, r.kind);
+        case dc::FlipFamily::Help:
+            return help_rule(*this, r.kind);
+    }
 }

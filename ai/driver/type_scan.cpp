@@ -15,7 +15,6 @@
 namespace {
 
 using Flag = bool GP2_GM::*;
-using Rule = void (ChessAttribute::*)();
 
 struct ScanRow {
     Flag phase = nullptr;  // the scan's phase flag, cleared at the hand-back
@@ -39,11 +38,8 @@ struct ScanRow {
     const char* report_first = "";
     const char* report_second = nullptr;
     bool report_first_twice_on_side2 = false;
-    Rule player_rule = nullptr;       // between the enemy walk and the report, when the player has one
-    std::array<Rule, 3> own_rules{};  // after the own walk, when the computer has one
 };
 
-using CA = ChessAttribute;
 using GM = GP2_GM;
 
 constexpr std::array<ScanRow, dc::KIND_NB> kScans = [] {
@@ -56,34 +52,27 @@ constexpr std::array<ScanRow, dc::KIND_NB> kScans = [] {
                     .com_full = dc::WhenFull::Drop,
                     .piece_text = " = 將 = ",
                     .report_none = "沒發現有翻開敵人的將",
-                    .report_first = "敵人第一枚(將)在 =",
-                    .own_rules = {&CA::C_Jiang_Kill_Open, &CA::C_Jiang_Last_Open, &CA::Jiang_Help_Open}};
+                    .report_first = "敵人第一枚(將)在 ="};
     t[dc::Shi] = {.phase = &GM::B2_R10,
                   .piece_text = " = 士 = ",
                   .report_none = "沒發現有翻開敵人的士",
                   .report_first = "敵人第一枚(士)在 =",
-                  .report_second = "敵人第二枚(士)在 =",
-                  .own_rules = {&CA::C_Shi_Kill_Open, &CA::C_Shi_Last_Open, &CA::Shi_Help_Open}};
+                  .report_second = "敵人第二枚(士)在 ="};
     t[dc::Xiang] = {.phase = &GM::B3_R11,
                     .piece_text = " = 相 = ",
                     .report_none = "沒發現有翻開敵人的相",
                     .report_first = "敵人第一枚(相)在 =",
-                    .report_second = "敵人第二枚(相)在 =",
-                    .own_rules = {&CA::C_Xiang_Kill_Open, &CA::C_Xiang_Last_Open, &CA::Xiang_Help_Open}};
+                    .report_second = "敵人第二枚(相)在 ="};
     t[dc::Che] = {.phase = &GM::B4_R12,
                   .piece_text = " = 車 = ",
                   .report_none = "沒發現有翻開敵人的車",
                   .report_first = "敵人第一枚(車)在 =",
-                  .report_second = "敵人第二枚(車)在 =",
-                  .player_rule = &CA::P_Che_Kill_Open,
-                  .own_rules = {&CA::C_Che_Kill_Open, &CA::C_Che_Last_Open, &CA::Che_Help_Open}};
+                  .report_second = "敵人第二枚(車)在 ="};
     t[dc::Ma] = {.phase = &GM::B5_R13,
                  .piece_text = " = 馬 = ",
                  .report_none = "沒發現有翻開敵人的馬",
                  .report_first = "敵人第一枚(馬)在 =",
-                 .report_second = "敵人第二枚(馬)在 =",
-                 .player_rule = &CA::P_Ma_Kill_Open,
-                 .own_rules = {&CA::C_Ma_Kill_Open, &CA::C_Ma_Last_Open, &CA::Ma_Help_Open}};
+                 .report_second = "敵人第二枚(馬)在 ="};
     // Check_B6_R14 runs twice a turn: the second run finds entry 1 holding the first cannon's
     // square and leaves it (and Pao_RC) alone. Its enemy records use the own-record text, but
     // square 0's; its reports have no parentheses.
@@ -94,9 +83,7 @@ constexpr std::array<ScanRow, dc::KIND_NB> kScans = [] {
                   .piece_text = " = 炮 = ",
                   .report_none = "沒發現有翻開敵人的炮",
                   .report_first = "敵人第一枚炮在 =",
-                  .report_second = "敵人第二枚炮在 =",
-                  .player_rule = &CA::P_Pao_Kill_Open,
-                  .own_rules = {&CA::Pao_Help_Open}};
+                  .report_second = "敵人第二枚炮在 ="};
     // Check_B7_R15: the player's fifth soldier overwrites entry 5 untested; the computer's four
     // entries are two slot pairs with a flag each, and a fifth soldier is judged unrecorded.
     t[dc::Bing] = {
@@ -111,30 +98,9 @@ constexpr std::array<ScanRow, dc::KIND_NB> kScans = [] {
         .report_none = "沒發現有翻開敵人的兵",
         .report_first = "敵人第一枚(兵)在 =",
         .report_second = "敵人第二枚(兵)在 =",
-        .report_first_twice_on_side2 = true,
-        .player_rule = &CA::P_Bing_Kill_Open,
-        .own_rules = {&CA::Bing_Help_Open}};
+        .report_first_twice_on_side2 = true};
     return t;
 }();
-
-// The names the probe reports for the flip-candidate rules.
-struct RuleName {
-    Rule rule;
-    const char* name;
-};
-constexpr RuleName kRuleNames[] = {
-    {&CA::P_Pao_Kill_Open, "P_Pao_Kill_Open"},     {&CA::P_Che_Kill_Open, "P_Che_Kill_Open"},
-    {&CA::P_Ma_Kill_Open, "P_Ma_Kill_Open"},       {&CA::P_Bing_Kill_Open, "P_Bing_Kill_Open"},
-    {&CA::C_Shi_Kill_Open, "C_Shi_Kill_Open"},     {&CA::C_Xiang_Kill_Open, "C_Xiang_Kill_Open"},
-    {&CA::C_Che_Kill_Open, "C_Che_Kill_Open"},     {&CA::C_Ma_Kill_Open, "C_Ma_Kill_Open"},
-    {&CA::C_Jiang_Kill_Open, "C_Jiang_Kill_Open"}, {&CA::C_Shi_Last_Open, "C_Shi_Last_Open"},
-    {&CA::C_Xiang_Last_Open, "C_Xiang_Last_Open"}, {&CA::C_Che_Last_Open, "C_Che_Last_Open"},
-    {&CA::C_Ma_Last_Open, "C_Ma_Last_Open"},       {&CA::C_Jiang_Last_Open, "C_Jiang_Last_Open"},
-    {&CA::Pao_Help_Open, "Pao_Help_Open"},         {&CA::Shi_Help_Open, "Shi_Help_Open"},
-    {&CA::Xiang_Help_Open, "Xiang_Help_Open"},     {&CA::Jiang_Help_Open, "Jiang_Help_Open"},
-    {&CA::Che_Help_Open, "Che_Help_Open"},         {&CA::Ma_Help_Open, "Ma_Help_Open"},
-    {&CA::Bing_Help_Open, "Bing_Help_Open"},
-};
 
 // A log line built on the stack: the scans log a line per piece, every computer turn.
 class Line {
@@ -174,11 +140,10 @@ public:
 
     void run() {
         enemy_walk();
-        if (holds_square(player_key(1))) run_rule(row_.player_rule);
+        if (holds_square(player_key(1))) run_rules(true);
         enemy_report();
         own_walk();
-        if (holds_square(com_key(1)))
-            for (Rule r : row_.own_rules) run_rule(r);
+        if (holds_square(com_key(1))) run_rules(false);
         gm_.*row_.phase = false;
         gm_.Com_Check();
     }
@@ -263,19 +228,21 @@ private:
             gm_.JM_Red(n);
     }
 
-    void run_rule(Rule r) {
-        if (!r) return;
-        ChessAttribute* ca = gm_.ca;
-        if (!ca) {
-            if (!ca_missing_logged_)
-                gm_.log().error("GP2_GM: no ChessAttribute, flip-candidate rules skipped");
-            ca_missing_logged_ = true;
-            return;
+    // The kind's flip-candidate rules: the player's piece's (between the enemy walk and the
+    // report), or the computer's piece's (after the own walk), in the order of dc::kFlipRules.
+    void run_rules(bool players) {
+        for (const dc::FlipRule r : dc::kFlipRules) {
+            if (r.kind != kind_ || (r.family == dc::FlipFamily::PlayerKill) != players) continue;
+            ChessAttribute* ca = gm_.ca;
+            if (!ca) {
+                if (!ca_missing_logged_)
+                    gm_.log().error("GP2_GM: no ChessAttribute, flip-candidate rules skipped");
+                ca_missing_logged_ = true;
+                return;
+            }
+            if (gm_.scan_probe) gm_.scan_probe(dc::flip_rule_name(r), -1);
+            ca->Flip_Rule(r);
         }
-        if (gm_.scan_probe)
-            for (const RuleName& rn : kRuleNames)
-                if (rn.rule == r) gm_.scan_probe(rn.name, -1);
-        (ca->*r)();
     }
 
     GP2_GM& gm_;

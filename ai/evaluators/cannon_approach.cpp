@@ -70,12 +70,12 @@ void Chess_Pao_MoveAtt::approach(dc::Side own, int m) {
     if (!gm_ct) return;
     const dc::Side foe = dc::other(own);
     if (hit(store(), m, foe, 1)) {
-        gm_ct->Can_Move_RC(m);
+        gm_ct->record(key::Family::Move, m);
         return;
     }
     log().info("炮移動可攻擊目標檢查");
     const int r = random().range(1, 18);
     if (r >= get(key::ATT_POWER)) return;
     // The computer peeks at the hidden codes here: the player cannot see them.
-    if (hit(store(), m, foe, 0)) gm_ct->Can_Move_RC(m);
+    if (hit(store(), m, foe, 0)) gm_ct->record(key::Family::Move, m);
 }

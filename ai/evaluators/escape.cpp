@@ -84,8 +84,9 @@ bool corner_escape(const plat::PrefStore& st, const EscapeRules& r, int m, Side 
 }
 
 void evaluate_escape(ChessAttribute& ca, Kind kind, int m) {
-    if (m < 0 || m >= dc::kSquares) {
-        ca.log().warn("escape evaluator: no square " + std::to_string(m));
+    if (kind < dc::Jiang || kind > dc::Bing || m < 0 || m >= dc::kSquares) {
+        ca.log().warn("escape evaluator: no kind " + std::to_string(kind) + " or square " +
+                      std::to_string(m));
         return;
     }
     const EscapeRules& r = *kEscapeTable[kind][m];
@@ -98,40 +99,22 @@ void evaluate_escape(ChessAttribute& ca, Kind kind, int m) {
     if (com == dc::NoSide) return;
 
     if (!dc::landing_safe(st, m, com, kind)) {
-        dc::record(ca, &GP2_GM::Can_GoDie_RC, m);
-        if (dc::next_to(st, m, com, r.guard)) dc::record(ca, &GP2_GM::Can_Run_RC, m);
+        dc::record(ca, key::Family::GoDie, m);
+        if (dc::next_to(st, m, com, r.guard)) dc::record(ca, key::Family::Run, m);
         return;
     }
     if (!dc::is_corner(m)) {
-        dc::record(ca, &GP2_GM::Can_Run_RC, m);
-        if (r.safe_two_move) dc::record(ca, &GP2_GM::Can_TwoMove_RC, m);
+        dc::record(ca, key::Family::Run, m);
+        if (r.safe_two_move) dc::record(ca, key::Family::TwoMove, m);
         return;
     }
     if (!corner_escape(st, r, m, com)) return;
-    dc::record(ca, &GP2_GM::Can_Run_RC, m);
-    if (r.corner_two_move) dc::record(ca, &GP2_GM::Can_TwoMove_RC, m);
+    dc::record(ca, key::Family::Run, m);
+    if (r.corner_two_move) dc::record(ca, key::Family::TwoMove, m);
 }
 
 }  // namespace
 
-void ChessAttribute::Jiang_Run(int m) {
-    evaluate_escape(*this, dc::Jiang, m);
-}
-void ChessAttribute::Shi_Run(int m) {
-    evaluate_escape(*this, dc::Shi, m);
-}
-void ChessAttribute::Xiang_Run(int m) {
-    evaluate_escape(*this, dc::Xiang, m);
-}
-void ChessAttribute::Che_Run(int m) {
-    evaluate_escape(*this, dc::Che, m);
-}
-void ChessAttribute::Ma_Run(int m) {
-    evaluate_escape(*this, dc::Ma, m);
-}
-void ChessAttribute::Pao_Run(int m) {
-    evaluate_escape(*this, dc::Pao, m);
-}
-void ChessAttribute::Bing_Run(int m) {
-    evaluate_escape(*this, dc::Bing, m);
+void ChessAttribute::Run(dc::Kind kind, int m) {
+    evaluate_escape(*this, kind, m);
 }

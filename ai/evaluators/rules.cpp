@@ -15,7 +15,6 @@ Side com_side(const plat::PrefStore& store) {
     return v == Black ? Black : v == Red ? Red : NoSide;
 }
 
-
 int own_lost(const plat::PrefStore& store, Side com, Kind kind) {
     return store.get_int(com == Red ? key::PlayRed(kind) : key::PlayBack(kind));
 }

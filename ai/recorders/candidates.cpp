@@ -139,21 +139,6 @@ void record_candidate(GP2_GM& gm, Family f, int n) {
 
 }  // namespace
 
-void GP2_GM::Can_Att_RC(int n) {
-    record_candidate(*this, Family::Att, n);
-}
-void GP2_GM::Can_Run_RC(int n) {
-    record_candidate(*this, Family::Run, n);
-}
-void GP2_GM::Can_Move_RC(int n) {
-    record_candidate(*this, Family::Move, n);
-}
-void GP2_GM::Can_TwoMove_RC(int n) {
-    record_candidate(*this, Family::TwoMove, n);
-}
-void GP2_GM::Can_KillDie_RC(int n) {
-    record_candidate(*this, Family::KillDie, n);
-}
-void GP2_GM::Can_GoDie_RC(int n) {
-    record_candidate(*this, Family::GoDie, n);
+void GP2_GM::record(Family f, int n) {
+    record_candidate(*this, f, n);
 }

@@ -486,5 +486,19 @@ TEST_F(EvaluatorTest, TheCannonCapturePurgeTakesFaceDownSquaresOutOfBothCannonLi
     }
 }
 
+// The kind families take their kind from callers: one outside the tables is logged and does nothing.
+TEST_F(CaptureTest, AKindOrSquareOutsideTheTablesIsLoggedAndIgnored) {
+    const std::vector<int> before = lists();
+    ca->Att(dc::NoKind, 5);
+    ca->Att(dc::Shi, 32);
+    ca->Run(dc::Kind(8), 3);
+    ca->Flip_Rule({dc::FlipFamily::Kill, dc::Pao});
+    EXPECT_EQ(lists(), before);
+    EXPECT_TRUE(logged("capture evaluator: no kind 0 or square 5"));
+    EXPECT_TRUE(logged("capture evaluator: no kind 2 or square 32"));
+    EXPECT_TRUE(logged("escape evaluator: no kind 8 or square 3"));
+    EXPECT_TRUE(logged("flip-candidate rule: none of kind 6 in its family"));
+}
+
 }  // namespace
 }  // namespace evaltest

@@ -16,6 +16,7 @@
 #include "ai/recorders/register.h"
 #include "core/GP2_GM.h"
 #include "core/keys.h"
+#include "core/names.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/registry.h"
 
@@ -101,8 +102,6 @@ protected:
         return dc::first_slot(kind);
     }
     void run_cases(const char* suffix, const std::vector<Case>& cases) {
-        static constexpr const char* kKind[dc::KIND_NB] = {"",    "Jiang", "Shi", "Xiang",
-                                                           "Che", "Ma",    "Pao", "Bing"};
         for (const Case& c : cases) {
             reset();
             const int slot = judging(c.kind, c.m == 0 ? 1 : c.m - 1);
@@ -110,7 +109,7 @@ protected:
             put(c.board);
             draws(c.draws);
             const std::vector<int> before = lists();
-            call(std::string("ChessAttribute::") + kKind[c.kind] + suffix + std::to_string(c.m));
+            call("ChessAttribute::" + std::string(dc::kind_word(c.kind)) + suffix + std::to_string(c.m));
             EXPECT_EQ(draws_left(), c.draws.size() + 1 - c.drawn) << c.what << ": draws taken";
             expect_records(before, slot, c.m, c.calls, c.what);
             EXPECT_TRUE(!c.logs || logged(c.logs)) << c.what << ": no line " << c.logs;

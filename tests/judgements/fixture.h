@@ -14,6 +14,7 @@
 
 #include "ai/judgements/judgement.h"
 #include "core/keys.h"
+#include "core/names.h"
 #include "platform/store/pref_store.h"
 
 namespace jmtest {
@@ -87,10 +88,7 @@ public:
     void com_can_att(int s) override { add("Com_Can_Att" + std::to_string(s)); }
     void com_on_bet() override { add("Com_ON_Bet"); }
 
-    static std::string word(Kind k) {
-        static const char* const kWords[] = {"", "Jiang", "Shi", "Xiang", "Che", "Ma", "Pao", "Bing"};
-        return kWords[k];
-    }
+    static std::string word(Kind k) { return std::string(dc::kind_word(k)); }
 
     plat::PrefStore st;
     bool player_turn = false;
@@ -129,7 +127,8 @@ inline void blank(plat::PrefStore& st, int com) {
 // True when the member's two colours follow the same plan for the section of the piece on n.
 inline bool symmetric(int n, int code) {
     const Kind k = dc::kind_of(code);
-    return k == dc::NoKind || dc::jm::plan_of(n, dc::Red).section[k] == dc::jm::plan_of(n, dc::Black).section[k];
+    return k == dc::NoKind ||
+           dc::jm::plan_of(n, dc::Red).section[k] == dc::jm::plan_of(n, dc::Black).section[k];
 }
 
 // The calls of the case in one colour, and "ComOnAtt" afterwards; `mirrored` turns it into the

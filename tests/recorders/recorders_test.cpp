@@ -18,14 +18,6 @@ constexpr int N = dc::kNone;
 constexpr int kFamilies = static_cast<int>(Family::FAMILY_NB);
 constexpr const char* kBanLine = "上一手從該位子移動過來_被禁止走回頭路了";
 using Flag = bool GP2_GM::*;
-// Plain functions rather than member-function pointers: GCC's sanitizers misreport calls through those.
-using Recorder = void (*)(GP2_GM&, int);
-
-constexpr std::array<Recorder, kFamilies> kRecorderOf = {
-    [](GP2_GM& g, int n) { g.Can_Att_RC(n); },     [](GP2_GM& g, int n) { g.Can_Run_RC(n); },
-    [](GP2_GM& g, int n) { g.Can_Move_RC(n); },    [](GP2_GM& g, int n) { g.Can_TwoMove_RC(n); },
-    [](GP2_GM& g, int n) { g.Can_KillDie_RC(n); }, [](GP2_GM& g, int n) { g.Can_GoDie_RC(n); },
-};
 // A square each family accepts: the trade and capture families take occupied squares, the
 // move families empty ones.
 constexpr std::array<int, kFamilies> kAcceptedCode = {10, 10, 8, 8, 10, 8};
@@ -145,7 +137,7 @@ TEST_F(Recorders, RecordingSlotFromFlagsAndAttackerSlots) {
             set(key::chessID(n), kAcceptedCode[f]);
             for (Flag flag : c.flags) gm->*flag = true;
             for (auto [slot, sq] : c.slots) set(key::Com_AttCode(slot), sq);
-            kRecorderOf[f](*gm, n);
+            gm->record(Family(f), n);
             if (c.slot == 0) {
                 EXPECT_TRUE(written().empty());
                 EXPECT_TRUE(log_lines().empty());
@@ -195,7 +187,7 @@ TEST_F(Recorders, EntryGuardsAndKindChecks) {
         for (int k = 1; k <= 15; ++k) set(key::Com_AttCode(k), k);
         set(key::chessID(n), c.code);
         for (Flag flag : c.flags) gm->*flag = true;
-        kRecorderOf[static_cast<int>(c.family)](*gm, n);
+        gm->record(c.family, n);
         EXPECT_EQ(written().size(), c.recorded ? 1u : 0u);
         if (!c.recorded) {
             EXPECT_TRUE(log_lines().empty());
@@ -317,7 +309,7 @@ TEST_F(Recorders, LogLinesFollowTheSquaresLogGroup) {
         set(key::chessID(c.n), kAcceptedCode[f]);
         judge_slot(c.slot);
         set_list(c.family, c.slot, c.before);
-        kRecorderOf[f](*gm, c.n);
+        gm->record(Family(f), c.n);
         EXPECT_EQ(log_lines(), c.line ? std::vector<std::string>{c.line} : std::vector<std::string>{});
     }
 }
@@ -333,11 +325,11 @@ TEST_F(Recorders, SecondCannonRuleComparesTheSameFamilyOnly) {
             set(key::chessID(n), kAcceptedCode[f]);
             for (auto [hf, hslot] : holding_n) set(key::candidate(hf, hslot, 1), n);
             judge_slot(slot);
-            kRecorderOf[f](*gm, n);
+            gm->record(Family(f), n);
         };
         record(2, {{fam, 1}});
         EXPECT_EQ(list(fam, 2), (std::array<int, 4>{N, n, N, N}));
-        kRecorderOf[f](*gm, n);
+        gm->record(Family(f), n);
         EXPECT_EQ(list(fam, 2), (std::array<int, 4>{N, n, N, n}));
         EXPECT_EQ(list(fam, 1), (std::array<int, 4>{n, N, N, N}));
 
@@ -351,8 +343,8 @@ TEST_F(Recorders, SecondCannonRuleComparesTheSameFamilyOnly) {
 
 TEST_F(Recorders, SquareOutsideTheBoardIsLoggedAndIgnored) {
     judge_slot(3);
-    gm->Can_Run_RC(32);
-    gm->Can_Att_RC(-1);
+    gm->record(Family::Run, 32);
+    gm->record(Family::Att, -1);
     EXPECT_TRUE(written().empty());
     EXPECT_EQ(log_lines().size(), 2u);
 }
