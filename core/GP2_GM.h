@@ -152,9 +152,10 @@ public:
     // ======== computer turn driver (ai/driver/) ========
     plat::Routine Start_BetOn_Com();  // the computer's turn: reset, 1.5 s, Com_Check
     void Reset_All_ComChess();        // the blackboard back to 99, the turn's flags to their start values
-    void Com_Check();                 // the phase machine: one type scan per call, then the first stage
+    void Com_Check();                 // the phase machine: the type scans still due, then the first stage
     void Check_A(int i);              // "Check_A<i>", i 1..3: closes flip region i once it is all face up
-    void Check_B_R(int kind);         // "Check_B<k>_R<k+8>": the type scan of kind k (1..7)
+    void Check_B_R(int kind);         // "Check_B<k>_R<k+8>": the type scan of kind k (1..7), then Com_Check
+    bool type_scan(int kind);         // Check_B_R without the hand-back; false when no scan ran
     // Test probe, empty in the game: told of each square judgement ("JM_Red" or "JM_Back", its square)
     // and each flip-candidate rule (its name, -1) just before a type scan runs it.
     std::function<void(std::string_view op, int square)> scan_probe;

@@ -1,6 +1,6 @@
 // The type scans: one walk over the player's face-up pieces of a kind, one over the computer's,
-// recording their squares and judging each, then the kind's flip-candidate rules and the hand-back
-// to the phase machine. One template; what the kinds do differently is in kScans.
+// recording their squares and judging each, then the kind's flip-candidate rules; Check_B_R then
+// hands back to the phase machine. One template; what the kinds do differently is in kScans.
 #include <algorithm>
 #include <array>
 #include <charconv>
@@ -145,7 +145,6 @@ public:
         own_walk();
         if (holds_square(com_key(1))) run_rules(false);
         gm_.*row_.phase = false;
-        gm_.Com_Check();
     }
 
 private:
@@ -258,15 +257,20 @@ private:
 }  // namespace
 
 void GP2_GM::Check_B_R(int kind) {
+    if (type_scan(kind)) Com_Check();
+}
+
+bool GP2_GM::type_scan(int kind) {
     if (kind <= dc::NoKind || kind >= dc::KIND_NB) {
         log().error("Check_B_R: no kind " + std::to_string(kind));
-        return;
+        return false;
     }
     // Every current-kind flag but the kind's own (its first pair's) is cleared.
     const Flag own = kPairFlags[dc::first_pair(static_cast<dc::Kind>(kind))];
     for (Flag f : kPairFlags)
         if (f != own) this->*f = false;
     const int side = get(key::Com_is_red_or_back);
-    if (side != dc::Black && side != dc::Red) return;
+    if (side != dc::Black && side != dc::Red) return false;
     TypeScan(*this, static_cast<dc::Kind>(kind), static_cast<dc::Side>(side)).run();
+    return true;
 }
