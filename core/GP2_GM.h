@@ -14,6 +14,7 @@
 #include <string_view>
 
 #include "core/board.h"
+#include "core/board_view.h"
 #include "core/keys.h"
 #include "core/slots.h"
 #include "platform/engine/engine.h"
@@ -85,6 +86,7 @@ public:
 
     // The store, for the game's keys.
     int get(plat::Key k) const { return store().get_int(k); }
+    dc::BoardView board() const { return store(); }
     void set(plat::Key k, int v) const { store().set_int(k, v); }
 
     // ======== game core (core/) ========

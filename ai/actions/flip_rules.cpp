@@ -49,7 +49,7 @@ int tking_leading_run(const plat::PrefStore& s) {
 
 bool face_up_big_beside(const plat::PrefStore& s, int sq, Side side) {
     for (int8_t n : kNeighbours[sq])
-        if (s.get_int(key::Chess_close(n)) == 1 && is_big_of(s.get_int(key::chessID(n)), side)) return true;
+        if (BoardView(s).up(n) && is_big_of(BoardView(s).code(n), side)) return true;
     return false;
 }
 
@@ -94,13 +94,9 @@ void for_each_held(const plat::PrefStore& s, LocKeys keys, F fn) {
             }
 }
 
-bool face_down(const plat::PrefStore& s, int sq) {
-    return s.get_int(key::Chess_close(sq)) == 0;
-}
-
-bool all_face_down(const plat::PrefStore& s, const dc::SquareList& squares) {
+bool all_face_down(const plat::PrefStore& s, const dc::SquareList4& squares) {
     for (int8_t n : squares)
-        if (!face_down(s, n)) return false;
+        if (!dc::BoardView(s).down(n)) return false;
     return true;
 }
 
@@ -162,7 +158,7 @@ void last_rule(ChessAttribute& ca, Kind kind) {
     if (!revealed_or_captured(ca, rule, "----------------------")) return;
     for_each_held(ca.store(), {false, kind, rule.entries}, [&](int a) {
         for (int8_t n : dc::kLastOrder[a])
-            if (face_down(ca.store(), n)) ca.TKing_RC(n);
+            if (ca.board().down(n)) ca.TKing_RC(n);
     });
 }
 
@@ -173,7 +169,7 @@ void trap_rule(ChessAttribute& ca, Kind kind) {
     const plat::PrefStore& s = ca.store();
     for_each_held(s, {false, kind, rule.entries}, [&](int a) {
         for (int8_t n : dc::kTrapOrder[a]) {
-            if (!face_down(s, n)) continue;
+            if (!dc::BoardView(s).down(n)) continue;
             bool shut_in = true;
             for (int8_t m : dc::kNeighbours[n])
                 if (m != a && s.get_int(key::chessID(m)) == dc::kEmpty) shut_in = false;
@@ -247,7 +243,7 @@ void line_rule(ChessAttribute& ca, int a) {
     const dc::LineSteps& steps = dc::kLineSteps[a];
     for (int i = 0; i < steps.size; ++i) {
         const dc::LineStep& st = steps.dirs[i];
-        if (!face_down(ca.store(), st.s1) || !face_down(ca.store(), st.s2)) continue;
+        if (!ca.board().down(st.s1) || !ca.board().down(st.s2)) continue;
         for (int8_t n : st.offers) ca.TKing_RC(n);
     }
 }
@@ -284,7 +280,7 @@ constexpr std::array<PlayerRule, dc::KIND_NB> kPlayerRules = [] {
 // P_Bing_Kill_Open passes over a hidden general beside a soldier on a corner or an inner square
 // (two or four neighbours); beside the edge squares every neighbour is offered.
 bool passed_over(const plat::PrefStore& s, const PlayerRule& rule, int a, int n) {
-    if (!rule.passes_hidden_generals || dc::kNeighbours[a].size == 3) return false;
+    if (!rule.passes_hidden_generals || dc::kNeighbours[a].len == 3) return false;
     return dc::kind_of(s.get_int(key::chessID(n))) == dc::Jiang;
 }
 
@@ -295,14 +291,14 @@ void player_rule(ChessAttribute& ca, Kind kind) {
     for_each_held(s, rule.keys, [&](int a) {
         if (rule.needs_all_face_down && !all_face_down(s, dc::kNeighbours[a])) return;
         for (int8_t n : (*rule.order)[a])
-            if (face_down(s, n) && !passed_over(s, rule, a, n)) ca.TKing_RC(n);
+            if (dc::BoardView(s).down(n) && !passed_over(s, rule, a, n)) ca.TKing_RC(n);
     });
 }
 
 }  // namespace
 
 void ChessAttribute::TKing_RC(int m) {
-    if (get(key::Chess_close(m)) == 1) return;
+    if (board().up(m)) return;
     const int at = dc::slot_list_append(store(), dc::tking_keys(), m, dc::WhenFull::Drop);
     if (at == 10) log().info(std::to_string(m) + "_TKing被記錄了");
     if (at == 0) log().info(std::to_string(m) + "_TKing20個欄位都被記錄了");

@@ -127,7 +127,7 @@ bool holds(const GP2_GM& gm, const Condition& c, int side) {
 bool unsafe(const GP2_GM& gm, const KnowingFlip& kf, Kind kind, dc::Side enemy, int sq) {
     const dc::KindSet threats = dc::kThreat[kind];
     for (int8_t n : dc::kNeighbours[sq]) {
-        if (gm.get(key::Chess_close(n)) != 1) continue;
+        if (!gm.board().up(n)) continue;
         const int code = gm.get(key::chessID(n));
         const Kind k = dc::kind_of(code);
         if (dc::side_of(code) == enemy && threats.has(k) && !(kf.own_kind_no_threat && k == kind))

@@ -50,7 +50,7 @@ void GP2_GM::Check_A(int i) {
     if (i < 1 || i > static_cast<int>(kRegions.size())) return;
     const Region& r = kRegions[i - 1];
     for (int n = r.first; n <= r.last; ++n)
-        if (get(key::Chess_close(n)) != 1) return;
+        if (!board().up(n)) return;
     this->*r.open = false;
 }
 

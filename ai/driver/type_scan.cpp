@@ -152,13 +152,10 @@ private:
     plat::Key player_key(int i) const { return key::player_loc(kind_, i); }
     plat::Key com_key(int i) const { return key::com_loc(kind_, i); }
     bool holds_square(plat::Key k) const { return get(k) != dc::kNone; }
-    bool face_up_with(int n, int code) const {
-        return get(key::Chess_close(n)) == 1 && get(key::chessID(n)) == code;
-    }
 
     void enemy_walk() {
         for (int n = 0; n < dc::kSquares; ++n) {
-            if (!face_up_with(n, player_code_)) continue;
+            if (!dc::BoardView(st_).up_with(n, player_code_)) continue;
             const int code = get(key::chessID(n));
             Line line;
             if (n == 0 && row_.enemy_at_0)
@@ -188,7 +185,7 @@ private:
 
     void own_walk() {
         for (int n = 0; n < dc::kSquares; ++n) {
-            if (!face_up_with(n, com_code_)) continue;
+            if (!dc::BoardView(st_).up_with(n, com_code_)) continue;
             const int code = get(key::chessID(n));
             gm_.log().info(Line().text("位子").two_digits(n).text(row_.piece_text).number(code).view());
             const int entry = record(key::com_loc, row_.com_entries, row_.com_full, n);

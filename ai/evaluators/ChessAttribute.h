@@ -8,6 +8,7 @@
 
 #include "ai/actions/flip_rules.h"
 #include "core/board.h"
+#include "core/board_view.h"
 #include "core/keys.h"
 #include "platform/engine/engine.h"
 
@@ -25,6 +26,7 @@ public:
     Chess_Pao_MoveAtt* p_ma = nullptr;
 
     int get(plat::Key k) const { return store().get_int(k); }
+    dc::BoardView board() const { return store(); }
     void set(plat::Key k, int v) const { store().set_int(k, v); }
 
     // ======== flip-candidate recorder and flip rules (ai/actions/) ========

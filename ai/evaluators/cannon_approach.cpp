@@ -39,21 +39,21 @@ static_assert(kCannonRays[5].n == 2 && kCannonRays[5].dir[0] == dc::Right &&
 // that a later screen lies beyond.
 bool hit(const plat::PrefStore& st, int m, dc::Side foe, int close) {
     const CannonRays& rays = kCannonRays[m];
+    const dc::BoardView board(st);
     for (int i = 0; i < rays.n; ++i) {
         const auto& ray = dc::kGeo.ray[m][rays.dir[i]];
         const int len = dc::kGeo.ray_len[m][rays.dir[i]];
         for (int s = 0; s + 1 < len; ++s) {
-            const int screen = st.get_int(key::chessID(ray[s]));
-            if (screen != dc::kEmpty || st.get_int(key::Chess_close(ray[s])) == 0) {
+            if (!board.empty(ray[s]) || board.down(ray[s])) {
                 for (int t = s + 1; t < len; ++t) {
-                    const int code = st.get_int(key::chessID(ray[t]));
+                    const int code = board.code(ray[t]);
                     if (code == dc::kEmpty) continue;
                     if (dc::side_of(code) == foe && st.get_int(key::Chess_close(ray[t])) == close)
                         return true;
                     break;
                 }
             }
-            if (screen != dc::kEmpty) break;
+            if (!board.empty(ray[s])) break;
         }
     }
     return false;

@@ -171,7 +171,8 @@ void evaluate_capture(ChessAttribute& ca, Kind kind, int m) {
     }
     const CaptureRules& r = *kCaptureTable[kind][m];
     const plat::PrefStore& st = ca.store();
-    const int code = dc::code_on(st, m);
+    const dc::BoardView board = ca.board();
+    const int code = board.code(m);
     if (code == dc::kEmpty) {
         if (r.log_empty) ca.log().info(kEmptyTargetLog);
         return;
@@ -180,8 +181,8 @@ void evaluate_capture(ChessAttribute& ca, Kind kind, int m) {
     const Side com = dc::com_side(st);
     if (com == dc::NoSide) return;
     const Side enemy = dc::other(com);
-    const bool up = dc::face_up(st, m);
-    const bool down = dc::face_down(st, m);
+    const bool up = board.up(m);
+    const bool down = board.down(m);
     const auto shows = [&](KindSet set) { return up && dc::is_of(code, enemy, set); };
 
     if (dc::landing_safe(st, m, com, kind)) {
@@ -217,6 +218,6 @@ void ChessAttribute::CK_Run_Att_Pao() {
         for (int i = 1; i <= dc::kListEntries; ++i) {
             const plat::Key entry = key::candidate(key::Family::Att, slot, i);
             const int sq = get(entry);
-            if (sq >= 0 && sq < dc::kSquares && dc::face_down(store(), sq)) set(entry, dc::kNone);
+            if (sq >= 0 && sq < dc::kSquares && board().down(sq)) set(entry, dc::kNone);
         }
 }

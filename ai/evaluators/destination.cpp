@@ -200,12 +200,12 @@ bool on_board(ChessAttribute& ca, Kind kind, int m) {
 
 void ChessAttribute::RunKill_RC(dc::Kind kind, int m) {
     if (!on_board(*this, kind, m)) return;
-    if (get(key::chessID(m)) == dc::kEmpty) {
+    if (board().empty(m)) {
         log().info(lines().empty[m]);
         Run(kind, m);
         Kind_Move(kind, m);
     }
-    if (get(key::Chess_close(m)) == 1) {
+    if (board().up(m)) {
         Att(kind, m);
         log().info(kFaceUpLine);
     }

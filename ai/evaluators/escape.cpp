@@ -67,9 +67,9 @@ bool corner_condition(const plat::PrefStore& st, CornerCondition c, int n) {
         case CornerCondition::None:
             return true;
         case CornerCondition::NotFaceDown:
-            return !dc::face_down(st, n);
+            return !dc::BoardView(st).down(n);
         case CornerCondition::Empty:
-            return dc::code_on(st, n) == dc::kEmpty;
+            return dc::BoardView(st).code(n) == dc::kEmpty;
     }
     return false;
 }
@@ -79,7 +79,8 @@ bool corner_condition(const plat::PrefStore& st, CornerCondition c, int n) {
 bool corner_escape(const plat::PrefStore& st, const EscapeRules& r, int m, Side com) {
     const dc::CornerPair p = dc::corner_pair(m);
     const int own = dc::code_of(com, r.kind);
-    const int other = dc::code_on(st, p.lo) == own ? p.hi : dc::code_on(st, p.hi) == own ? p.lo : -1;
+    const dc::BoardView board(st);
+    const int other = board.code(p.lo) == own ? p.hi : board.code(p.hi) == own ? p.lo : -1;
     return other >= 0 && corner_condition(st, r.corner, other);
 }
 
@@ -93,7 +94,7 @@ void evaluate_escape(ChessAttribute& ca, Kind kind, int m) {
     const plat::PrefStore& st = ca.store();
     if (r.purge_first) {
         ca.CK_Run_Att_Pao();
-        if (dc::code_on(st, m) != dc::kEmpty) return;
+        if (dc::BoardView(st).code(m) != dc::kEmpty) return;
     }
     const Side com = dc::com_side(st);
     if (com == dc::NoSide) return;

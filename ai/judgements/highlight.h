@@ -9,11 +9,11 @@
 #include <cstdint>
 
 #include "core/board.h"
-#include "platform/store/pref_store.h"
+#include "core/board_view.h"
 
 namespace dc {
 
 // Bit m set for each target of the piece on square n; 0 when n holds no piece.
-uint32_t target_squares(const plat::PrefStore& store, int n);
+uint32_t target_squares(BoardView board, int n);
 
 }  // namespace dc

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "ai/judgements/highlight.h"
+#include "core/board_view.h"
 #include "core/keys.h"
 #include "core/slots.h"
 
@@ -33,7 +34,7 @@ template <Side Own>
 class Judgement {
 public:
     Judgement(Port& port, int n, const MemberPlan& plan)
-        : port_(port), st_(port.store()), n_(n), plan_(plan) {}
+        : port_(port), st_(port.store()), board_(st_), n_(n), plan_(plan) {}
 
     void run() {
         if (side_value() == Own && st_.get_int(key::Chess_Cant_Move) == n_) {
@@ -41,7 +42,7 @@ public:
             return;
         }
         for (int k = Jiang; k <= Bing; ++k) {
-            if (code(n_) != code_of(Own, Kind(k))) continue;
+            if (board_.code(n_) != code_of(Own, Kind(k))) continue;
             const End end = Kind(k) == Pao ? cannon_section() : piece_section(Kind(k));
             if (end == End::Return) return;
         }
@@ -54,12 +55,9 @@ private:
     int side_value() const { return st_.get_int(key::Com_is_red_or_back); }
     bool computers() const { return side_value() == Own; }
     bool players() const { return side_value() == kEnemy; }
-    int code(int m) const { return st_.get_int(key::chessID(m)); }
-    bool up(int m) const { return st_.get_int(key::Chess_close(m)) == 1; }
-    bool down(int m) const { return st_.get_int(key::Chess_close(m)) == 0; }
-    bool enemy_up(int m, KindSet s) const { return up(m) && is_of(code(m), kEnemy, s); }
-    bool own_up(int m, KindSet s) const { return up(m) && is_of(code(m), Own, s); }
-    bool own_down(int m, KindSet s) const { return down(m) && is_of(code(m), Own, s); }
+    bool enemy_up(int m, KindSet s) const { return board_.up(m) && is_of(board_.code(m), kEnemy, s); }
+    bool own_up(int m, KindSet s) const { return board_.up(m) && is_of(board_.code(m), Own, s); }
+    bool own_down(int m, KindSet s) const { return board_.down(m) && is_of(board_.code(m), Own, s); }
     bool cannon_threat() const {
         for (int i = 1; i <= 4; ++i)
             if (st_.get_int(key::P_Pao_Kill(i)) == n_) return true;
@@ -215,7 +213,7 @@ private:
         return immediate_capture(s) ? End::Return : End::FallThrough;
     }
 
-    bool occupied(int m) const { return down(m) || code(m) != kEmpty; }
+    bool occupied(int m) const { return board_.down(m) || board_.code(m) != kEmpty; }
 
     End ray_walk(const Section& s) {
         for (Dir d : plan_.rays) {
@@ -226,7 +224,7 @@ private:
             if (screen >= len - 1) continue;
             for (int i = screen + 1; i < len; ++i) {
                 const int t = ray[i];
-                const int c = code(t);
+                const int c = board_.code(t);
                 if (is_of(c, kEnemy, kAnyKind)) {
                     if (port_.player_status()) port_.enable(t);
                     if (players()) {
@@ -251,21 +249,21 @@ private:
     End record_hit(const Section& s, Dir d, int screen, int at) {
         const int t = kGeo.ray[n_][d][at];
         if (adjacent_threat(s) || cannon_threat()) {
-            if (!(s.threatened_face_up_only >> t & 1u) || up(t)) port_.can_att_rc(t);
+            if (!(s.threatened_face_up_only >> t & 1u) || board_.up(t)) port_.can_att_rc(t);
             return End::FallThrough;
         }
         // Rear-cannon rule: a player's cannon right behind the computer's, opposite this ray.
         if (const int rear = kGeo.step[n_][opposite(d)];
             rear >= 0 &&
             (st_.get_int(key::player_loc(Pao, 1)) == rear || st_.get_int(key::player_loc(Pao, 2)) == rear)) {
-            if (up(t) && code(t) == code_of(kEnemy, Shi)) port_.can_att_rc(t);
+            if (board_.up(t) && board_.code(t) == code_of(kEnemy, Shi)) port_.can_att_rc(t);
             return End::Return;
         }
         if (screen == 0 && at == 1) {
             const int sq = kGeo.ray[n_][d][0];
-            if (s.screen_face_tested && down(sq))
+            if (s.screen_face_tested && board_.down(sq))
                 port_.att(Pao, t);
-            else if ((!s.screen_face_tested || up(sq)) && enemy_up(t, kNotSoldier))
+            else if ((!s.screen_face_tested || board_.up(sq)) && enemy_up(t, kNotSoldier))
                 port_.can_att_rc(t);
             return End::FallThrough;
         }
@@ -275,6 +273,7 @@ private:
 
     Port& port_;
     plat::PrefStore& st_;
+    const BoardView board_;
     const int n_;
     const MemberPlan& plan_;
 };

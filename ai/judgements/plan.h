@@ -13,6 +13,7 @@
 
 #include "ai/evaluators/rules.h"
 #include "core/board.h"
+#include "core/squares.h"
 
 namespace dc::jm {
 
@@ -39,17 +40,7 @@ struct List {
     }
 };
 
-struct Squares : List<int8_t, 8> {
-    constexpr Squares() = default;
-    constexpr Squares(std::initializer_list<int> l) {
-        for (int s : l) push(static_cast<int8_t>(s));
-    }
-    constexpr bool has(int s) const {
-        for (int8_t x : *this)
-            if (x == s) return true;
-        return false;
-    }
-};
+using Squares = SquareList<8>;
 
 // One call of the safe branch's option scan: the kind's capture evaluator or its move test on m.
 enum class Eval : uint8_t { Att, Move };
