@@ -166,7 +166,7 @@ void knowing_flip(GP2_GM& gm, const KnowingFlip& kf) {
         }
     const int own = dc::code_of(static_cast<dc::Side>(side), row.kind);
     for (int n = 0; n < dc::kSquares; ++n) {
-        if (gm.get(key::Chess_close(n)) != 0 || gm.get(key::chessID(n)) != own) continue;
+        if (!gm.board().down(n) || gm.board().code(n) != own) continue;
         if (kf.safety_test && unsafe(gm, kf, row.kind, dc::other(static_cast<dc::Side>(side)), n)) break;
         gm.F_Kill = false;
         gm.Select_chess(n);

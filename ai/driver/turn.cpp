@@ -1,6 +1,7 @@
 // The start of the computer's turn and the blackboard reset it begins with.
 #include <vector>
 
+#include "ai/driver/blackboard.h"
 #include "core/GP2_GM.h"
 
 namespace {
@@ -38,6 +39,10 @@ const std::vector<plat::Key>& blackboard_keys() {
 
 }  // namespace
 
+void dc::reset_blackboard(plat::PrefStore& store) {
+    for (plat::Key k : blackboard_keys()) store.set_int(k, dc::kNone);
+}
+
 plat::Routine GP2_GM::Start_BetOn_Com() {
     Reset_All_ComChess();
     co_await plat::wait(1.5);
@@ -52,7 +57,7 @@ void GP2_GM::Reset_All_ComChess() {
     for (bool GP2_GM::*f : kPairFlags) this->*f = false;
     Big_Pao = Big_Shi = Big_Xiang = Big_Jiang = true;
     Move_Bing = Move_Shi = Move_Xiang = Move_Jiang = Move_Ma = Move_Che = Move_Pao = true;
-    for (plat::Key k : blackboard_keys()) set(k, dc::kNone);
+    dc::reset_blackboard(store());
     Open_Pass = false;
     set(key::Open_H_M_T, 0);
     set(key::Pao_DG, 0);

@@ -16,6 +16,7 @@
 #include "core/keys.h"
 #include "core/names.h"
 #include "platform/store/pref_store.h"
+#include "tests/support/board.h"
 
 namespace jmtest {
 
@@ -25,14 +26,10 @@ using dc::Kind;
 // horse, cannon, soldier.
 constexpr int oJ = 9, oS = 10, oX = 11, oC = 12, oM = 13, oP = 14, oB = 15;
 constexpr int eJ = 1, eS = 2, eX = 3, eC = 4, eM = 5, eP = 6, eB = 7;
-constexpr int kEmpty = 8;
-constexpr int kDown = 0;  // "Chess_close" of a face-down square
-
-struct Piece {
-    int sq;
-    int code;
-    int face = 1;
-};
+using testsupport::blank;
+using testsupport::kDown;
+using testsupport::kEmpty;
+using testsupport::Piece;
 using Keys = std::vector<std::pair<std::string, int>>;
 
 // When the judgement makes call `call`, key `key` takes `value` (what that evaluator would record).
@@ -103,26 +100,6 @@ private:
         trace.push_back(std::move(call));
     }
 };
-
-// The store as a computer turn leaves it before the judgements: an empty face-up board, every
-// list, location and slot key 99, no banned square, the computer on side `com`.
-inline void blank(plat::PrefStore& st, int com) {
-    for (int n = 0; n < dc::kSquares; ++n) {
-        st.set_int(key::chessID(n), kEmpty);
-        st.set_int(key::Chess_close(n), 1);
-    }
-    for (int s = 1; s <= 15; ++s)
-        for (auto f : {key::Family::Att, key::Family::Run}) st.set_int(key::candidate(f, s, 1), dc::kNone);
-    for (int i = 1; i <= 4; ++i) st.set_int(key::P_Pao_Kill(i), dc::kNone);
-    for (int k = 1; k <= 7; ++k)
-        for (int i = 1; i <= 2; ++i) {
-            st.set_int(key::com_loc(k, i), dc::kNone);
-            st.set_int(key::player_loc(k, i), dc::kNone);
-        }
-    st.set_int(key::Chess_Cant_Move, dc::kNone);
-    st.set_int(key::ComOnAtt, dc::kNone);
-    st.set_int(key::Com_is_red_or_back, com);
-}
 
 // True when the member's two colours follow the same plan for the section of the piece on n.
 inline bool symmetric(int n, int code) {
