@@ -54,7 +54,43 @@ struct Case {
     bool player_turn = false;  // PlayerStatus
     bool f_kill = false;
     Colours colours = Colours::Both;
+
+    // The builders of a case: jm("what", n, board).set(keys).expect(calls).on_att(t) ...
+    Case& set(Keys k) {
+        keys = std::move(k);
+        return *this;
+    }
+    Case& expect(std::vector<std::string> c) {
+        calls = std::move(c);
+        return *this;
+    }
+    Case& on_att(int target) {
+        com_on_att = target;
+        return *this;
+    }
+    Case& effect(Effect e) {
+        effects.push_back(std::move(e));
+        return *this;
+    }
+    Case& on_players_turn() {
+        player_turn = true;
+        return *this;
+    }
+    Case& after_an_action() {
+        f_kill = true;
+        return *this;
+    }
+    Case& only(Colours c) {
+        colours = c;
+        return *this;
+    }
 };
+
+// JM_<n>_Back on the pieces placed on the blank board, on the computer's turn: as written and
+// mirrored, no keys, no calls expected and "ComOnAtt" left 99 unless the builders say otherwise.
+inline Case jm(std::string what, int n, std::vector<Piece> board = {}) {
+    return {std::move(what), n, std::move(board)};
+}
 
 constexpr int mirror(int code) {
     return code >= 1 && code <= 7 ? code + 8 : code >= 9 && code <= 15 ? code - 8 : code;
@@ -169,8 +205,11 @@ inline Keys with(Keys keys, const Keys& more) {
 // A case of the computer's turn with its colours named.
 inline Case make_case(std::string what, int n, std::vector<Piece> board, Keys keys, Calls calls,
                       int com_on_att, Colours colours) {
-    return {std::move(what), n,     std::move(board), std::move(keys), std::move(calls), com_on_att, {},
-            false,           false, colours};
+    return jm(std::move(what), n, std::move(board))
+        .set(std::move(keys))
+        .expect(std::move(calls))
+        .on_att(com_on_att)
+        .only(colours);
 }
 
 // The case run on the player's turn, after an earlier action of the computer's turn, or with an

@@ -10,40 +10,26 @@ constexpr auto kBan = "Chess_Cant_Move";
 
 TEST(JudgementFrame, EntryAndDispatch) {
     run_cases({
-        {"the computer's banned piece: the log line and nothing else",
-         5,
-         {{5, oS}, {9, eJ}},
-         {{kBan, 5}},
-         {"log:電腦被禁手了--JM_5--"},
-         dc::kNone,
-         {},
-         true},
-        {"the banned square holding the player's piece is judged",
-         5,
-         {{5, oS}},
-         {{kBan, 5}, {kSide, 1}},
-         {"chess01", "chess04", "chess06", "chess09"},
-         dc::kNone,
-         {},
-         true},
-        {"another banned square",
-         7,
-         {{7, oC}},
-         {{kBan, 6}},
-         {"Che_Att_3", "Che_Att_6", "Che_Att_11", "Che_Move_3", "Che_Move_6", "Che_Move_11"}},
-        {"an enemy code on n", 5, {{5, eS}, {9, oJ}}, {}, {}, dc::kNone, {}, true},
-        {"an empty n", 6, {}, {}, {}, dc::kNone, {}, true},
-        {"code 0 on n", 6, {{6, 0}}, {}, {}, dc::kNone, {}, true},
-        {"sides undecided: the highlight alone",
-         5,
-         {{5, oC}, {4, eB}, {1, eJ}},
-         {{kSide, 0}},
-         {"chess04", "chess06", "chess09"},
-         dc::kNone,
-         {},
-         true},
-        {"the player's piece on the computer's turn: nothing", 5, {{5, oS}, {9, eJ}}, {{kSide, 1}}, {}},
-        {"a square off the board", 32, {}, {}, {"log:JM: no square 32"}},
+        jm("the computer's banned piece: the log line and nothing else", 5, {{5, oS}, {9, eJ}})
+            .set({{kBan, 5}})
+            .expect({"log:電腦被禁手了--JM_5--"})
+            .on_players_turn(),
+        jm("the banned square holding the player's piece is judged", 5, {{5, oS}})
+            .set({{kBan, 5}, {kSide, 1}})
+            .expect({"chess01", "chess04", "chess06", "chess09"})
+            .on_players_turn(),
+        jm("another banned square", 7, {{7, oC}})
+            .set({{kBan, 6}})
+            .expect({"Che_Att_3", "Che_Att_6", "Che_Att_11", "Che_Move_3", "Che_Move_6", "Che_Move_11"}),
+        jm("an enemy code on n", 5, {{5, eS}, {9, oJ}}).on_players_turn(),
+        jm("an empty n", 6).on_players_turn(),
+        jm("code 0 on n", 6, {{6, 0}}).on_players_turn(),
+        jm("sides undecided: the highlight alone", 5, {{5, oC}, {4, eB}, {1, eJ}})
+            .set({{kSide, 0}})
+            .expect({"chess04", "chess06", "chess09"})
+            .on_players_turn(),
+        jm("the player's piece on the computer's turn: nothing", 5, {{5, oS}, {9, eJ}}).set({{kSide, 1}}),
+        jm("a square off the board", 32).expect({"log:JM: no square 32"}),
     });
 }
 
