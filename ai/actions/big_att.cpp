@@ -43,7 +43,7 @@ void big_capture(GP2_GM& gm, const BigCapture& bc) {
         for (int e = 1; e <= 2; ++e) {
             const int q = gm.get(key::candidate(key::Family::Att, s, e));
             if (q < 0 || q >= best_q) continue;
-            if (dc::kind_of(gm.get(key::chessID(q))) != bc.kind) continue;
+            if (dc::kind_of(gm.board().code(q)) != bc.kind) continue;
             best_q = q;
             best_s = s;
         }

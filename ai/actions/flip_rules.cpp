@@ -55,7 +55,7 @@ bool face_up_big_beside(const plat::PrefStore& s, int sq, Side side) {
 
 bool big_beside(const plat::PrefStore& s, int sq, Side side) {
     for (int8_t n : kNeighbours[sq])
-        if (is_big_of(s.get_int(key::chessID(n)), side)) return true;
+        if (is_big_of(BoardView(s).code(n), side)) return true;
     return false;
 }
 
@@ -172,7 +172,7 @@ void trap_rule(ChessAttribute& ca, Kind kind) {
             if (!dc::BoardView(s).down(n)) continue;
             bool shut_in = true;
             for (int8_t m : dc::kNeighbours[n])
-                if (m != a && s.get_int(key::chessID(m)) == dc::kEmpty) shut_in = false;
+                if (m != a && dc::BoardView(s).empty(m)) shut_in = false;
             if (shut_in) ca.TKing_RC(n);
         }
     });
@@ -281,7 +281,7 @@ constexpr std::array<PlayerRule, dc::KIND_NB> kPlayerRules = [] {
 // (two or four neighbours); beside the edge squares every neighbour is offered.
 bool passed_over(const plat::PrefStore& s, const PlayerRule& rule, int a, int n) {
     if (!rule.passes_hidden_generals || dc::kNeighbours[a].len == 3) return false;
-    return dc::kind_of(s.get_int(key::chessID(n))) == dc::Jiang;
+    return dc::kind_of(dc::BoardView(s).code(n)) == dc::Jiang;
 }
 
 void player_rule(ChessAttribute& ca, Kind kind) {

@@ -95,7 +95,7 @@ void GP2_GM::RD_Open_A(int i) {
     const dc::Side enemy = enemy_of(side, true);
     if (enemy == dc::NoSide) dc::log_value(log(), "RD_Open: unknown computer side, flipped untested: ", side);
     if (!Open_Pass && enemy != dc::NoSide) {
-        const bool hides_big = dc::is_big_of(get(key::chessID(s)), enemy);
+        const bool hides_big = dc::is_big_of(board().code(s), enemy);
         const bool beside_big = !hides_big && dc::face_up_big_beside(store(), s, enemy);
         if (hides_big || beside_big) {
             if (get(key::Open_OnNow) > kLateFlips) Open_Pass = true;

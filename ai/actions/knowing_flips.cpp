@@ -128,7 +128,7 @@ bool unsafe(const GP2_GM& gm, const KnowingFlip& kf, Kind kind, dc::Side enemy, 
     const dc::KindSet threats = dc::kThreat[kind];
     for (int8_t n : dc::kNeighbours[sq]) {
         if (!gm.board().up(n)) continue;
-        const int code = gm.get(key::chessID(n));
+        const int code = gm.board().code(n);
         const Kind k = dc::kind_of(code);
         if (dc::side_of(code) == enemy && threats.has(k) && !(kf.own_kind_no_threat && k == kind))
             return true;

@@ -132,6 +132,7 @@ public:
     TypeScan(GP2_GM& gm, dc::Kind kind, dc::Side com)
         : gm_(gm),
           st_(gm.store()),
+          board_(st_),
           row_(kScans[kind]),
           kind_(kind),
           com_(com),
@@ -155,8 +156,8 @@ private:
 
     void enemy_walk() {
         for (int n = 0; n < dc::kSquares; ++n) {
-            if (!dc::BoardView(st_).up_with(n, player_code_)) continue;
-            const int code = get(key::chessID(n));
+            if (!board_.up_with(n, player_code_)) continue;
+            const int code = board_.code(n);
             Line line;
             if (n == 0 && row_.enemy_at_0)
                 line.text(row_.enemy_at_0);
@@ -185,8 +186,8 @@ private:
 
     void own_walk() {
         for (int n = 0; n < dc::kSquares; ++n) {
-            if (!dc::BoardView(st_).up_with(n, com_code_)) continue;
-            const int code = get(key::chessID(n));
+            if (!board_.up_with(n, com_code_)) continue;
+            const int code = board_.code(n);
             gm_.log().info(Line().text("位子").two_digits(n).text(row_.piece_text).number(code).view());
             const int entry = record(key::com_loc, row_.com_entries, row_.com_full, n);
             if (entry > 0) {
@@ -243,6 +244,7 @@ private:
 
     GP2_GM& gm_;
     plat::PrefStore& st_;
+    const dc::BoardView board_;
     const ScanRow& row_;
     dc::Kind kind_;
     dc::Side com_;

@@ -115,13 +115,11 @@ void record_candidate(GP2_GM& gm, Family f, int n) {
         return;
     }
     const FamilyRules& rules = kFamilyRules[static_cast<int>(f)];
-    if (rules.guard != SquareGuard::Any &&
-        (gm.get(key::chessID(n)) == dc::kEmpty) != (rules.guard == SquareGuard::Empty))
-        return;
+    if (rules.guard != SquareGuard::Any && gm.board().empty(n) != (rules.guard == SquareGuard::Empty)) return;
 
     const dc::SlotPair* pair = selected_pair(gm);
     if (pair == nullptr) return;
-    if (pair->kind == rules.refuses_empty && gm.get(key::chessID(n)) == dc::kEmpty) return;
+    if (pair->kind == rules.refuses_empty && gm.board().empty(n)) return;
     if (rules.return_ban && return_banned(gm, pair->kind, n)) {
         gm.log().info(kReturnBanLine);
         return;
