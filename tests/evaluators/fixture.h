@@ -142,8 +142,9 @@ protected:
     std::vector<int> lists() {
         std::vector<int> v;
         for (int f = 0; f < static_cast<int>(Family::FAMILY_NB); ++f)
-            for (int k = 1; k <= 15; ++k)
-                for (int i = 1; i <= 4; ++i) v.push_back(st().get_int(key::candidate(Family(f), k, i)));
+            for (int k = 1; k <= dc::kAttackerSlots; ++k)
+                for (int i = 1; i <= dc::kListEntries; ++i)
+                    v.push_back(st().get_int(key::candidate(Family(f), k, i)));
         return v;
     }
     // Since `before`, the call wrote m into entry 1 of `slot`'s list of each family in `calls` and
@@ -155,8 +156,8 @@ protected:
         for (int f = 0; f < static_cast<int>(Family::FAMILY_NB); ++f) {
             bool called = false;
             for (Family c : calls) called = called || c == Family(f);
-            for (int k = 1; k <= 15; ++k)
-                for (int i = 1; i <= 4; ++i, ++at) {
+            for (int k = 1; k <= dc::kAttackerSlots; ++k)
+                for (int i = 1; i <= dc::kListEntries; ++i, ++at) {
                     const int want = called && k == slot && i == 1 ? m : before[at];
                     EXPECT_EQ(after[at], want) << what << ": " << key::candidate(Family(f), k, i).name();
                 }

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "ai/driver/blackboard.h"
 #include "ai/evaluators/ChessAttribute.h"
 #include "core/GP2_GM.h"
 #include "scenes/scenes.h"
@@ -41,12 +42,7 @@ protected:
 
     // An empty blackboard over a full board, with no last move.
     void clear() {
-        for (int f = 0; f < kFamilies; ++f)
-            for (int k = 1; k <= 15; ++k)
-                for (int i = 1; i <= 4; ++i) set(key::candidate(Family(f), k, i), N);
-        for (int k = 1; k <= 15; ++k) set(key::Com_AttCode(k), N);
-        for (int i = 1; i <= 4; ++i) set(key::P_Pao_Kill(i), N);
-        for (int i = 1; i <= 10; ++i) set(key::P_Pao_baohu(i), N);
+        dc::reset_blackboard(e.store());
         for (int n = 0; n < dc::kSquares; ++n) set(key::chessID(n), 2);
         set(key::Last_Chess, N);
         set(key::Last_PL, N);
@@ -68,8 +64,8 @@ protected:
     std::vector<std::array<int, 3>> written() {
         std::vector<std::array<int, 3>> w;
         for (int f = 0; f < kFamilies; ++f)
-            for (int k = 1; k <= 15; ++k)
-                for (int i = 1; i <= 4; ++i)
+            for (int k = 1; k <= dc::kAttackerSlots; ++k)
+                for (int i = 1; i <= dc::kListEntries; ++i)
                     if (get(key::candidate(Family(f), k, i)) != N) w.push_back({f, k, i});
         return w;
     }
@@ -184,7 +180,7 @@ TEST_F(Recorders, EntryGuardsAndKindChecks) {
         SCOPED_TRACE(std::string(key::family_stem(c.family)) + " code " + std::to_string(c.code) +
                      (c.recorded ? " recorded" : " refused"));
         clear();
-        for (int k = 1; k <= 15; ++k) set(key::Com_AttCode(k), k);
+        for (int k = 1; k <= dc::kAttackerSlots; ++k) set(key::Com_AttCode(k), k);
         set(key::chessID(n), c.code);
         for (Flag flag : c.flags) gm->*flag = true;
         gm->record(c.family, n);
@@ -231,7 +227,7 @@ TEST_F(Recorders, ReturnBanOfTheApproachMoves) {
         set(key::chessID(c.n), c.code);
         if (c.flag) gm->*c.flag = true;
         if (c.slots)
-            for (int k = 1; k <= 15; ++k) set(key::Com_AttCode(k), k);
+            for (int k = 1; k <= dc::kAttackerSlots; ++k) set(key::Com_AttCode(k), k);
         call("Can_Move_RC_" + std::to_string(c.n));
         switch (c.outcome) {
             case Banned:
@@ -255,7 +251,7 @@ TEST_F(Recorders, ReturnBanOfTheApproachMoves) {
             set(key::Last_PL, c.last_pl);
             set(key::chessID(c.n), 8);
             gm->*c.flag = true;
-            for (int k = 1; k <= 15; ++k) set(key::Com_AttCode(k), k);
+            for (int k = 1; k <= dc::kAttackerSlots; ++k) set(key::Com_AttCode(k), k);
             call(other + std::to_string(c.n));
             EXPECT_EQ(written().size(), 1u) << other;
         }
