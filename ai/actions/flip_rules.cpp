@@ -304,7 +304,7 @@ void ChessAttribute::TKing_RC(int m) {
     if (at == 0) log().info(std::to_string(m) + "_TKing20個欄位都被記錄了");
 }
 
-void ChessAttribute::Flip_Rule(dc::FlipRule r) {
+void ChessAttribute::flip_rule(dc::FlipRule r) {
     if (std::find(dc::kFlipRules.begin(), dc::kFlipRules.end(), r) == dc::kFlipRules.end()) {
         log().warn("flip-candidate rule: none of kind " + std::to_string(r.kind) + " in its family");
         return;

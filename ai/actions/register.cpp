@@ -61,7 +61,7 @@ void register_actions(plat::Registry& reg) {
         0, dc::kSquares - 1, [](int m) { return "TKing_RC_" + std::to_string(m); },
         [](CA& ca, int m) { ca.TKing_RC(m); });
     for (const dc::FlipRule r : dc::kFlipRules)
-        reg.op_fn<CA>(dc::flip_rule_name(r), [r](CA& ca) { ca.Flip_Rule(r); });
+        reg.op_fn<CA>(dc::flip_rule_name(r), [r](CA& ca) { ca.flip_rule(r); });
 }
 
 }  // namespace game

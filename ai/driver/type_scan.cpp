@@ -238,7 +238,7 @@ private:
                 return;
             }
             if (gm_.scan_probe) gm_.scan_probe(dc::flip_rule_name(r), -1);
-            ca->Flip_Rule(r);
+            ca->flip_rule(r);
         }
     }
 

@@ -32,7 +32,7 @@ public:
     // ======== flip-candidate recorder and flip rules (ai/actions/) ========
     void TKing_RC(int m);  // "TKing_RC_<m>"
     // The flip-candidate rule of a family for a kind ("C_Shi_Last_Open"); dc::kFlipRules lists them.
-    void Flip_Rule(dc::FlipRule r);
+    void flip_rule(dc::FlipRule r);
 
     // ======== player-cannon lists (ai/recorders/) ========
     void P_Can_Att_RC(int m);  // "P_Can_Att_RC_<m>"

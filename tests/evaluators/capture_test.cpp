@@ -403,7 +403,7 @@ TEST_F(CaptureTest, AKindOrSquareOutsideTheTablesIsLoggedAndIgnored) {
     ca->Att(dc::NoKind, 5);
     ca->Att(dc::Shi, 32);
     ca->Run(dc::Kind(8), 3);
-    ca->Flip_Rule({dc::FlipFamily::Kill, dc::Pao});
+    ca->flip_rule({dc::FlipFamily::Kill, dc::Pao});
     EXPECT_EQ(lists(), before);
     EXPECT_TRUE(logged("capture evaluator: no kind 0 or square 5"));
     EXPECT_TRUE(logged("capture evaluator: no kind 2 or square 32"));
