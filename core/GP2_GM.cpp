@@ -1,6 +1,5 @@
 #include "core/GP2_GM.h"
 
-#include "ai/evaluators/ChessAttribute.h"
 #include "core/C_Input.h"
 #include "core/ChessBoard.h"
 #include "core/names.h"
@@ -21,7 +20,10 @@ T* find_peer(GP2_GM& gm) {
 }  // namespace
 
 void GP2_GM::on_created() {
-    ca = find_peer<ChessAttribute>(*this);
+    // The evaluators hand themselves over (`ca`) when they are created: the core knows them only
+    // by their class name.
+    if (!engine().find_behaviour("ChessAttribute"))
+        log().warn("GP2_GM: no ChessAttribute in the scene; its calls are skipped");
     ci = find_peer<C_Input>(*this);
     s_rc = find_peer<Score_RC>(*this);
     s_ct = find_peer<SoundCT>(*this);

@@ -5,7 +5,7 @@
 // turn, phase and stage flags and the scene objects the game shows.
 //
 // Families are written once with their member number: `Select_chess(nn)` is "Select_chess<nn>",
-// `JM_Back(n)` is "JM_<n>_Back", `Can_Att_RC(n)` is "Can_Att_RC_<n>", `Com_Can_Att(k)` is
+// `JM_Back(n)` is "JM_<n>_Back", `record(Family::Att, n)` is "Can_Att_RC_<n>", `Com_Can_Att(k)` is
 // "Com_Can_Att<k>", `Kill_Att(m)` is "Kill_Att_<m>".
 
 #include <array>
@@ -14,7 +14,9 @@
 #include <string_view>
 
 #include "core/board.h"
+#include "core/board_view.h"
 #include "core/keys.h"
+#include "core/slots.h"
 #include "platform/engine/engine.h"
 
 class ChessAttribute;
@@ -32,7 +34,7 @@ public:
     void on_start() override;
 
     // ---- references to the other behaviours of the game scene (set when the scene starts) ----
-    ChessAttribute* ca = nullptr;
+    ChessAttribute* ca = nullptr;  // set by the ChessAttribute when it is created
     C_Input* ci = nullptr;
     Score_RC* s_rc = nullptr;
     SoundCT* s_ct = nullptr;
@@ -60,13 +62,18 @@ public:
 
     // ---- flags of the computer's turn ----
     bool Round2 = true;
-    bool B1_R9 = true, B2_R10 = true, B3_R11 = true, B4_R12 = true, B5_R13 = true, B6_R14 = true, B7_R15 = true;
+    bool B1_R9 = true, B2_R10 = true, B3_R11 = true, B4_R12 = true, B5_R13 = true, B6_R14 = true,
+         B7_R15 = true;
     bool Jiang_RC = false, Shi_RC = false, Xiang_RC = false, Che_RC = false, Ma_RC = false, Pao_RC = false;
     bool Bing1_RC = false, Bing2_RC = false;
+    // The current-kind flag of each attacker-slot pair, in the order of dc::kPairs.
+    static constexpr std::array<bool GP2_GM::*, dc::PAIR_NB> kPairFlags = {
+        &GP2_GM::Pao_RC, &GP2_GM::Shi_RC, &GP2_GM::Xiang_RC, &GP2_GM::Jiang_RC,
+        &GP2_GM::Che_RC, &GP2_GM::Ma_RC,  &GP2_GM::Bing1_RC, &GP2_GM::Bing2_RC};
     bool F_Kill = false;
     bool Big_Pao = true, Big_Shi = true, Big_Xiang = true, Big_Jiang = true;
-    bool Move_Bing = true, Move_Shi = true, Move_Xiang = true, Move_Jiang = true, Move_Ma = true, Move_Che = true,
-         Move_Pao = true;
+    bool Move_Bing = true, Move_Shi = true, Move_Xiang = true, Move_Jiang = true, Move_Ma = true,
+         Move_Che = true, Move_Pao = true;
     bool Open_A1 = true, Open_A2 = true, Open_A3 = true;
     bool Open_Pass = false;
 
@@ -79,6 +86,7 @@ public:
 
     // The store, for the game's keys.
     int get(plat::Key k) const { return store().get_int(k); }
+    dc::BoardView board() const { return store(); }
     void set(plat::Key k, int v) const { store().set_int(k, v); }
 
     // ======== game core (core/) ========
@@ -150,9 +158,10 @@ public:
     // ======== computer turn driver (ai/driver/) ========
     plat::Routine Start_BetOn_Com();  // the computer's turn: reset, 1.5 s, Com_Check
     void Reset_All_ComChess();        // the blackboard back to 99, the turn's flags to their start values
-    void Com_Check();                 // the phase machine: one type scan per call, then the first stage
+    void Com_Check();                 // the phase machine: the type scans still due, then the first stage
     void Check_A(int i);              // "Check_A<i>", i 1..3: closes flip region i once it is all face up
-    void Check_B_R(int kind);         // "Check_B<k>_R<k+8>": the type scan of kind k (1..7)
+    void Check_B_R(int kind);         // "Check_B<k>_R<k+8>": the type scan of kind k (1..7), then Com_Check
+    bool type_scan(int kind);         // Check_B_R without the hand-back; false when no scan ran
     // Test probe, empty in the game: told of each square judgement ("JM_Red" or "JM_Back", its square)
     // and each flip-candidate rule (its name, -1) just before a type scan runs it.
     std::function<void(std::string_view op, int square)> scan_probe;
@@ -202,12 +211,9 @@ public:
     int recovered_at_step = -1;
 
     // ======== candidate recorders (ai/recorders/) ========
-    void Can_Att_RC(int n);      // "Can_Att_RC_<n>"
-    void Can_Run_RC(int n);      // "Can_Run_RC_<n>"
-    void Can_Move_RC(int n);     // "Can_Move_RC_<n>"
-    void Can_TwoMove_RC(int n);  // "Can_TwoMove_RC_<n>"
-    void Can_KillDie_RC(int n);  // "Can_KillDie_RC_<n>"
-    void Can_GoDie_RC(int n);    // "Can_GoDie_RC_<n>"
+    // "Can_<Family>_RC_<n>" (`Can_Att_RC_5` is record(Family::Att, 5)): records square n into the
+    // family's candidate list of the attacker slot under evaluation.
+    void record(key::Family f, int n);
 
     // ======== square judgements (ai/judgements/) ========
     void JM_Back(int n);  // "JM_<n>_Back": judges a red piece (code 9..15) on square n

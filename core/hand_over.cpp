@@ -16,7 +16,7 @@ constexpr DrawLimits kShortDraw{15, 20};
 void enable_own_and_hidden(GP2_GM& gm, dc::Side side) {
     for (int n = 0; n < dc::kSquares; ++n) {
         const bool own = dc::side_of(gm.get(key::chessID(n))) == side;
-        gm.square_button(n).set_interactable(own || gm.get(key::Chess_close(n)) == 0);
+        gm.square_button(n).set_interactable(own || gm.board().down(n));
     }
 }
 

@@ -41,16 +41,17 @@ Keys<N> numbered_keys(const char* stem, int first) {
 }
 template Keys<4> numbered_keys<4>(const char*, int);
 template Keys<10> numbered_keys<10>(const char*, int);
-template Keys<15> numbered_keys<15>(const char*, int);
+template Keys<dc::kAttackerSlots> numbered_keys<dc::kAttackerSlots>(const char*, int);
 template Keys<20> numbered_keys<20>(const char*, int);
 
-Keys<360> candidate_keys() {
-    Keys<360> a;
-    for (int fam = 0; fam < static_cast<int>(Family::FAMILY_NB); ++fam)
-        for (int k = 1; k <= 15; ++k)
-            for (int i = 1; i <= 4; ++i)
-                a[fam * 60 + (k - 1) * 4 + (i - 1)] = Key::of(
-                    std::string(kStems[fam]) + (k > 1 ? std::to_string(k) : "") + "_" + std::to_string(i));
+Keys<kFamilies * kFamilyKeys> candidate_keys() {
+    Keys<kFamilies * kFamilyKeys> a;
+    size_t at = 0;  // in the order of key::candidate's index
+    for (const char* stem : kStems)
+        for (int k = 1; k <= dc::kAttackerSlots; ++k)
+            for (int i = 1; i <= dc::kListEntries; ++i)
+                a[at++] =
+                    Key::of(std::string(stem) + (k > 1 ? std::to_string(k) : "") + "_" + std::to_string(i));
     return a;
 }
 

@@ -6,6 +6,7 @@
 #include <array>
 #include <string>
 
+#include "core/slots.h"
 #include "platform/store/pref_store.h"
 
 namespace key {
@@ -18,9 +19,11 @@ using plat::Key;
 namespace detail {
 template <size_t N>
 using Keys = std::array<Key, N>;
+constexpr size_t kFamilies = 6;  // key::Family's members
+constexpr size_t kFamilyKeys = dc::kAttackerSlots * dc::kListEntries;
 Keys<32> board_keys(bool faces);
 Keys<7> tally_keys(const char* stem);
-Keys<360> candidate_keys();
+Keys<kFamilies * kFamilyKeys> candidate_keys();
 template <size_t N>
 Keys<N> numbered_keys(const char* stem, int first);
 Keys<35> location_keys(const char* prefix);
@@ -32,8 +35,8 @@ inline const Keys<32> kChessID = board_keys(false);
 inline const Keys<32> kChessClose = board_keys(true);
 inline const Keys<7> kPlayBack = tally_keys("PlayBack"), kPlayRed = tally_keys("PlayRed"),
                      kComBack = tally_keys("ComBack"), kComRed = tally_keys("ComRed");
-inline const Keys<360> kCandidates = candidate_keys();
-inline const Keys<15> kComAttCode = numbered_keys<15>("Com_AttCode_", 1);
+inline const Keys<kFamilies* kFamilyKeys> kCandidates = candidate_keys();
+inline const Keys<dc::kAttackerSlots> kComAttCode = numbered_keys<dc::kAttackerSlots>("Com_AttCode_", 1);
 inline const Keys<20> kTKing = numbered_keys<20>("TKing_", 1);
 inline const Keys<4> kPPaoKill = numbered_keys<4>("P_Pao_Kill_", 1);
 inline const Keys<10> kPPaoBaohu = numbered_keys<10>("P_Pao_baohu_", 1);
@@ -64,11 +67,13 @@ inline Key ComRed(int k) {
 
 // ---- computer player's blackboard ----
 enum class Family : uint8_t { Att, Run, Move, TwoMove, KillDie, GoDie, FAMILY_NB };
+static_assert(static_cast<size_t>(Family::FAMILY_NB) == detail::kFamilies);
 const char* family_stem(Family f);  // "Can_Att", ...
 // `<Family><slot>_<entry>`, slot 1..15 (slot 1 written without its number), entry 1..4.
 inline Key candidate(Family f, int slot, int entry) {
-    if (slot < 1 || slot > 15 || entry < 1 || entry > 4) return Key();
-    return detail::kCandidates[static_cast<int>(f) * 60 + (slot - 1) * 4 + (entry - 1)];
+    if (slot < 1 || slot > dc::kAttackerSlots || entry < 1 || entry > dc::kListEntries) return Key();
+    return detail::kCandidates[static_cast<size_t>(f) * detail::kFamilyKeys +
+                               static_cast<size_t>((slot - 1) * dc::kListEntries + (entry - 1))];
 }
 inline Key Com_AttCode(int slot) {
     return detail::pick(detail::kComAttCode, slot - 1);
@@ -149,11 +154,5 @@ inline const Key Pao_DG = Key::of("Pao_DG");
 
 // ---- computer action layer and flip selection ----
 inline const Key TKing_Open = Key::of("TKing_Open");
-
-// ---- candidate recorders ----
-
-// ---- evaluators ----
-
-// ---- knowing flips, big-piece captures, end game ----
 
 }  // namespace key

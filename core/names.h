@@ -4,10 +4,18 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 
 #include "core/board.h"
 
 namespace dc {
+
+// The word of each kind in member names ("Ma_Att_<m>", "RunKill_RC_Ma_<m>", "Ma_Help_Open").
+inline constexpr std::array<std::string_view, KIND_NB> kKindWords = {"",    "Jiang", "Shi", "Xiang",
+                                                                     "Che", "Ma",    "Pao", "Bing"};
+inline std::string_view kind_word(Kind k) {
+    return k < KIND_NB ? kKindWords[k] : std::string_view();
+}
 
 enum class SquareObject : uint8_t { Button, Sprite, LastCall, Stop, Highlight, SQUARE_OBJECT_NB };
 

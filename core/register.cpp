@@ -3,7 +3,7 @@
 #include "core/C_Input.h"
 #include "core/ChessBoard.h"
 #include "core/GP2_GM.h"
-#include "scenes/registration.h"
+#include "core/register.h"
 
 namespace game {
 

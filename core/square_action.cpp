@@ -42,7 +42,7 @@ void GP2_GM::Select_chess(int nn) {
         return;
     }
     play_sound("BTChess");
-    if (get(key::Chess_close(nn)) == 1) {
+    if (board().up(nn)) {
         Chess_Pic(nn);
         const int selecting = get(key::On_ATT);
         const int t = get(key::chessID(nn));
@@ -73,7 +73,7 @@ void GP2_GM::Select_chess(int nn) {
         }
     }
     Off_ATT();
-    if (get(key::Chess_close(nn)) == 1) {
+    if (board().up(nn)) {
         Get_chessID(nn);
         log().info("選取該棋子 進入可攻擊狀態 -.-// ");
         return;

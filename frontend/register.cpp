@@ -1,4 +1,5 @@
 // The front end's operations and fields, by their member names.
+#include "frontend/register.h"
 #include "frontend/AdsCanSkip.h"
 #include "frontend/BannerAds.h"
 #include "frontend/LeaderboardReporter.h"
@@ -8,7 +9,6 @@
 #include "frontend/Score_RC.h"
 #include "frontend/SoundCT.h"
 #include "frontend/level_bar.h"
-#include "scenes/registration.h"
 
 namespace game {
 

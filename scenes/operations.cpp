@@ -1,4 +1,10 @@
-#include "scenes/registration.h"
+#include "ai/actions/register.h"
+#include "ai/driver/register.h"
+#include "ai/evaluators/register.h"
+#include "ai/judgements/register.h"
+#include "ai/recorders/register.h"
+#include "core/register.h"
+#include "frontend/register.h"
 #include "scenes/scene_defs.h"
 
 namespace game {

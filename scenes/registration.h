@@ -1,17 +1,9 @@
 #pragma once
-// Each subsystem registers its operations and fields (defined beside its code).
+// The parts of the game scene that its subsystems own.
 
-#include "platform/engine/registry.h"
+#include "platform/engine/engine.h"
 
 namespace game {
-
-void register_core(plat::Registry& reg);        // core/
-void register_frontend(plat::Registry& reg);    // frontend/
-void register_driver(plat::Registry& reg);      // ai/driver/
-void register_actions(plat::Registry& reg);     // ai/actions/
-void register_recorders(plat::Registry& reg);   // ai/recorders/
-void register_evaluators(plat::Registry& reg);  // ai/evaluators/
-void register_judgements(plat::Registry& reg);  // ai/judgements/
 
 // Parts of the game scene, in drawing order.
 void add_core_objects(plat::SceneDef& s, plat::Engine& e);      // board, markers, counters, tallies

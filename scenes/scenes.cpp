@@ -1,5 +1,8 @@
 #include "scenes/scenes.h"
 
+#include <cstdio>
+#include <cstdlib>
+
 #include "frontend/AdsCanSkip.h"
 #include "frontend/LeaderboardIds.h"
 #include "scenes/scene_defs.h"
@@ -33,9 +36,19 @@ const plat::Registry& registry() {
     return r;
 }
 
+void exit_on_registry_errors(const plat::Registry& reg, plat::Log& log) {
+    if (reg.errors().empty()) return;
+    for (const std::string& err : reg.errors()) {
+        log.error("registry: " + err);
+        std::fprintf(stderr, "darkchess: registry: %s\n", err.c_str());
+    }
+    std::exit(EXIT_FAILURE);
+}
+
 void install(plat::Engine& e, const plat::HostOptions& opt) {
     register_settings(e.settings());
     plat::setup_engine(e, opt);
+    exit_on_registry_errors(registry(), e.log());
     e.set_registry(&registry());
     // The stand-in's showings: only the placement between games can be skipped.
     e.ads().set_skippable(AdsCanSkip::kPlacement, true);

@@ -13,8 +13,12 @@ void register_settings(plat::Settings& s);
 // Every operation and field the scenes bind and the scripts call (built once, shared).
 const plat::Registry& registry();
 
-// Settings defaults, then the host set-up (settings file, store, log), then the registry, the
-// ads configuration and both scenes. The caller then loads the first scene.
+// A registry that refused a name it already held is a fault of the build: each refusal goes to
+// stderr and the log, and the program exits with status 1 before anything starts.
+void exit_on_registry_errors(const plat::Registry& reg, plat::Log& log);
+
+// Settings defaults, then the host set-up (settings file, store, log), then the registry (checked
+// as above), the ads configuration and both scenes. The caller then loads the first scene.
 void install(plat::Engine& e, const plat::HostOptions& opt);
 
 // The game as a player runs it: `install`, with the log file beside the store when there is a data

@@ -10,14 +10,10 @@ namespace {
 
 using dc::Kind;
 
-// The kind of the piece in each attacker slot 1..15.
-constexpr std::array<Kind, dc::kAttackerSlots + 1> kSlotKind = {
-    dc::NoKind, dc::Pao, dc::Pao, dc::Shi, dc::Shi,  dc::Xiang, dc::Xiang, dc::Jiang,
-    dc::Che,    dc::Che, dc::Ma,  dc::Ma,  dc::Bing, dc::Bing,  dc::Bing,  dc::Bing};
-
 // The cannon takes every kind (by jumping); the others by the capture table.
 constexpr bool slot_takes(int slot, Kind target) {
-    return kSlotKind[slot] == dc::Pao ? true : dc::can_take(kSlotKind[slot], target);
+    const Kind k = dc::kind_of_slot(slot);
+    return k == dc::Pao ? true : dc::can_take(k, target);
 }
 static_assert(!slot_takes(12, dc::Pao) && slot_takes(12, dc::Jiang) && slot_takes(7, dc::Shi) &&
               !slot_takes(7, dc::Bing));
@@ -47,7 +43,7 @@ void big_capture(GP2_GM& gm, const BigCapture& bc) {
         for (int e = 1; e <= 2; ++e) {
             const int q = gm.get(key::candidate(key::Family::Att, s, e));
             if (q < 0 || q >= best_q) continue;
-            if (dc::kind_of(gm.get(key::chessID(q))) != bc.kind) continue;
+            if (dc::kind_of(gm.board().code(q)) != bc.kind) continue;
             best_q = q;
             best_s = s;
         }

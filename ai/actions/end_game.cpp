@@ -19,20 +19,20 @@ struct EndStage {
 };
 // Com_2Move
 constexpr EndStage kTwoMove{Family::TwoMove,
-                            15,
-                            8,
+                            dc::kAttackerSlots,
+                            dc::PAIR_NB,
                             {dc::PairShi, dc::PairJiang, dc::PairXiang, dc::PairBing1, dc::PairBing2,
                              dc::PairMa, dc::PairChe, dc::PairPao}};
 // Com_Kill_Die: trades are recorded for neither soldier pair.
 constexpr EndStage kKillDie{
     Family::KillDie,
-    11,
+    dc::kPairs[dc::PairMa].second,
     6,
     {dc::PairMa, dc::PairChe, dc::PairJiang, dc::PairXiang, dc::PairShi, dc::PairPao}};
 // Com_Go_Die
 constexpr EndStage kGoDie{Family::GoDie,
-                          15,
-                          8,
+                          dc::kAttackerSlots,
+                          dc::PAIR_NB,
                           {dc::PairBing1, dc::PairBing2, dc::PairMa, dc::PairChe, dc::PairJiang,
                            dc::PairXiang, dc::PairShi, dc::PairPao}};
 

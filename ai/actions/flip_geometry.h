@@ -8,22 +8,13 @@
 #include <cstdint>
 
 #include "core/board.h"
+#include "core/squares.h"
 
 namespace dc {
 
-struct SquareList {
-    uint8_t size = 0;
-    std::array<int8_t, 4> sq{};
-    constexpr const int8_t* begin() const { return sq.data(); }
-    constexpr const int8_t* end() const { return sq.data() + size; }
-    constexpr void push(int s) { sq[size++] = static_cast<int8_t>(s); }
-    constexpr bool contains(int s) const {
-        for (int8_t x : *this)
-            if (x == s) return true;
-        return false;
-    }
-};
-using SquareTable = std::array<SquareList, kSquares>;
+// Up to four squares: a neighbour or diagonal list, or an order of them.
+using SquareList4 = SquareList<4>;
+using SquareTable = std::array<SquareList4, kSquares>;
 
 // n-4, n-1, n+1, n+4, as far as they lie on the board.
 constexpr SquareTable make_neighbours() {
@@ -51,13 +42,13 @@ inline constexpr SquareTable kDiagonals = make_diagonals();
 // A square whose list a rule offers in an order of its own.
 struct OrderRow {
     int8_t square;
-    SquareList order;
+    SquareList4 order;
 };
 
-constexpr bool same_squares(const SquareList& a, const SquareList& b) {
-    if (a.size != b.size) return false;
+constexpr bool same_squares(const SquareList4& a, const SquareList4& b) {
+    if (a.len != b.len) return false;
     for (int8_t s : a)
-        if (!b.contains(s)) return false;
+        if (!b.has(s)) return false;
     return true;
 }
 
@@ -77,55 +68,55 @@ constexpr bool reorders(const SquareTable& t, const SquareTable& base) {
 
 // The last flip rules: the piece's neighbours.
 inline constexpr SquareTable kLastOrder = with_rows(kNeighbours, {
-                                                                     {1, {3, {0, 5, 2}}},  // piece on 1
-                                                                     {2, {3, {1, 6, 3}}},  // piece on 2
+                                                                     {1, {0, 5, 2}},  // piece on 1
+                                                                     {2, {1, 6, 3}},  // piece on 2
                                                                  });
 // The trap flip rules: the piece's neighbours.
 inline constexpr SquareTable kTrapOrder = with_rows(kNeighbours, {
-                                                                     {1, {3, {0, 5, 2}}},
-                                                                     {2, {3, {1, 6, 3}}},
-                                                                     {26, {4, {22, 25, 30, 27}}},
+                                                                     {1, {0, 5, 2}},
+                                                                     {2, {1, 6, 3}},
+                                                                     {26, {22, 25, 30, 27}},
                                                                  });
 // The help flip rules' diagonal rule.
 inline constexpr SquareTable kDiagonalOrder = with_rows(kDiagonals, {
-                                                                        {6, {4, {1, 11, 9, 3}}},
+                                                                        {6, {1, 11, 9, 3}},
                                                                     });
 // P_Pao_Kill_Open: the player's cannon's neighbours.
 inline constexpr SquareTable kPlayerPaoOrder = with_rows(kNeighbours, {
-                                                                          {2, {3, {1, 6, 3}}},
+                                                                          {2, {1, 6, 3}},
                                                                       });
 // P_Che_Kill_Open, P_Ma_Kill_Open: the player's chariot's or horse's neighbours.
 inline constexpr SquareTable kPlayerCheMaOrder = with_rows(kNeighbours, {
-                                                                            {27, {3, {23, 31, 26}}},
+                                                                            {27, {23, 31, 26}},
                                                                         });
 // P_Bing_Kill_Open: the player's soldier's neighbours.
 inline constexpr SquareTable kPlayerBingOrder = with_rows(kNeighbours, {
-                                                                           {9, {4, {5, 10, 8, 13}}},
-                                                                           {10, {4, {11, 14, 6, 9}}},
-                                                                           {13, {4, {17, 14, 12, 9}}},
-                                                                           {14, {4, {15, 10, 18, 13}}},
-                                                                           {17, {4, {21, 13, 16, 18}}},
-                                                                           {18, {4, {17, 14, 22, 19}}},
-                                                                           {21, {4, {17, 25, 22, 20}}},
-                                                                           {22, {4, {21, 18, 26, 23}}},
-                                                                           {26, {4, {30, 25, 22, 27}}},
-                                                                           {27, {3, {23, 31, 26}}},
+                                                                           {9, {5, 10, 8, 13}},
+                                                                           {10, {11, 14, 6, 9}},
+                                                                           {13, {17, 14, 12, 9}},
+                                                                           {14, {15, 10, 18, 13}},
+                                                                           {17, {21, 13, 16, 18}},
+                                                                           {18, {17, 14, 22, 19}},
+                                                                           {21, {17, 25, 22, 20}},
+                                                                           {22, {21, 18, 26, 23}},
+                                                                           {26, {30, 25, 22, 27}},
+                                                                           {27, {23, 31, 26}},
                                                                        });
 
 static_assert(reorders(kLastOrder, kNeighbours) && reorders(kTrapOrder, kNeighbours));
 static_assert(reorders(kDiagonalOrder, kDiagonals));
 static_assert(reorders(kPlayerPaoOrder, kNeighbours) && reorders(kPlayerCheMaOrder, kNeighbours) &&
               reorders(kPlayerBingOrder, kNeighbours));
-static_assert(kNeighbours[0].size == 2 && kNeighbours[5].size == 4 && kNeighbours[31].sq[0] == 27);
-static_assert(kDiagonals[0].size == 1 && kDiagonals[0].sq[0] == 5 && kDiagonals[31].sq[0] == 26);
-static_assert(kDiagonals[4].size == 2 && kDiagonals[4].sq[0] == 1 && kDiagonals[4].sq[1] == 9);
+static_assert(kNeighbours[0].len == 2 && kNeighbours[5].len == 4 && kNeighbours[31].sq[0] == 27);
+static_assert(kDiagonals[0].len == 1 && kDiagonals[0].sq[0] == 5 && kDiagonals[31].sq[0] == 26);
+static_assert(kDiagonals[4].len == 2 && kDiagonals[4].sq[0] == 1 && kDiagonals[4].sq[1] == 9);
 
 // The two-step line rule: from square a, the directions towards line 0, along a's line towards its
 // far end, and towards line 7, each where two squares s1, s2 follow a; what it offers beyond them
 // are the neighbours of s2 other than s1.
 struct LineStep {
     int8_t s1, s2;
-    SquareList offers;
+    SquareList4 offers;
 };
 struct LineSteps {
     uint8_t size = 0;
@@ -149,8 +140,8 @@ constexpr std::array<LineSteps, kSquares> make_line_steps() {
 inline constexpr std::array<LineSteps, kSquares> kLineSteps = make_line_steps();
 
 static_assert(kLineSteps[0].size == 2 && kLineSteps[0].dirs[0].s2 == 2 && kLineSteps[0].dirs[1].s2 == 8);
-static_assert(kLineSteps[9].size == 3 && kLineSteps[9].dirs[2].offers.size == 3);
-static_assert(kLineSteps[30].dirs[1].s1 == 29 && kLineSteps[30].dirs[1].offers.size == 1 &&
+static_assert(kLineSteps[9].size == 3 && kLineSteps[9].dirs[2].offers.len == 3);
+static_assert(kLineSteps[30].dirs[1].s1 == 29 && kLineSteps[30].dirs[1].offers.len == 1 &&
               kLineSteps[30].dirs[1].offers.sq[0] == 24);
 
 }  // namespace dc

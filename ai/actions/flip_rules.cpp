@@ -3,14 +3,31 @@
 // stage draws from after the scans.
 #include "ai/actions/flip_rules.h"
 
+#include <algorithm>
 #include <string>
 
 #include "ai/actions/flip_geometry.h"
 #include "ai/actions/pick.h"
 #include "ai/evaluators/ChessAttribute.h"
 #include "ai/recorders/slot_list.h"
+#include "core/names.h"
 
 namespace dc {
+
+std::string flip_rule_name(FlipRule r) {
+    const std::string word(kind_word(r.kind));
+    switch (r.family) {
+        case FlipFamily::PlayerKill:
+            return "P_" + word + "_Kill_Open";
+        case FlipFamily::Kill:
+            return "C_" + word + "_Kill_Open";
+        case FlipFamily::Last:
+            return "C_" + word + "_Last_Open";
+        case FlipFamily::Help:
+            return word + "_Help_Open";
+    }
+    return word;
+}
 
 const std::array<plat::Key, kTKingEntries>& tking_keys() {
     static const auto keys = [] {
@@ -32,13 +49,13 @@ int tking_leading_run(const plat::PrefStore& s) {
 
 bool face_up_big_beside(const plat::PrefStore& s, int sq, Side side) {
     for (int8_t n : kNeighbours[sq])
-        if (s.get_int(key::Chess_close(n)) == 1 && is_big_of(s.get_int(key::chessID(n)), side)) return true;
+        if (BoardView(s).up(n) && is_big_of(BoardView(s).code(n), side)) return true;
     return false;
 }
 
 bool big_beside(const plat::PrefStore& s, int sq, Side side) {
     for (int8_t n : kNeighbours[sq])
-        if (is_big_of(s.get_int(key::chessID(n)), side)) return true;
+        if (is_big_of(BoardView(s).code(n), side)) return true;
     return false;
 }
 
@@ -77,13 +94,9 @@ void for_each_held(const plat::PrefStore& s, LocKeys keys, F fn) {
             }
 }
 
-bool face_down(const plat::PrefStore& s, int sq) {
-    return s.get_int(key::Chess_close(sq)) == 0;
-}
-
-bool all_face_down(const plat::PrefStore& s, const dc::SquareList& squares) {
+bool all_face_down(const plat::PrefStore& s, const dc::SquareList4& squares) {
     for (int8_t n : squares)
-        if (!face_down(s, n)) return false;
+        if (!dc::BoardView(s).down(n)) return false;
     return true;
 }
 
@@ -145,7 +158,7 @@ void last_rule(ChessAttribute& ca, Kind kind) {
     if (!revealed_or_captured(ca, rule, "----------------------")) return;
     for_each_held(ca.store(), {false, kind, rule.entries}, [&](int a) {
         for (int8_t n : dc::kLastOrder[a])
-            if (face_down(ca.store(), n)) ca.TKing_RC(n);
+            if (ca.board().down(n)) ca.TKing_RC(n);
     });
 }
 
@@ -156,10 +169,10 @@ void trap_rule(ChessAttribute& ca, Kind kind) {
     const plat::PrefStore& s = ca.store();
     for_each_held(s, {false, kind, rule.entries}, [&](int a) {
         for (int8_t n : dc::kTrapOrder[a]) {
-            if (!face_down(s, n)) continue;
+            if (!dc::BoardView(s).down(n)) continue;
             bool shut_in = true;
             for (int8_t m : dc::kNeighbours[n])
-                if (m != a && s.get_int(key::chessID(m)) == dc::kEmpty) shut_in = false;
+                if (m != a && dc::BoardView(s).empty(m)) shut_in = false;
             if (shut_in) ca.TKing_RC(n);
         }
     });
@@ -230,7 +243,7 @@ void line_rule(ChessAttribute& ca, int a) {
     const dc::LineSteps& steps = dc::kLineSteps[a];
     for (int i = 0; i < steps.size; ++i) {
         const dc::LineStep& st = steps.dirs[i];
-        if (!face_down(ca.store(), st.s1) || !face_down(ca.store(), st.s2)) continue;
+        if (!ca.board().down(st.s1) || !ca.board().down(st.s2)) continue;
         for (int8_t n : st.offers) ca.TKing_RC(n);
     }
 }
@@ -267,8 +280,8 @@ constexpr std::array<PlayerRule, dc::KIND_NB> kPlayerRules = [] {
 // P_Bing_Kill_Open passes over a hidden general beside a soldier on a corner or an inner square
 // (two or four neighbours); beside the edge squares every neighbour is offered.
 bool passed_over(const plat::PrefStore& s, const PlayerRule& rule, int a, int n) {
-    if (!rule.passes_hidden_generals || dc::kNeighbours[a].size == 3) return false;
-    return dc::kind_of(s.get_int(key::chessID(n))) == dc::Jiang;
+    if (!rule.passes_hidden_generals || dc::kNeighbours[a].len == 3) return false;
+    return dc::kind_of(dc::BoardView(s).code(n)) == dc::Jiang;
 }
 
 void player_rule(ChessAttribute& ca, Kind kind) {
@@ -278,82 +291,32 @@ void player_rule(ChessAttribute& ca, Kind kind) {
     for_each_held(s, rule.keys, [&](int a) {
         if (rule.needs_all_face_down && !all_face_down(s, dc::kNeighbours[a])) return;
         for (int8_t n : (*rule.order)[a])
-            if (face_down(s, n) && !passed_over(s, rule, a, n)) ca.TKing_RC(n);
+            if (dc::BoardView(s).down(n) && !passed_over(s, rule, a, n)) ca.TKing_RC(n);
     });
 }
 
 }  // namespace
 
 void ChessAttribute::TKing_RC(int m) {
-    if (get(key::Chess_close(m)) == 1) return;
+    if (board().up(m)) return;
     const int at = dc::slot_list_append(store(), dc::tking_keys(), m, dc::WhenFull::Drop);
     if (at == 10) log().info(std::to_string(m) + "_TKing被記錄了");
     if (at == 0) log().info(std::to_string(m) + "_TKing20個欄位都被記錄了");
 }
 
-void ChessAttribute::P_Pao_Kill_Open() {
-    player_rule(*this, dc::Pao);
-}
-void ChessAttribute::P_Che_Kill_Open() {
-    player_rule(*this, dc::Che);
-}
-void ChessAttribute::P_Ma_Kill_Open() {
-    player_rule(*this, dc::Ma);
-}
-void ChessAttribute::P_Bing_Kill_Open() {
-    player_rule(*this, dc::Bing);
-}
-
-void ChessAttribute::C_Shi_Kill_Open() {
-    trap_rule(*this, dc::Shi);
-}
-void ChessAttribute::C_Xiang_Kill_Open() {
-    trap_rule(*this, dc::Xiang);
-}
-void ChessAttribute::C_Che_Kill_Open() {
-    trap_rule(*this, dc::Che);
-}
-void ChessAttribute::C_Ma_Kill_Open() {
-    trap_rule(*this, dc::Ma);
-}
-void ChessAttribute::C_Jiang_Kill_Open() {
-    trap_rule(*this, dc::Jiang);
-}
-
-void ChessAttribute::C_Shi_Last_Open() {
-    last_rule(*this, dc::Shi);
-}
-void ChessAttribute::C_Xiang_Last_Open() {
-    last_rule(*this, dc::Xiang);
-}
-void ChessAttribute::C_Che_Last_Open() {
-    last_rule(*this, dc::Che);
-}
-void ChessAttribute::C_Ma_Last_Open() {
-    last_rule(*this, dc::Ma);
-}
-void ChessAttribute::C_Jiang_Last_Open() {
-    last_rule(*this, dc::Jiang);
-}
-
-void ChessAttribute::Pao_Help_Open() {
-    help_rule(*this, dc::Pao);
-}
-void ChessAttribute::Shi_Help_Open() {
-    help_rule(*this, dc::Shi);
-}
-void ChessAttribute::Xiang_Help_Open() {
-    help_rule(*this, dc::Xiang);
-}
-void ChessAttribute::Jiang_Help_Open() {
-    help_rule(*this, dc::Jiang);
-}
-void ChessAttribute::Che_Help_Open() {
-    help_rule(*this, dc::Che);
-}
-void ChessAttribute::Ma_Help_Open() {
-    help_rule(*this, dc::Ma);
-}
-void ChessAttribute::Bing_Help_Open() {
-    help_rule(*this, dc::Bing);
+void ChessAttribute::flip_rule(dc::FlipRule r) {
+    if (std::find(dc::kFlipRules.begin(), dc::kFlipRules.end(), r) == dc::kFlipRules.end()) {
+        log().warn("flip-candidate rule: none of kind " + std::to_string(r.kind) + " in its family");
+        return;
+    }
+    switch (r.family) {
+        case dc::FlipFamily::PlayerKill:
+            return player_rule(*this, r.kind);
+        case dc::FlipFamily::Kill:
+            return trap_rule(*this, r.kind);
+        case dc::FlipFamily::Last:
+            return last_rule(*this, r.kind);
+        case dc::FlipFamily::Help:
+            return help_rule(*this, r.kind);
+    }
 }

@@ -1,8 +1,10 @@
 #pragma once
 // What the flip stage, the flip-candidate rules and the knowing flips share: the flip-candidate
-// list and the tests for the enemy's general, advisor and elephant around a square.
+// rules, the flip-candidate list and the tests for the enemy's general, advisor and elephant around
+// a square.
 
 #include <array>
+#include <string>
 
 #include "ai/evaluators/rules.h"
 #include "core/board.h"
@@ -10,6 +12,31 @@
 #include "platform/store/pref_store.h"
 
 namespace dc {
+
+// The flip-candidate rules come in four families, each taking the kind it is written for.
+enum class FlipFamily : uint8_t {
+    PlayerKill,  // "P_<Kind>_Kill_Open": beside the player's face-up piece of the kind
+    Kill,        // "C_<Kind>_Kill_Open": the trap squares of the computer's piece
+    Last,        // "C_<Kind>_Last_Open": the last flips beside the computer's piece
+    Help,        // "<Kind>_Help_Open": flips that back the computer's piece up
+};
+struct FlipRule {
+    FlipFamily family;
+    Kind kind;
+    constexpr bool operator==(const FlipRule&) const = default;
+};
+// Every flip-candidate rule, once. Within a kind they run in this order.
+inline constexpr std::array<FlipRule, 21> kFlipRules = {{
+    {FlipFamily::PlayerKill, Pao},  {FlipFamily::PlayerKill, Che}, {FlipFamily::PlayerKill, Ma},
+    {FlipFamily::PlayerKill, Bing}, {FlipFamily::Kill, Shi},       {FlipFamily::Kill, Xiang},
+    {FlipFamily::Kill, Che},        {FlipFamily::Kill, Ma},        {FlipFamily::Kill, Jiang},
+    {FlipFamily::Last, Shi},        {FlipFamily::Last, Xiang},     {FlipFamily::Last, Che},
+    {FlipFamily::Last, Ma},         {FlipFamily::Last, Jiang},     {FlipFamily::Help, Pao},
+    {FlipFamily::Help, Shi},        {FlipFamily::Help, Xiang},     {FlipFamily::Help, Jiang},
+    {FlipFamily::Help, Che},        {FlipFamily::Help, Ma},        {FlipFamily::Help, Bing},
+}};
+// Its member name ("C_Shi_Last_Open").
+std::string flip_rule_name(FlipRule r);
 
 constexpr int kTKingEntries = 20;
 

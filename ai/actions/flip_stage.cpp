@@ -34,7 +34,7 @@ dc::Side enemy_of(int com_side, bool undecided_as_black) {
 
 bool region_has_face_down(const GP2_GM& gm, const Region& r) {
     for (int n = r.first; n <= r.last; ++n)
-        if (gm.get(key::Chess_close(n)) != 1) return true;
+        if (!gm.board().up(n)) return true;
     return false;
 }
 
@@ -82,7 +82,7 @@ void GP2_GM::RD_Open_A(int i) {
     }
     const int s = random().range_inclusive(r.first, r.last);
     dc::log_value(log(), r.text, s);
-    if (get(key::Chess_close(s)) == 1) {
+    if (board().up(s)) {
         // A region flag that outlived the region's last face-down square would draw forever.
         if (!region_has_face_down(*this, r)) {
             dc::log_value(log(), "flip region has no face-down square left, region flag cleared: A", i);
@@ -95,7 +95,7 @@ void GP2_GM::RD_Open_A(int i) {
     const dc::Side enemy = enemy_of(side, true);
     if (enemy == dc::NoSide) dc::log_value(log(), "RD_Open: unknown computer side, flipped untested: ", side);
     if (!Open_Pass && enemy != dc::NoSide) {
-        const bool hides_big = dc::is_big_of(get(key::chessID(s)), enemy);
+        const bool hides_big = dc::is_big_of(board().code(s), enemy);
         const bool beside_big = !hides_big && dc::face_up_big_beside(store(), s, enemy);
         if (hides_big || beside_big) {
             if (get(key::Open_OnNow) > kLateFlips) Open_Pass = true;

@@ -127,8 +127,8 @@ bool holds(const GP2_GM& gm, const Condition& c, int side) {
 bool unsafe(const GP2_GM& gm, const KnowingFlip& kf, Kind kind, dc::Side enemy, int sq) {
     const dc::KindSet threats = dc::kThreat[kind];
     for (int8_t n : dc::kNeighbours[sq]) {
-        if (gm.get(key::Chess_close(n)) != 1) continue;
-        const int code = gm.get(key::chessID(n));
+        if (!gm.board().up(n)) continue;
+        const int code = gm.board().code(n);
         const Kind k = dc::kind_of(code);
         if (dc::side_of(code) == enemy && threats.has(k) && !(kf.own_kind_no_threat && k == kind))
             return true;
@@ -166,7 +166,7 @@ void knowing_flip(GP2_GM& gm, const KnowingFlip& kf) {
         }
     const int own = dc::code_of(static_cast<dc::Side>(side), row.kind);
     for (int n = 0; n < dc::kSquares; ++n) {
-        if (gm.get(key::Chess_close(n)) != 0 || gm.get(key::chessID(n)) != own) continue;
+        if (!gm.board().down(n) || gm.board().code(n) != own) continue;
         if (kf.safety_test && unsafe(gm, kf, row.kind, dc::other(static_cast<dc::Side>(side)), n)) break;
         gm.F_Kill = false;
         gm.Select_chess(n);

@@ -1,48 +1,17 @@
 #pragma once
-// The attacker slots taken kind by kind, and the uniform pick by which every action stage chooses
-// the acting slot of a pair and the entry of its candidate list that becomes the target.
+// The uniform pick by which every action stage chooses the acting slot of a pair (core/slots.h) and
+// the entry of its candidate list that becomes the target.
 
 #include <array>
 #include <cstdint>
 
 #include "core/board.h"
 #include "core/keys.h"
+#include "core/slots.h"
 #include "platform/services/random.h"
 #include "platform/store/pref_store.h"
 
 namespace dc {
-
-// The attacker slots of one kind; the general's slot 7 stands alone (second 0).
-struct SlotPair {
-    int8_t first;
-    int8_t second;
-};
-
-enum Pair : uint8_t {
-    PairPao,
-    PairShi,
-    PairXiang,
-    PairJiang,
-    PairChe,
-    PairMa,
-    PairBing1,
-    PairBing2,
-    PAIR_NB
-};
-
-inline constexpr std::array<SlotPair, PAIR_NB> kPairs = {{
-    {1, 2},    // cannons
-    {3, 4},    // advisors
-    {5, 6},    // elephants
-    {7, 0},    // the general
-    {8, 9},    // chariots
-    {10, 11},  // horses
-    {12, 13},  // first soldier pair
-    {14, 15},  // second soldier pair
-}};
-
-constexpr int kAttackerSlots = 15;
-constexpr int kListEntries = 4;
 
 // Which slots of a pair have entry 1 of their list in `f` set.
 enum PairPattern : uint8_t { PatternNone = 0, PatternFirst = 1, PatternSecond = 2, PatternBoth = 3 };

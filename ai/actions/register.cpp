@@ -1,8 +1,8 @@
 #include <string>
 
+#include "ai/actions/register.h"
 #include "ai/evaluators/ChessAttribute.h"
 #include "core/GP2_GM.h"
-#include "scenes/registration.h"
 
 namespace game {
 
@@ -60,42 +60,8 @@ void register_actions(plat::Registry& reg) {
     reg.family<CA>(
         0, dc::kSquares - 1, [](int m) { return "TKing_RC_" + std::to_string(m); },
         [](CA& ca, int m) { ca.TKing_RC(m); });
-    struct Rule {
-        const char* name;
-        void (CA::*fn)();
-    };
-    static constexpr Rule kRules[] = {
-        {"P_Pao_Kill_Open", &CA::P_Pao_Kill_Open},     {"P_Che_Kill_Open", &CA::P_Che_Kill_Open},
-        {"P_Ma_Kill_Open", &CA::P_Ma_Kill_Open},       {"P_Bing_Kill_Open", &CA::P_Bing_Kill_Open},
-        {"C_Shi_Kill_Open", &CA::C_Shi_Kill_Open},     {"C_Xiang_Kill_Open", &CA::C_Xiang_Kill_Open},
-        {"C_Che_Kill_Open", &CA::C_Che_Kill_Open},     {"C_Ma_Kill_Open", &CA::C_Ma_Kill_Open},
-        {"C_Jiang_Kill_Open", &CA::C_Jiang_Kill_Open}, {"C_Shi_Last_Open", &CA::C_Shi_Last_Open},
-        {"C_Xiang_Last_Open", &CA::C_Xiang_Last_Open}, {"C_Che_Last_Open", &CA::C_Che_Last_Open},
-        {"C_Ma_Last_Open", &CA::C_Ma_Last_Open},       {"C_Jiang_Last_Open", &CA::C_Jiang_Last_Open},
-        {"Pao_Help_Open", &CA::Pao_Help_Open},         {"Shi_Help_Open", &CA::Shi_Help_Open},
-        {"Xiang_Help_Open", &CA::Xiang_Help_Open},     {"Jiang_Help_Open", &CA::Jiang_Help_Open},
-        {"Che_Help_Open", &CA::Che_Help_Open},         {"Ma_Help_Open", &CA::Ma_Help_Open},
-        {"Bing_Help_Open", &CA::Bing_Help_Open},
-    };
-    for (const Rule& r : kRules) reg.op<CA>(r.name, r.fn);
-
-    // The flags the stages read and the flips set.
-    reg.field<GM>("F_Kill", &GM::F_Kill);
-    reg.field<GM>("Open_A1", &GM::Open_A1);
-    reg.field<GM>("Open_A2", &GM::Open_A2);
-    reg.field<GM>("Open_A3", &GM::Open_A3);
-    reg.field<GM>("Open_Pass", &GM::Open_Pass);
-    reg.field<GM>("Move_Pao", &GM::Move_Pao);
-    reg.field<GM>("Move_Shi", &GM::Move_Shi);
-    reg.field<GM>("Move_Xiang", &GM::Move_Xiang);
-    reg.field<GM>("Move_Jiang", &GM::Move_Jiang);
-    reg.field<GM>("Move_Che", &GM::Move_Che);
-    reg.field<GM>("Move_Ma", &GM::Move_Ma);
-    reg.field<GM>("Move_Bing", &GM::Move_Bing);
-    reg.field<GM>("Big_Shi", &GM::Big_Shi);
-    reg.field<GM>("Big_Pao", &GM::Big_Pao);
-    reg.field<GM>("Big_Xiang", &GM::Big_Xiang);
-    reg.field<GM>("Big_Jiang", &GM::Big_Jiang);
+    for (const dc::FlipRule r : dc::kFlipRules)
+        reg.op_fn<CA>(dc::flip_rule_name(r), [r](CA& ca) { ca.flip_rule(r); });
 }
 
 }  // namespace game

@@ -1,6 +1,7 @@
-// The phase machine of the computer's turn: every call closes the fully revealed flip regions and
-// runs the first type scan still due; each scan calls it again, so the whole look at the board is
-// one chain of nested calls, after which it starts the first stage of the action chain.
+// The phase machine of the computer's turn: a round closes the fully revealed flip regions and runs
+// the first type scan still due; after the last one it starts the first stage of the action chain.
+// Each round is what one call of Com_Check did when every scan handed back by calling it again, so
+// the calls and log lines keep that order.
 #include <array>
 
 #include "core/GP2_GM.h"
@@ -49,27 +50,38 @@ void GP2_GM::Check_A(int i) {
     if (i < 1 || i > static_cast<int>(kRegions.size())) return;
     const Region& r = kRegions[i - 1];
     for (int n = r.first; n <= r.last; ++n)
-        if (get(key::Chess_close(n)) != 1) return;
+        if (!board().up(n)) return;
     this->*r.open = false;
 }
 
-void GP2_GM::Com_Check() {
-    if (F_Kill || GameOver) {
-        log().info("做一個防呆判斷 不執行 Com_Check ");
-        return;
-    }
-    for (int i = 1; i <= static_cast<int>(kRegions.size()); ++i) Check_A(i);
+namespace {
 
+// The type scan a round of the phase machine runs, or NoKind when every one has run.
+dc::Kind due_scan(GP2_GM& gm) {
     for (const Phase& p : kPhases) {
-        if (!(this->*p.due)) continue;
-        if (p.clears_soldier_flags) Bing1_RC = Bing2_RC = false;
-        Check_B_R(p.kind);
-        return;
+        if (!(gm.*p.due)) continue;
+        if (p.clears_soldier_flags) gm.Bing1_RC = gm.Bing2_RC = false;
+        return p.kind;
     }
-    if (Round2) {
-        Round2 = false;
-        Check_B_R(dc::Pao);
-        return;
+    if (gm.Round2) {
+        gm.Round2 = false;
+        return dc::Pao;
+    }
+    return dc::NoKind;
+}
+
+}  // namespace
+
+void GP2_GM::Com_Check() {
+    for (;;) {
+        if (F_Kill || GameOver) {
+            log().info("做一個防呆判斷 不執行 Com_Check ");
+            return;
+        }
+        for (int i = 1; i <= static_cast<int>(kRegions.size()); ++i) Check_A(i);
+        const dc::Kind kind = due_scan(*this);
+        if (kind == dc::NoKind) break;
+        if (!type_scan(kind)) return;
     }
 
     bool shows_big = false;

@@ -1,6 +1,7 @@
 // The start of the computer's turn and the blackboard reset it begins with.
 #include <vector>
 
+#include "ai/driver/blackboard.h"
 #include "core/GP2_GM.h"
 
 namespace {
@@ -24,11 +25,11 @@ const std::vector<plat::Key>& blackboard_keys() {
         for (int i = 1; i <= 4; ++i) v.push_back(key::P_Pao_Kill(i));
         for (int i = 1; i <= 10; ++i) v.push_back(key::P_Pao_baohu(i));
         const auto family = [&v](F f) {
-            for (int slot = 1; slot <= 15; ++slot)
-                for (int i = 1; i <= 4; ++i) v.push_back(key::candidate(f, slot, i));
+            for (int slot = 1; slot <= dc::kAttackerSlots; ++slot)
+                for (int i = 1; i <= dc::kListEntries; ++i) v.push_back(key::candidate(f, slot, i));
         };
         family(F::Att);
-        for (int slot = 1; slot <= 15; ++slot) v.push_back(key::Com_AttCode(slot));
+        for (int slot = 1; slot <= dc::kAttackerSlots; ++slot) v.push_back(key::Com_AttCode(slot));
         for (F f : kFamiliesAfterSlots) family(f);
         for (int i = 1; i <= 20; ++i) v.push_back(key::TKing(i));
         return v;
@@ -37,6 +38,10 @@ const std::vector<plat::Key>& blackboard_keys() {
 }
 
 }  // namespace
+
+void dc::reset_blackboard(plat::PrefStore& store) {
+    for (plat::Key k : blackboard_keys()) store.set_int(k, dc::kNone);
+}
 
 plat::Routine GP2_GM::Start_BetOn_Com() {
     Reset_All_ComChess();
@@ -49,10 +54,10 @@ void GP2_GM::Reset_All_ComChess() {
     F_Kill = false;
     Round2 = true;
     B1_R9 = B2_R10 = B3_R11 = B4_R12 = B5_R13 = B6_R14 = B7_R15 = true;
-    Jiang_RC = Shi_RC = Xiang_RC = Che_RC = Ma_RC = Pao_RC = Bing1_RC = Bing2_RC = false;
+    for (bool GP2_GM::*f : kPairFlags) this->*f = false;
     Big_Pao = Big_Shi = Big_Xiang = Big_Jiang = true;
     Move_Bing = Move_Shi = Move_Xiang = Move_Jiang = Move_Ma = Move_Che = Move_Pao = true;
-    for (plat::Key k : blackboard_keys()) set(k, dc::kNone);
+    dc::reset_blackboard(store());
     Open_Pass = false;
     set(key::Open_H_M_T, 0);
     set(key::Pao_DG, 0);

@@ -1,6 +1,6 @@
 // The type scans: one walk over the player's face-up pieces of a kind, one over the computer's,
-// recording their squares and judging each, then the kind's flip-candidate rules and the hand-back
-// to the phase machine. One template; what the kinds do differently is in kScans.
+// recording their squares and judging each, then the kind's flip-candidate rules; Check_B_R then
+// hands back to the phase machine. One template; what the kinds do differently is in kScans.
 #include <algorithm>
 #include <array>
 #include <charconv>
@@ -15,17 +15,9 @@
 namespace {
 
 using Flag = bool GP2_GM::*;
-using Rule = void (ChessAttribute::*)();
-
-// The current-kind flags a computer piece's record sets and clears, by the entry it takes.
-struct EntryFlags {
-    Flag on = nullptr;
-    Flag off = nullptr;
-};
 
 struct ScanRow {
-    Flag phase = nullptr;     // the scan's phase flag, cleared at the hand-back
-    Flag own_flag = nullptr;  // the current-kind flag the kind-flag clear leaves alone
+    Flag phase = nullptr;  // the scan's phase flag, cleared at the hand-back
     // Piece-location entries a side has, and what a record does when every tested entry is taken.
     int player_entries = 2;
     dc::WhenFull player_full = dc::WhenFull::OverwriteLast;
@@ -33,8 +25,6 @@ struct ScanRow {
     dc::WhenFull com_full = dc::WhenFull::OverwriteLast;
     // A piece on the square that entry 1 already holds is not recorded again.
     bool keep_first_square = false;
-    int first_slot = 0;  // attacker slot of entry 1; entry i takes first_slot + i - 1
-    std::array<EntryFlags, 4> entry_flags{};
     // A computer piece that finds no entry: these flags cleared and this line logged (when set).
     std::array<Flag, 2> unrecorded_clears{};
     const char* unrecorded_line = nullptr;
@@ -48,96 +38,59 @@ struct ScanRow {
     const char* report_first = "";
     const char* report_second = nullptr;
     bool report_first_twice_on_side2 = false;
-    Rule player_rule = nullptr;       // between the enemy walk and the report, when the player has one
-    std::array<Rule, 3> own_rules{};  // after the own walk, when the computer has one
 };
 
-using CA = ChessAttribute;
 using GM = GP2_GM;
-constexpr EntryFlags on(Flag f) {
-    return {.on = f};
-}
 
 constexpr std::array<ScanRow, dc::KIND_NB> kScans = [] {
     std::array<ScanRow, dc::KIND_NB> t{};
     // Check_B1_R9: one general a side; a second one met (moved there by an action) is only judged.
     t[dc::Jiang] = {.phase = &GM::B1_R9,
-                    .own_flag = &GM::Jiang_RC,
                     .player_entries = 1,
                     .player_full = dc::WhenFull::Drop,
                     .com_entries = 1,
                     .com_full = dc::WhenFull::Drop,
-                    .first_slot = 7,
-                    .entry_flags = {on(&GM::Jiang_RC)},
                     .piece_text = " = 將 = ",
                     .report_none = "沒發現有翻開敵人的將",
-                    .report_first = "敵人第一枚(將)在 =",
-                    .own_rules = {&CA::C_Jiang_Kill_Open, &CA::C_Jiang_Last_Open, &CA::Jiang_Help_Open}};
+                    .report_first = "敵人第一枚(將)在 ="};
     t[dc::Shi] = {.phase = &GM::B2_R10,
-                  .own_flag = &GM::Shi_RC,
-                  .first_slot = 3,
-                  .entry_flags = {on(&GM::Shi_RC), on(&GM::Shi_RC)},
                   .piece_text = " = 士 = ",
                   .report_none = "沒發現有翻開敵人的士",
                   .report_first = "敵人第一枚(士)在 =",
-                  .report_second = "敵人第二枚(士)在 =",
-                  .own_rules = {&CA::C_Shi_Kill_Open, &CA::C_Shi_Last_Open, &CA::Shi_Help_Open}};
+                  .report_second = "敵人第二枚(士)在 ="};
     t[dc::Xiang] = {.phase = &GM::B3_R11,
-                    .own_flag = &GM::Xiang_RC,
-                    .first_slot = 5,
-                    .entry_flags = {on(&GM::Xiang_RC), on(&GM::Xiang_RC)},
                     .piece_text = " = 相 = ",
                     .report_none = "沒發現有翻開敵人的相",
                     .report_first = "敵人第一枚(相)在 =",
-                    .report_second = "敵人第二枚(相)在 =",
-                    .own_rules = {&CA::C_Xiang_Kill_Open, &CA::C_Xiang_Last_Open, &CA::Xiang_Help_Open}};
+                    .report_second = "敵人第二枚(相)在 ="};
     t[dc::Che] = {.phase = &GM::B4_R12,
-                  .own_flag = &GM::Che_RC,
-                  .first_slot = 8,
-                  .entry_flags = {on(&GM::Che_RC), on(&GM::Che_RC)},
                   .piece_text = " = 車 = ",
                   .report_none = "沒發現有翻開敵人的車",
                   .report_first = "敵人第一枚(車)在 =",
-                  .report_second = "敵人第二枚(車)在 =",
-                  .player_rule = &CA::P_Che_Kill_Open,
-                  .own_rules = {&CA::C_Che_Kill_Open, &CA::C_Che_Last_Open, &CA::Che_Help_Open}};
+                  .report_second = "敵人第二枚(車)在 ="};
     t[dc::Ma] = {.phase = &GM::B5_R13,
-                 .own_flag = &GM::Ma_RC,
-                 .first_slot = 10,
-                 .entry_flags = {on(&GM::Ma_RC), on(&GM::Ma_RC)},
                  .piece_text = " = 馬 = ",
                  .report_none = "沒發現有翻開敵人的馬",
                  .report_first = "敵人第一枚(馬)在 =",
-                 .report_second = "敵人第二枚(馬)在 =",
-                 .player_rule = &CA::P_Ma_Kill_Open,
-                 .own_rules = {&CA::C_Ma_Kill_Open, &CA::C_Ma_Last_Open, &CA::Ma_Help_Open}};
+                 .report_second = "敵人第二枚(馬)在 ="};
     // Check_B6_R14 runs twice a turn: the second run finds entry 1 holding the first cannon's
     // square and leaves it (and Pao_RC) alone. Its enemy records use the own-record text, but
     // square 0's; its reports have no parentheses.
     t[dc::Pao] = {.phase = &GM::B6_R14,
-                  .own_flag = &GM::Pao_RC,
                   .keep_first_square = true,
-                  .first_slot = 1,
-                  .entry_flags = {on(&GM::Pao_RC), on(&GM::Pao_RC)},
                   .enemy_prefix = "位子",
                   .enemy_at_0 = "位子00 出現敵人的",
                   .piece_text = " = 炮 = ",
                   .report_none = "沒發現有翻開敵人的炮",
                   .report_first = "敵人第一枚炮在 =",
-                  .report_second = "敵人第二枚炮在 =",
-                  .player_rule = &CA::P_Pao_Kill_Open,
-                  .own_rules = {&CA::Pao_Help_Open}};
+                  .report_second = "敵人第二枚炮在 ="};
     // Check_B7_R15: the player's fifth soldier overwrites entry 5 untested; the computer's four
     // entries are two slot pairs with a flag each, and a fifth soldier is judged unrecorded.
     t[dc::Bing] = {
         .phase = &GM::B7_R15,
-        .own_flag = &GM::Bing1_RC,
         .player_entries = 5,
         .com_entries = 4,
         .com_full = dc::WhenFull::Drop,
-        .first_slot = 12,
-        .entry_flags = {on(&GM::Bing1_RC), on(&GM::Bing1_RC), EntryFlags{&GM::Bing2_RC, &GM::Bing1_RC},
-                        EntryFlags{&GM::Bing2_RC, &GM::Bing1_RC}},
         .unrecorded_clears = {&GM::Bing1_RC, &GM::Bing2_RC},
         .unrecorded_line = "5_Com_AttCode_16_不做任何紀錄",
         .slot_lines = {"1_Com_AttCode_12", "2_Com_AttCode_13", "3_Com_AttCode_14", "4_Com_AttCode_15"},
@@ -145,33 +98,9 @@ constexpr std::array<ScanRow, dc::KIND_NB> kScans = [] {
         .report_none = "沒發現有翻開敵人的兵",
         .report_first = "敵人第一枚(兵)在 =",
         .report_second = "敵人第二枚(兵)在 =",
-        .report_first_twice_on_side2 = true,
-        .player_rule = &CA::P_Bing_Kill_Open,
-        .own_rules = {&CA::Bing_Help_Open}};
+        .report_first_twice_on_side2 = true};
     return t;
 }();
-
-constexpr std::array<Flag, 8> kKindFlags = {&GM::Jiang_RC, &GM::Shi_RC, &GM::Xiang_RC, &GM::Che_RC,
-                                            &GM::Ma_RC,    &GM::Pao_RC, &GM::Bing1_RC, &GM::Bing2_RC};
-
-// The names the probe reports for the flip-candidate rules.
-struct RuleName {
-    Rule rule;
-    const char* name;
-};
-constexpr RuleName kRuleNames[] = {
-    {&CA::P_Pao_Kill_Open, "P_Pao_Kill_Open"},     {&CA::P_Che_Kill_Open, "P_Che_Kill_Open"},
-    {&CA::P_Ma_Kill_Open, "P_Ma_Kill_Open"},       {&CA::P_Bing_Kill_Open, "P_Bing_Kill_Open"},
-    {&CA::C_Shi_Kill_Open, "C_Shi_Kill_Open"},     {&CA::C_Xiang_Kill_Open, "C_Xiang_Kill_Open"},
-    {&CA::C_Che_Kill_Open, "C_Che_Kill_Open"},     {&CA::C_Ma_Kill_Open, "C_Ma_Kill_Open"},
-    {&CA::C_Jiang_Kill_Open, "C_Jiang_Kill_Open"}, {&CA::C_Shi_Last_Open, "C_Shi_Last_Open"},
-    {&CA::C_Xiang_Last_Open, "C_Xiang_Last_Open"}, {&CA::C_Che_Last_Open, "C_Che_Last_Open"},
-    {&CA::C_Ma_Last_Open, "C_Ma_Last_Open"},       {&CA::C_Jiang_Last_Open, "C_Jiang_Last_Open"},
-    {&CA::Pao_Help_Open, "Pao_Help_Open"},         {&CA::Shi_Help_Open, "Shi_Help_Open"},
-    {&CA::Xiang_Help_Open, "Xiang_Help_Open"},     {&CA::Jiang_Help_Open, "Jiang_Help_Open"},
-    {&CA::Che_Help_Open, "Che_Help_Open"},         {&CA::Ma_Help_Open, "Ma_Help_Open"},
-    {&CA::Bing_Help_Open, "Bing_Help_Open"},
-};
 
 // A log line built on the stack: the scans log a line per piece, every computer turn.
 class Line {
@@ -203,6 +132,7 @@ public:
     TypeScan(GP2_GM& gm, dc::Kind kind, dc::Side com)
         : gm_(gm),
           st_(gm.store()),
+          board_(st_),
           row_(kScans[kind]),
           kind_(kind),
           com_(com),
@@ -211,13 +141,11 @@ public:
 
     void run() {
         enemy_walk();
-        if (holds_square(player_key(1))) run_rule(row_.player_rule);
+        if (holds_square(player_key(1))) run_rules(true);
         enemy_report();
         own_walk();
-        if (holds_square(com_key(1)))
-            for (Rule r : row_.own_rules) run_rule(r);
+        if (holds_square(com_key(1))) run_rules(false);
         gm_.*row_.phase = false;
-        gm_.Com_Check();
     }
 
 private:
@@ -225,14 +153,11 @@ private:
     plat::Key player_key(int i) const { return key::player_loc(kind_, i); }
     plat::Key com_key(int i) const { return key::com_loc(kind_, i); }
     bool holds_square(plat::Key k) const { return get(k) != dc::kNone; }
-    bool face_up_with(int n, int code) const {
-        return get(key::Chess_close(n)) == 1 && get(key::chessID(n)) == code;
-    }
 
     void enemy_walk() {
         for (int n = 0; n < dc::kSquares; ++n) {
-            if (!face_up_with(n, player_code_)) continue;
-            const int code = get(key::chessID(n));
+            if (!board_.up_with(n, player_code_)) continue;
+            const int code = board_.code(n);
             Line line;
             if (n == 0 && row_.enemy_at_0)
                 line.text(row_.enemy_at_0);
@@ -261,15 +186,18 @@ private:
 
     void own_walk() {
         for (int n = 0; n < dc::kSquares; ++n) {
-            if (!face_up_with(n, com_code_)) continue;
-            const int code = get(key::chessID(n));
+            if (!board_.up_with(n, com_code_)) continue;
+            const int code = board_.code(n);
             gm_.log().info(Line().text("位子").two_digits(n).text(row_.piece_text).number(code).view());
             const int entry = record(key::com_loc, row_.com_entries, row_.com_full, n);
             if (entry > 0) {
-                const EntryFlags& f = row_.entry_flags[entry - 1];
-                if (f.off) gm_.*f.off = false;
-                gm_.*f.on = true;
-                st_.set_int(key::Com_AttCode(row_.first_slot + entry - 1), get(com_key(entry)));
+                // Entry i takes the attacker slot first_slot + i - 1; a slot of the kind's second
+                // pair hands the current-kind flag over from the first pair's.
+                const int slot = dc::first_slot(kind_) + entry - 1;
+                const dc::Pair pair = dc::pair_of_slot(slot), first = dc::first_pair(kind_);
+                if (pair != first) gm_.*GP2_GM::kPairFlags[first] = false;
+                gm_.*GP2_GM::kPairFlags[pair] = true;
+                st_.set_int(key::Com_AttCode(slot), get(com_key(entry)));
                 if (row_.slot_lines[entry - 1] && com_ == dc::Black)
                     gm_.log().info(row_.slot_lines[entry - 1]);
             } else if (row_.unrecorded_line) {
@@ -297,23 +225,26 @@ private:
             gm_.JM_Red(n);
     }
 
-    void run_rule(Rule r) {
-        if (!r) return;
-        ChessAttribute* ca = gm_.ca;
-        if (!ca) {
-            if (!ca_missing_logged_)
-                gm_.log().error("GP2_GM: no ChessAttribute, flip-candidate rules skipped");
-            ca_missing_logged_ = true;
-            return;
+    // The kind's flip-candidate rules: the player's piece's (between the enemy walk and the
+    // report), or the computer's piece's (after the own walk), in the order of dc::kFlipRules.
+    void run_rules(bool players) {
+        for (const dc::FlipRule r : dc::kFlipRules) {
+            if (r.kind != kind_ || (r.family == dc::FlipFamily::PlayerKill) != players) continue;
+            ChessAttribute* ca = gm_.ca;
+            if (!ca) {
+                if (!ca_missing_logged_)
+                    gm_.log().error("GP2_GM: no ChessAttribute, flip-candidate rules skipped");
+                ca_missing_logged_ = true;
+                return;
+            }
+            if (gm_.scan_probe) gm_.scan_probe(dc::flip_rule_name(r), -1);
+            ca->flip_rule(r);
         }
-        if (gm_.scan_probe)
-            for (const RuleName& rn : kRuleNames)
-                if (rn.rule == r) gm_.scan_probe(rn.name, -1);
-        (ca->*r)();
     }
 
     GP2_GM& gm_;
     plat::PrefStore& st_;
+    const dc::BoardView board_;
     const ScanRow& row_;
     dc::Kind kind_;
     dc::Side com_;
@@ -325,14 +256,20 @@ private:
 }  // namespace
 
 void GP2_GM::Check_B_R(int kind) {
+    if (type_scan(kind)) Com_Check();
+}
+
+bool GP2_GM::type_scan(int kind) {
     if (kind <= dc::NoKind || kind >= dc::KIND_NB) {
         log().error("Check_B_R: no kind " + std::to_string(kind));
-        return;
+        return false;
     }
-    const ScanRow& row = kScans[kind];
-    for (Flag f : kKindFlags)
-        if (f != row.own_flag) this->*f = false;
+    // Every current-kind flag but the kind's own (its first pair's) is cleared.
+    const Flag own = kPairFlags[dc::first_pair(static_cast<dc::Kind>(kind))];
+    for (Flag f : kPairFlags)
+        if (f != own) this->*f = false;
     const int side = get(key::Com_is_red_or_back);
-    if (side != dc::Black && side != dc::Red) return;
+    if (side != dc::Black && side != dc::Red) return false;
     TypeScan(*this, static_cast<dc::Kind>(kind), static_cast<dc::Side>(side)).run();
+    return true;
 }

@@ -5,6 +5,7 @@
 void ChessAttribute::on_created() {
     gm_ct = engine().find_behaviour<GP2_GM>();
     p_ma = engine().find_behaviour<Chess_Pao_MoveAtt>();
+    if (gm_ct) gm_ct->ca = this;
 }
 
 void Chess_Pao_MoveAtt::on_created() {

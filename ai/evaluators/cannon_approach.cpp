@@ -34,26 +34,25 @@ static_assert(kCannonRays[5].n == 2 && kCannonRays[5].dir[0] == dc::Right &&
               kCannonRays[5].dir[1] == dc::Down);
 
 // A hit from m: a screen (the first square that is face down or not empty, with only empty squares
-// before it) and beyond it, over empty squares, a piece of `foe` whose "Chess_close" is `close`.
+// before it) and beyond it, over empty squares, a piece of `foe`, face up when `face_up`, else face down.
 // Empty means code 8, whatever the face, so a face-down square coded 8 is both a screen and ground
 // that a later screen lies beyond.
-bool hit(const plat::PrefStore& st, int m, dc::Side foe, int close) {
+bool hit(dc::BoardView board, int m, dc::Side foe, bool face_up) {
     const CannonRays& rays = kCannonRays[m];
     for (int i = 0; i < rays.n; ++i) {
         const auto& ray = dc::kGeo.ray[m][rays.dir[i]];
         const int len = dc::kGeo.ray_len[m][rays.dir[i]];
         for (int s = 0; s + 1 < len; ++s) {
-            const int screen = st.get_int(key::chessID(ray[s]));
-            if (screen != dc::kEmpty || st.get_int(key::Chess_close(ray[s])) == 0) {
+            if (!board.empty(ray[s]) || board.down(ray[s])) {
                 for (int t = s + 1; t < len; ++t) {
-                    const int code = st.get_int(key::chessID(ray[t]));
+                    const int code = board.code(ray[t]);
                     if (code == dc::kEmpty) continue;
-                    if (dc::side_of(code) == foe && st.get_int(key::Chess_close(ray[t])) == close)
+                    if (dc::side_of(code) == foe && (face_up ? board.up(ray[t]) : board.down(ray[t])))
                         return true;
                     break;
                 }
             }
-            if (screen != dc::kEmpty) break;
+            if (!board.empty(ray[s])) break;
         }
     }
     return false;
@@ -69,13 +68,13 @@ void Chess_Pao_MoveAtt::approach(dc::Side own, int m) {
     }
     if (!gm_ct) return;
     const dc::Side foe = dc::other(own);
-    if (hit(store(), m, foe, 1)) {
-        gm_ct->Can_Move_RC(m);
+    if (hit(store(), m, foe, true)) {
+        gm_ct->record(key::Family::Move, m);
         return;
     }
     log().info("炮移動可攻擊目標檢查");
     const int r = random().range(1, 18);
     if (r >= get(key::ATT_POWER)) return;
     // The computer peeks at the hidden codes here: the player cannot see them.
-    if (hit(store(), m, foe, 0)) gm_ct->Can_Move_RC(m);
+    if (hit(store(), m, foe, false)) gm_ct->record(key::Family::Move, m);
 }

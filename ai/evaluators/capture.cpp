@@ -156,7 +156,7 @@ constexpr auto kCaptureTable = dc::member_table(kCapture, kCaptureMembers);
 // A capture that is a trade when an enemy of `looked_for` stands at distance two.
 void offer_capture(ChessAttribute& ca, int m, Side com, KindSet looked_for) {
     const bool trade = !looked_for.empty() && dc::two_step_danger(ca.store(), m, com, looked_for);
-    dc::record(ca, trade ? &GP2_GM::Can_KillDie_RC : &GP2_GM::Can_Att_RC, m);
+    dc::record(ca, trade ? key::Family::KillDie : key::Family::Att, m);
 }
 
 bool knowing_gate_open(const plat::PrefStore& st, Side com, Kind gate) {
@@ -164,13 +164,15 @@ bool knowing_gate_open(const plat::PrefStore& st, Side com, Kind gate) {
 }
 
 void evaluate_capture(ChessAttribute& ca, Kind kind, int m) {
-    if (m < 0 || m >= dc::kSquares) {
-        ca.log().warn("capture evaluator: no square " + std::to_string(m));
+    if (kind < dc::Jiang || kind > dc::Bing || m < 0 || m >= dc::kSquares) {
+        ca.log().warn("capture evaluator: no kind " + std::to_string(kind) + " or square " +
+                      std::to_string(m));
         return;
     }
     const CaptureRules& r = *kCaptureTable[kind][m];
     const plat::PrefStore& st = ca.store();
-    const int code = dc::code_on(st, m);
+    const dc::BoardView board = ca.board();
+    const int code = board.code(m);
     if (code == dc::kEmpty) {
         if (r.log_empty) ca.log().info(kEmptyTargetLog);
         return;
@@ -179,17 +181,17 @@ void evaluate_capture(ChessAttribute& ca, Kind kind, int m) {
     const Side com = dc::com_side(st);
     if (com == dc::NoSide) return;
     const Side enemy = dc::other(com);
-    const bool up = dc::face_up(st, m);
-    const bool down = dc::face_down(st, m);
+    const bool up = board.up(m);
+    const bool down = board.down(m);
     const auto shows = [&](KindSet set) { return up && dc::is_of(code, enemy, set); };
 
     if (dc::landing_safe(st, m, com, kind)) {
         if (r.safe_any) {
-            if (!(down && dc::is_of(code, enemy, r.refused_down))) dc::record(ca, &GP2_GM::Can_Att_RC, m);
+            if (!(down && dc::is_of(code, enemy, r.refused_down))) dc::record(ca, key::Family::Att, m);
             return;
         }
         if (shows(r.immediate)) {
-            dc::record(ca, &GP2_GM::Can_Att_RC, m);
+            dc::record(ca, key::Family::Att, m);
             return;
         }
         if (shows(r.safe - r.immediate)) offer_capture(ca, m, com, r.safe_two_step);
@@ -198,42 +200,24 @@ void evaluate_capture(ChessAttribute& ca, Kind kind, int m) {
         if (down && dc::is_of(code, enemy, r.knowing_set)) offer_capture(ca, m, com, r.knowing_two_step);
         return;
     }
-    if (shows(r.trade)) dc::record(ca, &GP2_GM::Can_Att_RC, m);
+    if (shows(r.trade)) dc::record(ca, key::Family::Att, m);
     if (r.soldier_trade_above != kNoRule && shows({dc::Bing}) && dc::own_lost(st, com, dc::Jiang) == 0 &&
         dc::enemy_taken(st, com, dc::Bing) > r.soldier_trade_above)
-        dc::record(ca, &GP2_GM::Can_Att_RC, m);
-    if (shows(r.killdie)) dc::record(ca, &GP2_GM::Can_KillDie_RC, m);
+        dc::record(ca, key::Family::Att, m);
+    if (shows(r.killdie)) dc::record(ca, key::Family::KillDie, m);
 }
 
 }  // namespace
 
-void ChessAttribute::Jiang_Att(int m) {
-    evaluate_capture(*this, dc::Jiang, m);
-}
-void ChessAttribute::Shi_Att(int m) {
-    evaluate_capture(*this, dc::Shi, m);
-}
-void ChessAttribute::Xiang_Att(int m) {
-    evaluate_capture(*this, dc::Xiang, m);
-}
-void ChessAttribute::Che_Att(int m) {
-    evaluate_capture(*this, dc::Che, m);
-}
-void ChessAttribute::Ma_Att(int m) {
-    evaluate_capture(*this, dc::Ma, m);
-}
-void ChessAttribute::Pao_Att(int m) {
-    evaluate_capture(*this, dc::Pao, m);
-}
-void ChessAttribute::Bing_Att(int m) {
-    evaluate_capture(*this, dc::Bing, m);
+void ChessAttribute::Att(dc::Kind kind, int m) {
+    evaluate_capture(*this, kind, m);
 }
 
 void ChessAttribute::CK_Run_Att_Pao() {
-    for (int slot = 1; slot <= 2; ++slot)
-        for (int i = 1; i <= 4; ++i) {
+    for (int slot : {dc::kPairs[dc::PairPao].first, dc::kPairs[dc::PairPao].second})
+        for (int i = 1; i <= dc::kListEntries; ++i) {
             const plat::Key entry = key::candidate(key::Family::Att, slot, i);
             const int sq = get(entry);
-            if (sq >= 0 && sq < dc::kSquares && dc::face_down(store(), sq)) set(entry, dc::kNone);
+            if (sq >= 0 && sq < dc::kSquares && board().down(sq)) set(entry, dc::kNone);
         }
 }

@@ -28,8 +28,6 @@ struct KindRow {
     KindSet blocking;           // enemies whose face-up piece on an interior m's diagonal gives TwoMove
     KindSet guards;             // advisor: own pieces that close a diagonal
     bool soldier_rule = false;  // elephant: a soldier beside m is prey at the squares of its table
-    void (ChessAttribute::*run)(int) = nullptr;
-    void (ChessAttribute::*att)(int) = nullptr;
 };
 
 // Threat sets come from the capture table (dc::kThreat); the rest is each kind's own.
@@ -37,41 +35,24 @@ constexpr std::array<KindRow, dc::KIND_NB> kRows = {{
     {},
     {.word = "將",
      .approach = KindSet::range(dc::Shi, dc::Pao),
-     .blocking = KindSet::range(dc::Jiang, dc::Pao),
-     .run = &ChessAttribute::Jiang_Run,
-     .att = &ChessAttribute::Jiang_Att},
+     .blocking = KindSet::range(dc::Jiang, dc::Pao)},
     {.variant = Variant::Advisor,
      .word = "士",
      .approach = KindSet::range(dc::Xiang, dc::Pao),
      .blocking = KindSet::range(dc::Shi, dc::Bing),
-     .guards = KindSet::range(dc::Che, dc::Bing),
-     .run = &ChessAttribute::Shi_Run,
-     .att = &ChessAttribute::Shi_Att},
+     .guards = KindSet::range(dc::Che, dc::Bing)},
     {.word = "相",
      .approach = KindSet::range(dc::Che, dc::Pao),
      .blocking = KindSet::range(dc::Xiang, dc::Bing),
-     .soldier_rule = true,
-     .run = &ChessAttribute::Xiang_Run,
-     .att = &ChessAttribute::Xiang_Att},
+     .soldier_rule = true},
     {.word = "車",
      .approach = KindSet::range(dc::Ma, dc::Bing),
-     .blocking = KindSet::range(dc::Che, dc::Bing),
-     .run = &ChessAttribute::Che_Run,
-     .att = &ChessAttribute::Che_Att},
+     .blocking = KindSet::range(dc::Che, dc::Bing)},
     {.word = "馬",
      .approach = KindSet::range(dc::Pao, dc::Bing),
-     .blocking = KindSet::range(dc::Ma, dc::Bing),
-     .run = &ChessAttribute::Ma_Run,
-     .att = &ChessAttribute::Ma_Att},
-    {.variant = Variant::Cannon,
-     .word = "炮",
-     .run = &ChessAttribute::Pao_Run,
-     .att = &ChessAttribute::Pao_Att},
-    {.word = "兵",
-     .approach = KindSet{dc::Jiang},
-     .blocking = KindSet{dc::Jiang},
-     .run = &ChessAttribute::Bing_Run,
-     .att = &ChessAttribute::Bing_Att},
+     .blocking = KindSet::range(dc::Ma, dc::Bing)},
+    {.variant = Variant::Cannon, .word = "炮"},
+    {.word = "兵", .approach = KindSet{dc::Jiang}, .blocking = KindSet{dc::Jiang}},
 }};
 
 // Xiang_Move: the squares at which a face-up enemy soldier on any neighbour of m also gives the
@@ -126,9 +107,9 @@ const SquareLines& lines() {
 constexpr const char* kFaceUpLine = "沒辦法繞跑-檢查是否為已翻開的點,若有小棋可以攻擊--列入安全攻擊判斷";
 
 // The three verdicts on m.
-constexpr auto kGoDie = &GP2_GM::Can_GoDie_RC;
-constexpr auto kTwoMove = &GP2_GM::Can_TwoMove_RC;
-constexpr auto kMove = &GP2_GM::Can_Move_RC;
+constexpr auto kGoDie = key::Family::GoDie;
+constexpr auto kTwoMove = key::Family::TwoMove;
+constexpr auto kMove = key::Family::Move;
 
 bool any_shows(const plat::PrefStore& st, std::span<const int8_t> squares, Side owner, KindSet set) {
     for (int8_t s : squares)
@@ -219,14 +200,13 @@ bool on_board(ChessAttribute& ca, Kind kind, int m) {
 
 void ChessAttribute::RunKill_RC(dc::Kind kind, int m) {
     if (!on_board(*this, kind, m)) return;
-    const KindRow& row = kRows[kind];
-    if (get(key::chessID(m)) == dc::kEmpty) {
+    if (board().empty(m)) {
         log().info(lines().empty[m]);
-        (this->*row.run)(m);
+        Run(kind, m);
         Kind_Move(kind, m);
     }
-    if (get(key::Chess_close(m)) == 1) {
-        (this->*row.att)(m);
+    if (board().up(m)) {
+        Att(kind, m);
         log().info(kFaceUpLine);
     }
 }

@@ -9,6 +9,7 @@
 #include <span>
 
 #include "core/board.h"
+#include "core/squares.h"
 
 namespace dc {
 
@@ -48,16 +49,14 @@ struct Diagonal {
 
 struct DestSquare {
     SquareClass cls{};
-    int8_t n_nb = 0, n_watch = 0, n_diag = 0;
-    std::array<int8_t, 4> nb{};      // ascending
-    std::array<int8_t, 19> watch{};  // nb first, then the further squares by distance
+    int8_t n_diag = 0;
+    SquareList<4> nb;                // ascending
+    SquareList<19> watch;            // nb first, then the further squares by distance
     std::array<Diagonal, 4> diag{};  // m-5, m-3, m+3, m+5 where on the board
 
-    constexpr std::span<const int8_t> neighbours() const { return {nb.data(), size_t(n_nb)}; }
-    constexpr std::span<const int8_t> watch_list() const { return {watch.data(), size_t(n_watch)}; }
-    constexpr std::span<const int8_t> further() const {
-        return {watch.data() + n_nb, size_t(n_watch - n_nb)};
-    }
+    constexpr std::span<const int8_t> neighbours() const { return {nb.begin(), nb.end()}; }
+    constexpr std::span<const int8_t> watch_list() const { return {watch.begin(), watch.end()}; }
+    constexpr std::span<const int8_t> further() const { return {watch.begin() + nb.len, watch.end()}; }
     constexpr std::span<const Diagonal> diagonals() const { return {diag.data(), size_t(n_diag)}; }
 };
 
@@ -66,7 +65,7 @@ constexpr std::array<DestSquare, kSquares> make_dest_geometry() {
     for (int m = 0; m < kSquares; ++m) {
         DestSquare& d = g[m];
         for (int s = 0; s < kSquares; ++s)
-            if (distance(m, s) == 1) d.nb[d.n_nb++] = static_cast<int8_t>(s);
+            if (distance(m, s) == 1) d.nb.push(s);
         const bool end_line = line_of(m) == 0 || line_of(m) == 7;
         const bool end_column = column_of(m) == 0 || column_of(m) == 3;
         d.cls = end_line && end_column ? SquareClass::Corner
@@ -74,11 +73,11 @@ constexpr std::array<DestSquare, kSquares> make_dest_geometry() {
                 : end_column           ? SquareClass::SideEdge
                                        : SquareClass::Interior;
 
-        for (int8_t n : d.neighbours()) d.watch[d.n_watch++] = n;
+        for (int8_t n : d.neighbours()) d.watch.push(n);
         if (d.cls == SquareClass::EndEdge) {
             for (const EndEdgeRow& row : kEndEdgeFurther)
                 if (row.m == m)
-                    for (int8_t s : row.further) d.watch[d.n_watch++] = s;
+                    for (int8_t s : row.further) d.watch.push(s);
         } else if (d.cls != SquareClass::Corner) {
             const int reach = d.cls == SquareClass::SideEdge ? 2 : 3;
             int skipped = -1;
@@ -86,7 +85,7 @@ constexpr std::array<DestSquare, kSquares> make_dest_geometry() {
                 if (row.m == m) skipped = row.corner;
             for (int dist = 2; dist <= reach; ++dist)
                 for (int s = 0; s < kSquares; ++s)
-                    if (distance(m, s) == dist && s != skipped) d.watch[d.n_watch++] = static_cast<int8_t>(s);
+                    if (distance(m, s) == dist && s != skipped) d.watch.push(s);
         }
 
         for (int s = 0; s < kSquares; ++s) {
@@ -103,13 +102,13 @@ constexpr std::array<DestSquare, kSquares> make_dest_geometry() {
 
 inline constexpr std::array<DestSquare, kSquares> kDest = make_dest_geometry();
 
-static_assert(kDest[0].cls == SquareClass::Corner && kDest[0].n_watch == 2 && kDest[0].n_diag == 1);
+static_assert(kDest[0].cls == SquareClass::Corner && kDest[0].watch.len == 2 && kDest[0].n_diag == 1);
 static_assert(kDest[0].diag[0].sq == 5 && kDest[0].diag[0].between[0] == 1 &&
               kDest[0].diag[0].between[1] == 4);
-static_assert(kDest[1].cls == SquareClass::EndEdge && kDest[1].n_watch == 6 && kDest[1].n_diag == 2);
-static_assert(kDest[4].cls == SquareClass::SideEdge && kDest[4].n_watch == 7 && kDest[8].n_watch == 8);
-static_assert(kDest[5].n_watch == 14 && kDest[9].n_watch == 18 && kDest[13].n_watch == 19);
+static_assert(kDest[1].cls == SquareClass::EndEdge && kDest[1].watch.len == 6 && kDest[1].n_diag == 2);
+static_assert(kDest[4].cls == SquareClass::SideEdge && kDest[4].watch.len == 7 && kDest[8].watch.len == 8);
+static_assert(kDest[5].watch.len == 14 && kDest[9].watch.len == 18 && kDest[13].watch.len == 19);
 static_assert(kDest[31].cls == SquareClass::Corner && kDest[31].diag[0].sq == 26);
-static_assert(kDest[26].n_diag == 4 && kDest[26].diag[3].sq == 31 && kDest[26].n_watch == 14);
+static_assert(kDest[26].n_diag == 4 && kDest[26].diag[3].sq == 31 && kDest[26].watch.len == 14);
 
 }  // namespace dc

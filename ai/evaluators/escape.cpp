@@ -67,9 +67,9 @@ bool corner_condition(const plat::PrefStore& st, CornerCondition c, int n) {
         case CornerCondition::None:
             return true;
         case CornerCondition::NotFaceDown:
-            return !dc::face_down(st, n);
+            return !dc::BoardView(st).down(n);
         case CornerCondition::Empty:
-            return dc::code_on(st, n) == dc::kEmpty;
+            return dc::BoardView(st).code(n) == dc::kEmpty;
     }
     return false;
 }
@@ -79,59 +79,43 @@ bool corner_condition(const plat::PrefStore& st, CornerCondition c, int n) {
 bool corner_escape(const plat::PrefStore& st, const EscapeRules& r, int m, Side com) {
     const dc::CornerPair p = dc::corner_pair(m);
     const int own = dc::code_of(com, r.kind);
-    const int other = dc::code_on(st, p.lo) == own ? p.hi : dc::code_on(st, p.hi) == own ? p.lo : -1;
+    const dc::BoardView board(st);
+    const int other = board.code(p.lo) == own ? p.hi : board.code(p.hi) == own ? p.lo : -1;
     return other >= 0 && corner_condition(st, r.corner, other);
 }
 
 void evaluate_escape(ChessAttribute& ca, Kind kind, int m) {
-    if (m < 0 || m >= dc::kSquares) {
-        ca.log().warn("escape evaluator: no square " + std::to_string(m));
+    if (kind < dc::Jiang || kind > dc::Bing || m < 0 || m >= dc::kSquares) {
+        ca.log().warn("escape evaluator: no kind " + std::to_string(kind) + " or square " +
+                      std::to_string(m));
         return;
     }
     const EscapeRules& r = *kEscapeTable[kind][m];
     const plat::PrefStore& st = ca.store();
     if (r.purge_first) {
         ca.CK_Run_Att_Pao();
-        if (dc::code_on(st, m) != dc::kEmpty) return;
+        if (dc::BoardView(st).code(m) != dc::kEmpty) return;
     }
     const Side com = dc::com_side(st);
     if (com == dc::NoSide) return;
 
     if (!dc::landing_safe(st, m, com, kind)) {
-        dc::record(ca, &GP2_GM::Can_GoDie_RC, m);
-        if (dc::next_to(st, m, com, r.guard)) dc::record(ca, &GP2_GM::Can_Run_RC, m);
+        dc::record(ca, key::Family::GoDie, m);
+        if (dc::next_to(st, m, com, r.guard)) dc::record(ca, key::Family::Run, m);
         return;
     }
     if (!dc::is_corner(m)) {
-        dc::record(ca, &GP2_GM::Can_Run_RC, m);
-        if (r.safe_two_move) dc::record(ca, &GP2_GM::Can_TwoMove_RC, m);
+        dc::record(ca, key::Family::Run, m);
+        if (r.safe_two_move) dc::record(ca, key::Family::TwoMove, m);
         return;
     }
     if (!corner_escape(st, r, m, com)) return;
-    dc::record(ca, &GP2_GM::Can_Run_RC, m);
-    if (r.corner_two_move) dc::record(ca, &GP2_GM::Can_TwoMove_RC, m);
+    dc::record(ca, key::Family::Run, m);
+    if (r.corner_two_move) dc::record(ca, key::Family::TwoMove, m);
 }
 
 }  // namespace
 
-void ChessAttribute::Jiang_Run(int m) {
-    evaluate_escape(*this, dc::Jiang, m);
-}
-void ChessAttribute::Shi_Run(int m) {
-    evaluate_escape(*this, dc::Shi, m);
-}
-void ChessAttribute::Xiang_Run(int m) {
-    evaluate_escape(*this, dc::Xiang, m);
-}
-void ChessAttribute::Che_Run(int m) {
-    evaluate_escape(*this, dc::Che, m);
-}
-void ChessAttribute::Ma_Run(int m) {
-    evaluate_escape(*this, dc::Ma, m);
-}
-void ChessAttribute::Pao_Run(int m) {
-    evaluate_escape(*this, dc::Pao, m);
-}
-void ChessAttribute::Bing_Run(int m) {
-    evaluate_escape(*this, dc::Bing, m);
+void ChessAttribute::Run(dc::Kind kind, int m) {
+    evaluate_escape(*this, kind, m);
 }

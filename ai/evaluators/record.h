@@ -7,8 +7,8 @@
 
 namespace dc {
 
-inline void record(ChessAttribute& ca, void (GP2_GM::*recorder)(int), int m) {
-    if (ca.gm_ct) (ca.gm_ct->*recorder)(m);
+inline void record(ChessAttribute& ca, key::Family f, int m) {
+    if (ca.gm_ct) ca.gm_ct->record(f, m);
 }
 
 }  // namespace dc

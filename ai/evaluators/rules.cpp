@@ -15,7 +15,6 @@ Side com_side(const plat::PrefStore& store) {
     return v == Black ? Black : v == Red ? Red : NoSide;
 }
 
-
 int own_lost(const plat::PrefStore& store, Side com, Kind kind) {
     return store.get_int(com == Red ? key::PlayRed(kind) : key::PlayBack(kind));
 }
@@ -43,8 +42,8 @@ bool landing_safe(const plat::PrefStore& store, int m, Side com, Kind kind) {
 }
 
 bool two_step_danger(const plat::PrefStore& store, int m, Side com, KindSet looked_for) {
-    for (int i = 0; i < kTwoStep.len[m]; ++i)
-        if (shows(store, kTwoStep.sq[m][i], other(com), looked_for)) return true;
+    for (int8_t s : kTwoStep[m])
+        if (shows(store, s, other(com), looked_for)) return true;
     return false;
 }
 
@@ -55,7 +54,7 @@ bool knowing_peek(plat::Random& random, const plat::PrefStore& store) {
 
 bool face_down_skip(plat::Random& random, const plat::PrefStore& store, plat::Log& log, int m,
                     bool log_line) {
-    if (!face_down(store, m)) return false;
+    if (!BoardView(store).down(m)) return false;
     if (store.get_int(key::candidate(key::Family::Run, 1, 1)) != kNone) return false;
     if (log_line) log.info("************************");
     const int level = store.get_int(key::P_LV_Now);

@@ -10,7 +10,9 @@
 #include <initializer_list>
 
 #include "core/board.h"
+#include "core/board_view.h"
 #include "core/keys.h"
+#include "core/squares.h"
 #include "platform/services/log.h"
 #include "platform/services/random.h"
 #include "platform/store/pref_store.h"
@@ -76,10 +78,7 @@ constexpr bool is_of(int code, Side owner, KindSet set) {
 }
 
 // Squares at distance two (|line difference| + |column difference| = 2), in square order.
-struct TwoStep {
-    std::array<std::array<int8_t, 7>, kSquares> sq{};
-    std::array<int8_t, kSquares> len{};
-};
+using TwoStep = std::array<SquareList<7>, kSquares>;
 constexpr TwoStep make_two_step() {
     TwoStep t{};
     for (int m = 0; m < kSquares; ++m)
@@ -87,14 +86,14 @@ constexpr TwoStep make_two_step() {
             const int lines = line_of(s) > line_of(m) ? line_of(s) - line_of(m) : line_of(m) - line_of(s);
             const int cols =
                 column_of(s) > column_of(m) ? column_of(s) - column_of(m) : column_of(m) - column_of(s);
-            if (lines + cols == 2) t.sq[m][t.len[m]++] = static_cast<int8_t>(s);
+            if (lines + cols == 2) t[m].push(s);
         }
     return t;
 }
 inline constexpr TwoStep kTwoStep = make_two_step();
 
-static_assert(kTwoStep.len[0] == 3 && kTwoStep.len[1] == 4 && kTwoStep.len[8] == 5);
-static_assert(kTwoStep.len[5] == 6 && kTwoStep.len[9] == 7 && kTwoStep.len[31] == 3);
+static_assert(kTwoStep[0].len == 3 && kTwoStep[1].len == 4 && kTwoStep[8].len == 5);
+static_assert(kTwoStep[5].len == 6 && kTwoStep[9].len == 7 && kTwoStep[31].len == 3);
 
 // The two neighbours of a corner square, the lower one first; {-1, -1} elsewhere.
 struct CornerPair {
@@ -142,20 +141,9 @@ constexpr auto member_table(const std::array<Rules, KIND_NB>& base, const Member
 
 // The computer's side from "Com_is_red_or_back": Black or Red, NoSide for any other value.
 Side com_side(const plat::PrefStore& store);
-// These run thousands of times a turn: inline.
-inline int code_on(const plat::PrefStore& store, int n) {
-    return store.get_int(key::chessID(n));
-}
-// "Chess_close<nn>" 1 is face up, 0 face down; any other value is neither.
-inline bool face_up(const plat::PrefStore& store, int n) {
-    return store.get_int(key::Chess_close(n)) == 1;
-}
-inline bool face_down(const plat::PrefStore& store, int n) {
-    return store.get_int(key::Chess_close(n)) == 0;
-}
 // A face-up piece of `owner` of a kind in `set` stands on n.
-inline bool shows(const plat::PrefStore& store, int n, Side owner, KindSet set) {
-    return face_up(store, n) && is_of(code_on(store, n), owner, set);
+inline bool shows(BoardView board, int n, Side owner, KindSet set) {
+    return board.up(n) && is_of(board.code(n), owner, set);
 }
 
 // Pieces of `kind` of the computer's side that the player has taken ("PlayBack<k>" when the

@@ -1,18 +1,17 @@
 #include "ai/judgements/highlight.h"
 
-#include "core/GP2_GM.h"
-#include "core/keys.h"
+#include "core/board_view.h"
 
 namespace dc {
 
 namespace {
 
 // The cannon's hit along one direction: the first occupied square beyond its screen, or -1.
-int cannon_hit(const plat::PrefStore& store, int n, int dir) {
+int cannon_hit(BoardView board, int n, int dir) {
     bool screened = false;
     for (int i = 0; i < kGeo.ray_len[n][dir]; ++i) {
         const int m = kGeo.ray[n][dir][i];
-        if (store.get_int(key::chessID(m)) == kEmpty) continue;
+        if (board.code(m) == kEmpty) continue;
         if (screened) return m;
         screened = true;
     }
@@ -21,8 +20,8 @@ int cannon_hit(const plat::PrefStore& store, int n, int dir) {
 
 }  // namespace
 
-uint32_t target_squares(const plat::PrefStore& store, int n) {
-    const int code = store.get_int(key::chessID(n));
+uint32_t target_squares(BoardView board, int n) {
+    const int code = board.code(n);
     const Side own = side_of(code);
     if (own == NoSide) return 0;
     const Kind kind = kind_of(code);
@@ -30,20 +29,14 @@ uint32_t target_squares(const plat::PrefStore& store, int n) {
     for (int dir = 0; dir < DIR_NB; ++dir) {
         const int m = kGeo.step[n][dir];
         if (m < 0) continue;
-        const int there = store.get_int(key::chessID(m));
+        const int there = board.code(m);
         if (there == kEmpty || (side_of(there) == other(own) && can_take(kind, kind_of(there))))
             targets |= 1u << m;
         if (kind != Pao) continue;
-        const int hit = cannon_hit(store, n, dir);
-        if (hit >= 0 && side_of(store.get_int(key::chessID(hit))) == other(own)) targets |= 1u << hit;
+        const int hit = cannon_hit(board, n, dir);
+        if (hit >= 0 && side_of(board.code(hit)) == other(own)) targets |= 1u << hit;
     }
     return targets;
-}
-
-void highlight_targets(GP2_GM& gm, int n) {
-    const uint32_t targets = target_squares(gm.store(), n);
-    for (int m = 0; m < kSquares; ++m)
-        if (targets & (1u << m)) gm.square_button(m).set_interactable(true);
 }
 
 }  // namespace dc

@@ -1,6 +1,6 @@
 #pragma once
 // The target highlight of a square judgement: the squares a piece may be sent to, judged by the codes
-// alone (face-down squares included, by the code they hide), and the enabling of their buttons.
+// alone (face-down squares included, by the code they hide).
 //
 // A general, advisor, elephant, chariot, horse or soldier targets each neighbour that is empty or
 // holds an enemy it may take; a cannon each empty neighbour and, in each of the four directions, the
@@ -9,16 +9,11 @@
 #include <cstdint>
 
 #include "core/board.h"
-#include "platform/store/pref_store.h"
-
-class GP2_GM;
+#include "core/board_view.h"
 
 namespace dc {
 
 // Bit m set for each target of the piece on square n; 0 when n holds no piece.
-uint32_t target_squares(const plat::PrefStore& store, int n);
-
-// Makes the square button of every target of the piece on n clickable; disables nothing.
-void highlight_targets(GP2_GM& gm, int n);
+uint32_t target_squares(BoardView board, int n);
 
 }  // namespace dc

@@ -1,6 +1,4 @@
 // The square judgements of the game manager: the template run on the game's own objects.
-#include <array>
-
 #include "ai/evaluators/ChessAttribute.h"
 #include "ai/judgements/judgement.h"
 #include "core/GP2_GM.h"
@@ -8,15 +6,6 @@
 namespace {
 
 using dc::Kind;
-
-constexpr std::array<void (ChessAttribute::*)(int), dc::KIND_NB> kAtt = {nullptr,
-                                                                         &ChessAttribute::Jiang_Att,
-                                                                         &ChessAttribute::Shi_Att,
-                                                                         &ChessAttribute::Xiang_Att,
-                                                                         &ChessAttribute::Che_Att,
-                                                                         &ChessAttribute::Ma_Att,
-                                                                         &ChessAttribute::Pao_Att,
-                                                                         &ChessAttribute::Bing_Att};
 
 class GamePort final : public dc::jm::Port {
 public:
@@ -30,7 +19,7 @@ public:
     void enable(int m) override { gm_.square_button(m).set_interactable(true); }
 
     void att(Kind k, int m) override {
-        if (ChessAttribute* ca = evaluators(); ca && k >= dc::Jiang && k <= dc::Bing) (ca->*kAtt[k])(m);
+        if (ChessAttribute* ca = evaluators(); ca && k >= dc::Jiang && k <= dc::Bing) ca->Att(k, m);
     }
     void move(Kind k, int m) override {
         if (ChessAttribute* ca = evaluators()) ca->Kind_Move(k, m);
@@ -39,7 +28,7 @@ public:
         if (ChessAttribute* ca = evaluators()) ca->RunKill_RC(k, m);
     }
     void pao_run(int m) override {
-        if (ChessAttribute* ca = evaluators()) ca->Pao_Run(m);
+        if (ChessAttribute* ca = evaluators()) ca->Run(dc::Pao, m);
     }
     void p_can_att_rc(int t) override {
         if (ChessAttribute* ca = evaluators()) ca->P_Can_Att_RC(t);
@@ -48,7 +37,7 @@ public:
         if (ChessAttribute* ca = evaluators()) ca->P_Can_PT_RC(t);
     }
 
-    void can_att_rc(int t) override { gm_.Can_Att_RC(t); }
+    void can_att_rc(int t) override { gm_.record(key::Family::Att, t); }
     void kill_att(int m) override { gm_.Kill_Att(m); }
     void com_can_att(int s) override { gm_.Com_Can_Att(s); }
     void com_on_bet() override { gm_.Com_ON_Bet(); }

@@ -5,7 +5,9 @@
 #include <string>
 
 #include "ai/judgements/highlight.h"
+#include "core/board_view.h"
 #include "core/keys.h"
+#include "core/slots.h"
 
 namespace dc::jm {
 
@@ -31,17 +33,16 @@ std::string square_text(int t, uint32_t padded) {
 template <Side Own>
 class Judgement {
 public:
-    Judgement(Port& port, int n, const MemberPlan* plan)
-        : port_(port), st_(port.store()), n_(n), plan_(plan) {}
+    Judgement(Port& port, int n, const MemberPlan& plan)
+        : port_(port), st_(port.store()), board_(st_), n_(n), plan_(plan) {}
 
     void run() {
         if (side_value() == Own && st_.get_int(key::Chess_Cant_Move) == n_) {
             port_.log("電腦被禁手了--JM_" + std::to_string(n_) + "--");
             return;
         }
-        if (!plan_) return stand_in();
         for (int k = Jiang; k <= Bing; ++k) {
-            if (code(n_) != code_of(Own, Kind(k))) continue;
+            if (board_.code(n_) != code_of(Own, Kind(k))) continue;
             const End end = Kind(k) == Pao ? cannon_section() : piece_section(Kind(k));
             if (end == End::Return) return;
         }
@@ -54,12 +55,9 @@ private:
     int side_value() const { return st_.get_int(key::Com_is_red_or_back); }
     bool computers() const { return side_value() == Own; }
     bool players() const { return side_value() == kEnemy; }
-    int code(int m) const { return st_.get_int(key::chessID(m)); }
-    bool up(int m) const { return st_.get_int(key::Chess_close(m)) == 1; }
-    bool down(int m) const { return st_.get_int(key::Chess_close(m)) == 0; }
-    bool enemy_up(int m, KindSet s) const { return up(m) && is_of(code(m), kEnemy, s); }
-    bool own_up(int m, KindSet s) const { return up(m) && is_of(code(m), Own, s); }
-    bool own_down(int m, KindSet s) const { return down(m) && is_of(code(m), Own, s); }
+    bool enemy_up(int m, KindSet s) const { return board_.up(m) && is_of(board_.code(m), kEnemy, s); }
+    bool own_up(int m, KindSet s) const { return board_.up(m) && is_of(board_.code(m), Own, s); }
+    bool own_down(int m, KindSet s) const { return board_.down(m) && is_of(board_.code(m), Own, s); }
     bool cannon_threat() const {
         for (int i = 1; i <= 4; ++i)
             if (st_.get_int(key::P_Pao_Kill(i)) == n_) return true;
@@ -76,15 +74,12 @@ private:
                squares.has(st_.get_int(key::player_loc(Pao, 2)));
     }
     // The attacker slot of the judged piece of kind k by rank, 0 when the piece is not in it.
+    // Cannons and soldiers make no forced action.
     int slot(Kind k, Rank r) const {
-        if (k == Jiang) return r == First ? kSlot[Jiang][First] : 0;
-        return st_.get_int(key::com_loc(k, r + 1)) == n_ ? kSlot[k][r] : 0;
-    }
-
-    // ---- the stand-in of a line not built yet ----
-    void stand_in() {
-        if (side_of(code(n_)) != Own) return;
-        if (port_.player_status()) enable(target_squares(st_, n_));
+        if (!stepping(k)) return 0;
+        const SlotPair& p = kPairs[first_pair(k)];
+        if (k == Jiang) return r == First ? p.first : 0;
+        return st_.get_int(key::com_loc(k, r + 1)) == n_ ? (r == First ? p.first : p.second) : 0;
     }
 
     // ---- target highlight ----
@@ -102,7 +97,7 @@ private:
 
     // ---- general, advisor, elephant, chariot, horse, soldier ----
     End piece_section(Kind k) {
-        const Section& s = plan_->section[k];
+        const Section& s = plan_.section[k];
         highlight_neighbours(s);
         if (!computers()) return End::FallThrough;
         const bool adjacent = adjacent_threat(s);
@@ -164,7 +159,7 @@ private:
     bool immediate_capture(const Section& s) {
         for (int8_t m : s.neighbours) {
             if (s.occupant_tested && !enemy_up(m, s.takes)) continue;
-            for (int sl = 1; sl <= 15; ++sl)
+            for (int sl = 1; sl <= kAttackerSlots; ++sl)
                 if (st_.get_int(key::candidate(key::Family::Att, sl, 1)) == m) {
                     port_.kill_att(m);
                     return true;
@@ -204,13 +199,13 @@ private:
 
     // ---- cannon ----
     End cannon_section() {
-        const Section& s = plan_->section[Pao];
+        const Section& s = plan_.section[Pao];
         highlight_neighbours(s);
         if (ray_walk(s) == End::Return) return End::Return;
         if (!computers()) return End::FallThrough;
         const bool adjacent = adjacent_threat(s);
         if (!adjacent && !cannon_threat()) {
-            for (int8_t m : plan_->cannon_moves) port_.move(Pao, m);
+            for (int8_t m : plan_.cannon_moves) port_.move(Pao, m);
             return End::FallThrough;
         }
         for (int8_t m : s.neighbours) port_.pao_run(m);
@@ -218,10 +213,10 @@ private:
         return immediate_capture(s) ? End::Return : End::FallThrough;
     }
 
-    bool occupied(int m) const { return down(m) || code(m) != kEmpty; }
+    bool occupied(int m) const { return board_.down(m) || board_.code(m) != kEmpty; }
 
     End ray_walk(const Section& s) {
-        for (Dir d : plan_->rays) {
+        for (Dir d : plan_.rays) {
             const int len = kGeo.ray_len[n_][d];
             const auto& ray = kGeo.ray[n_][d];
             int screen = 0;
@@ -229,7 +224,7 @@ private:
             if (screen >= len - 1) continue;
             for (int i = screen + 1; i < len; ++i) {
                 const int t = ray[i];
-                const int c = code(t);
+                const int c = board_.code(t);
                 if (is_of(c, kEnemy, kAnyKind)) {
                     if (port_.player_status()) port_.enable(t);
                     if (players()) {
@@ -254,21 +249,21 @@ private:
     End record_hit(const Section& s, Dir d, int screen, int at) {
         const int t = kGeo.ray[n_][d][at];
         if (adjacent_threat(s) || cannon_threat()) {
-            if (!(s.threatened_face_up_only >> t & 1u) || up(t)) port_.can_att_rc(t);
+            if (!(s.threatened_face_up_only >> t & 1u) || board_.up(t)) port_.can_att_rc(t);
             return End::FallThrough;
         }
         // Rear-cannon rule: a player's cannon right behind the computer's, opposite this ray.
         if (const int rear = kGeo.step[n_][opposite(d)];
             rear >= 0 &&
             (st_.get_int(key::player_loc(Pao, 1)) == rear || st_.get_int(key::player_loc(Pao, 2)) == rear)) {
-            if (up(t) && code(t) == code_of(kEnemy, Shi)) port_.can_att_rc(t);
+            if (board_.up(t) && board_.code(t) == code_of(kEnemy, Shi)) port_.can_att_rc(t);
             return End::Return;
         }
         if (screen == 0 && at == 1) {
             const int sq = kGeo.ray[n_][d][0];
-            if (s.screen_face_tested && down(sq))
+            if (s.screen_face_tested && board_.down(sq))
                 port_.att(Pao, t);
-            else if ((!s.screen_face_tested || up(sq)) && enemy_up(t, kNotSoldier))
+            else if ((!s.screen_face_tested || board_.up(sq)) && enemy_up(t, kNotSoldier))
                 port_.can_att_rc(t);
             return End::FallThrough;
         }
@@ -278,8 +273,9 @@ private:
 
     Port& port_;
     plat::PrefStore& st_;
+    const BoardView board_;
     const int n_;
-    const MemberPlan* const plan_;
+    const MemberPlan& plan_;
 };
 
 }  // namespace

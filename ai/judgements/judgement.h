@@ -13,17 +13,13 @@
 // Everything a judgement calls goes through a Port: the game's forwards to GP2_GM and its
 // ChessAttribute (judge_port.cpp), tests record the calls.
 //
-// Adding a board line k, or part of one (its members run the stand-in until then: the
-// banned-square test, the side test and the target highlight):
-//   1. The line's table file (ai/judgements/line<k>.cpp, or the file of the part, listed in
-//      lines.h) builds its plans at compile time: start every member from `template_section` with
-//      the line's cannon-threat chain (`exclusive_chain`, or placements of the line's own), then
-//      apply the line's rows, one per member that deviates, naming it (`// JM_21: the general's
-//      moves in the order 20, 17, 25, 22`), and returns its members from its `line..._members()`
-//      (`members_of` turns a whole line's LinePlans into them). Check the geometry against the
-//      line's member tables with static_asserts.
-//   2. tests/judgements/line<k>_test.cpp: the line's cases on the fixture of tests/judgements/;
-//      every case also runs colour-mirrored, and the symmetry sweep covers the new members.
+// Each board line's table file (ai/judgements/line<k>.cpp, listed in lines.h) builds its plans at
+// compile time: every member starts from `template_section` with the line's cannon-threat chain
+// (`exclusive_chain`, or placements of the line's own), then the line's rows apply, one per member
+// that deviates, naming it (`// JM_21: the general's moves in the order 20, 17, 25, 22`); static_asserts
+// check the geometry against the line's member tables. A member's cases are in
+// tests/judgements/line<k>_test.cpp; each also runs colour-mirrored, and the symmetry sweep covers
+// every member.
 
 #include <string_view>
 
@@ -68,8 +64,8 @@ void judge(Port& port, int n);
 extern template void judge<Black>(Port& port, int n);
 extern template void judge<Red>(Port& port, int n);
 
-// The plan of that member, or nullptr while its board line is not built.
-const MemberPlan* plan_of(int n, Side judged);
+// The plan of that member; n 0..31, judged Black or Red.
+const MemberPlan& plan_of(int n, Side judged);
 
 // Log lines of the judgements.
 inline constexpr std::string_view kForcedLog = "無法繞跑+沒有合法的攻擊點=執行強制擊殺換棋";

@@ -1,6 +1,8 @@
 #include "ai/judgements/lines.h"
 
 #include <array>
+#include <cstdio>
+#include <cstdlib>
 
 #include "ai/judgements/judgement.h"
 
@@ -16,7 +18,7 @@ std::vector<Member> members_of(const LinePlans& l) {
 
 namespace {
 
-// [square][colour_index]: the member's plan, nullptr while it runs the stand-in.
+// [square][colour_index]: the member's plan.
 using PlanTable = std::array<std::array<const MemberPlan*, 2>, kSquares>;
 
 PlanTable build_table() {
@@ -27,15 +29,22 @@ PlanTable build_table() {
         for (const Member& m : *part)
             if (m.n >= 0 && m.n < kSquares && m.judged != NoSide)
                 t[static_cast<size_t>(m.n)][static_cast<size_t>(colour_index(m.judged))] = &m.plan;
+    // Every member is listed by its line's file; one left out is a fault of the build.
+    for (int n = 0; n < kSquares; ++n)
+        for (Side judged : {Black, Red})
+            if (!t[static_cast<size_t>(n)][static_cast<size_t>(colour_index(judged))]) {
+                std::fprintf(stderr, "square judgements: JM_%d_%s has no plan\n", n,
+                             judged == Red ? "Back" : "Red");
+                std::abort();
+            }
     return t;
 }
 
 }  // namespace
 
-const MemberPlan* plan_of(int n, Side judged) {
+const MemberPlan& plan_of(int n, Side judged) {
     static const PlanTable table = build_table();
-    if (n < 0 || n >= kSquares || judged == NoSide) return nullptr;
-    return table[static_cast<size_t>(n)][static_cast<size_t>(colour_index(judged))];
+    return *table[static_cast<size_t>(n)][static_cast<size_t>(colour_index(judged))];
 }
 
 }  // namespace dc::jm

@@ -1,7 +1,5 @@
 #pragma once
-// The square judgements built so far. Each table file lists the members it builds: a whole board
-// line, or the members of one colour (or of a few squares) of a line built in parts. A member no
-// file lists runs the stand-in (the banned-square test, the side test and the target highlight).
+// The members of the square judgements, listed by the table file of each board line.
 
 #include <vector>
 

@@ -13,6 +13,7 @@
 
 #include "ai/evaluators/rules.h"
 #include "core/board.h"
+#include "core/squares.h"
 
 namespace dc::jm {
 
@@ -39,17 +40,7 @@ struct List {
     }
 };
 
-struct Squares : List<int8_t, 8> {
-    constexpr Squares() = default;
-    constexpr Squares(std::initializer_list<int> l) {
-        for (int s : l) push(static_cast<int8_t>(s));
-    }
-    constexpr bool has(int s) const {
-        for (int8_t x : *this)
-            if (x == s) return true;
-        return false;
-    }
-};
+using Squares = SquareList<8>;
 
 // One call of the safe branch's option scan: the kind's capture evaluator or its move test on m.
 enum class Eval : uint8_t { Att, Move };
@@ -187,10 +178,6 @@ constexpr std::array<KindSet, KIND_NB> make_ranges() {
 inline constexpr std::array<KindSet, KIND_NB> kRange = make_ranges();
 static_assert(kRange[Jiang] == kinds(Jiang, Pao) && kRange[Shi] == kinds(Shi, Bing));
 static_assert(kRange[Bing] == KindSet{Jiang, Bing} && kRange[Pao].empty());
-
-// Attacker slots of each kind by rank (0: none). Cannons and soldiers make no forced action.
-inline constexpr std::array<std::array<int, RANK_NB>, KIND_NB> kSlot = {
-    {{0, 0}, {7, 0}, {3, 4}, {5, 6}, {8, 9}, {10, 11}, {1, 2}, {0, 0}}};
 
 // Kinds that move one square and may end in a forced action.
 constexpr bool stepping(Kind k) {

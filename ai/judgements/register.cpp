@@ -1,5 +1,5 @@
+#include "ai/judgements/register.h"
 #include "core/GP2_GM.h"
-#include "scenes/registration.h"
 
 namespace game {
 

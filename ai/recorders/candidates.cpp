@@ -12,8 +12,8 @@ namespace {
 using key::Family;
 
 constexpr int kFamilies = static_cast<int>(Family::FAMILY_NB);
-constexpr int kSlots = 15;
-constexpr int kEntries = 4;
+constexpr int kSlots = dc::kAttackerSlots;
+constexpr int kEntries = dc::kListEntries;
 
 // The state square n must be in before anything else is looked at.
 enum class SquareGuard : uint8_t { Any, Empty, Occupied };
@@ -36,27 +36,11 @@ constexpr std::array<FamilyRules, kFamilies> kFamilyRules = {{
     {.guard = SquareGuard::Empty},                      // Can_GoDie
 }};
 
-// A current-kind flag and the attacker slots the type scans give its kind.
-struct SlotPair {
-    bool GP2_GM::*flag;
-    dc::Kind kind;
-    int first;
-    int second = 0;  // 0: a single slot
-    // Entry 1 of the second slot's list is refused to a square entry 1 of the first slot's holds.
-    bool second_cannon_rule = false;
-};
-
-// In the order the flags are tested; the first true flag wins.
-constexpr std::array<SlotPair, 8> kSlotPairs = {{
-    {&GP2_GM::Pao_RC, dc::Pao, 1, 2, true},
-    {&GP2_GM::Shi_RC, dc::Shi, 3, 4},
-    {&GP2_GM::Xiang_RC, dc::Xiang, 5, 6},
-    {&GP2_GM::Jiang_RC, dc::Jiang, 7},
-    {&GP2_GM::Che_RC, dc::Che, 8, 9},
-    {&GP2_GM::Ma_RC, dc::Ma, 10, 11},
-    {&GP2_GM::Bing1_RC, dc::Bing, 12, 13},
-    {&GP2_GM::Bing2_RC, dc::Bing, 14, 15},
-}};
+// The second-cannon rule: entry 1 of the second cannon slot's list is refused to a square that entry 1
+// of the first cannon slot's list holds.
+constexpr bool second_cannon_rule(const dc::SlotPair& p) {
+    return p.kind == dc::Pao;
+}
 
 // Which writes of a square's recorders are followed by the line "<key> = <n>".
 struct LogGroup {
@@ -104,14 +88,15 @@ const EntryKeys& list_keys(Family f, int slot) {
     return t[static_cast<int>(f)][slot - 1];
 }
 
-const SlotPair* selected_pair(const GP2_GM& gm) {
-    for (const SlotPair& p : kSlotPairs)
-        if (gm.*p.flag) return &p;
+// The pair of the first current-kind flag that is set, in the order of the pairs.
+const dc::SlotPair* selected_pair(const GP2_GM& gm) {
+    for (int p = 0; p < dc::PAIR_NB; ++p)
+        if (gm.*GP2_GM::kPairFlags[p]) return &dc::kPairs[p];
     return nullptr;
 }
 
 // The second slot when it is filled, else the first, else 0.
-int recording_slot(const GP2_GM& gm, const SlotPair& p) {
+int recording_slot(const GP2_GM& gm, const dc::SlotPair& p) {
     if (p.second != 0 && gm.get(key::Com_AttCode(p.second)) != dc::kNone) return p.second;
     if (gm.get(key::Com_AttCode(p.first)) != dc::kNone) return p.first;
     return 0;
@@ -130,13 +115,11 @@ void record_candidate(GP2_GM& gm, Family f, int n) {
         return;
     }
     const FamilyRules& rules = kFamilyRules[static_cast<int>(f)];
-    if (rules.guard != SquareGuard::Any &&
-        (gm.get(key::chessID(n)) == dc::kEmpty) != (rules.guard == SquareGuard::Empty))
-        return;
+    if (rules.guard != SquareGuard::Any && gm.board().empty(n) != (rules.guard == SquareGuard::Empty)) return;
 
-    const SlotPair* pair = selected_pair(gm);
+    const dc::SlotPair* pair = selected_pair(gm);
     if (pair == nullptr) return;
-    if (pair->kind == rules.refuses_empty && gm.get(key::chessID(n)) == dc::kEmpty) return;
+    if (pair->kind == rules.refuses_empty && gm.board().empty(n)) return;
     if (rules.return_ban && return_banned(gm, pair->kind, n)) {
         gm.log().info(kReturnBanLine);
         return;
@@ -146,7 +129,7 @@ void record_candidate(GP2_GM& gm, Family f, int n) {
     if (slot == 0) return;
     const EntryKeys& entries = list_keys(f, slot);
     const plat::Key blocked =
-        pair->second_cannon_rule && slot == pair->second ? list_keys(f, pair->first)[0] : plat::Key();
+        second_cannon_rule(*pair) && slot == pair->second ? list_keys(f, pair->first)[0] : plat::Key();
     const int written = dc::slot_list_append(gm.store(), entries, n, dc::WhenFull::OverwriteLast, blocked);
     if (written > 0 && logs_write(n, slot, written))
         gm.log().info(entries[written - 1].name() + " = " + std::to_string(n));
@@ -154,21 +137,6 @@ void record_candidate(GP2_GM& gm, Family f, int n) {
 
 }  // namespace
 
-void GP2_GM::Can_Att_RC(int n) {
-    record_candidate(*this, Family::Att, n);
-}
-void GP2_GM::Can_Run_RC(int n) {
-    record_candidate(*this, Family::Run, n);
-}
-void GP2_GM::Can_Move_RC(int n) {
-    record_candidate(*this, Family::Move, n);
-}
-void GP2_GM::Can_TwoMove_RC(int n) {
-    record_candidate(*this, Family::TwoMove, n);
-}
-void GP2_GM::Can_KillDie_RC(int n) {
-    record_candidate(*this, Family::KillDie, n);
-}
-void GP2_GM::Can_GoDie_RC(int n) {
-    record_candidate(*this, Family::GoDie, n);
+void GP2_GM::record(Family f, int n) {
+    record_candidate(*this, f, n);
 }

@@ -1,25 +1,20 @@
 #include <string>
 
 #include "ai/evaluators/ChessAttribute.h"
+#include "ai/recorders/register.h"
 #include "core/GP2_GM.h"
-#include "scenes/registration.h"
 
 namespace game {
 
 void register_recorders(plat::Registry& reg) {
-    struct Recorder {
-        const char* name;  // "<name>_<n>"
-        void (GP2_GM::*fn)(int);
-    };
-    static constexpr Recorder kRecorders[] = {
-        {"Can_Att_RC", &GP2_GM::Can_Att_RC},         {"Can_Run_RC", &GP2_GM::Can_Run_RC},
-        {"Can_Move_RC", &GP2_GM::Can_Move_RC},       {"Can_TwoMove_RC", &GP2_GM::Can_TwoMove_RC},
-        {"Can_KillDie_RC", &GP2_GM::Can_KillDie_RC}, {"Can_GoDie_RC", &GP2_GM::Can_GoDie_RC},
-    };
-    for (const Recorder& r : kRecorders)
+    // "Can_Att_RC_<n>", ..., "Can_GoDie_RC_<n>".
+    for (int i = 0; i < static_cast<int>(key::Family::FAMILY_NB); ++i) {
+        const key::Family f = key::Family(i);
         reg.family<GP2_GM>(
-            0, dc::kSquares - 1, [&r](int n) { return std::string(r.name) + "_" + std::to_string(n); },
-            [fn = r.fn](GP2_GM& gm, int n) { (gm.*fn)(n); });
+            0, dc::kSquares - 1,
+            [f](int n) { return std::string(key::family_stem(f)) + "_RC_" + std::to_string(n); },
+            [f](GP2_GM& gm, int n) { gm.record(f, n); });
+    }
 
     reg.family<ChessAttribute>(
         0, dc::kSquares - 1, [](int m) { return "P_Can_Att_RC_" + std::to_string(m); },
@@ -27,16 +22,6 @@ void register_recorders(plat::Registry& reg) {
     reg.family<ChessAttribute>(
         0, dc::kSquares - 1, [](int m) { return "P_Can_PT_RC_" + std::to_string(m); },
         [](ChessAttribute& ca, int m) { ca.P_Can_PT_RC(m); });
-
-    // The current-kind flags the recorders choose their slot by.
-    reg.field<GP2_GM>("Jiang_RC", &GP2_GM::Jiang_RC);
-    reg.field<GP2_GM>("Shi_RC", &GP2_GM::Shi_RC);
-    reg.field<GP2_GM>("Xiang_RC", &GP2_GM::Xiang_RC);
-    reg.field<GP2_GM>("Che_RC", &GP2_GM::Che_RC);
-    reg.field<GP2_GM>("Ma_RC", &GP2_GM::Ma_RC);
-    reg.field<GP2_GM>("Pao_RC", &GP2_GM::Pao_RC);
-    reg.field<GP2_GM>("Bing1_RC", &GP2_GM::Bing1_RC);
-    reg.field<GP2_GM>("Bing2_RC", &GP2_GM::Bing2_RC);
 }
 
 }  // namespace game

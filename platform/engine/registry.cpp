@@ -4,7 +4,19 @@ namespace plat {
 
 void Registry::add(std::string_view cls, std::string_view member, Call call) {
     std::string name = std::string(cls) + "::" + std::string(member);
-    ops_[name] = Op{std::string(cls), name, std::move(call)};
+    if (ops_.count(name)) {
+        errors_.push_back("operation \"" + name + "\" is registered twice");
+        return;
+    }
+    ops_.emplace(name, Op{std::string(cls), name, std::move(call)});
+}
+
+void Registry::add_field(std::string name, Field f) {
+    if (fields_.count(name)) {
+        errors_.push_back("field \"" + name + "\" is registered twice");
+        return;
+    }
+    fields_.emplace(std::move(name), std::move(f));
 }
 
 std::string Registry::full_name(std::string_view name) const {

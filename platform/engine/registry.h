@@ -2,7 +2,8 @@
 // The operation registry: every operation and field that scenes bind and scripts call, by its
 // member name ("GP2_GM::Select_chess07", "Score_RC::Victory_Ruling"). A call goes to the live
 // behaviour of the operation's class; an operation that returns a Routine is started on it.
-// Names without a class prefix belong to the default class.
+// Names without a class prefix belong to the default class. A name is registered once: a second
+// registration of it is refused (the first stays) and kept in `errors()`.
 
 #include <functional>
 #include <map>
@@ -10,6 +11,7 @@
 #include <string_view>
 #include <type_traits>
 #include <variant>
+#include <vector>
 
 #include "platform/engine/engine.h"
 
@@ -89,7 +91,7 @@ public:
             else
                 return std::string(x);
         };
-        fields_[std::string(T::kClass) + "::" + std::string(name)] = std::move(f);
+        add_field(std::string(T::kClass) + "::" + std::string(name), std::move(f));
     }
 
     // "Cls::Member", or a bare member of the default class.
@@ -104,8 +106,12 @@ public:
     Behaviour* target(Engine& e, const std::string& cls) const { return e.find_behaviour(cls); }
 
     const std::map<std::string, Op, std::less<>>& ops() const { return ops_; }
+    // One line per refused registration, naming it.
+    const std::vector<std::string>& errors() const { return errors_; }
 
 private:
+    void add_field(std::string name, Field f);
+
     template <class V>
     static void assign(V& dst, const FieldValue& v) {
         if constexpr (std::is_same_v<V, bool>) {
@@ -123,6 +129,7 @@ private:
     std::string default_class_;
     std::map<std::string, Op, std::less<>> ops_;
     std::map<std::string, Field, std::less<>> fields_;
+    std::vector<std::string> errors_;
 };
 
 }  // namespace plat

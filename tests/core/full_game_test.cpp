@@ -1,5 +1,5 @@
 // Whole games headless through the real hand-over: the player's side taps interactable square
-// buttons, the computer plays its stand-in turn, and every game runs to an end.
+// buttons, the computer plays its turn, and every game runs to an end.
 #include <gtest/gtest.h>
 
 #include <random>

@@ -14,7 +14,7 @@ TEST_F(DestinationTest, DispatcherOnAnEmptySquareRunsEscapeMoveAndCapture) {
     // The general on 9, nothing else near its escape square 5.
     judge(dc::Jiang);
     place({{9, oG}});
-    ca->RunKill_RC_Jiang(5);
+    ca->RunKill_RC(dc::Jiang, 5);
     EXPECT_EQ(new_lines(),
               (std::vector<std::string>{"05_為空,列入考慮Run的判定",
                                         "該位子為空---不考慮為攻擊目標(直接離開)", kFaceUpLine}));
@@ -25,7 +25,7 @@ TEST_F(DestinationTest, DispatcherOnAnEmptySquareRunsEscapeMoveAndCapture) {
     reset();
     judge(dc::Shi);
     place({{13, oA}});
-    ca->RunKill_RC_Shi(9);
+    ca->RunKill_RC(dc::Shi, 9);
     EXPECT_EQ(new_lines(), (std::vector<std::string>{"09_為空,列入考慮Run的判定", kFaceUpLine}));
     EXPECT_EQ(list(F::Run), (std::vector<int>{9, kFree, kFree, kFree}));
 
@@ -33,7 +33,7 @@ TEST_F(DestinationTest, DispatcherOnAnEmptySquareRunsEscapeMoveAndCapture) {
     for (int m : {0, 31}) {
         reset();
         judge(dc::Che);
-        ca->RunKill_RC_Che(m);
+        ca->RunKill_RC(dc::Che, m);
         EXPECT_EQ(new_lines().front(), (m ? "31" : "00") + std::string("_為空,列入考慮Run的判定"));
     }
 }
@@ -63,7 +63,7 @@ TEST_F(DestinationTest, DispatcherOnAnOccupiedSquare) {
     // A face-up enemy the general may take: a capture, and no escape or move test.
     judge(dc::Jiang);
     place({{9, oG}, {5, C}});
-    ca->RunKill_RC_Jiang(5);
+    ca->RunKill_RC(dc::Jiang, 5);
     EXPECT_EQ(list(F::Att)[0], 5);
     EXPECT_EQ(list(F::Run)[0], kFree);
     EXPECT_EQ(new_lines(), std::vector<std::string>{kFaceUpLine});
@@ -74,7 +74,7 @@ TEST_F(DestinationTest, DispatcherRecordsTheEscapeBeforeTheMoveTest) {
     // both call it a move into danger; an own advisor beside still lets it be an escape.
     judge(dc::Jiang);
     place({{9, oG}, {6, S}, {4, oA}});
-    ca->RunKill_RC_Jiang(5);
+    ca->RunKill_RC(dc::Jiang, 5);
     EXPECT_EQ(list(F::GoDie), (std::vector<int>{5, kFree, 5, kFree}));
     EXPECT_EQ(list(F::Run), (std::vector<int>{5, kFree, kFree, kFree}));
 
@@ -82,7 +82,7 @@ TEST_F(DestinationTest, DispatcherRecordsTheEscapeBeforeTheMoveTest) {
     reset();
     judge(dc::Shi);
     place({{1, oA}});
-    ca->RunKill_RC_Shi(0);
+    ca->RunKill_RC(dc::Shi, 0);
     EXPECT_EQ(list(F::TwoMove), (std::vector<int>{0, kFree, 0, kFree}));
     EXPECT_EQ(list(F::Run), (std::vector<int>{0, kFree, kFree, kFree}));
 
@@ -90,7 +90,7 @@ TEST_F(DestinationTest, DispatcherRecordsTheEscapeBeforeTheMoveTest) {
     reset();
     judge(dc::Pao);
     place({{13, oC}, {17, R}});
-    ca->RunKill_RC_Pao(9);
+    ca->RunKill_RC(dc::Pao, 9);
     EXPECT_EQ(list(F::Run)[0], 9);
     EXPECT_EQ(list(F::Move)[0], 9);
     EXPECT_EQ(new_lines(), (std::vector<std::string>{"09_為空,列入考慮Run的判定", kFaceUpLine}));

@@ -94,8 +94,8 @@ TEST_F(DestinationTest, FrameOfEveryKind) {
 }
 
 TEST_F(DestinationTest, ASquareOffTheBoardIsLoggedAndIgnored) {
-    ca->Jiang_Move(32);
-    ca->RunKill_RC_Ma(-1);
+    ca->Kind_Move(dc::Jiang, 32);
+    ca->RunKill_RC(dc::Ma, -1);
     pm->Back_Pao_MoveAtt(32);
     EXPECT_EQ(new_lines().size(), 3u);
     for (key::Family f : {key::Family::Run, key::Family::Move, key::Family::TwoMove, key::Family::GoDie})

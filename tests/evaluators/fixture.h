@@ -12,11 +12,14 @@
 
 #include "ai/evaluators/ChessAttribute.h"
 #include "ai/evaluators/Chess_Pao_MoveAtt.h"
+#include "ai/evaluators/register.h"
+#include "ai/recorders/register.h"
 #include "core/GP2_GM.h"
 #include "core/keys.h"
+#include "core/names.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/registry.h"
-#include "scenes/registration.h"
+#include "tests/support/board.h"
 
 namespace evaltest {
 
@@ -24,28 +27,51 @@ using Family = key::Family;
 // Keys a case sets by name, after the blank blackboard.
 using Keys = std::vector<std::pair<const char*, int>>;
 
-constexpr int kDown = 0;  // "Chess_close" of a face-down square
-
-struct Piece {
-    int sq;
-    int code;
-    int face = 1;
-};
+using testsupport::kDown;
+using testsupport::Piece;
 
 // One call of an evaluator, `<Kind><suffix><m>`, on a board and keys, with the draws it may take
-// and the recorder calls it must make.
+// and the recorder calls it must make. Written with the builders below:
+// at("what", kind, m, board).with(keys).draws({values}, taken).records({families}).logs(line).
 struct Case {
     const char* what;
     dc::Kind kind;
     int m;
     std::vector<Piece> board;  // on the empty board; side value 1 (the computer black) unless keys say
     Keys keys = {};
-    std::vector<int> draws = {};
+    std::vector<int> values = {};
     int drawn = 0;                   // how many of the draws are taken
     std::vector<Family> calls = {};  // the recorders called, in order
-    const char* logs = nullptr;      // a line the evaluation writes
-    const char* quiet = nullptr;     // a line it must not write
+    const char* line = nullptr;      // a line the evaluation writes
+    const char* silent = nullptr;    // a line it must not write
+
+    Case& with(Keys k) {
+        keys = std::move(k);
+        return *this;
+    }
+    Case& draws(std::vector<int> v, int taken) {
+        values = std::move(v);
+        drawn = taken;
+        return *this;
+    }
+    Case& records(std::vector<Family> f) {
+        calls = std::move(f);
+        return *this;
+    }
+    Case& logs(const char* l) {
+        line = l;
+        return *this;
+    }
+    Case& quiet(const char* l) {
+        silent = l;
+        return *this;
+    }
 };
+// The evaluator of `kind` on m, the pieces on the empty board; it draws and records nothing unless
+// the case says so.
+inline Case at(const char* what, dc::Kind kind, int m, std::vector<Piece> board = {}) {
+    return {what, kind, m, std::move(board)};
+}
 
 class EvaluatorTest : public ::testing::Test {
 protected:
@@ -70,18 +96,10 @@ protected:
     void reset() {
         while (e.random().scripted_left() > 0) e.random().range_inclusive(0, 1000);
         e.random().clear_script_error();
-        for (int n = 0; n < 32; ++n) put(n, 8);
-        for (int f = 0; f < static_cast<int>(key::Family::FAMILY_NB); ++f)
-            for (int k = 1; k <= 15; ++k)
-                for (int i = 1; i <= 4; ++i) st().set_int(key::candidate(key::Family(f), k, i), 99);
-        for (int k = 1; k <= 15; ++k) st().set_int(key::Com_AttCode(k), 99);
-        for (int i = 1; i <= 10; ++i) st().set_int(key::P_Pao_baohu(i), 99);
-        for (int k = 1; k <= 7; ++k)
-            for (int i = 1; i <= 5; ++i) st().set_int(key::player_loc(k, i), 99);
+        testsupport::blank(st(), 1);
         for (int k = 1; k <= 7; ++k)
             for (auto t : {key::PlayBack(k), key::PlayRed(k), key::ComBack(k), key::ComRed(k)})
                 st().set_int(t, 0);
-        st().set_int(key::Com_is_red_or_back, 1);
         st().set_int(key::ATT_POWER, 0);
         st().set_int(key::P_LV_Now, 0);
         e.log().clear();
@@ -94,32 +112,24 @@ protected:
     // As the type scan before it judges the computer's first piece of `kind` on square `at`: the
     // kind's flag and its first attacker slot, which the recorders then write. Returns the slot.
     int judging(dc::Kind kind, int at) {
-        static constexpr std::array<int, dc::KIND_NB> kFirstSlot = {0, 7, 3, 5, 8, 10, 1, 12};
-        static constexpr std::array<bool GP2_GM::*, dc::KIND_NB> kFlag = {
-            nullptr,         &GP2_GM::Jiang_RC, &GP2_GM::Shi_RC, &GP2_GM::Xiang_RC,
-            &GP2_GM::Che_RC, &GP2_GM::Ma_RC,    &GP2_GM::Pao_RC, &GP2_GM::Bing1_RC};
-        for (bool GP2_GM::*f : {&GP2_GM::Jiang_RC, &GP2_GM::Shi_RC, &GP2_GM::Xiang_RC, &GP2_GM::Che_RC,
-                                &GP2_GM::Ma_RC, &GP2_GM::Pao_RC, &GP2_GM::Bing1_RC, &GP2_GM::Bing2_RC})
-            gm->*f = false;
-        gm->*kFlag[kind] = true;
-        st().set_int(key::Com_AttCode(kFirstSlot[kind]), at);
-        return kFirstSlot[kind];
+        for (bool GP2_GM::*f : GP2_GM::kPairFlags) gm->*f = false;
+        gm->*GP2_GM::kPairFlags[dc::first_pair(kind)] = true;
+        st().set_int(key::Com_AttCode(dc::first_slot(kind)), at);
+        return dc::first_slot(kind);
     }
     void run_cases(const char* suffix, const std::vector<Case>& cases) {
-        static constexpr const char* kKind[dc::KIND_NB] = {"",    "Jiang", "Shi", "Xiang",
-                                                           "Che", "Ma",    "Pao", "Bing"};
         for (const Case& c : cases) {
             reset();
             const int slot = judging(c.kind, c.m == 0 ? 1 : c.m - 1);
             set(c.keys);
             put(c.board);
-            draws(c.draws);
+            draws(c.values);
             const std::vector<int> before = lists();
-            call(std::string("ChessAttribute::") + kKind[c.kind] + suffix + std::to_string(c.m));
-            EXPECT_EQ(draws_left(), c.draws.size() + 1 - c.drawn) << c.what << ": draws taken";
+            call("ChessAttribute::" + std::string(dc::kind_word(c.kind)) + suffix + std::to_string(c.m));
+            EXPECT_EQ(draws_left(), c.values.size() + 1 - c.drawn) << c.what << ": draws taken";
             expect_records(before, slot, c.m, c.calls, c.what);
-            EXPECT_TRUE(!c.logs || logged(c.logs)) << c.what << ": no line " << c.logs;
-            EXPECT_FALSE(c.quiet && logged(c.quiet)) << c.what << ": wrote " << c.quiet;
+            EXPECT_TRUE(!c.line || logged(c.line)) << c.what << ": no line " << c.line;
+            EXPECT_FALSE(c.silent && logged(c.silent)) << c.what << ": wrote " << c.silent;
         }
     }
 
@@ -132,8 +142,9 @@ protected:
     std::vector<int> lists() {
         std::vector<int> v;
         for (int f = 0; f < static_cast<int>(Family::FAMILY_NB); ++f)
-            for (int k = 1; k <= 15; ++k)
-                for (int i = 1; i <= 4; ++i) v.push_back(st().get_int(key::candidate(Family(f), k, i)));
+            for (int k = 1; k <= dc::kAttackerSlots; ++k)
+                for (int i = 1; i <= dc::kListEntries; ++i)
+                    v.push_back(st().get_int(key::candidate(Family(f), k, i)));
         return v;
     }
     // Since `before`, the call wrote m into entry 1 of `slot`'s list of each family in `calls` and
@@ -145,8 +156,8 @@ protected:
         for (int f = 0; f < static_cast<int>(Family::FAMILY_NB); ++f) {
             bool called = false;
             for (Family c : calls) called = called || c == Family(f);
-            for (int k = 1; k <= 15; ++k)
-                for (int i = 1; i <= 4; ++i, ++at) {
+            for (int k = 1; k <= dc::kAttackerSlots; ++k)
+                for (int i = 1; i <= dc::kListEntries; ++i, ++at) {
                     const int want = called && k == slot && i == 1 ? m : before[at];
                     EXPECT_EQ(after[at], want) << what << ": " << key::candidate(Family(f), k, i).name();
                 }
@@ -161,12 +172,9 @@ protected:
             ++at;
         }
     }
-    void put(int n, int code, int face = 1) {
-        st().set_int(key::chessID(n), code);
-        st().set_int(key::Chess_close(n), face);
-    }
+    void put(int n, int code, int face = 1) { testsupport::put(st(), {n, code, face}); }
     void put(const std::vector<Piece>& pieces) {
-        for (const Piece& p : pieces) put(p.sq, p.code, p.face);
+        for (const Piece& p : pieces) testsupport::put(st(), p);
     }
     // Scripts the draws, then one spare value (valid for every draw's bounds) that must stay unused
     // unless the code draws more than scripted.

@@ -14,7 +14,9 @@
 
 #include "ai/judgements/judgement.h"
 #include "core/keys.h"
+#include "core/names.h"
 #include "platform/store/pref_store.h"
+#include "tests/support/board.h"
 
 namespace jmtest {
 
@@ -24,14 +26,10 @@ using dc::Kind;
 // horse, cannon, soldier.
 constexpr int oJ = 9, oS = 10, oX = 11, oC = 12, oM = 13, oP = 14, oB = 15;
 constexpr int eJ = 1, eS = 2, eX = 3, eC = 4, eM = 5, eP = 6, eB = 7;
-constexpr int kEmpty = 8;
-constexpr int kDown = 0;  // "Chess_close" of a face-down square
-
-struct Piece {
-    int sq;
-    int code;
-    int face = 1;
-};
+using testsupport::blank;
+using testsupport::kDown;
+using testsupport::kEmpty;
+using testsupport::Piece;
 using Keys = std::vector<std::pair<std::string, int>>;
 
 // When the judgement makes call `call`, key `key` takes `value` (what that evaluator would record).
@@ -56,7 +54,43 @@ struct Case {
     bool player_turn = false;  // PlayerStatus
     bool f_kill = false;
     Colours colours = Colours::Both;
+
+    // The builders of a case: jm("what", n, board).set(keys).expect(calls).on_att(t) ...
+    Case& set(Keys k) {
+        keys = std::move(k);
+        return *this;
+    }
+    Case& expect(std::vector<std::string> c) {
+        calls = std::move(c);
+        return *this;
+    }
+    Case& on_att(int target) {
+        com_on_att = target;
+        return *this;
+    }
+    Case& effect(Effect e) {
+        effects.push_back(std::move(e));
+        return *this;
+    }
+    Case& on_players_turn() {
+        player_turn = true;
+        return *this;
+    }
+    Case& after_an_action() {
+        f_kill = true;
+        return *this;
+    }
+    Case& only(Colours c) {
+        colours = c;
+        return *this;
+    }
 };
+
+// JM_<n>_Back on the pieces placed on the blank board, on the computer's turn: as written and
+// mirrored, no keys, no calls expected and "ComOnAtt" left 99 unless the builders say otherwise.
+inline Case jm(std::string what, int n, std::vector<Piece> board = {}) {
+    return {std::move(what), n, std::move(board)};
+}
 
 constexpr int mirror(int code) {
     return code >= 1 && code <= 7 ? code + 8 : code >= 9 && code <= 15 ? code - 8 : code;
@@ -87,10 +121,7 @@ public:
     void com_can_att(int s) override { add("Com_Can_Att" + std::to_string(s)); }
     void com_on_bet() override { add("Com_ON_Bet"); }
 
-    static std::string word(Kind k) {
-        static const char* const kWords[] = {"", "Jiang", "Shi", "Xiang", "Che", "Ma", "Pao", "Bing"};
-        return kWords[k];
-    }
+    static std::string word(Kind k) { return std::string(dc::kind_word(k)); }
 
     plat::PrefStore st;
     bool player_turn = false;
@@ -106,34 +137,11 @@ private:
     }
 };
 
-// The store as a computer turn leaves it before the judgements: an empty face-up board, every
-// list, location and slot key 99, no banned square, the computer on side `com`.
-inline void blank(plat::PrefStore& st, int com) {
-    for (int n = 0; n < dc::kSquares; ++n) {
-        st.set_int(key::chessID(n), kEmpty);
-        st.set_int(key::Chess_close(n), 1);
-    }
-    for (int s = 1; s <= 15; ++s)
-        for (auto f : {key::Family::Att, key::Family::Run}) st.set_int(key::candidate(f, s, 1), dc::kNone);
-    for (int i = 1; i <= 4; ++i) st.set_int(key::P_Pao_Kill(i), dc::kNone);
-    for (int k = 1; k <= 7; ++k)
-        for (int i = 1; i <= 2; ++i) {
-            st.set_int(key::com_loc(k, i), dc::kNone);
-            st.set_int(key::player_loc(k, i), dc::kNone);
-        }
-    st.set_int(key::Chess_Cant_Move, dc::kNone);
-    st.set_int(key::ComOnAtt, dc::kNone);
-    st.set_int(key::Com_is_red_or_back, com);
-}
-
-// True when the member's two colours follow the same plan for the section of the piece on n (both
-// stand-ins count as the same; one colour built and the other not, as different).
+// True when the member's two colours follow the same plan for the section of the piece on n.
 inline bool symmetric(int n, int code) {
     const Kind k = dc::kind_of(code);
-    const dc::jm::MemberPlan* red = dc::jm::plan_of(n, dc::Red);
-    const dc::jm::MemberPlan* black = dc::jm::plan_of(n, dc::Black);
-    if (!red || !black) return !red && !black;
-    return k == dc::NoKind || red->section[k] == black->section[k];
+    return k == dc::NoKind ||
+           dc::jm::plan_of(n, dc::Red).section[k] == dc::jm::plan_of(n, dc::Black).section[k];
 }
 
 // The calls of the case in one colour, and "ComOnAtt" afterwards; `mirrored` turns it into the
@@ -197,8 +205,11 @@ inline Keys with(Keys keys, const Keys& more) {
 // A case of the computer's turn with its colours named.
 inline Case make_case(std::string what, int n, std::vector<Piece> board, Keys keys, Calls calls,
                       int com_on_att, Colours colours) {
-    return {std::move(what), n,     std::move(board), std::move(keys), std::move(calls), com_on_att, {},
-            false,           false, colours};
+    return jm(std::move(what), n, std::move(board))
+        .set(std::move(keys))
+        .expect(std::move(calls))
+        .on_att(com_on_att)
+        .only(colours);
 }
 
 // The case run on the player's turn, after an earlier action of the computer's turn, or with an

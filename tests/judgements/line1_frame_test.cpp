@@ -1,5 +1,5 @@
 // The frame of the square judgements on board line 1: the banned-square entry test, the side and
-// code tests, the target highlight, and the stand-in that lines not built yet still run.
+// code tests and the target highlight.
 #include "tests/judgements/fixture.h"
 
 namespace jmtest {
@@ -10,40 +10,26 @@ constexpr auto kBan = "Chess_Cant_Move";
 
 TEST(JudgementFrame, EntryAndDispatch) {
     run_cases({
-        {"the computer's banned piece: the log line and nothing else",
-         5,
-         {{5, oS}, {9, eJ}},
-         {{kBan, 5}},
-         {"log:電腦被禁手了--JM_5--"},
-         dc::kNone,
-         {},
-         true},
-        {"the banned square holding the player's piece is judged",
-         5,
-         {{5, oS}},
-         {{kBan, 5}, {kSide, 1}},
-         {"chess01", "chess04", "chess06", "chess09"},
-         dc::kNone,
-         {},
-         true},
-        {"another banned square",
-         7,
-         {{7, oC}},
-         {{kBan, 6}},
-         {"Che_Att_3", "Che_Att_6", "Che_Att_11", "Che_Move_3", "Che_Move_6", "Che_Move_11"}},
-        {"an enemy code on n", 5, {{5, eS}, {9, oJ}}, {}, {}, dc::kNone, {}, true},
-        {"an empty n", 6, {}, {}, {}, dc::kNone, {}, true},
-        {"code 0 on n", 6, {{6, 0}}, {}, {}, dc::kNone, {}, true},
-        {"sides undecided: the highlight alone",
-         5,
-         {{5, oC}, {4, eB}, {1, eJ}},
-         {{kSide, 0}},
-         {"chess04", "chess06", "chess09"},
-         dc::kNone,
-         {},
-         true},
-        {"the player's piece on the computer's turn: nothing", 5, {{5, oS}, {9, eJ}}, {{kSide, 1}}, {}},
-        {"a square off the board", 32, {}, {}, {"log:JM: no square 32"}},
+        jm("the computer's banned piece: the log line and nothing else", 5, {{5, oS}, {9, eJ}})
+            .set({{kBan, 5}})
+            .expect({"log:電腦被禁手了--JM_5--"})
+            .on_players_turn(),
+        jm("the banned square holding the player's piece is judged", 5, {{5, oS}})
+            .set({{kBan, 5}, {kSide, 1}})
+            .expect({"chess01", "chess04", "chess06", "chess09"})
+            .on_players_turn(),
+        jm("another banned square", 7, {{7, oC}})
+            .set({{kBan, 6}})
+            .expect({"Che_Att_3", "Che_Att_6", "Che_Att_11", "Che_Move_3", "Che_Move_6", "Che_Move_11"}),
+        jm("an enemy code on n", 5, {{5, eS}, {9, oJ}}).on_players_turn(),
+        jm("an empty n", 6).on_players_turn(),
+        jm("code 0 on n", 6, {{6, 0}}).on_players_turn(),
+        jm("sides undecided: the highlight alone", 5, {{5, oC}, {4, eB}, {1, eJ}})
+            .set({{kSide, 0}})
+            .expect({"chess04", "chess06", "chess09"})
+            .on_players_turn(),
+        jm("the player's piece on the computer's turn: nothing", 5, {{5, oS}, {9, eJ}}).set({{kSide, 1}}),
+        jm("a square off the board", 32).expect({"log:JM: no square 32"}),
     });
 }
 
@@ -72,44 +58,6 @@ TEST(JudgementFrame, TargetHighlight) {
                   {{6, oP}, {5, oM}, {4, eS, kDown}, {10, eC}}, {"chess02", "chess07", "chess04"}, undecided),
         highlight("cannon: a hidden own piece beyond the screen is no hit", 6,
                   {{6, oP}, {5, oM}, {4, oS, kDown}}, {"chess02", "chess07", "chess10"}, undecided),
-    });
-}
-
-// Squares of lines not built yet: the banned-square test, the side test and the highlight only. The
-// cases stand on the first inner board line none of whose members is built.
-TEST(JudgementFrame, StandInOfOtherLines) {
-    int n = -1;
-    for (int line = 2; line <= 6 && n < 0; ++line) {
-        bool built = false;
-        for (int m = line * 4; m < line * 4 + 4; ++m)
-            built = built || dc::jm::plan_of(m, dc::Red) || dc::jm::plan_of(m, dc::Black);
-        if (!built) n = line * 4;
-    }
-    if (n < 0) GTEST_SKIP() << "every inner board line is built";
-    auto button = [](int m) { return std::string(m < 10 ? "chess0" : "chess") + std::to_string(m); };
-    run_cases({
-        {"the computer's threatened piece decides nothing",
-         n + 1,
-         {{n + 1, oS}, {n - 3, eJ}},
-         {{"P_Pao_Kill_1", n + 1}},
-         {}},
-        {"the highlight, cannon hits included",
-         n,
-         {{n, oP}, {n + 1, oS}, {n + 2, eS}},
-         {{kSide, 1}},
-         {button(n - 4), button(n + 2), button(n + 4)},
-         dc::kNone,
-         {},
-         true},
-        {"an enemy code on n: no highlight", n, {{n, eP}}, {{kSide, 1}}, {}, dc::kNone, {}, true},
-        {"banned",
-         n + 2,
-         {{n + 2, oB}},
-         {{kBan, n + 2}},
-         {"log:電腦被禁手了--JM_" + std::to_string(n + 2) + "--"},
-         dc::kNone,
-         {},
-         true},
     });
 }
 

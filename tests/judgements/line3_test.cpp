@@ -25,14 +25,10 @@ Case selected(std::string what, int n, std::vector<Piece> board, Calls calls,
 
 TEST(LineThree, EntryHighlightAndOptionScans) {
     run_cases({
-        {"the computer's banned piece: the log line only",
-         14,
-         {{14, oS}, {13, eJ}},
-         {{"Chess_Cant_Move", 14}, {kKill, 14}},
-         {"log:電腦被禁手了--JM_14--"},
-         dc::kNone,
-         {},
-         true},
+        jm("the computer's banned piece: the log line only", 14, {{14, oS}, {13, eJ}})
+            .set({{"Chess_Cant_Move", 14}, {kKill, 14}})
+            .expect({"log:電腦被禁手了--JM_14--"})
+            .on_players_turn(),
         selected("general: a hidden cannon and an empty square, not a soldier nor its own elephant", 14,
                  {{14, oJ}, {10, eP, kDown}, {15, eB}, {18, oX}}, {"chess10", "chess13"}),
         selected("advisor: never the enemy general", 13, {{13, oS}, {9, eJ}},
@@ -286,15 +282,12 @@ TEST(LineThree, CannonRays) {
         make("on 15 the line ray has no square behind: a cannon on 14 changes nothing", 15,
              {{15, oP}, {14, eP}, {13, eC}}, {{kCannon1, 14}},
              Calls{"Can_Att_RC_13"} + each("Pao_Move_", {11, 14, 19})),
-        {"the human's cannon on 15: empty neighbours, every hit, the player-cannon lists",
-         15,
-         {{15, oP}, {14, oS}, {12, eC}, {7, eM, kDown}, {3, eX, kDown}, {23, oM}, {31, eB}},
-         player,
-         Calls{"chess11", "chess19", "chess03"} + target(3) + covers({13}) + Calls{"chess12"} + target(12) +
-             covers({27}) + Calls{"chess31"} + target(31),
-         dc::kNone,
-         {},
-         true},
+        jm("the human's cannon on 15: empty neighbours, every hit, the player-cannon lists", 15,
+           {{15, oP}, {14, oS}, {12, eC}, {7, eM, kDown}, {3, eX, kDown}, {23, oM}, {31, eB}})
+            .set(player)
+            .expect(Calls{"chess11", "chess19", "chess03"} + target(3) + covers({13}) + Calls{"chess12"} +
+                    target(12) + covers({27}) + Calls{"chess31"} + target(31))
+            .on_players_turn(),
     });
 }
 

@@ -58,8 +58,7 @@ TEST(Symmetry, MirroredPositionsMakeTheSameCalls) {
     for (int n = 0; n < dc::kSquares; ++n)
         for (int k = dc::Jiang; k <= dc::Bing; ++k) {
             if (!symmetric(n, k + 8)) continue;
-            const int trials = dc::jm::plan_of(n, dc::Red) ? 250 : 10;  // the stand-in is simple
-            for (int trial = 0; trial < trials; ++trial) {
+            for (int trial = 0; trial < 250; ++trial) {
                 const Case c = positions.make(n, Kind(k));
                 int back_target = 0, red_target = 0;
                 const auto back = trace_of(c, false, &back_target);

@@ -260,4 +260,22 @@ TEST(RegistryTest, CallsFamiliesRoutinesAndFields) {
     EXPECT_EQ(std::get<bool>(f->get(*c)), true);
 }
 
+// A name registered twice keeps its first registration, and the refusal names it.
+TEST(RegistryTest, RefusesANameItAlreadyHolds) {
+    plat::Registry reg;
+    reg.op<Counter>("Bump", &Counter::Bump);
+    reg.op_fn<Counter>("Bump", [](Counter& c) { c.n += 10; });
+    reg.field<Counter>("flag", &Counter::flag);
+    reg.field<Counter>("flag", &Counter::flag);
+    ASSERT_EQ(reg.errors().size(), 2u);
+    EXPECT_EQ(reg.errors()[0], "operation \"Counter::Bump\" is registered twice");
+    EXPECT_EQ(reg.errors()[1], "field \"Counter::flag\" is registered twice");
+    Engine e;
+    e.add_scene({"s", {}, {{"", [](Engine&) { return std::make_unique<Counter>(); }}}});
+    e.load_scene_now("s");
+    std::string err;
+    EXPECT_TRUE(reg.call(e, "Counter::Bump", &err));
+    EXPECT_EQ(e.find_behaviour<Counter>()->n, 1);
+}
+
 }  // namespace

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "ai/driver/blackboard.h"
 #include "ai/evaluators/ChessAttribute.h"
 #include "core/GP2_GM.h"
 #include "scenes/scenes.h"
@@ -18,21 +19,9 @@ constexpr int N = dc::kNone;
 constexpr int kFamilies = static_cast<int>(Family::FAMILY_NB);
 constexpr const char* kBanLine = "上一手從該位子移動過來_被禁止走回頭路了";
 using Flag = bool GP2_GM::*;
-// Plain functions rather than member-function pointers: GCC's sanitizers misreport calls through those.
-using Recorder = void (*)(GP2_GM&, int);
-
-constexpr std::array<Recorder, kFamilies> kRecorderOf = {
-    [](GP2_GM& g, int n) { g.Can_Att_RC(n); },     [](GP2_GM& g, int n) { g.Can_Run_RC(n); },
-    [](GP2_GM& g, int n) { g.Can_Move_RC(n); },    [](GP2_GM& g, int n) { g.Can_TwoMove_RC(n); },
-    [](GP2_GM& g, int n) { g.Can_KillDie_RC(n); }, [](GP2_GM& g, int n) { g.Can_GoDie_RC(n); },
-};
 // A square each family accepts: the trade and capture families take occupied squares, the
 // move families empty ones.
 constexpr std::array<int, kFamilies> kAcceptedCode = {10, 10, 8, 8, 10, 8};
-
-constexpr std::array<Flag, 8> kFlags = {&GP2_GM::Jiang_RC, &GP2_GM::Shi_RC,  &GP2_GM::Xiang_RC,
-                                        &GP2_GM::Che_RC,   &GP2_GM::Ma_RC,   &GP2_GM::Pao_RC,
-                                        &GP2_GM::Bing1_RC, &GP2_GM::Bing2_RC};
 
 class Recorders : public ::testing::Test {
 protected:
@@ -53,16 +42,11 @@ protected:
 
     // An empty blackboard over a full board, with no last move.
     void clear() {
-        for (int f = 0; f < kFamilies; ++f)
-            for (int k = 1; k <= 15; ++k)
-                for (int i = 1; i <= 4; ++i) set(key::candidate(Family(f), k, i), N);
-        for (int k = 1; k <= 15; ++k) set(key::Com_AttCode(k), N);
-        for (int i = 1; i <= 4; ++i) set(key::P_Pao_Kill(i), N);
-        for (int i = 1; i <= 10; ++i) set(key::P_Pao_baohu(i), N);
+        dc::reset_blackboard(e.store());
         for (int n = 0; n < dc::kSquares; ++n) set(key::chessID(n), 2);
         set(key::Last_Chess, N);
         set(key::Last_PL, N);
-        for (Flag f : kFlags) gm->*f = false;
+        for (Flag f : GP2_GM::kPairFlags) gm->*f = false;
         e.log().clear();
     }
 
@@ -80,28 +64,19 @@ protected:
     std::vector<std::array<int, 3>> written() {
         std::vector<std::array<int, 3>> w;
         for (int f = 0; f < kFamilies; ++f)
-            for (int k = 1; k <= 15; ++k)
-                for (int i = 1; i <= 4; ++i)
+            for (int k = 1; k <= dc::kAttackerSlots; ++k)
+                for (int i = 1; i <= dc::kListEntries; ++i)
                     if (get(key::candidate(Family(f), k, i)) != N) w.push_back({f, k, i});
         return w;
     }
 
     // Sets the flag and attacker slots the type scans set while the piece of `slot` is judged.
     void judge_slot(int slot) {
-        struct Pair {
-            Flag flag;
-            int first, second;
-        };
-        static constexpr Pair kPairs[] = {{&GP2_GM::Pao_RC, 1, 2},     {&GP2_GM::Shi_RC, 3, 4},
-                                          {&GP2_GM::Xiang_RC, 5, 6},   {&GP2_GM::Jiang_RC, 7, 7},
-                                          {&GP2_GM::Che_RC, 8, 9},     {&GP2_GM::Ma_RC, 10, 11},
-                                          {&GP2_GM::Bing1_RC, 12, 13}, {&GP2_GM::Bing2_RC, 14, 15}};
-        for (const Pair& p : kPairs)
-            if (slot == p.first || slot == p.second) {
-                gm->*p.flag = true;
-                set(key::Com_AttCode(p.first), 30);
-                if (slot == p.second) set(key::Com_AttCode(p.second), 31);
-            }
+        const dc::Pair pair = dc::pair_of_slot(slot);
+        const dc::SlotPair& p = dc::kPairs[pair];
+        gm->*GP2_GM::kPairFlags[pair] = true;
+        set(key::Com_AttCode(p.first), 30);
+        if (slot == p.second || p.second == 0) set(key::Com_AttCode(slot), 31);
     }
 
     std::vector<std::string> log_lines() {
@@ -158,7 +133,7 @@ TEST_F(Recorders, RecordingSlotFromFlagsAndAttackerSlots) {
             set(key::chessID(n), kAcceptedCode[f]);
             for (Flag flag : c.flags) gm->*flag = true;
             for (auto [slot, sq] : c.slots) set(key::Com_AttCode(slot), sq);
-            kRecorderOf[f](*gm, n);
+            gm->record(Family(f), n);
             if (c.slot == 0) {
                 EXPECT_TRUE(written().empty());
                 EXPECT_TRUE(log_lines().empty());
@@ -205,10 +180,10 @@ TEST_F(Recorders, EntryGuardsAndKindChecks) {
         SCOPED_TRACE(std::string(key::family_stem(c.family)) + " code " + std::to_string(c.code) +
                      (c.recorded ? " recorded" : " refused"));
         clear();
-        for (int k = 1; k <= 15; ++k) set(key::Com_AttCode(k), k);
+        for (int k = 1; k <= dc::kAttackerSlots; ++k) set(key::Com_AttCode(k), k);
         set(key::chessID(n), c.code);
         for (Flag flag : c.flags) gm->*flag = true;
-        kRecorderOf[static_cast<int>(c.family)](*gm, n);
+        gm->record(c.family, n);
         EXPECT_EQ(written().size(), c.recorded ? 1u : 0u);
         if (!c.recorded) {
             EXPECT_TRUE(log_lines().empty());
@@ -252,7 +227,7 @@ TEST_F(Recorders, ReturnBanOfTheApproachMoves) {
         set(key::chessID(c.n), c.code);
         if (c.flag) gm->*c.flag = true;
         if (c.slots)
-            for (int k = 1; k <= 15; ++k) set(key::Com_AttCode(k), k);
+            for (int k = 1; k <= dc::kAttackerSlots; ++k) set(key::Com_AttCode(k), k);
         call("Can_Move_RC_" + std::to_string(c.n));
         switch (c.outcome) {
             case Banned:
@@ -276,7 +251,7 @@ TEST_F(Recorders, ReturnBanOfTheApproachMoves) {
             set(key::Last_PL, c.last_pl);
             set(key::chessID(c.n), 8);
             gm->*c.flag = true;
-            for (int k = 1; k <= 15; ++k) set(key::Com_AttCode(k), k);
+            for (int k = 1; k <= dc::kAttackerSlots; ++k) set(key::Com_AttCode(k), k);
             call(other + std::to_string(c.n));
             EXPECT_EQ(written().size(), 1u) << other;
         }
@@ -330,7 +305,7 @@ TEST_F(Recorders, LogLinesFollowTheSquaresLogGroup) {
         set(key::chessID(c.n), kAcceptedCode[f]);
         judge_slot(c.slot);
         set_list(c.family, c.slot, c.before);
-        kRecorderOf[f](*gm, c.n);
+        gm->record(Family(f), c.n);
         EXPECT_EQ(log_lines(), c.line ? std::vector<std::string>{c.line} : std::vector<std::string>{});
     }
 }
@@ -346,11 +321,11 @@ TEST_F(Recorders, SecondCannonRuleComparesTheSameFamilyOnly) {
             set(key::chessID(n), kAcceptedCode[f]);
             for (auto [hf, hslot] : holding_n) set(key::candidate(hf, hslot, 1), n);
             judge_slot(slot);
-            kRecorderOf[f](*gm, n);
+            gm->record(Family(f), n);
         };
         record(2, {{fam, 1}});
         EXPECT_EQ(list(fam, 2), (std::array<int, 4>{N, n, N, N}));
-        kRecorderOf[f](*gm, n);
+        gm->record(Family(f), n);
         EXPECT_EQ(list(fam, 2), (std::array<int, 4>{N, n, N, n}));
         EXPECT_EQ(list(fam, 1), (std::array<int, 4>{n, N, N, N}));
 
@@ -364,8 +339,8 @@ TEST_F(Recorders, SecondCannonRuleComparesTheSameFamilyOnly) {
 
 TEST_F(Recorders, SquareOutsideTheBoardIsLoggedAndIgnored) {
     judge_slot(3);
-    gm->Can_Run_RC(32);
-    gm->Can_Att_RC(-1);
+    gm->record(Family::Run, 32);
+    gm->record(Family::Att, -1);
     EXPECT_TRUE(written().empty());
     EXPECT_EQ(log_lines().size(), 2u);
 }

@@ -1,0 +1,84 @@
+#pragma once
+// The computer's attacker slots 1..15, the one table of which kind holds which slot. A type scan
+// puts the computer's face-up pieces of a kind into the slots of its pairs in order (entry i of the
+// kind's location list takes slot first_slot(kind) + i - 1); every slot has a candidate list of four
+// entries per family. Everything else about slots (the kind of a slot, the first slot of a kind,
+// the key tables) is derived from kPairs.
+
+#include <array>
+#include <cstdint>
+
+#include "core/board.h"
+
+namespace dc {
+
+constexpr int kAttackerSlots = 15;
+constexpr int kListEntries = 4;  // entries of one slot's candidate list
+
+// The slots of one pair; the general's slot 7 stands alone (second 0).
+struct SlotPair {
+    Kind kind;
+    int8_t first;
+    int8_t second;
+};
+
+// In the order the current-kind flags are tested (Pao_RC, Shi_RC, ..., Bing1_RC, Bing2_RC).
+enum Pair : uint8_t {
+    PairPao,
+    PairShi,
+    PairXiang,
+    PairJiang,
+    PairChe,
+    PairMa,
+    PairBing1,
+    PairBing2,
+    PAIR_NB
+};
+
+inline constexpr std::array<SlotPair, PAIR_NB> kPairs = {{
+    {Pao, 1, 2},
+    {Shi, 3, 4},
+    {Xiang, 5, 6},
+    {Jiang, 7, 0},
+    {Che, 8, 9},
+    {Ma, 10, 11},
+    {Bing, 12, 13},  // the first soldier pair
+    {Bing, 14, 15},  // the second
+}};
+
+// The pair that holds slot s (1..15); PAIR_NB for another s.
+constexpr Pair pair_of_slot(int s) {
+    if (s < 1 || s > kAttackerSlots) return PAIR_NB;
+    for (int p = 0; p < PAIR_NB; ++p)
+        if (kPairs[p].first == s || kPairs[p].second == s) return Pair(p);
+    return PAIR_NB;
+}
+constexpr Kind kind_of_slot(int s) {
+    const Pair p = pair_of_slot(s);
+    return p == PAIR_NB ? NoKind : kPairs[p].kind;
+}
+// The first pair of a kind (the soldiers' first pair), and its first slot.
+constexpr Pair first_pair(Kind k) {
+    for (int p = 0; p < PAIR_NB; ++p)
+        if (kPairs[p].kind == k) return Pair(p);
+    return PAIR_NB;
+}
+constexpr int first_slot(Kind k) {
+    const Pair p = first_pair(k);
+    return p == PAIR_NB ? 0 : kPairs[p].first;
+}
+
+static_assert(
+    [] {
+        for (int s = 1; s <= kAttackerSlots; ++s) {
+            int holders = 0;
+            for (const SlotPair& p : kPairs) holders += (p.first == s) + (p.second == s);
+            if (holders != 1) return false;
+        }
+        return true;
+    }(),
+    "every attacker slot belongs to exactly one pair");
+static_assert(first_slot(Pao) == 1 && first_slot(Jiang) == 7 && first_slot(Bing) == 12);
+static_assert(kind_of_slot(14) == Bing && kind_of_slot(7) == Jiang && kind_of_slot(0) == NoKind);
+
+}  // namespace dc
