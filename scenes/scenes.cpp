@@ -7,11 +7,11 @@
 namespace game {
 
 void register_settings(plat::Settings& s) {
-    s.set_default("scenes.menu", "menu");
-    s.set_default("scenes.game", "game");
-    s.set_default("scenes.transition_time", "3");
+    s.set_choice("scenes.menu", "menu", {"menu", "game"});
+    s.set_choice("scenes.game", "game", {"menu", "game"});
+    s.set_number("scenes.transition_time", 3, 0, 30);
     s.set_default("ads.game_id", "0000000");
-    s.set_default("ads.countdown", "5");
+    s.set_number("ads.countdown", 5, 0, 60);
     s.set_default("gameservices.app_id", "000000000000");
     s.set_default("store.link", "https://example.invalid/darkchess");
     const char* ids[] = {"CgkIplaceholder-01", "CgkIplaceholder-02", "CgkIplaceholder-03",
@@ -33,15 +33,16 @@ const plat::Registry& registry() {
     return r;
 }
 
-void install(plat::Engine& e, const plat::HostOptions& opt) {
+bool install(plat::Engine& e, const plat::HostOptions& opt) {
     register_settings(e.settings());
-    plat::setup_engine(e, opt);
+    if (!plat::setup_engine(e, opt)) return false;
     e.set_registry(&registry());
     // The stand-in's showings: only the placement between games can be skipped.
     e.ads().set_skippable(AdsCanSkip::kPlacement, true);
     e.ads().set_duration(e.settings().get_double("ads.countdown", 5.0));
     e.add_scene(make_menu_scene(e));
     e.add_scene(make_game_scene(e));
+    return true;
 }
 
 std::string menu_scene(const plat::Engine& e) {

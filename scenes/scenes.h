@@ -14,8 +14,9 @@ void register_settings(plat::Settings& s);
 const plat::Registry& registry();
 
 // Settings defaults, then the host set-up (settings file, store, log), then the registry, the
-// ads configuration and both scenes. The caller then loads the first scene.
-void install(plat::Engine& e, const plat::HostOptions& opt);
+// ads configuration and both scenes. The caller then loads the first scene. False, with nothing
+// installed, when another run holds the data directory.
+bool install(plat::Engine& e, const plat::HostOptions& opt);
 
 // The identifier of leaderboard n (1..5, in the declaration order of LeaderboardIds).
 std::string leaderboard_id(const plat::Engine& e, int n);
