@@ -322,7 +322,7 @@ Totals run(const Options& opt, const std::function<void(const GameResult&)>& eac
     const int64_t window = 4 * static_cast<int64_t>(jobs);
     std::mutex mu;
     std::condition_variable cv;
-    int64_t next = 0, handed = 0;
+    int64_t next = 0, handed = 0, cut = count;
     std::map<int64_t, GameResult> ready;
     auto worker = [&] {
         std::unique_lock lock(mu);
@@ -333,8 +333,14 @@ Totals run(const Options& opt, const std::function<void(const GameResult&)>& eac
             lock.unlock();
             GameResult r = play_game(opt, opt.only >= 0 ? opt.only : static_cast<int>(i));
             lock.lock();
+            // A game the stop cut short (its clock was stopped) is no result; nor is any after it.
+            if (plat::stop_requested()) {
+                cut = std::min(cut, i);
+                cv.notify_all();
+                return;
+            }
             ready.emplace(i, std::move(r));
-            while (!ready.empty() && ready.begin()->first == handed) {
+            while (!ready.empty() && ready.begin()->first == handed && handed < cut) {
                 auto node = ready.extract(ready.begin());
                 if (each) each(node.mapped());
                 t.add(node.mapped());

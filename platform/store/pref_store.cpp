@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
+#include <cstring>
 #include <deque>
 #include <mutex>
 #include <system_error>
@@ -137,11 +139,28 @@ bool is_busy(int rc) {
     return rc == SQLITE_BUSY || rc == SQLITE_LOCKED;
 }
 
-// What SQLite said about the last call, never the empty "not an error".
+// What SQLite said about the last call, never the empty "not an error", with the system's word.
 std::string reason(sqlite3* db, int rc) {
     std::string m = db ? sqlite3_errmsg(db) : "";
     if (m.empty() || m == "not an error") m = sqlite3_errstr(rc);
+    if (const int e = db ? sqlite3_system_errno(db) : 0; e != 0)
+        m += std::string(" (") + std::strerror(e) + ")";
     return m;
+}
+
+// A path as an SQLite URI's file name.
+std::string uri_path(const std::string& path) {
+    std::string out;
+    for (const char c : path) {
+        if (c == '%' || c == '?' || c == '#') {
+            char buf[4];
+            std::snprintf(buf, sizeof buf, "%%%02X", static_cast<unsigned char>(c));
+            out += buf;
+        } else {
+            out += c;
+        }
+    }
+    return out;
 }
 
 // Runs `sql` to its first row; the result code of the prepare or of that step, and column 0.
@@ -210,9 +229,13 @@ void PrefStore::report(bool error, const std::string& line) {
     if (log_) log_->write(error ? LogLevel::Error : LogLevel::Info, "store: " + line);
 }
 
-PrefStore::Opened PrefStore::open_db(int wait_ms, std::string& why) {
+PrefStore::Opened PrefStore::open_db(int wait_ms, std::string& why, bool read_only) {
     sqlite3* db = nullptr;
-    int rc = sqlite3_open_v2(path_.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    // Read-only, a medium that cannot be written is read without the WAL's shared memory file.
+    const std::string uri = "file:" + uri_path(path_.string()) + "?mode=ro&immutable=1";
+    int rc = read_only
+                 ? sqlite3_open_v2(uri.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr)
+                 : sqlite3_open_v2(path_.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     if (rc != SQLITE_OK) {
         why = reason(db, rc);
         sqlite3_close(db);
@@ -243,14 +266,17 @@ PrefStore::Opened PrefStore::open_db(int wait_ms, std::string& why) {
         why = "a database of another program: its table \"prefs\" is not this game's";
         return Opened::Unusable;
     }
+    if (shape == Shape::Missing && read_only) return give_up(Opened::Failed, SQLITE_READONLY);
     if (shape == Shape::Missing) {
         rc = sqlite3_exec(db, kSchema, nullptr, nullptr, nullptr);
         if (is_busy(rc)) return give_up(Opened::Busy, rc);
         if (rc != SQLITE_OK) return give_up(Opened::Failed, rc);
     }
-    // Kept as it is when another connection or a read-only file does not allow the change.
-    exec(db, "PRAGMA journal_mode=WAL");
-    exec(db, "PRAGMA synchronous=NORMAL");
+    if (!read_only) {
+        // Kept as it is when another connection or a read-only file does not allow the change.
+        exec(db, "PRAGMA journal_mode=WAL");
+        exec(db, "PRAGMA synchronous=NORMAL");
+    }
     db_ = db;
     return Opened::Ok;
 }
@@ -293,6 +319,17 @@ bool PrefStore::open(const std::filesystem::path& path, Log& log) {
         report(true, p + " is unreadable (" + why + "); moved it to " + aside.string() +
                          " and started a fresh store");
         o = open_db(kOpenWaitMs, why);
+    }
+    if (o == Opened::Failed && std::filesystem::is_regular_file(path, ec)) {
+        // Unwritable where it lies (a read-only or full disk): the progress is still read.
+        std::string ro_why;
+        if (open_db(kOpenWaitMs, ro_why, true) == Opened::Ok && attach(Opened::Ok, ro_why, true)) {
+            failing_ = true;
+            last_error_ = why;
+            report(true, "cannot write " + p + ": " + why +
+                             "; its progress is read, this run's changes are not kept");
+            return true;
+        }
     }
     if (!attach(o, why, true)) return false;
     if (sqlite3_db_readonly(db_, "main") == 1) {

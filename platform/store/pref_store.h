@@ -131,7 +131,8 @@ private:
     }
     enum class Opened : uint8_t { Ok, Busy, Unusable, Failed };
     // Opens and checks the database at path_, waiting at most `wait_ms` for a lock; db_ when Ok.
-    Opened open_db(int wait_ms, std::string& why);
+    // `read_only` reads a file that cannot be opened for writing, as it stands.
+    Opened open_db(int wait_ms, std::string& why, bool read_only = false);
     // Takes open_db's outcome: reads the rows (with the keys changed in memory kept unless
     // `first`), or leaves reopen_ set when another program holds a lock, or goes on in memory.
     // Says every failure, a lock only when `first`. True when the database is open and read.
@@ -150,7 +151,7 @@ private:
     Log* log_ = nullptr;
     std::filesystem::path path_;
     // At start a moment's wait lets another program's brief write finish.
-    static constexpr int kOpenWaitMs = 100;
+    static constexpr int kOpenWaitMs = 1000;
     // Waiting for a lock held elsewhere at open: retried by flush().
     bool reopen_ = false;
     // A failed write has been said; the next success says so too.

@@ -118,12 +118,16 @@ bool malformed(std::string_view l) {
 char* read_line(char* str, int num, void* stream) {
     auto* st = static_cast<LoadState*>(stream);
     st->text.clear();
-    size_t length = 0;
+    size_t length = 0;  // without the line's end
+    bool ended = false;
     int c;
     while ((c = std::fgetc(st->in)) != EOF) {
-        ++length;
         if (st->text.size() < static_cast<size_t>(num)) st->text.push_back(static_cast<char>(c));
-        if (c == '\n') break;
+        if (c == '\n') {
+            ended = true;
+            break;
+        }
+        ++length;
     }
     if (c == EOF && std::ferror(st->in)) st->read_error = true;
     if (length == 0) return nullptr;
