@@ -347,6 +347,7 @@ bool PrefStore::attach(Opened o, std::string why, bool first) {
         rc = load_all(!first);
         if (rc == SQLITE_DONE) {
             sqlite3_busy_timeout(db_, 0);  // a frame never waits for the store
+            reopen_ = false;
             return true;
         }
         why = reason(db_, rc);

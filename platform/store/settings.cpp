@@ -143,7 +143,7 @@ char* read_line(char* str, int num, void* stream) {
         st->skip("malformed line");
         l = {};
     }
-    std::memcpy(str, l.data(), l.size());
+    if (!l.empty()) std::memcpy(str, l.data(), l.size());
     str[l.size()] = '\n';
     str[l.size() + 1] = '\0';
     return str;
