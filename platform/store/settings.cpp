@@ -130,13 +130,13 @@ char* read_line(char* str, int num, void* stream) {
         ++length;
     }
     if (c == EOF && std::ferror(st->in)) st->read_error = true;
-    if (length == 0) return nullptr;
+    if (length == 0 && !ended) return nullptr;
     ++st->line;
     std::string_view l(st->text);
+    if (ended && l.size() == length + 1) l.remove_suffix(1);
     // Room for the line, its '\r', '\n' and the terminating zero.
-    const size_t content = l.ends_with('\n') ? length - 1 : length;
-    if (content + 3 > static_cast<size_t>(num)) {
-        st->skip("a line of " + std::to_string(content) + " bytes, longer than the " +
+    if (length + 3 > static_cast<size_t>(num)) {
+        st->skip("a line of " + std::to_string(length) + " bytes, longer than the " +
                  std::to_string(num - 3) + " a line may hold");
         l = {};
     } else if (malformed(l)) {

@@ -126,7 +126,7 @@ TEST(SettingsValues, LongLinesAreReportedOnceWithTheirNumbersAndNothingIsCut) {
         SCOPED_TRACE(c.name);
         Loaded l;
         const std::string link = "link = https://x.test/" + std::string(c.length, 'a');
-        load(l, "[store]\n" + link + "\nbroken line\n[ads]\ngame_id = 7\n");
+        load(l, "[store]\n" + link + "\nbroken line\n\n[ads]\ngame_id = 7\n");
         const auto w = warnings(l.log);
         ASSERT_EQ(w.size(), 2u) << (w.empty() ? "" : w[0]);
         EXPECT_NE(w[0].find(l.file + ":2: a line of " + std::to_string(link.size()) + " bytes"),
