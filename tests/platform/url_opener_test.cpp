@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
@@ -11,6 +12,7 @@
 #include <fstream>
 #include <sstream>
 #include <thread>
+#include <vector>
 
 #include "platform/services/log.h"
 #include "platform/services/url_opener.h"
@@ -25,7 +27,8 @@ TEST(UrlOpener, OnlyHttpLinksReachXdgOpenAsOneArgumentAndTheChildIsReaped) {
     const fs::path args = dir / "args";
     {
         std::ofstream script(dir / "xdg-open");
-        script << "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done >> '" << args.string() << "'\n";
+        // One line a call: the number of arguments, then the first.
+        script << "#!/bin/sh\nprintf '%s %s\\n' \"$#\" \"$1\" >> '" << args.string() << "'\n";
     }
     fs::permissions(dir / "xdg-open", fs::perms::owner_all);
     const std::string old_path = std::getenv("PATH") ? std::getenv("PATH") : "";
@@ -50,11 +53,11 @@ TEST(UrlOpener, OnlyHttpLinksReachXdgOpenAsOneArgumentAndTheChildIsReaped) {
         {"https://x.test/\n--help", false},
         {"", false},
     };
-    std::string want;
+    std::vector<std::string> want;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.url);
         EXPECT_EQ(urls.open(c.url), c.opened);
-        if (c.opened) want += std::string(c.url) + "\n";
+        if (c.opened) want.push_back(std::string("1 ") + c.url);
     }
     EXPECT_EQ(urls.opened().size(), std::size(cases)) << "every request is recorded";
     size_t refusals = 0;
@@ -66,15 +69,16 @@ TEST(UrlOpener, OnlyHttpLinksReachXdgOpenAsOneArgumentAndTheChildIsReaped) {
     sigaction(SIGCHLD, nullptr, &sa);
     EXPECT_NE(sa.sa_handler, SIG_IGN) << "SIGCHLD is left as it was";
     // Both children end and are reaped: no zombie is left for the game.
-    std::string got;
+    std::vector<std::string> got;
     for (int i = 0; i < 100; ++i) {
+        got.clear();
         std::ifstream in(args);
-        std::stringstream ss;
-        ss << in.rdbuf();
-        got = ss.str();
+        for (std::string line; std::getline(in, line);) got.push_back(line);
         if (got.size() >= want.size() && waitpid(-1, nullptr, WNOHANG) == -1) break;
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
+    std::sort(got.begin(), got.end());
+    std::sort(want.begin(), want.end());
     EXPECT_EQ(got, want) << "each link is one argument, nothing before it";
     EXPECT_EQ(waitpid(-1, nullptr, WNOHANG), -1) << "no child left to reap";
     setenv("PATH", old_path.c_str(), 1);
