@@ -1,16 +1,20 @@
 // darkchess: the game in a window, or one picture of it rendered offscreen.
 #include <CLI/CLI.hpp>
 
+#include <climits>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <optional>
 #include <string>
 
+#include "app/cli_checks.h"
 #include "core/board.h"
 #include "core/keys.h"
 #include "core/names.h"
 #include "platform/backends/sdl/autoplay.h"
 #include "platform/backends/sdl/window.h"
+#include "platform/engine/stop.h"
 #include "scenes/scenes.h"
 
 namespace {
@@ -63,6 +67,10 @@ int screenshot(plat::Engine& e, const Options& o) {
         plat::sdl::select_a_piece(view, o.seed.value_or(1), face_up);
     }
     view.advance(o.after);
+    if (plat::stop_requested()) {
+        std::fprintf(stderr, "darkchess: stopped by signal %d; no picture written\n", plat::stop_signal());
+        return plat::stopped_status(plat::stop_signal());
+    }
     view.draw();
     std::string err;
     if (!view.save_png(*o.screenshot, &err)) {
@@ -78,17 +86,18 @@ int main(int argc, char** argv) {
     Options o;
     CLI::App app{"Chinese dark chess against the computer, in a window."};
     app.add_option("--data-dir", o.data_dir, "where the store, settings.ini and the log live");
-    app.add_option("--seed", o.seed, "seed of every random draw, the deal's included");
+    app.add_option("--seed", o.seed, "seed of every random draw, the deal's included")
+        ->check(cli::whole<uint64_t>(0, UINT64_MAX));
     auto* shot = app.add_option("--screenshot", o.screenshot, "render offscreen, write this PNG and exit");
-    app.add_option("--after", o.after, "seconds of game time before the picture (default 0)")
+    app.add_option("--after", o.after, "seconds of game time before the picture (default 0, at most 3600)")
         ->needs(shot)
-        ->check(CLI::NonNegativeNumber);
+        ->check(cli::seconds(3600));
     app.add_option("--scene", o.scene, "the scene to picture (default menu)")
         ->needs(shot)
         ->check(CLI::IsMember({"menu", "game"}));
     app.add_option("--moves", o.moves, "actions the player's side makes first, tapping at random (default 0)")
         ->needs(shot)
-        ->check(CLI::NonNegativeNumber);
+        ->check(cli::whole(0, INT_MAX));
     app.add_flag("--select", o.select, "then select one of the player's pieces that has somewhere to go")
         ->needs(shot);
     CLI11_PARSE(app, argc, argv);
@@ -103,7 +112,10 @@ int main(int argc, char** argv) {
         host.data_dir = *o.data_dir;
     else if (!o.screenshot)
         host.data_dir = plat::default_data_dir();
-    game::install_for_player(e, host);
+    host.echo_errors = true;
+    // The window's own loop hears SIGINT and SIGTERM through SDL; a picture asks between frames.
+    if (o.screenshot) plat::install_stop_handlers();
+    if (!game::install_for_player(e, host)) return 1;
 
     if (!o.screenshot) return plat::sdl::run_window(e, screen_config(e, host.data_dir), game::menu_scene(e));
     const std::string scene = o.scene == "game" ? game::game_scene(e) : game::menu_scene(e);

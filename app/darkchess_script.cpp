@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "app/script/runner.h"
+#include "platform/engine/stop.h"
 
 int main(int argc, char** argv) {
     CLI::App app{"Runs darkchess scenario files headless and checks what the game did."};
@@ -15,5 +16,6 @@ int main(int argc, char** argv) {
         int rc = app.exit(e);
         return rc == 0 ? 0 : 2;
     }
+    plat::install_stop_handlers();
     return script::run_files(files, script::default_options(std::cout, std::cerr));
 }

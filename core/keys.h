@@ -99,6 +99,11 @@ inline Key player_loc(int kind, int i) {
 // A name with a decimal number appended, for the families above.
 std::string numbered(const char* stem, int n);
 
+// The ranges the stored counters and scores are read into: a hand-edited store cannot make the
+// game's arithmetic overflow. The game itself never comes near the top.
+inline constexpr int kStoredMax = 1'000'000'000;
+inline constexpr plat::KeyRange kCounter{0, kStoredMax};
+
 // ---- game core ----
 inline const Key chessclose = Key::of("chessclose");
 inline const Key RedOrBack = Key::of("RedOrBack");
@@ -110,13 +115,13 @@ inline const Key Old_PL = Key::of("Old_PL");
 inline const Key ComOnAtt = Key::of("ComOnAtt");
 inline const Key DeatChess = Key::of("DeatChess");
 inline const Key Last_Hand = Key::of("Last_Hand");
-inline const Key Step_OnNow = Key::of("Step_OnNow");
-inline const Key Open_OnNow = Key::of("Open_OnNow");
-inline const Key KongBu8 = Key::of("KongBu8");
+inline const Key Step_OnNow = Key::of("Step_OnNow", kCounter);
+inline const Key Open_OnNow = Key::of("Open_OnNow", kCounter);
+inline const Key KongBu8 = Key::of("KongBu8", kCounter);
 inline const Key P_live_SC_IN = Key::of("P_live_SC_IN");
 inline const Key Kill_sc_rc = Key::of("Kill_sc_rc");
-inline const Key playerban = Key::of("playerban");
-inline const Key comban = Key::of("comban");
+inline const Key playerban = Key::of("playerban", kCounter);
+inline const Key comban = Key::of("comban", kCounter);
 inline const Key RC_Ban_P = Key::of("RC_Ban_P");
 inline const Key RC_Ban_C = Key::of("RC_Ban_C");
 inline const Key Lookcode = Key::of("Lookcode");
@@ -128,24 +133,24 @@ inline const Key P_Last_PL = Key::of("P_Last_PL");
 inline const Key Winner = Key::of("Winner");
 
 // ---- front end ----
-inline const Key Player_SC = Key::of("Player_SC");
-inline const Key P_LV_Now = Key::of("P_LV_Now");
-inline const Key ATT_POWER = Key::of("ATT_POWER");
+inline const Key Player_SC = Key::of("Player_SC", kCounter);  // floored at 0 by every rule
+inline const Key P_LV_Now = Key::of("P_LV_Now", {0, 4});      // 0 before the menu first sets it
+inline const Key ATT_POWER = Key::of("ATT_POWER", {0, 9});
 inline const Key Test_Mode = Key::of("Test_Mode");
-inline const Key Time_Lose = Key::of("Time_Lose");
-inline const Key RC_H_manyToplay = Key::of("RC_H_manyToplay");
+inline const Key Time_Lose = Key::of("Time_Lose", kCounter);
+inline const Key RC_H_manyToplay = Key::of("RC_H_manyToplay", kCounter);
 inline const Key kongbu_bt_ct = Key::of("kongbu_bt_ct");
 inline const Key mang_bt_ct = Key::of("mang_bt_ct");
 inline const Key T_kongbu_bt_ct = Key::of("T_kongbu_bt_ct");
 inline const Key T_mang_bt_ct = Key::of("T_mang_bt_ct");
 inline const Key P_live_SC = Key::of("P_live_SC");
 inline const Key Com_live_SC = Key::of("Com_live_SC");
-inline const Key Win_RC = Key::of("Win_RC");
+inline const Key Win_RC = Key::of("Win_RC", kCounter);
 inline const Key lv_lock = Key::of("lv_lock");
 inline const Key Ads_CanSkip_RC = Key::of("Ads_CanSkip_RC");
-inline const Key ShowTheStar = Key::of("ShowTheStar");
-inline const Key F_Time_P = Key::of("F_Time_P");
-inline const Key F_Time_P_Kao = Key::of("F_Time_P_Kao");
+inline const Key ShowTheStar = Key::of("ShowTheStar", {-1, kStoredMax});  // -1: never ask again
+inline const Key F_Time_P = Key::of("F_Time_P", kCounter);
+inline const Key F_Time_P_Kao = Key::of("F_Time_P_Kao", kCounter);
 inline const Key S_ct = Key::of("S_ct");  // text: "true" / "false", the menu music switch
 
 // ---- computer turn driver ----

@@ -10,11 +10,11 @@
 namespace game {
 
 void register_settings(plat::Settings& s) {
-    s.set_default("scenes.menu", "menu");
-    s.set_default("scenes.game", "game");
-    s.set_default("scenes.transition_time", "3");
+    s.set_choice("scenes.menu", "menu", {"menu", "game"});
+    s.set_choice("scenes.game", "game", {"menu", "game"});
+    s.set_number("scenes.transition_time", 3, 0, 30);
     s.set_default("ads.game_id", "0000000");
-    s.set_default("ads.countdown", "5");
+    s.set_number("ads.countdown", 5, 0, 60);
     s.set_default("gameservices.app_id", "000000000000");
     s.set_default("store.link", "https://example.invalid/darkchess");
     const char* ids[] = {"CgkIplaceholder-01", "CgkIplaceholder-02", "CgkIplaceholder-03",
@@ -45,9 +45,9 @@ void exit_on_registry_errors(const plat::Registry& reg, plat::Log& log) {
     std::exit(EXIT_FAILURE);
 }
 
-void install(plat::Engine& e, const plat::HostOptions& opt) {
+bool install(plat::Engine& e, const plat::HostOptions& opt) {
     register_settings(e.settings());
-    plat::setup_engine(e, opt);
+    if (!plat::setup_engine(e, opt)) return false;
     exit_on_registry_errors(registry(), e.log());
     e.set_registry(&registry());
     // The stand-in's showings: only the placement between games can be skipped.
@@ -55,12 +55,13 @@ void install(plat::Engine& e, const plat::HostOptions& opt) {
     e.ads().set_duration(e.settings().get_double("ads.countdown", 5.0));
     e.add_scene(make_menu_scene(e));
     e.add_scene(make_game_scene(e));
+    return true;
 }
 
-void install_for_player(plat::Engine& e, plat::HostOptions opt) {
+bool install_for_player(plat::Engine& e, plat::HostOptions opt) {
     e.set_keep_events(false);
     opt.log_file = opt.data_dir.has_value();
-    install(e, opt);
+    return install(e, opt);
 }
 
 std::string menu_scene(const plat::Engine& e) {

@@ -18,12 +18,13 @@ const plat::Registry& registry();
 void exit_on_registry_errors(const plat::Registry& reg, plat::Log& log);
 
 // Settings defaults, then the host set-up (settings file, store, log), then the registry (checked
-// as above), the ads configuration and both scenes. The caller then loads the first scene.
-void install(plat::Engine& e, const plat::HostOptions& opt);
+// as above), the ads configuration and both scenes. The caller then loads the first scene. False,
+// with nothing installed, when another run holds the data directory.
+bool install(plat::Engine& e, const plat::HostOptions& opt);
 
 // The game as a player runs it: `install`, with the log file beside the store when there is a data
 // directory, and no log line, sound or trigger kept in memory over a long session.
-void install_for_player(plat::Engine& e, plat::HostOptions opt);
+bool install_for_player(plat::Engine& e, plat::HostOptions opt);
 
 // The identifier of leaderboard n (1..5, in the declaration order of LeaderboardIds).
 std::string leaderboard_id(const plat::Engine& e, int n);

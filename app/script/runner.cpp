@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
@@ -9,6 +10,7 @@
 #include <sstream>
 
 #include "platform/engine/registry.h"
+#include "platform/engine/stop.h"
 #include "scenes/scenes.h"
 
 namespace script {
@@ -116,6 +118,7 @@ public:
         }
         for (auto& [n, toks] : lines) {
             line_ = n;
+            if (plat::stop_requested()) fail("stopped by signal " + std::to_string(plat::stop_signal()));
             execute(toks);
             const std::string& draw_err = engine_->random().script_error();
             if (!draw_err.empty()) fail(draw_err);
@@ -156,6 +159,19 @@ private:
         return t.text;
     }
 
+    // A file's waits and frames add up to at most this much game time: a slip of the finger
+    // (`wait 1e12`) is refused instead of running for days.
+    static constexpr double kMaxGameSeconds = 24 * 60 * 60;
+    void spend(double seconds) {
+        planned_ += seconds;
+        if (planned_ > kMaxGameSeconds) {
+            char buf[64];
+            std::snprintf(buf, sizeof buf, "%g", planned_);
+            fail("a scenario runs at most 86400 s (one day) of game time; this line takes it to " +
+                 std::string(buf) + " s");
+        }
+    }
+
     static void arity(const std::vector<Token>& t, size_t n) {
         if (t.size() != n)
             fail("\"" + t[0].text +
@@ -190,10 +206,12 @@ private:
             to_word(t[1]);
         } else if (c == "wait") {
             arity(t, 2);
-            to_seconds(t[1]);
+            spend(to_seconds(t[1]));
         } else if (c == "frames") {
             arity(t, 2);
-            if (to_int(t[1]) < 0) fail("frames must not be negative");
+            const int n = to_int(t[1]);
+            if (n < 0) fail("frames must not be negative");
+            spend(n * plat::Engine::kFrame);
         } else if (c == "ads") {
             arity(t, 4);
             const std::string& what = to_word(t[1]);
@@ -399,7 +417,7 @@ private:
         } else if (c == "wait") {
             e.advance(to_seconds(t[1]));
         } else if (c == "frames") {
-            for (int i = to_int(t[1]); i > 0; --i) e.frame();
+            for (int i = to_int(t[1]); i > 0 && !plat::stop_requested(); --i) e.frame();
         } else if (c == "ads") {
             if (t[1].text == "ready")
                 e.ads().script_ready(t[2].text, to_bool(t[3]));
@@ -546,6 +564,7 @@ private:
     Totals& totals_;
     std::unique_ptr<plat::Engine> engine_;
     int line_ = 0;
+    double planned_ = 0;  // game time of the file's waits and frames, summed as its syntax is checked
     size_t log_cur_ = 0, sound_cur_ = 0, stop_cur_ = 0, url_cur_ = 0, report_cur_ = 0, trigger_cur_ = 0;
 };
 
@@ -587,8 +606,12 @@ void run_file(const std::string& path, const Options& opt, Totals& totals) {
 
 int run_files(const std::vector<std::string>& paths, const Options& opt) {
     Totals totals;
-    for (const std::string& p : paths) run_file(p, opt, totals);
+    for (const std::string& p : paths) {
+        if (plat::stop_requested()) break;
+        run_file(p, opt, totals);
+    }
     *opt.out << totals.passed << " passed, " << totals.failed << " failed\n";
+    if (plat::stop_requested()) return plat::stopped_status(plat::stop_signal());
     if (totals.errors) return 2;
     return totals.failed ? 1 : 0;
 }

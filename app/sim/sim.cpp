@@ -4,9 +4,11 @@
 #include <array>
 #include <chrono>
 #include <cmath>
+#include <condition_variable>
 #include <cstdlib>
 #include <map>
-#include <sstream>
+#include <mutex>
+#include <ostream>
 #include <thread>
 
 #include "ai/judgements/highlight.h"
@@ -14,6 +16,7 @@
 #include "core/board.h"
 #include "core/keys.h"
 #include "platform/backends/headless/headless.h"
+#include "platform/engine/stop.h"
 #include "platform/services/random.h"
 #include "scenes/scenes.h"
 
@@ -299,59 +302,78 @@ GameResult play_game(const Options& opt, int game) {
     return r;
 }
 
-Summary run(const Options& opt) {
-    Summary s;
+void Totals::add(const GameResult& g) {
+    ++by_winner[g.winner];
+    plies += g.plies;
+    min_plies = games == 0 ? g.plies : std::min(min_plies, g.plies);
+    max_plies = std::max(max_plies, g.plies);
+    violations += static_cast<int>(g.violations.size());
+    signature = mix(signature, g.signature);
+    log_digest = mix(log_digest, g.log_digest);
+    ++games;
+}
+
+Totals run(const Options& opt, const std::function<void(const GameResult&)>& each) {
+    Totals t;
     const auto t0 = std::chrono::steady_clock::now();
-    std::vector<int> games;
-    if (opt.only >= 0)
-        games.push_back(opt.only);
-    else
-        for (int g = 0; g < opt.games; ++g) games.push_back(g);
-    s.games.resize(games.size());
-    const int jobs = std::max(1, std::min<int>(opt.jobs, static_cast<int>(games.size())));
-    std::vector<std::thread> workers;
-    for (int j = 0; j < jobs; ++j)
-        workers.emplace_back([&, j] {
-            for (size_t i = j; i < games.size(); i += jobs) s.games[i] = play_game(opt, games[i]);
-        });
-    for (auto& w : workers) w.join();
-    s.wall_seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-    return s;
-}
-
-uint64_t signature(const Summary& s) {
-    uint64_t sig = 0;
-    for (const GameResult& g : s.games) sig = mix(sig, g.signature);
-    return sig;
-}
-
-uint64_t log_digest(const Summary& s) {
-    uint64_t h = 0;
-    for (const GameResult& g : s.games) h = mix(h, g.log_digest);
-    return h;
-}
-
-int report(const Options& opt, const Summary& s, std::string& out) {
-    std::ostringstream os;
-    std::map<int, int> by_winner;
-    int violations = 0, min_plies = 0, max_plies = 0;
-    double plies = 0;
-    for (const GameResult& g : s.games) {
-        ++by_winner[g.winner];
-        plies += g.plies;
-        min_plies = &g == &s.games.front() ? g.plies : std::min(min_plies, g.plies);
-        max_plies = std::max(max_plies, g.plies);
-        int shown = 0;
-        for (const Violation& v : g.violations) {
-            ++violations;
-            if (++shown > 10) continue;  // the first ones tell; the count says the rest
-            os << "violation: seed " << opt.seed << " game " << v.game << " ply " << v.ply << ": " << v.what
-               << "  (replay: darkchess-sim --seed " << opt.seed << " --only " << v.game << " --verbose)\n";
+    const int64_t count = opt.only >= 0 ? 1 : std::max(0, opt.games);
+    const int jobs = static_cast<int>(std::clamp<int64_t>(opt.jobs, 1, std::max<int64_t>(1, count)));
+    // Games finished ahead of the first one still running wait here; the window bounds them.
+    const int64_t window = 4 * static_cast<int64_t>(jobs);
+    std::mutex mu;
+    std::condition_variable cv;
+    int64_t next = 0, handed = 0, cut = count;
+    std::map<int64_t, GameResult> ready;
+    auto worker = [&] {
+        std::unique_lock lock(mu);
+        for (;;) {
+            cv.wait(lock, [&] { return next >= count || next < handed + window || plat::stop_requested(); });
+            if (next >= count || plat::stop_requested()) return;
+            const int64_t i = next++;
+            lock.unlock();
+            GameResult r = play_game(opt, opt.only >= 0 ? opt.only : static_cast<int>(i));
+            lock.lock();
+            // A game the stop cut short (its clock was stopped) is no result; nor is any after it.
+            if (plat::stop_requested()) {
+                cut = std::min(cut, i);
+                cv.notify_all();
+                return;
+            }
+            ready.emplace(i, std::move(r));
+            while (!ready.empty() && ready.begin()->first == handed && handed < cut) {
+                auto node = ready.extract(ready.begin());
+                if (each) each(node.mapped());
+                t.add(node.mapped());
+                ++handed;
+            }
+            cv.notify_all();
         }
-        if (shown > 10) os << "  ... and " << shown - 10 << " more in game " << g.game << "\n";
-        if (opt.verbose) os << "---- game " << g.game << " log ----\n" << g.log;
+    };
+    std::vector<std::thread> workers;
+    for (int j = 1; j < jobs; ++j) workers.emplace_back(worker);
+    worker();
+    for (auto& w : workers) w.join();
+    t.stopped_by = plat::stop_signal();
+    t.wall_seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    return t;
+}
+
+void print_game(const Options& opt, const GameResult& g, std::ostream& os) {
+    int shown = 0;
+    for (const Violation& v : g.violations) {
+        if (++shown > 10) continue;  // the first ones tell; the count says the rest
+        os << "violation: seed " << opt.seed << " game " << v.game << " ply " << v.ply << ": " << v.what
+           << "  (replay: darkchess-sim --seed " << opt.seed << " --games " << std::max(opt.games, v.game + 1)
+           << (opt.level ? " --level " + std::to_string(opt.level) : std::string()) << " --only " << v.game
+           << " --verbose)\n";
     }
-    const size_t n = s.games.size();
+    if (shown > 10) os << "  ... and " << shown - 10 << " more in game " << g.game << "\n";
+    if (opt.verbose) os << "---- game " << g.game << " log ----\n" << g.log;
+}
+
+int print_summary(const Options& opt, const Totals& t, std::ostream& os) {
+    std::map<int, int> by_winner = t.by_winner;
+    const int n = t.games;
     os << "games: " << n << " (seed " << opt.seed << ", level "
        << (opt.level ? std::to_string(opt.level) : "1-4") << ", jobs " << opt.jobs << ")\n";
     os << "results: player won " << by_winner[1] << ", computer won " << by_winner[2] << ", draw "
@@ -363,21 +385,21 @@ int report(const Options& opt, const Summary& s, std::string& out) {
     if (other) os << ", unfinished " << other;
     os << "\n";
     char buf[160];
-    std::snprintf(buf, sizeof buf, "plies per game: min %d, mean %.1f, max %d\n", min_plies,
-                  n ? plies / n : 0.0, max_plies);
+    std::snprintf(buf, sizeof buf, "plies per game: min %d, mean %.1f, max %d\n", t.min_plies,
+                  n ? t.plies / n : 0.0, t.max_plies);
     os << buf;
-    os << "violations: " << violations << "\n";
-    std::snprintf(buf, sizeof buf, "wall time: %.3f s, games per second: %.0f\n", s.wall_seconds,
-                  s.wall_seconds > 0 ? n / s.wall_seconds : 0.0);
+    os << "violations: " << t.violations << "\n";
+    std::snprintf(buf, sizeof buf, "wall time: %.3f s, games per second: %.0f\n", t.wall_seconds,
+                  t.wall_seconds > 0 ? n / t.wall_seconds : 0.0);
     os << buf;
-    std::snprintf(buf, sizeof buf, "signature: %016llx\n", static_cast<unsigned long long>(signature(s)));
+    std::snprintf(buf, sizeof buf, "signature: %016llx\n", static_cast<unsigned long long>(t.signature));
     os << buf;
     if (opt.log_digest) {
-        std::snprintf(buf, sizeof buf, "log digest: %016llx\n", static_cast<unsigned long long>(log_digest(s)));
+        std::snprintf(buf, sizeof buf, "log digest: %016llx\n",
+                      static_cast<unsigned long long>(t.log_digest));
         os << buf;
     }
-    out = os.str();
-    return violations ? 1 : 0;
+    return t.violations ? 1 : 0;
 }
 
 }  // namespace sim

@@ -3,6 +3,9 @@
 // buttons, the computer playing as built, and the game core's guarantees checked after every step.
 
 #include <cstdint>
+#include <functional>
+#include <iosfwd>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -37,23 +40,36 @@ struct GameResult {
     // and the result: the same seed gives the same games, and a change of play changes it.
     uint64_t signature = 0;
     uint64_t log_digest = 0;  // with Options::log_digest: hash of every log line, in order
-    std::string log;         // with Options::verbose
+    std::string log;          // with Options::verbose
 };
 
-struct Summary {
-    std::vector<GameResult> games;
+// A run folded game by game, in game order.
+struct Totals {
+    int games = 0;
+    std::map<int, int> by_winner;
+    int violations = 0;
+    int min_plies = 0, max_plies = 0;
+    double plies = 0;
+    // The run's signature and log digest: the games' own, folded in game order.
+    uint64_t signature = 0;
+    uint64_t log_digest = 0;
     double wall_seconds = 0;
+    int stopped_by = 0;  // the signal that ended the run early, or 0
+
+    void add(const GameResult& g);
 };
 
 // The seed of one game: the same for a (seed, game) pair whatever the number of jobs.
 uint64_t game_seed(uint64_t seed, int game);
 
 GameResult play_game(const Options& opt, int game);
-Summary run(const Options& opt);
-// The run's signature and log digest: the games' own, folded in game order.
-uint64_t signature(const Summary& s);
-uint64_t log_digest(const Summary& s);
-// Prints the summary; returns the exit status (1 when any game broke an invariant).
-int report(const Options& opt, const Summary& s, std::string& out);
+// Plays the run's games on opt.jobs threads. Each result is handed to `each` (when given) once
+// every earlier game has been, then folded into the totals and dropped: memory stays flat however
+// many games. SIGINT or SIGTERM (plat::install_stop_handlers) ends the run after the games begun.
+Totals run(const Options& opt, const std::function<void(const GameResult&)>& each = {});
+// One game's lines: its violations (the first ten) and, with Options::verbose, its log.
+void print_game(const Options& opt, const GameResult& g, std::ostream& os);
+// The summary; returns the exit status (1 when any game broke an invariant).
+int print_summary(const Options& opt, const Totals& t, std::ostream& os);
 
 }  // namespace sim

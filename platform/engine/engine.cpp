@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "platform/engine/registry.h"
+#include "platform/engine/stop.h"
 
 namespace plat {
 
@@ -74,7 +75,9 @@ void ObjRef::trigger(std::string_view name) const {
 
 // ---- Engine ----
 
-Engine::Engine() = default;
+Engine::Engine() {
+    urls_.set_log(&log_);
+}
 
 Engine::~Engine() {
     // Routines first: their frames may refer to behaviours.
@@ -82,7 +85,9 @@ Engine::~Engine() {
     routines_.clear();
     invokes_.clear();
     behaviours_.clear();
-    store_.flush();
+    // The last write, while the log that reports its failure still lives.
+    game_services_.set_database(nullptr, nullptr);
+    store_.close();
 }
 
 void Engine::add_scene(SceneDef def) {
@@ -437,7 +442,7 @@ void Engine::frame(double dt) {
 
 void Engine::advance(double seconds) {
     const uint64_t frames = static_cast<uint64_t>(std::llround(seconds / kFrame));
-    for (uint64_t i = 0; i < frames; ++i) frame(kFrame);
+    for (uint64_t i = 0; i < frames && !stop_requested(); ++i) frame(kFrame);
 }
 
 bool Engine::click(std::string_view name) {

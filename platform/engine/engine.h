@@ -31,6 +31,7 @@
 #include <vector>
 
 #include "platform/engine/routine.h"
+#include "platform/engine/run_lock.h"
 #include "platform/services/ads.h"
 #include "platform/services/audio.h"
 #include "platform/services/game_services.h"
@@ -159,6 +160,8 @@ public:
     UrlOpener& urls() { return urls_; }
     Settings& settings() { return settings_; }
     const Settings& settings() const { return settings_; }
+    // The data directory's lock, held for the engine's life once taken (see host.h).
+    RunLock& run_lock() { return run_lock_; }
     const PrefStore& store() const { return store_; }
     const Log& log() const { return log_; }
     void set_registry(const Registry* r) { registry_ = r; }
@@ -208,7 +211,7 @@ public:
     uint64_t frame_count() const { return frame_; }
     static constexpr double kFrame = 1.0 / 60.0;
     void frame(double dt = kFrame);
-    // Frames of kFrame until `seconds` have passed.
+    // Frames of kFrame until `seconds` have passed, or until the process is asked to stop (stop.h).
     void advance(double seconds);
     // Time of the earliest pending timer; +infinity when none.
     double next_due();
@@ -276,8 +279,10 @@ private:
     void drop_owner(Behaviour* b);
     void bind_click(UiObject* o, const std::string& op);
 
-    PrefStore store_;
+    // Released last, once the store is closed; the log outlives every service that writes to it.
+    RunLock run_lock_;
     Log log_;
+    PrefStore store_;
     Random random_;
     Audio audio_;
     Ads ads_;

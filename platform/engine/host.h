@@ -20,8 +20,11 @@ struct HostOptions {
     std::optional<uint64_t> seed;
 };
 
-// Loads <data_dir>/settings.ini over the defaults already set, opens <data_dir>/darkchess.db as the
-// store and the leaderboards' database. Every failure is logged and the run goes on in memory.
-void setup_engine(Engine& e, const HostOptions& opt);
+// Takes the data directory's lock (<data_dir>/darkchess.lock, held for the engine's life), opens the
+// log file, loads <data_dir>/settings.ini over the defaults already set, opens <data_dir>/darkchess.db
+// as the store and the leaderboards' database. Every failure is logged, naming the path and the
+// reason, and the run goes on in memory. False, with nothing opened, when another run holds the
+// data directory.
+bool setup_engine(Engine& e, const HostOptions& opt);
 
 }  // namespace plat

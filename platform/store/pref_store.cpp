@@ -2,7 +2,10 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdio>
+#include <cstring>
 #include <deque>
 #include <mutex>
 #include <system_error>
@@ -18,6 +21,7 @@ namespace {
 struct KeyTable {
     std::mutex mu;
     std::deque<std::string> names;
+    std::deque<KeyRange> ranges;
     std::unordered_map<std::string, uint32_t> index;
 };
 
@@ -35,15 +39,38 @@ constexpr const char* kSchema =
 
 }  // namespace
 
+namespace {
+// With the table's lock held.
+uint32_t intern(KeyTable& t, std::string_view name) {
+    auto it = t.index.find(std::string(name));
+    if (it != t.index.end()) return it->second;
+    uint32_t i = static_cast<uint32_t>(t.names.size());
+    t.names.emplace_back(name);
+    t.ranges.emplace_back();
+    t.index.emplace(t.names.back(), i);
+    return i;
+}
+}  // namespace
+
 Key Key::of(std::string_view name) {
     KeyTable& t = key_table();
     std::lock_guard lock(t.mu);
-    auto it = t.index.find(std::string(name));
-    if (it != t.index.end()) return Key(it->second);
-    uint32_t i = static_cast<uint32_t>(t.names.size());
-    t.names.emplace_back(name);
-    t.index.emplace(t.names.back(), i);
+    return Key(intern(t, name));
+}
+
+Key Key::of(std::string_view name, KeyRange range) {
+    KeyTable& t = key_table();
+    std::lock_guard lock(t.mu);
+    const uint32_t i = intern(t, name);
+    t.ranges[i] = range;
     return Key(i);
+}
+
+KeyRange Key::range() const {
+    if (!valid()) return {};
+    KeyTable& t = key_table();
+    std::lock_guard lock(t.mu);
+    return idx_ < t.ranges.size() ? t.ranges[idx_] : KeyRange{};
 }
 
 Key Key::find(std::string_view name) {
@@ -107,49 +134,169 @@ bool exec(sqlite3* db, const char* sql) {
     return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
 }
 
-// Opens `path` and checks that it is a readable store; on failure closes and returns nullptr.
-sqlite3* open_checked(const std::filesystem::path& path, std::string& why) {
-    sqlite3* db = nullptr;
-    int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-    if (rc != SQLITE_OK) {
-        why = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
-        sqlite3_close(db);
-        return nullptr;
+bool is_busy(int rc) {
+    rc &= 0xff;
+    return rc == SQLITE_BUSY || rc == SQLITE_LOCKED;
+}
+
+// What SQLite said about the last call, never the empty "not an error", with the system's word.
+std::string reason(sqlite3* db, int rc) {
+    std::string m = db ? sqlite3_errmsg(db) : "";
+    if (m.empty() || m == "not an error") m = sqlite3_errstr(rc);
+    if (const int e = db ? sqlite3_system_errno(db) : 0; e != 0)
+        m += std::string(" (") + std::strerror(e) + ")";
+    return m;
+}
+
+// A path as an SQLite URI's file name.
+std::string uri_path(const std::string& path) {
+    std::string out;
+    for (const char c : path) {
+        if (c == '%' || c == '?' || c == '#') {
+            char buf[4];
+            std::snprintf(buf, sizeof buf, "%%%02X", static_cast<unsigned char>(c));
+            out += buf;
+        } else {
+            out += c;
+        }
     }
-    sqlite3_busy_timeout(db, 2000);
+    return out;
+}
+
+// Runs `sql` to its first row; the result code of the prepare or of that step, and column 0.
+int first_row(sqlite3* db, const char* sql, std::string* text = nullptr) {
     sqlite3_stmt* st = nullptr;
-    bool ok = sqlite3_prepare_v2(db, "PRAGMA quick_check", -1, &st, nullptr) == SQLITE_OK;
-    if (ok) {
-        ok = sqlite3_step(st) == SQLITE_ROW &&
-             std::string_view(reinterpret_cast<const char*>(sqlite3_column_text(st, 0))) == "ok";
+    int rc = sqlite3_prepare_v2(db, sql, -1, &st, nullptr);
+    if (rc == SQLITE_OK) {
+        rc = sqlite3_step(st);
+        if (rc == SQLITE_ROW && text) {
+            const unsigned char* t = sqlite3_column_text(st, 0);
+            *text = t ? reinterpret_cast<const char*>(t) : "";
+        }
     }
     sqlite3_finalize(st);
-    if (ok) ok = exec(db, kSchema);
-    if (!ok) {
-        why = sqlite3_errmsg(db);
-        if (why.empty() || why == "not an error") why = "integrity check failed";
-        sqlite3_close(db);
-        return nullptr;
+    return rc;
+}
+
+enum class Shape : uint8_t { Missing, Ours, Foreign };
+
+// Whether the `prefs` table is this store's: the four columns, `key` the primary key, and no
+// other column that an insert of those four would leave without a value.
+int prefs_shape(sqlite3* db, Shape& shape) {
+    std::string type;
+    int rc = first_row(db, "SELECT type FROM sqlite_master WHERE name = 'prefs'", &type);
+    if (rc == SQLITE_DONE) {
+        shape = Shape::Missing;
+        return SQLITE_OK;
     }
-    return db;
+    if (rc != SQLITE_ROW) return rc;
+    shape = Shape::Foreign;
+    if (type != "table") return SQLITE_OK;
+    sqlite3_stmt* st = nullptr;
+    rc = sqlite3_prepare_v2(db, "PRAGMA table_info(prefs)", -1, &st, nullptr);
+    if (rc != SQLITE_OK) return rc;
+    int ours = 0;
+    bool other_required = false, key_pk = false;
+    while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+        const unsigned char* n = sqlite3_column_text(st, 1);
+        const std::string_view name = n ? reinterpret_cast<const char*>(n) : "";
+        const bool pk = sqlite3_column_int(st, 5) != 0;
+        if (name == "key" || name == "kind" || name == "ival" || name == "sval") {
+            ++ours;
+            if (name == "key")
+                key_pk = pk;
+            else if (pk)
+                other_required = true;
+        } else if (pk || (sqlite3_column_int(st, 3) != 0 && sqlite3_column_type(st, 4) == SQLITE_NULL)) {
+            other_required = true;
+        }
+    }
+    sqlite3_finalize(st);
+    if (rc != SQLITE_DONE) return rc;
+    if (ours == 4 && key_pk && !other_required) shape = Shape::Ours;
+    return SQLITE_OK;
+}
+
+std::string joined(const std::vector<std::string>& names) {
+    std::string out;
+    for (const std::string& n : names) out += (out.empty() ? "" : ", ") + n;
+    return out;
 }
 
 }  // namespace
+
+void PrefStore::report(bool error, const std::string& line) {
+    if (log_) log_->write(error ? LogLevel::Error : LogLevel::Info, "store: " + line);
+}
+
+PrefStore::Opened PrefStore::open_db(int wait_ms, std::string& why, bool read_only) {
+    sqlite3* db = nullptr;
+    // Read-only, a medium that cannot be written is read without the WAL's shared memory file.
+    const std::string uri = "file:" + uri_path(path_.string()) + "?mode=ro&immutable=1";
+    int rc = read_only
+                 ? sqlite3_open_v2(uri.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr)
+                 : sqlite3_open_v2(path_.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    if (rc != SQLITE_OK) {
+        why = reason(db, rc);
+        sqlite3_close(db);
+        return Opened::Failed;
+    }
+    sqlite3_busy_timeout(db, wait_ms);
+    auto give_up = [&](Opened o, int code) {
+        why = reason(db, code);
+        sqlite3_close(db);
+        return o;
+    };
+    std::string check;
+    rc = first_row(db, "PRAGMA quick_check", &check);
+    if (is_busy(rc)) return give_up(Opened::Busy, rc);
+    if ((rc & 0xff) == SQLITE_NOTADB || (rc & 0xff) == SQLITE_CORRUPT) return give_up(Opened::Unusable, rc);
+    if (rc != SQLITE_ROW) return give_up(Opened::Failed, rc);
+    if (check != "ok") {
+        sqlite3_close(db);
+        why = "integrity check: " + check;
+        return Opened::Unusable;
+    }
+    Shape shape = Shape::Missing;
+    rc = prefs_shape(db, shape);
+    if (is_busy(rc)) return give_up(Opened::Busy, rc);
+    if (rc != SQLITE_OK) return give_up(Opened::Failed, rc);
+    if (shape == Shape::Foreign) {
+        sqlite3_close(db);
+        why = "a database of another program: its table \"prefs\" is not this game's";
+        return Opened::Unusable;
+    }
+    if (shape == Shape::Missing && read_only) return give_up(Opened::Failed, SQLITE_READONLY);
+    if (shape == Shape::Missing) {
+        rc = sqlite3_exec(db, kSchema, nullptr, nullptr, nullptr);
+        if (is_busy(rc)) return give_up(Opened::Busy, rc);
+        if (rc != SQLITE_OK) return give_up(Opened::Failed, rc);
+    }
+    if (!read_only) {
+        // Kept as it is when another connection or a read-only file does not allow the change.
+        exec(db, "PRAGMA journal_mode=WAL");
+        exec(db, "PRAGMA synchronous=NORMAL");
+    }
+    db_ = db;
+    return Opened::Ok;
+}
 
 bool PrefStore::open(const std::filesystem::path& path, Log& log) {
     close();
     log_ = &log;
     path_ = path;
+    reopen_ = failing_ = false;
+    const std::string p = path.string();
     std::error_code ec;
     std::filesystem::create_directories(path.parent_path(), ec);
     if (ec) {
-        log.error("store: cannot create the data directory " + path.parent_path().string() + ": " +
-                  ec.message() + "; keeping the store in memory only");
+        report(true, "cannot create the data directory " + path.parent_path().string() + ": " + ec.message() +
+                         "; playing on in memory, nothing of this run is kept");
         return false;
     }
     std::string why;
-    db_ = open_checked(path, why);
-    if (!db_ && std::filesystem::exists(path, ec)) {
+    Opened o = open_db(kOpenWaitMs, why);
+    if (o == Opened::Unusable) {
         // Not a store we can read: keep the file for inspection and start afresh.
         auto stamp = std::chrono::duration_cast<std::chrono::seconds>(
                          std::chrono::system_clock::now().time_since_epoch())
@@ -158,8 +305,8 @@ bool PrefStore::open(const std::filesystem::path& path, Log& log) {
         aside += ".corrupt-" + std::to_string(stamp);
         std::filesystem::rename(path, aside, ec);
         if (ec) {
-            log.error("store: " + path.string() + " is unreadable (" + why +
-                      ") and cannot be moved aside: " + ec.message() + "; keeping the store in memory only");
+            report(true, p + " is unreadable (" + why + ") and cannot be moved aside: " + ec.message() +
+                             "; playing on in memory, nothing of this run is kept");
             return false;
         }
         for (const char* suffix : {"-wal", "-shm", "-journal"}) {
@@ -169,61 +316,91 @@ bool PrefStore::open(const std::filesystem::path& path, Log& log) {
             side_aside += suffix;
             if (std::filesystem::exists(side, ec)) std::filesystem::rename(side, side_aside, ec);
         }
-        log.error("store: " + path.string() + " is unreadable (" + why + "); moved it to " + aside.string() +
-                  " and started a fresh store");
-        db_ = open_checked(path, why);
+        report(true, p + " is unreadable (" + why + "); moved it to " + aside.string() +
+                         " and started a fresh store");
+        o = open_db(kOpenWaitMs, why);
     }
-    if (!db_) {
-        log.error("store: cannot open " + path.string() + ": " + why + "; keeping the store in memory only");
-        return false;
+    if (o == Opened::Failed && std::filesystem::is_regular_file(path, ec)) {
+        // Unwritable where it lies (a read-only or full disk): the progress is still read.
+        std::string ro_why;
+        if (open_db(kOpenWaitMs, ro_why, true) == Opened::Ok && attach(Opened::Ok, ro_why, true)) {
+            failing_ = true;
+            last_error_ = why;
+            report(true, "cannot write " + p + ": " + why +
+                             "; its progress is read, this run's changes are not kept");
+            return true;
+        }
     }
-    exec(db_, "PRAGMA journal_mode=WAL");
-    exec(db_, "PRAGMA synchronous=NORMAL");
-    if (!load_all()) {
-        log.error("store: cannot read " + path.string() + ": " + sqlite3_errmsg(db_));
-        sqlite3_close(db_);
-        db_ = nullptr;
-        return false;
+    if (!attach(o, why, true)) return false;
+    if (sqlite3_db_readonly(db_, "main") == 1) {
+        failing_ = true;
+        last_error_ = "the file is read-only";
+        report(true, "cannot write " + p + ": the file is read-only; this run's changes are not kept");
     }
     return true;
 }
 
-bool PrefStore::load_all() {
+bool PrefStore::attach(Opened o, std::string why, bool first) {
+    const std::string p = path_.string();
+    int rc = SQLITE_OK;
+    if (o == Opened::Ok) {
+        rc = load_all(!first);
+        if (rc == SQLITE_DONE) {
+            sqlite3_busy_timeout(db_, 0);  // a frame never waits for the store
+            reopen_ = false;
+            return true;
+        }
+        why = reason(db_, rc);
+        sqlite3_close(db_);
+        db_ = nullptr;
+        o = is_busy(rc) ? Opened::Busy : Opened::Failed;
+    }
+    reopen_ = o == Opened::Busy;
+    last_error_ = why;
+    if (reopen_) {
+        retry_at_ = std::chrono::steady_clock::now() + kRetry;
+        if (first)
+            report(true, p + " is locked by another program (" + why +
+                             "); playing on in memory, the changes are written to it once it is free");
+    } else {
+        report(true, (rc != SQLITE_OK ? "cannot read " : "cannot open ") + p + ": " + why +
+                         "; playing on in memory, nothing of this run is kept");
+    }
+    return false;
+}
+
+int PrefStore::load_all(bool keep_changed) {
     sqlite3_stmt* st = nullptr;
-    if (sqlite3_prepare_v2(db_, "SELECT key, kind, ival, sval FROM prefs", -1, &st, nullptr) != SQLITE_OK)
-        return false;
-    int rc;
+    int rc = sqlite3_prepare_v2(db_, "SELECT key, kind, ival, sval FROM prefs", -1, &st, nullptr);
+    if (rc != SQLITE_OK) return rc;
     while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
         const char* name = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
         if (!name) continue;
         Key k = Key::of(name);
         Slot& s = slot(k);
+        if (keep_changed && s.dirty) continue;
         if (sqlite3_column_int(st, 1) == 2) {
             const char* t = reinterpret_cast<const char*>(sqlite3_column_text(st, 3));
             s.kind = Kind::Text;
+            s.i = 0;
             texts_[k.index()] = t ? t : "";
         } else {
+            const KeyRange r = k.range();
             s.kind = Kind::Int;
-            s.i = sqlite3_column_int(st, 2);
+            s.i = static_cast<int>(std::clamp<int64_t>(sqlite3_column_int64(st, 2), r.lo, r.hi));
         }
     }
     sqlite3_finalize(st);
-    return rc == SQLITE_DONE;
+    return rc;
 }
 
-bool PrefStore::flush() {
-    if (!db_) {
-        for (uint32_t i : dirty_) slots_[i].dirty = false;
-        dirty_.clear();
-        return true;
-    }
-    if (dirty_.empty()) return true;
+int PrefStore::write_pending() {
     sqlite3_stmt* put = nullptr;
-    bool ok =
-        exec(db_, "BEGIN IMMEDIATE") &&
-        sqlite3_prepare_v2(db_, "INSERT OR REPLACE INTO prefs(key, kind, ival, sval) VALUES(?, ?, ?, ?)", -1,
-                           &put, nullptr) == SQLITE_OK;
-    for (size_t n = 0; ok && n < dirty_.size(); ++n) {
+    int rc = sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+    if (rc == SQLITE_OK)
+        rc = sqlite3_prepare_v2(db_, "INSERT OR REPLACE INTO prefs(key, kind, ival, sval) VALUES(?, ?, ?, ?)",
+                                -1, &put, nullptr);
+    for (size_t n = 0; rc == SQLITE_OK && n < dirty_.size(); ++n) {
         uint32_t i = dirty_[n];
         const Slot& s = slots_[i];
         std::string name = Key(i).name();
@@ -232,27 +409,94 @@ bool PrefStore::flush() {
         sqlite3_bind_int(put, 3, s.kind == Kind::Int ? s.i : 0);
         const std::string* text = s.kind == Kind::Text ? &texts_[i] : nullptr;
         sqlite3_bind_text(put, 4, text ? text->c_str() : "", -1, SQLITE_TRANSIENT);
-        ok = sqlite3_step(put) == SQLITE_DONE;
+        rc = sqlite3_step(put);
+        if (rc == SQLITE_DONE) rc = SQLITE_OK;
         sqlite3_reset(put);
     }
     sqlite3_finalize(put);
-    if (ok) ok = exec(db_, "COMMIT");
-    if (!ok) {
-        if (log_)
-            log_->error(std::string("store: writing ") + path_.string() + " failed: " + sqlite3_errmsg(db_));
-        exec(db_, "ROLLBACK");
-        return false;
+    if (rc == SQLITE_OK) rc = sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK) {
+        last_error_ = reason(db_, rc);
+        if (!sqlite3_get_autocommit(db_)) exec(db_, "ROLLBACK");
+        return rc;
     }
     for (uint32_t i : dirty_) slots_[i].dirty = false;
     dirty_.clear();
-    return true;
+    return SQLITE_OK;
 }
 
-void PrefStore::close() {
-    if (!db_) return;
-    flush();
-    sqlite3_close(db_);
+bool PrefStore::flush() {
+    if (dirty_.empty()) return true;
+    if (!db_ && !reopen_) {
+        // In memory only: nothing to write.
+        for (uint32_t i : dirty_) slots_[i].dirty = false;
+        dirty_.clear();
+        return true;
+    }
+    const auto now = std::chrono::steady_clock::now();
+    if ((failing_ || reopen_) && now < retry_at_) return false;
+    retry_at_ = now + kRetry;
+    const std::string p = path_.string();
+    if (reopen_) {
+        std::string why;
+        const Opened o = open_db(0, why);
+        if (!attach(o, why, false)) return false;
+        report(false, p + " is free again: the keys kept since it was locked are written to it, the others "
+                          "read from it");
+    }
+    const size_t waiting = dirty_.size();
+    const int rc = write_pending();
+    if (rc == SQLITE_OK) {
+        if (failing_) report(false, p + " written again (" + std::to_string(waiting) + " keys were waiting)");
+        failing_ = false;
+        return true;
+    }
+    if (!failing_) {
+        failing_ = true;
+        report(true, (is_busy(rc) ? p + " is locked by another program (" + last_error_ + ")"
+                                  : "cannot write " + p + ": " + last_error_) +
+                         "; the changes are kept in memory and written when it can be");
+    }
+    return false;
+}
+
+std::vector<std::string> PrefStore::pending() const {
+    std::vector<std::string> names;
+    names.reserve(dirty_.size());
+    for (uint32_t i : dirty_) names.push_back(Key(i).name());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+bool PrefStore::close() {
+    bool saved = true;
+    if (!dirty_.empty() && (db_ || reopen_)) {
+        // The last chance: a lock may go within a short wait.
+        if (reopen_) {
+            std::string why;
+            if (open_db(static_cast<int>(kExitWait.count()), why) == Opened::Ok) {
+                reopen_ = false;
+                load_all(true);
+            } else {
+                last_error_ = why;
+            }
+        }
+        if (db_ && !reopen_) {
+            sqlite3_busy_timeout(db_, static_cast<int>(kExitWait.count()));
+            saved = write_pending() == SQLITE_OK;
+        } else {
+            saved = false;
+        }
+        if (!saved)
+            report(true, "not saved to " + path_.string() + " (" + last_error_ +
+                             "): " + std::to_string(dirty_.size()) + " changed keys: " + joined(pending()));
+    }
+    if (db_) sqlite3_close(db_);
     db_ = nullptr;
+    reopen_ = failing_ = false;
+    for (uint32_t i : dirty_) slots_[i].dirty = false;
+    dirty_.clear();
+    return saved;
 }
 
 }  // namespace plat

@@ -4,7 +4,11 @@
 // A Key is a handle: the index of an interned key name, shared by every store of the process.
 // Game code interns its keys once at start and then reads and writes through handles (an array
 // access); any other name still works through the string API. A missing key reads 0 or "".
+// A key may declare the range its integer can hold: a value read from the database is clamped
+// into it, so no hand-edited file can feed the game a number its arithmetic cannot take.
 
+#include <chrono>
+#include <climits>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -19,17 +23,26 @@ namespace plat {
 
 class Log;
 
+// The integers a key can hold, both ends included.
+struct KeyRange {
+    int lo = INT_MIN;
+    int hi = INT_MAX;
+};
+
 class Key {
 public:
     constexpr Key() = default;
     // Interns `name` (thread-safe); the same name always gives the same handle.
     static Key of(std::string_view name);
+    // Interns `name` and declares the range its stored integer is read into.
+    static Key of(std::string_view name, KeyRange range);
     // An existing handle for `name`, or an invalid one (valid() false) when never interned.
     static Key find(std::string_view name);
 
     constexpr uint32_t index() const { return idx_; }
     constexpr bool valid() const { return idx_ != kInvalid; }
     std::string name() const;
+    KeyRange range() const;
     friend constexpr bool operator==(Key a, Key b) { return a.idx_ == b.idx_; }
 
 private:
@@ -71,16 +84,27 @@ public:
     std::string get_string(std::string_view name) const { return get_string(Key::find(name)); }
     void set_string(std::string_view name, std::string_view v) { set_string(Key::of(name), v); }
 
-    // Persistence. open() loads every key of the database at `path` (created when missing). A file
-    // that is not a readable store is moved aside and a fresh one started; both are logged. Returns
-    // false (and keeps running in memory) when the database cannot be created at all.
+    // Persistence. open() loads every key of the database at `path` (created when missing) and
+    // reports every failure in the log, naming the path and the reason; the store always goes on
+    // in memory. A file that SQLite finds is not a database, or is malformed, or whose `prefs`
+    // table is not this store's, is moved aside and a fresh store started. A store that another
+    // program holds locked is never moved aside: it is opened again by a later flush, and the keys
+    // changed meanwhile are then written over it. Returns true when the database is open.
     bool open(const std::filesystem::path& path, Log& log);
     bool persistent() const { return db_ != nullptr; }
     bool dirty() const { return !dirty_.empty(); }
-    // Writes the changed keys in one transaction. Returns false (logged) when the write failed; the
-    // keys then stay dirty and are written by the next flush.
+    // Writes the changed keys in one transaction, never waiting for a lock: when the store is busy
+    // or cannot be written, the keys stay pending (said once in the log) and a later flush, at most
+    // every kRetry, tries again. Returns true when nothing is left pending.
     bool flush();
-    void close();
+    // The last flush: waits at most kExitWait for a lock, then closes. Keys that could not be
+    // written are named in the log. False when some were lost.
+    bool close();
+    // Names of the keys waiting to be written.
+    std::vector<std::string> pending() const;
+
+    static constexpr std::chrono::milliseconds kRetry{500};
+    static constexpr std::chrono::milliseconds kExitWait{2000};
 
     // The open database, shared with the leaderboard stand-in (nullptr when in memory).
     sqlite3* db() const { return db_; }
@@ -105,7 +129,20 @@ private:
             dirty_.push_back(k.index());
         }
     }
-    bool load_all();
+    enum class Opened : uint8_t { Ok, Busy, Unusable, Failed };
+    // Opens and checks the database at path_, waiting at most `wait_ms` for a lock; db_ when Ok.
+    // `read_only` reads a file that cannot be opened for writing, as it stands.
+    Opened open_db(int wait_ms, std::string& why, bool read_only = false);
+    // Takes open_db's outcome: reads the rows (with the keys changed in memory kept unless
+    // `first`), or leaves reopen_ set when another program holds a lock, or goes on in memory.
+    // Says every failure, a lock only when `first`. True when the database is open and read.
+    bool attach(Opened o, std::string why, bool first);
+    // Reads every row (clamped to its key's range); with `keep_changed`, keys changed in memory
+    // keep their value. Returns SQLite's code of the last step (SQLITE_DONE when all was read).
+    int load_all(bool keep_changed);
+    // One transaction with every pending key; SQLITE_OK, or the code that stopped it.
+    int write_pending();
+    void report(bool error, const std::string& line);
 
     std::vector<Slot> slots_;
     std::unordered_map<uint32_t, std::string> texts_;
@@ -113,6 +150,14 @@ private:
     sqlite3* db_ = nullptr;
     Log* log_ = nullptr;
     std::filesystem::path path_;
+    // At start a moment's wait lets another program's brief write finish.
+    static constexpr int kOpenWaitMs = 1000;
+    // Waiting for a lock held elsewhere at open: retried by flush().
+    bool reopen_ = false;
+    // A failed write has been said; the next success says so too.
+    bool failing_ = false;
+    std::chrono::steady_clock::time_point retry_at_{};
+    std::string last_error_;
 };
 
 }  // namespace plat

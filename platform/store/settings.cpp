@@ -2,17 +2,53 @@
 
 #include <ini.h>
 
+#include <cerrno>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <system_error>
 
 #include "platform/services/log.h"
 
 namespace plat {
 
+namespace {
+
+// A number the way the settings write it: "3", "0.5", "1e+99".
+std::string number_text(double v) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%g", v);
+    return buf;
+}
+
+bool parse_number(const std::string& text, double& v) {
+    if (text.empty()) return false;
+    char* end = nullptr;
+    errno = 0;
+    v = std::strtod(text.c_str(), &end);
+    return end && *end == '\0' && std::isfinite(v);
+}
+
+}  // namespace
+
+void Settings::declare(std::string key, Rule rule) {
+    values_.try_emplace(key, rule.fallback);
+    rules_[std::move(key)] = std::move(rule);
+}
+
 void Settings::set_default(std::string key, std::string value) {
-    defaults_[key] = value;
-    values_.try_emplace(std::move(key), std::move(value));
+    declare(std::move(key), Rule{.fallback = std::move(value)});
+}
+
+void Settings::set_number(std::string key, double value, double min, double max) {
+    declare(std::move(key),
+            Rule{.kind = Rule::Kind::Number, .fallback = number_text(value), .min = min, .max = max});
+}
+
+void Settings::set_choice(std::string key, std::string value, std::vector<std::string> names) {
+    declare(std::move(key),
+            Rule{.kind = Rule::Kind::Choice, .fallback = std::move(value), .names = std::move(names)});
 }
 
 std::string Settings::get(std::string_view key) const {
@@ -21,67 +57,148 @@ std::string Settings::get(std::string_view key) const {
 }
 
 double Settings::get_double(std::string_view key, double fallback) const {
-    std::string v = get(key);
-    if (v.empty()) return fallback;
-    char* end = nullptr;
-    double d = std::strtod(v.c_str(), &end);
-    return end && *end == '\0' ? d : fallback;
+    double d = 0;
+    return parse_number(get(key), d) ? d : fallback;
+}
+
+std::string Settings::misfit(const std::string& key, const std::string& value) const {
+    auto it = rules_.find(key);
+    if (it == rules_.end()) return {};
+    const Rule& r = it->second;
+    switch (r.kind) {
+        case Rule::Kind::Text:
+            return {};
+        case Rule::Kind::Number: {
+            double v = 0;
+            if (!parse_number(value, v)) return "is not a number";
+            if (v < r.min || v > r.max)
+                return "is out of range (" + number_text(r.min) + " to " + number_text(r.max) + ")";
+            return {};
+        }
+        case Rule::Kind::Choice: {
+            std::string known;
+            for (const std::string& n : r.names) {
+                if (n == value) return {};
+                known += (known.empty() ? "" : ", ") + n;
+            }
+            return "is not one of " + known;
+        }
+    }
+    return {};
 }
 
 namespace {
+
 struct LoadState {
     Settings* settings;
-    const std::map<std::string, std::string>* defaults;
     Log* log;
     std::string file;
-};
-}  // namespace
+    std::FILE* in;
+    int line = 0;
+    std::string text;  // the line being read, up to the reader's buffer and one byte more
+    bool read_error = false;
 
-// inih names only the first malformed line; name each of them.
-static void report_malformed(const std::filesystem::path& path, Log& log) {
-    std::FILE* f = std::fopen(path.c_str(), "r");
-    if (!f) return;
-    char buf[4096];
-    for (int line = 1; std::fgets(buf, sizeof buf, f); ++line) {
-        std::string_view l(buf);
-        while (!l.empty() && (l.front() == ' ' || l.front() == '\t')) l.remove_prefix(1);
-        while (!l.empty() && (l.back() == '\n' || l.back() == '\r' || l.back() == ' ' || l.back() == '\t'))
-            l.remove_suffix(1);
-        if (l.empty() || l.front() == ';' || l.front() == '#') continue;
-        bool section = l.front() == '[' && l.back() == ']';
-        if (!section && l.find_first_of("=:") == std::string_view::npos)
-            log.warn("settings: " + path.string() + ":" + std::to_string(line) + ": malformed line skipped");
+    void skip(const std::string& why) {
+        log->warn("settings: " + file + ":" + std::to_string(line) + ": " + why + "; line skipped");
     }
-    std::fclose(f);
+};
+
+bool malformed(std::string_view l) {
+    while (!l.empty() && (l.front() == ' ' || l.front() == '\t')) l.remove_prefix(1);
+    while (!l.empty() && (l.back() == '\n' || l.back() == '\r' || l.back() == ' ' || l.back() == '\t'))
+        l.remove_suffix(1);
+    if (l.empty() || l.front() == ';' || l.front() == '#') return false;
+    if (l.front() == '[') return l.back() != ']';
+    return l.find_first_of("=:") == std::string_view::npos;
 }
+
+// inih's line reader: whole lines whatever their length, so every line keeps its number. A line
+// that does not fit inih's buffer, or that inih would only count as an error, reaches it empty,
+// reported here with its number.
+char* read_line(char* str, int num, void* stream) {
+    auto* st = static_cast<LoadState*>(stream);
+    st->text.clear();
+    size_t length = 0;  // without the line's end
+    bool ended = false;
+    int c;
+    while ((c = std::fgetc(st->in)) != EOF) {
+        if (st->text.size() < static_cast<size_t>(num)) st->text.push_back(static_cast<char>(c));
+        if (c == '\n') {
+            ended = true;
+            break;
+        }
+        ++length;
+    }
+    if (c == EOF && std::ferror(st->in)) st->read_error = true;
+    if (length == 0 && !ended) return nullptr;
+    ++st->line;
+    std::string_view l(st->text);
+    if (ended && l.size() == length + 1) l.remove_suffix(1);
+    // Room for the line, its '\r', '\n' and the terminating zero.
+    if (length + 3 > static_cast<size_t>(num)) {
+        st->skip("a line of " + std::to_string(length) + " bytes, longer than the " +
+                 std::to_string(num - 3) + " a line may hold");
+        l = {};
+    } else if (malformed(l)) {
+        st->skip("malformed line");
+        l = {};
+    }
+    if (!l.empty()) std::memcpy(str, l.data(), l.size());
+    str[l.size()] = '\n';
+    str[l.size() + 1] = '\0';
+    return str;
+}
+
+int on_value(void* user, const char* section, const char* name, const char* value) {
+    auto* st = static_cast<LoadState*>(user);
+    const std::string n = name ? name : "";
+    const std::string v = value ? value : "";
+    if (n.empty()) {
+        st->skip("a value with no name");
+        return 1;
+    }
+    const std::string key = section && *section ? std::string(section) + "." + n : n;
+    if (!st->settings->declared(key)) {
+        st->log->warn("settings: " + st->file + ":" + std::to_string(st->line) + ": unknown setting \"" +
+                      key + "\"");
+    } else if (const std::string why = st->settings->misfit(key, v); !why.empty()) {
+        st->log->warn("settings: " + st->file + ":" + std::to_string(st->line) + ": " + key + " = " + v +
+                      " " + why + "; kept " + st->settings->get(key));
+        return 1;
+    }
+    st->settings->set(key, v);
+    return 1;
+}
+
+}  // namespace
 
 bool Settings::load(const std::filesystem::path& path, Log& log) {
     std::error_code ec;
-    if (!std::filesystem::exists(path, ec)) return true;
+    const auto status = std::filesystem::status(path, ec);
+    if (status.type() == std::filesystem::file_type::not_found) return true;
+    if (ec) {
+        log.error("settings: cannot read " + path.string() + ": " + ec.message() + "; the defaults are kept");
+        return false;
+    }
+    if (status.type() == std::filesystem::file_type::directory) {
+        log.error("settings: " + path.string() + " is a directory, not a file; the defaults are kept");
+        return false;
+    }
     std::FILE* f = std::fopen(path.c_str(), "r");
     if (!f) {
-        log.error("settings: cannot read " + path.string());
+        log.error("settings: cannot read " + path.string() + ": " + std::strerror(errno) +
+                  "; the defaults are kept");
         return false;
     }
-    LoadState st{this, &defaults_, &log, path.string()};
-    // inih reports the first malformed line; the lines after it are still read.
-    int bad = ini_parse_file(
-        f,
-        [](void* user, const char* section, const char* name, const char* value) -> int {
-            auto* s = static_cast<LoadState*>(user);
-            std::string key = section && *section ? std::string(section) + "." + name : std::string(name);
-            if (!s->defaults->count(key))
-                s->log->warn("settings: " + s->file + ": unknown setting \"" + key + "\"");
-            s->settings->set(key, value ? value : "");
-            return 1;
-        },
-        &st);
+    LoadState st{this, &log, path.string(), f};
+    const int rc = ini_parse_stream(read_line, &st, on_value, &st);
     std::fclose(f);
-    if (bad < 0) {
-        log.error("settings: cannot read " + path.string());
+    if (rc < 0 || st.read_error) {
+        log.error("settings: cannot read " + path.string() + (st.read_error ? ": a read error" : "") +
+                  "; the settings read before it are kept");
         return false;
     }
-    if (bad > 0) report_malformed(path, log);
+    // A line inih still finds wrong (rc > 0) was reported by the reader as it passed.
     return true;
 }
 

@@ -1,9 +1,11 @@
 // PrefStore: values, persistence across processes, recovery from files that are not a store.
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <climits>
 #include <filesystem>
 #include <fstream>
 
@@ -11,22 +13,13 @@
 #include "platform/store/pref_store.h"
 #include "platform/store/settings.h"
 
+#include "tests/platform/temp_dir.h"
+
 namespace fs = std::filesystem;
 
 namespace {
 
-class TempDir {
-public:
-    TempDir() {
-        char tmpl[] = "/tmp/darkchess-test-XXXXXX";
-        path_ = mkdtemp(tmpl);
-    }
-    ~TempDir() { fs::remove_all(path_); }
-    const fs::path& path() const { return path_; }
-
-private:
-    fs::path path_;
-};
+using testing_support::TempDir;
 
 TEST(PrefStoreTest, IntegersTextsAndMissingKeys) {
     plat::PrefStore s;
@@ -174,6 +167,43 @@ TEST(SettingsTest, DefaultsFileOverridesAndMalformedLines) {
     ASSERT_EQ(bad.size(), 2u);
     EXPECT_NE(bad[0].find("settings.ini:3:"), std::string::npos);
     EXPECT_NE(bad[1].find("settings.ini:6:"), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+// Integers beyond what a key holds, written into the file by hand, are read clamped: into the
+// range the key declares, else into an int.
+TEST(PrefStoreTest, StoredIntegersAreReadIntoTheirKeysRange) {
+    TempDir dir;
+    const fs::path db = dir.path() / "darkchess.db";
+    plat::Key::of("test_ranged_count", {0, 1000});
+    {
+        plat::Log log;
+        plat::PrefStore s;
+        ASSERT_TRUE(s.open(db, log));
+    }
+    sqlite3* h = nullptr;
+    ASSERT_EQ(sqlite3_open(db.c_str(), &h), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(h,
+                           "INSERT INTO prefs(key, kind, ival) VALUES"
+                           "('test_ranged_count', 1, 5000), ('test_ranged_low', 1, -7),"
+                           "('test_wide', 1, 1099511627776), ('test_wide_low', 1, -1099511627776),"
+                           "('test_real', 1, 1e300), ('test_plain', 1, 42)",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(h);
+    plat::Key::of("test_ranged_low", {0, 1000});
+    plat::Log log;
+    plat::PrefStore s;
+    ASSERT_TRUE(s.open(db, log));
+    EXPECT_EQ(s.get_int("test_ranged_count"), 1000);
+    EXPECT_EQ(s.get_int("test_ranged_low"), 0);
+    EXPECT_EQ(s.get_int("test_wide"), INT_MAX);
+    EXPECT_EQ(s.get_int("test_wide_low"), INT_MIN);
+    EXPECT_EQ(s.get_int("test_real"), INT_MAX);
+    EXPECT_EQ(s.get_int("test_plain"), 42);
 }
 
 }  // namespace

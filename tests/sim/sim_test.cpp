@@ -10,7 +10,13 @@
 
 namespace {
 
-using sim::signature;
+// Every game of a run, in the order the run hands them on.
+std::vector<sim::GameResult> games_of(const sim::Options& opt, sim::Totals* totals = nullptr) {
+    std::vector<sim::GameResult> games;
+    const sim::Totals t = sim::run(opt, [&](const sim::GameResult& g) { games.push_back(g); });
+    if (totals) *totals = t;
+    return games;
+}
 
 std::string hex(uint64_t v) {
     char buf[20];
@@ -43,44 +49,47 @@ TEST(SimTest, PinnedSignatureOfTwoHundredGames) {
     opt.seed = 1;
     opt.jobs = 4;
     opt.log_digest = true;
-    const sim::Summary s = sim::run(opt);
-    EXPECT_EQ(hex(signature(s)), pinned.at("signature")) << "darkchess-sim --games 200 --seed 1";
-    EXPECT_EQ(hex(sim::log_digest(s)), pinned.at("log")) << "darkchess-sim --games 200 --seed 1 --log-digest";
+    const sim::Totals t = sim::run(opt);
+    EXPECT_EQ(t.games, 200);
+    EXPECT_EQ(hex(t.signature), pinned.at("signature")) << "darkchess-sim --games 200 --seed 1";
+    EXPECT_EQ(hex(t.log_digest), pinned.at("log")) << "darkchess-sim --games 200 --seed 1 --log-digest";
 }
 
 TEST(SimTest, SameSeedSameGamesWhateverTheJobs) {
     sim::Options opt;
     opt.games = 12;
     opt.seed = 99;
-    const sim::Summary one = sim::run(opt);
+    sim::Totals one_totals;
+    const auto one = games_of(opt, &one_totals);
     opt.jobs = 4;
-    const sim::Summary four = sim::run(opt);
-    ASSERT_EQ(one.games.size(), four.games.size());
-    for (size_t i = 0; i < one.games.size(); ++i) {
-        EXPECT_EQ(one.games[i].signature, four.games[i].signature) << "game " << i;
-        EXPECT_EQ(one.games[i].plies, four.games[i].plies) << "game " << i;
-        EXPECT_EQ(one.games[i].winner, four.games[i].winner) << "game " << i;
+    const auto four = games_of(opt);
+    ASSERT_EQ(one.size(), four.size());
+    for (size_t i = 0; i < one.size(); ++i) {
+        EXPECT_EQ(four[i].game, static_cast<int>(i)) << "handed on in game order";
+        EXPECT_EQ(one[i].signature, four[i].signature) << "game " << i;
+        EXPECT_EQ(one[i].plies, four[i].plies) << "game " << i;
+        EXPECT_EQ(one[i].winner, four[i].winner) << "game " << i;
     }
     opt.seed = 100;
-    EXPECT_NE(signature(sim::run(opt)), signature(one));
+    EXPECT_NE(sim::run(opt).signature, one_totals.signature);
 }
 
 TEST(SimTest, OneGameReplaysAlone) {
     sim::Options opt;
     opt.games = 5;
     opt.seed = 7;
-    const sim::Summary all = sim::run(opt);
+    const auto all = games_of(opt);
     opt.only = 3;
-    const sim::Summary alone = sim::run(opt);
-    ASSERT_EQ(alone.games.size(), 1u);
-    EXPECT_EQ(alone.games[0].signature, all.games[3].signature);
+    const auto alone = games_of(opt);
+    ASSERT_EQ(alone.size(), 1u);
+    EXPECT_EQ(alone[0].signature, all[3].signature);
 }
 
 TEST(SimTest, GamesEndWithAResultAndNoViolation) {
     sim::Options opt;
     opt.games = 8;
     opt.seed = 5;
-    for (const auto& g : sim::run(opt).games) {
+    for (const auto& g : games_of(opt)) {
         EXPECT_TRUE(g.violations.empty()) << "game " << g.game << ": " << g.violations.front().what;
         EXPECT_GE(g.winner, 1) << "game " << g.game;
         // 4: the human surrendered a position without a move.

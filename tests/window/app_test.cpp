@@ -1,14 +1,26 @@
 // The darkchess executable: pictures without a display, and a clear word when a window is asked
 // for without one.
 #include <SDL_image.h>
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sqlite3.h>
+#include <sys/wait.h>
 #include <unistd.h>
+
+#include <chrono>
+#include <thread>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+
+#include "platform/backends/sdl/window.h"
+#include "platform/engine/run_lock.h"
+#include "platform/engine/stop.h"
+#include "scenes/scenes.h"
 
 namespace {
 
@@ -145,6 +157,136 @@ TEST(App, ACorruptStoreIsMovedAsideAndTheGameStartsOnAFreshOne) {
     std::string head(16, '\0');
     db.read(head.data(), 16);
     EXPECT_EQ(head.substr(0, 15), "SQLite format 3");
+}
+
+// darkchess started through a shell line, sent `sig` after `after` seconds; the status as a shell
+// reports it (128 + a signal that ended it).
+Exit darkchess_signalled(const std::string& env, const std::string& args, const fs::path& dir, double after,
+                         int sig) {
+    const fs::path err = dir / "stderr.txt";
+    const std::string cmd = "exec " + env + " '" + DARKCHESS_BINARY + "' " + args + " >'" +
+                            (dir / "stdout.txt").string() + "' 2>'" + err.string() + "'";
+    const pid_t pid = fork();
+    if (pid == 0) {
+        execl("/bin/sh", "sh", "-c", cmd.c_str(), static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    std::this_thread::sleep_for(std::chrono::duration<double>(after));
+    kill(pid, sig);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    std::ifstream in(err);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status), ss.str()};
+}
+
+int stored(const fs::path& db_path, const std::string& key) {
+    sqlite3* db = nullptr;
+    int v = -1;
+    if (sqlite3_open_v2(db_path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_stmt* st = nullptr;
+        if (sqlite3_prepare_v2(db, "SELECT ival FROM prefs WHERE key = ?", -1, &st, nullptr) == SQLITE_OK) {
+            sqlite3_bind_text(st, 1, key.c_str(), -1, SQLITE_TRANSIENT);
+            if (sqlite3_step(st) == SQLITE_ROW) v = sqlite3_column_int(st, 0);
+        }
+        sqlite3_finalize(st);
+    }
+    sqlite3_close(db);
+    return v;
+}
+
+TEST(App, BadArgumentsAndDirectoriesAreSaidOnStandardError) {
+    TempDir t;
+    std::ofstream(t.path / "a-file") << "x";
+    const struct {
+        std::string args;
+        int status;
+        const char* says;
+    } cases[] = {
+        {"--screenshot s.png --after 1e12", 105,
+         "--after: must be a number of seconds from 0 to 3600, got 1e12"},
+        {"--screenshot s.png --after nan", 105,
+         "--after: must be a number of seconds from 0 to 3600, got nan"},
+        {"--screenshot s.png --after inf", 105, "got inf"},
+        {"--screenshot s.png --after -1", 105, "got -1"},
+        {"--screenshot s.png --seed -1", 105,
+         "--seed: must be a whole number from 0 to 18446744073709551615"},
+        {"--screenshot s.png --moves -2", 105, "--moves: must be at least 0, got -2"},
+        // The store cannot be kept: said with the path and the reason, and the picture is made.
+        {"--screenshot '" + (t.path / "s.png").string() + "' --data-dir '" + (t.path / "a-file").string() +
+             "'",
+         0, "cannot create the data directory"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.args);
+        const Exit r = darkchess("env -u DISPLAY -u WAYLAND_DISPLAY", c.args, t.path);
+        EXPECT_EQ(r.status, c.status) << r.err;
+        EXPECT_NE(r.err.find(c.says), std::string::npos) << r.err;
+        EXPECT_LT(r.err.size(), 400u) << r.err;
+    }
+}
+
+TEST(App, ASecondGameOnADataDirectoryIsTurnedAway) {
+    TempDir t;
+    plat::RunLock first;
+    ASSERT_EQ(first.acquire(t.path / "darkchess.lock", nullptr), plat::RunLock::Result::Taken);
+    const std::string args =
+        "--data-dir '" + t.path.string() + "' --screenshot '" + (t.path / "s.png").string() + "'";
+    const Exit r = darkchess("env -u DISPLAY -u WAYLAND_DISPLAY", args, t.path);
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.err.find("another darkchess is running on the data directory " + t.path.string()),
+              std::string::npos)
+        << r.err;
+    EXPECT_FALSE(fs::exists(t.path / "darkchess.db")) << "the second game opened nothing";
+    first.release();
+    EXPECT_EQ(darkchess("env -u DISPLAY -u WAYLAND_DISPLAY", args, t.path).status, 0);
+}
+
+// SIGINT and SIGTERM end a long picture and the window alike, and the store is written on the way.
+TEST(App, SigtermEndsThePictureAndTheWindowWithTheStoreWritten) {
+    TempDir t;
+    {
+        // A picture's frames stop once a signal is noted (the whole --after 3600 takes a moment only,
+        // too short to be signalled from outside reliably).
+        plat::Engine e;
+        game::install(e, plat::HostOptions{});
+        ASSERT_TRUE(e.load_scene_now(game::game_scene(e)));
+        plat::sdl::Offscreen view(e);
+        plat::install_stop_handlers();
+        raise(SIGTERM);
+        const double before = e.time();
+        view.advance(3600);
+        EXPECT_EQ(e.time(), before) << "no frame after the signal";
+        EXPECT_EQ(plat::stop_signal(), SIGTERM);
+        plat::clear_stop();
+        signal(SIGTERM, SIG_DFL);
+        signal(SIGINT, SIG_DFL);
+    }
+    if (!fs::exists("/usr/bin/Xvfb")) GTEST_SKIP() << "no Xvfb to give the window a display";
+    const std::string display = ":" + std::to_string(90 + getpid() % 100);
+    const pid_t xvfb = fork();
+    if (xvfb == 0) {
+        const int null = ::open("/dev/null", O_WRONLY);
+        dup2(null, 1);
+        dup2(null, 2);
+        execl("/usr/bin/Xvfb", "Xvfb", display.c_str(), "-screen", "0", "720x1280x24", "-nolisten", "tcp",
+              static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(700));
+    const fs::path win_dir = t.path / "window";
+    for (const int sig : {SIGTERM, SIGINT}) {
+        SCOPED_TRACE(sig);
+        fs::remove_all(win_dir);
+        const Exit w =
+            darkchess_signalled("env -u SDL_VIDEODRIVER DISPLAY=" + display + " SDL_AUDIODRIVER=dummy",
+                                "--data-dir '" + win_dir.string() + "'", t.path, 2.0, sig);
+        EXPECT_EQ(w.status, 0) << "the window closes as when its close button is pressed: " << w.err;
+        EXPECT_EQ(stored(win_dir / "darkchess.db", "P_LV_Now"), 1) << "the menu's keys were written";
+    }
+    kill(xvfb, SIGTERM);
+    waitpid(xvfb, nullptr, 0);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "platform/backends/sdl/fonts.h"
 #include "platform/backends/sdl/painter.h"
 #include "platform/backends/sdl/window.h"
+#include "platform/engine/stop.h"
 
 namespace plat::sdl {
 
@@ -80,7 +81,7 @@ void Offscreen::frame(double dt) {
 
 void Offscreen::advance(double seconds) {
     const long frames = std::lround(seconds / Engine::kFrame);
-    for (long i = 0; i < frames; ++i) frame();
+    for (long i = 0; i < frames && !stop_requested(); ++i) frame();
 }
 
 void Offscreen::draw() {

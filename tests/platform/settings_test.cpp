@@ -1,0 +1,148 @@
+// settings.ini as a user writes it, and as it goes wrong: every value that its setting cannot take
+// is reported with its line number and the default kept; lines of any length keep their numbers.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "platform/services/log.h"
+#include "platform/store/settings.h"
+#include "scenes/scenes.h"
+
+#include "tests/platform/temp_dir.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using testing_support::TempDir;
+
+std::vector<std::string> warnings(const plat::Log& log) {
+    std::vector<std::string> out;
+    for (const auto& l : log.lines())
+        if (l.level != plat::LogLevel::Info) out.push_back(l.text);
+    return out;
+}
+
+// The game's own settings, then `text` as settings.ini.
+struct Loaded {
+    plat::Settings settings;
+    plat::Log log;
+    bool ok = false;
+    std::string file;
+};
+void load(Loaded& l, const std::string& text) {
+    TempDir dir;
+    l.file = (dir.path() / "settings.ini").string();
+    std::ofstream(l.file, std::ios::binary) << text;
+    game::register_settings(l.settings);
+    l.ok = l.settings.load(l.file, l.log);
+}
+
+TEST(SettingsValues, AValueItsSettingCannotTakeIsReportedWithItsLineAndTheDefaultKept) {
+    const struct {
+        const char* line;
+        const char* key;
+        const char* kept;
+        const char* reason;
+    } cases[] = {
+        {"transition_time = 1e99", "scenes.transition_time", "3", "out of range (0 to 30)"},
+        {"transition_time = nan", "scenes.transition_time", "3", "is not a number"},
+        {"transition_time = inf", "scenes.transition_time", "3", "is not a number"},
+        {"transition_time = -5", "scenes.transition_time", "3", "out of range"},
+        {"transition_time = soon", "scenes.transition_time", "3", "is not a number"},
+        {"transition_time =", "scenes.transition_time", "3", "is not a number"},
+        {"menu = lobby", "scenes.menu", "menu", "is not one of menu, game"},
+        {"game =", "scenes.game", "game", "is not one of menu, game"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        for (const char* section : {"[scenes]", "[ads]"}) {
+            const bool ads = std::string(section) == "[ads]";
+            if (ads && std::string(c.key) != "scenes.transition_time") continue;
+            // ads.countdown takes its values through the same path.
+            std::string line = c.line;
+            std::string key = c.key;
+            std::string kept = c.kept;
+            std::string reason = c.reason;
+            if (ads) {
+                line.replace(0, line.find(' '), "countdown");
+                key = "ads.countdown";
+                kept = "5";
+                if (const size_t at = reason.find("(0 to 30)"); at != std::string::npos)
+                    reason.replace(at, 9, "(0 to 60)");
+            }
+            Loaded l;
+            load(l, std::string("; a comment\n") + section + "\n" + line + "\n[ads]\ngame_id = 42\n");
+            EXPECT_TRUE(l.ok);
+            EXPECT_EQ(l.settings.get(key), kept) << "the default is kept";
+            const auto w = warnings(l.log);
+            ASSERT_EQ(w.size(), 1u) << section;
+            EXPECT_NE(w[0].find(l.file + ":3:"), std::string::npos) << w[0];
+            EXPECT_NE(w[0].find(key + " = "), std::string::npos) << w[0];
+            EXPECT_NE(w[0].find(reason), std::string::npos) << w[0];
+            EXPECT_EQ(l.settings.get("ads.game_id"), "42") << "the lines after it are read";
+        }
+    }
+    Loaded good;
+    load(good, "[scenes]\ntransition_time = 0.5\n[ads]\ncountdown = 60\n");
+    EXPECT_TRUE(warnings(good.log).empty());
+    EXPECT_DOUBLE_EQ(good.settings.get_double("scenes.transition_time", 3), 0.5);
+    EXPECT_DOUBLE_EQ(good.settings.get_double("ads.countdown", 5), 60);
+}
+
+TEST(SettingsValues, NamelessValuesDirectoriesAndUnknownKeysAreReportedWhenTheFileIsRead) {
+    Loaded l;
+    load(l, "[store]\n= https://x.test/\nlink = https://y.test/\n[scenes]\nlobby = x\n");
+    const auto w = warnings(l.log);
+    ASSERT_EQ(w.size(), 2u);
+    EXPECT_NE(w[0].find(l.file + ":2: a value with no name"), std::string::npos) << w[0];
+    EXPECT_NE(w[1].find(l.file + ":5: unknown setting \"scenes.lobby\""), std::string::npos) << w[1];
+    EXPECT_EQ(l.settings.get("store.link"), "https://y.test/");
+
+    TempDir dir;
+    fs::create_directory(dir.path() / "settings.ini");
+    plat::Settings s;
+    game::register_settings(s);
+    plat::Log log;
+    EXPECT_FALSE(s.load(dir.path() / "settings.ini", log));
+    ASSERT_EQ(warnings(log).size(), 1u);
+    EXPECT_NE(warnings(log)[0].find((dir.path() / "settings.ini").string() + " is a directory"),
+              std::string::npos);
+    EXPECT_EQ(s.get("scenes.menu"), "menu");
+}
+
+// A line longer than the reader holds is reported once, with its own number; the lines after it
+// keep theirs and are read; a long link is never cut.
+TEST(SettingsValues, LongLinesAreReportedOnceWithTheirNumbersAndNothingIsCut) {
+    const struct {
+        const char* name;
+        size_t length;
+    } cases[] = {{"100 KB", 100 * 1024}, {"10 MB", 10 * 1024 * 1024}, {"just too long", 198}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Loaded l;
+        const std::string link = "link = https://x.test/" + std::string(c.length, 'a');
+        load(l, "[store]\n" + link + "\nbroken line\n\n[ads]\ngame_id = 7\n");
+        const auto w = warnings(l.log);
+        ASSERT_EQ(w.size(), 2u) << (w.empty() ? "" : w[0]);
+        EXPECT_NE(w[0].find(l.file + ":2: a line of " + std::to_string(link.size()) + " bytes"),
+                  std::string::npos)
+            << w[0].substr(0, 300);
+        EXPECT_NE(w[1].find(l.file + ":3: malformed line"), std::string::npos) << w[1];
+        EXPECT_EQ(l.settings.get("store.link"), "https://example.invalid/darkchess")
+            << "not cut, the default kept";
+        EXPECT_EQ(l.settings.get("ads.game_id"), "7");
+    }
+    // The longest line that fits is read whole.
+    Loaded fits;
+    const std::string link = "https://x.test/" + std::string(150, 'b');
+    load(fits, "[store]\nlink = " + link + "\n");
+    EXPECT_TRUE(warnings(fits.log).empty());
+    EXPECT_EQ(fits.settings.get("store.link"), link);
+}
+
+}  // namespace

@@ -1,0 +1,496 @@
+// The store under faults, as the game meets them: bad files and directories, locks held by another
+// SQLite connection, a read-only or full disk, a second run on one data directory, hand-edited
+// integers at their extremes. Each case asserts that nothing is lost (the player's keys after the
+// run equal those before it, or hold what the player did) and that it was said clearly (standard
+// error names the path and the reason).
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <sys/mount.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <climits>
+#include <cstdint>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "core/GP2_GM.h"
+#include "core/keys.h"
+#include "platform/backends/headless/headless.h"
+#include "platform/engine/host.h"
+#include "platform/engine/run_lock.h"
+#include "scenes/scenes.h"
+
+#include "tests/platform/temp_dir.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using testing_support::TempDir;
+
+// A small tmpfs of its own, for a read-only or a full disk; skipped where mounting is not allowed.
+class SmallDisk {
+public:
+    explicit SmallDisk(const fs::path& at, const char* size) : at_(at) {
+        fs::create_directories(at_);
+        const std::string opts = std::string("size=") + size;
+        mounted_ = ::mount("tmpfs", at_.c_str(), "tmpfs", 0, opts.c_str()) == 0;
+        if (!mounted_) why_ = std::string("cannot mount a tmpfs here: ") + std::strerror(errno);
+    }
+    ~SmallDisk() {
+        if (mounted_) ::umount2(at_.c_str(), MNT_DETACH);
+    }
+    bool mounted() const { return mounted_; }
+    const std::string& why() const { return why_; }
+    bool read_only(bool on) {
+        return ::mount(nullptr, at_.c_str(), nullptr, MS_REMOUNT | (on ? MS_RDONLY : 0), nullptr) == 0;
+    }
+
+private:
+    fs::path at_;
+    bool mounted_ = false;
+    std::string why_;
+};
+
+using Keys = std::map<std::string, int64_t>;
+
+// The player's progress as a store holds it before the run.
+const Keys kPlayer = {{"Player_SC", 5000},    {"P_LV_Now", 1},    {"Win_RC", 3},
+                      {"RC_H_manyToplay", 7}, {"ShowTheStar", 2}, {"F_Time_P", 1}};
+
+constexpr const char* kSchema =
+    "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL,"
+    " ival INTEGER NOT NULL DEFAULT 0, sval TEXT NOT NULL DEFAULT '')";
+
+void exec_ok(sqlite3* db, const std::string& sql) {
+    char* err = nullptr;
+    ASSERT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &err), SQLITE_OK)
+        << sql << ": " << (err ? err : "");
+}
+
+// Writes a store as the game would have left it, in WAL or rollback-journal mode.
+void seed_store(const fs::path& db_path, const Keys& keys, bool wal = true) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(db_path.c_str(), &db), SQLITE_OK);
+    exec_ok(db, wal ? "PRAGMA journal_mode=WAL" : "PRAGMA journal_mode=DELETE");
+    exec_ok(db, kSchema);
+    exec_ok(db, "BEGIN");
+    for (const auto& [k, v] : keys)
+        exec_ok(db, "INSERT OR REPLACE INTO prefs(key, kind, ival) VALUES('" + k + "', 1, " +
+                        std::to_string(v) + ")");
+    exec_ok(db, "COMMIT");
+    sqlite3_close(db);
+}
+
+// The integers of `names` in the store file (missing ones left out).
+Keys read_store(const fs::path& db_path, const Keys& names = kPlayer) {
+    Keys out;
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(db_path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+        sqlite3_close(db);
+        return out;
+    }
+    for (const auto& [k, v] : names) {
+        sqlite3_stmt* st = nullptr;
+        if (sqlite3_prepare_v2(db, "SELECT ival FROM prefs WHERE key = ?", -1, &st, nullptr) == SQLITE_OK) {
+            sqlite3_bind_text(st, 1, k.c_str(), -1, SQLITE_TRANSIENT);
+            if (sqlite3_step(st) == SQLITE_ROW) out[k] = sqlite3_column_int64(st, 0);
+        }
+        sqlite3_finalize(st);
+    }
+    sqlite3_close(db);
+    return out;
+}
+
+bool moved_aside(const fs::path& dir) {
+    std::error_code ec;
+    for (const auto& f : fs::directory_iterator(dir, ec))
+        if (f.path().filename().string().rfind("darkchess.db.corrupt-", 0) == 0) return true;
+    return false;
+}
+
+struct Outcome {
+    std::string err;           // standard error of the run
+    double slowest_frame = 0;  // seconds of wall time
+    double exit_seconds = 0;   // the engine's end: the last flush
+    bool installed = false;
+};
+
+// Frames with a change in each, as a frame of play has.
+double frames_with_changes(plat::Engine& e, int n) {
+    double slowest = 0;
+    for (int i = 0; i < n; ++i) {
+        e.store().set_int("probe", i);
+        const auto t0 = std::chrono::steady_clock::now();
+        e.frame();
+        slowest =
+            std::max(slowest, std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
+    }
+    return slowest;
+}
+
+// The game on `dir` as darkchess runs it: the menu, a new game, some play; `middle` runs halfway.
+Outcome play(const fs::path& dir, const std::function<void(plat::Engine&)>& middle = {}) {
+    Outcome r;
+    testing::internal::CaptureStderr();
+    {
+        auto engine = std::make_unique<plat::Engine>();
+        plat::Engine& e = *engine;
+        plat::HostOptions host;
+        host.data_dir = dir;
+        host.log_file = true;
+        host.echo_errors = true;
+        r.installed = game::install(e, host);
+        if (r.installed) {
+            e.load_scene_now(game::menu_scene(e));
+            r.slowest_frame = frames_with_changes(e, 30);
+            e.load_scene_now(game::game_scene(e));
+            r.slowest_frame = std::max(r.slowest_frame, frames_with_changes(e, 30));
+            if (middle) middle(e);
+            r.slowest_frame = std::max(r.slowest_frame, frames_with_changes(e, 30));
+        }
+        const auto t0 = std::chrono::steady_clock::now();
+        engine.reset();
+        r.exit_seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    }
+    r.err = testing::internal::GetCapturedStderr();
+    return r;
+}
+
+void expect_said(const Outcome& r, const std::string& path, const std::vector<std::string>& reasons) {
+    EXPECT_NE(r.err.find(path), std::string::npos) << "standard error names " << path << ":\n" << r.err;
+    for (const std::string& why : reasons)
+        EXPECT_NE(r.err.find(why), std::string::npos) << why << " in:\n" << r.err;
+}
+
+// ---- bad stores and directories ----
+
+TEST(StoreFaults, BadStoresAreSetAsideAndAFreshOneKeepsTheRunsProgress) {
+    const struct {
+        const char* name;
+        std::function<void(const fs::path& db)> make;
+        const char* reason;
+    } cases[] = {
+        {"text", [](const fs::path& db) { std::ofstream(db) << "plainly not a database, only some text\n"; },
+         "file is not a database"},
+        {"foreign table",
+         [](const fs::path& db) {
+             sqlite3* h = nullptr;
+             sqlite3_open(db.c_str(), &h);
+             exec_ok(h, "CREATE TABLE prefs(a, b); INSERT INTO prefs VALUES(1, 2)");
+             sqlite3_close(h);
+         },
+         "table \"prefs\" is not this game's"},
+        {"view",
+         [](const fs::path& db) {
+             sqlite3* h = nullptr;
+             sqlite3_open(db.c_str(), &h);
+             exec_ok(h, "CREATE TABLE t(key, kind, ival, sval); CREATE VIEW prefs AS SELECT * FROM t");
+             sqlite3_close(h);
+         },
+         "table \"prefs\" is not this game's"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        const fs::path db = dir.path() / "darkchess.db";
+        c.make(db);
+        const Outcome r = play(dir.path());
+        ASSERT_TRUE(r.installed);
+        EXPECT_TRUE(moved_aside(dir.path())) << "the file is kept beside the fresh store";
+        expect_said(r, db.string(), {c.reason, "moved it to"});
+        // The fresh store holds this run: one game counted, saved from then on.
+        EXPECT_EQ(read_store(db, {{"RC_H_manyToplay", 0}}), (Keys{{"RC_H_manyToplay", 1}}));
+        // The next run reads it without a word.
+        const Outcome again = play(dir.path());
+        EXPECT_EQ(again.err.find("store:"), std::string::npos) << again.err;
+        EXPECT_EQ(read_store(db, {{"RC_H_manyToplay", 0}}), (Keys{{"RC_H_manyToplay", 2}}));
+    }
+}
+
+TEST(StoreFaults, DirectoriesThatCannotHoldTheStoreAreReportedAndThePlayGoesOnInMemory) {
+    const struct {
+        const char* name;
+        std::function<fs::path(const fs::path& tmp)> make;  // the data directory to give
+        std::vector<std::string> reasons;
+    } cases[] = {
+        {"a file in its place",
+         [](const fs::path& t) {
+             std::ofstream(t / "data") << "x";
+             return t / "data";
+         },
+         {"cannot create the data directory", "nothing of this run is kept"}},
+        {"under a file",
+         [](const fs::path& t) {
+             std::ofstream(t / "file") << "x";
+             return t / "file" / "data";
+         },
+         {"cannot create the data directory", "Not a directory"}},
+        {"the store's name is a directory",
+         [](const fs::path& t) {
+             fs::create_directories(t / "data" / "darkchess.db");
+             return t / "data";
+         },
+         {"cannot open", "nothing of this run is kept"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir tmp;
+        const fs::path dir = c.make(tmp.path());
+        const Outcome r = play(dir);
+        ASSERT_TRUE(r.installed);
+        expect_said(r, dir.string(), c.reasons);
+        EXPECT_FALSE(moved_aside(dir)) << "nothing is moved aside";
+        EXPECT_LT(r.slowest_frame, 0.2);
+    }
+}
+
+// A read-only disk and a full one: the loaded progress stays on disk as it was, the failure is said
+// once at the first write and once more at exit, naming the keys that were not saved. The engine's
+// last flush reports into a log that still lives (ASan: no use after free).
+TEST(StoreFaults, AReadOnlyOrFullDiskKeepsTheStoredProgressAndNamesWhatWasNotSaved) {
+    for (const bool full : {false, true}) {
+        SCOPED_TRACE(full ? "full disk" : "read-only disk");
+        TempDir tmp;
+        SmallDisk disk(tmp.path() / "disk", "256k");
+        if (!disk.mounted()) GTEST_SKIP() << disk.why();
+        const fs::path dir = tmp.path() / "disk";
+        const fs::path db = dir / "darkchess.db";
+        seed_store(db, kPlayer);
+        {
+            // The log file exists before the disk fills, so the run's log has somewhere to go.
+            std::ofstream(dir / "darkchess.log");
+        }
+        if (full) {
+            std::ofstream fill(dir / "filler", std::ios::binary);
+            const std::string block(4096, 'x');
+            while (fill.write(block.data(), block.size())) {
+            }
+        } else {
+            ASSERT_TRUE(disk.read_only(true));
+        }
+        const Outcome r = play(dir);
+        ASSERT_TRUE(r.installed);
+        expect_said(
+            r, db.string(),
+            {full ? "No space left on device" : "Read-only file system", "not saved to", "Player_SC"});
+        EXPECT_LT(r.slowest_frame, 0.2);
+        if (!full) ASSERT_TRUE(disk.read_only(false));
+        fs::remove(dir / "filler");
+        EXPECT_EQ(read_store(db), kPlayer) << "the stored progress is as it was";
+        EXPECT_FALSE(moved_aside(dir));
+    }
+}
+
+// Another user's directory: the store can be read but not written.
+TEST(StoreFaults, AStoreInAnotherUsersDirectoryIsReadAndNothingIsLost) {
+    TempDir tmp;
+    const fs::path dir = tmp.path() / "data";
+    fs::create_directories(dir);
+    seed_store(dir / "darkchess.db", kPlayer);
+    fs::permissions(tmp.path(), fs::perms::owner_all | fs::perms::others_exec | fs::perms::group_exec);
+    int out[2];
+    ASSERT_EQ(::pipe(out), 0);
+    const pid_t pid = ::fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        ::close(out[0]);
+        if (::setgid(65534) != 0 || ::setuid(65534) != 0) _exit(3);
+        const Outcome r = play(dir);
+        const std::string& e = r.err;
+        (void)!::write(out[1], e.data(), e.size());
+        _exit(r.installed ? 0 : 4);
+    }
+    ::close(out[1]);
+    std::string err;
+    char buf[4096];
+    for (ssize_t n; (n = ::read(out[0], buf, sizeof buf)) > 0;) err.append(buf, static_cast<size_t>(n));
+    ::close(out[0]);
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    if (WIFEXITED(status) && WEXITSTATUS(status) == 3) GTEST_SKIP() << "cannot run as another user here";
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << err;
+    EXPECT_NE(err.find((dir / "darkchess.db").string()), std::string::npos) << err;
+    EXPECT_NE(err.find("darkchess.log"), std::string::npos) << "the log file's failure is said: " << err;
+    EXPECT_EQ(read_store(dir / "darkchess.db"), kPlayer);
+    EXPECT_FALSE(moved_aside(dir));
+}
+
+// ---- locks held by another connection ----
+
+class Holder {
+public:
+    explicit Holder(const fs::path& db) { sqlite3_open(db.c_str(), &db_); }
+    ~Holder() { release(); }
+    void run(const std::string& sql) { exec_ok(db_, sql); }
+    void release() {
+        if (db_) sqlite3_close_v2(db_);
+        db_ = nullptr;
+    }
+
+private:
+    sqlite3* db_ = nullptr;
+};
+
+TEST(StoreFaults, ALockedStoreIsNeverMovedAsideNoFrameWaitsAndTheExitNamesWhatWasNotSaved) {
+    const struct {
+        const char* name;
+        bool wal;
+        const char* hold;
+    } cases[] = {
+        {"WAL, exclusive locking", true, "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE; COMMIT"},
+        {"rollback journal, exclusive locking", false,
+         "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE; COMMIT"},
+        {"WAL, a write transaction left open", true, "BEGIN IMMEDIATE"},
+        {"rollback journal, a read transaction left open", false, "BEGIN; SELECT count(*) FROM prefs"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        const fs::path db = dir.path() / "darkchess.db";
+        seed_store(db, kPlayer, c.wal);
+        Holder other(db);
+        other.run(c.hold);
+        const Outcome r = play(dir.path());
+        ASSERT_TRUE(r.installed);
+        EXPECT_LT(r.slowest_frame, 0.2) << "a frame waited for the lock";
+        EXPECT_LT(r.exit_seconds, 2.0 + 1.5) << "the exit's wait is bounded";
+        expect_said(r, db.string(), {"locked", "not saved to", "RC_H_manyToplay"});
+        EXPECT_FALSE(moved_aside(dir.path()));
+        other.release();
+        EXPECT_EQ(read_store(db), kPlayer);
+    }
+}
+
+// The lock goes during the run: what the player did is written by a later frame.
+TEST(StoreFaults, WhenTheLockGoesTheKeptChangesAreWritten) {
+    for (const bool exclusive : {true, false}) {
+        SCOPED_TRACE(exclusive ? "locked from the start" : "writes locked");
+        TempDir dir;
+        const fs::path db = dir.path() / "darkchess.db";
+        seed_store(db, kPlayer);
+        Holder other(db);
+        other.run(exclusive ? "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE; COMMIT" : "BEGIN IMMEDIATE");
+        const Outcome r = play(dir.path(), [&](plat::Engine& e) {
+            e.store().set_int("Win_RC", 4);
+            other.release();
+            std::this_thread::sleep_for(plat::PrefStore::kRetry + std::chrono::milliseconds(100));
+            e.frame();
+            EXPECT_FALSE(e.store().dirty()) << "written by the next frame";
+        });
+        EXPECT_EQ(r.err.find("not saved"), std::string::npos) << r.err;
+        const Keys after = read_store(db);
+        EXPECT_EQ(after.at("Win_RC"), 4) << "what the player did is kept";
+        if (!exclusive) {
+            // The store was read at the start: the run went on from the player's progress.
+            EXPECT_EQ(after.at("RC_H_manyToplay"), 8);
+            EXPECT_EQ(after.at("Player_SC"), 5000 - 74);
+        }
+    }
+}
+
+// ---- a second run on one data directory ----
+
+TEST(StoreFaults, ASecondRunOnOneDataDirectoryIsRefusedAndAStaleLockDoesNotBlock) {
+    TempDir dir;
+    seed_store(dir.path() / "darkchess.db", kPlayer);
+    {
+        plat::Engine first;
+        plat::HostOptions host;
+        host.data_dir = dir.path();
+        ASSERT_TRUE(game::install(first, host));
+        first.store().set_int("Win_RC", 9);
+        first.frame();
+        const Outcome second = play(dir.path());
+        EXPECT_FALSE(second.installed);
+        expect_said(second, dir.path().string(), {"another darkchess is running"});
+        EXPECT_EQ(read_store(dir.path() / "darkchess.db").at("Win_RC"), 9) << "the second run wrote nothing";
+    }
+    // A run that died holding the lock: the kernel let it go.
+    const pid_t pid = ::fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        plat::RunLock lock;
+        if (lock.acquire(dir.path() / "darkchess.lock", nullptr) != plat::RunLock::Result::Taken) _exit(3);
+        ::kill(::getpid(), SIGKILL);
+        _exit(4);
+    }
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    const Outcome after_crash = play(dir.path());
+    EXPECT_TRUE(after_crash.installed) << after_crash.err;
+    EXPECT_EQ(read_store(dir.path() / "darkchess.db").at("RC_H_manyToplay"), 8);
+}
+
+// ---- stored integers at their extremes ----
+
+// Every key a game touches, with the same value written into the file by hand: the menu, a game
+// played to its end by random taps, its ruling, timeouts and a replay run without undefined
+// behaviour (the sanitizer build aborts on any), and the ordinary values keep their meaning.
+TEST(StoreFaults, ExtremeStoredIntegersRunWithoutOverflow) {
+    std::vector<std::string> names;
+    {
+        plat::Engine e;
+        game::install(e, plat::HostOptions{});
+        e.load_scene_now(game::menu_scene(e));
+        e.load_scene_now(game::game_scene(e));
+        plat::headless::advance(e, 30);
+        e.store().for_each([&](plat::Key k, bool is_text, int, const std::string&) {
+            if (!is_text) names.push_back(k.name());
+        });
+    }
+    ASSERT_GT(names.size(), 400u);
+    const int64_t extremes[] = {0, -1, INT_MIN, INT_MAX, int64_t{1} << 40, -(int64_t{1} << 40), INT64_MAX};
+    for (const int64_t v : extremes) {
+        SCOPED_TRACE("every key " + std::to_string(v));
+        TempDir dir;
+        Keys all;
+        for (const std::string& n : names) all[n] = v;
+        seed_store(dir.path() / "darkchess.db", all);
+        plat::Engine e;
+        plat::HostOptions host;
+        host.data_dir = dir.path();
+        host.seed = 11;
+        ASSERT_TRUE(game::install(e, host));
+        e.load_scene_now(game::menu_scene(e));
+        plat::headless::advance(e, 2);
+        e.load_scene_now(game::game_scene(e));
+        plat::Generator taps = e.random().make_generator();
+        for (int step = 0; step < 600; ++step) {
+            GP2_GM* gm = e.find_behaviour<GP2_GM>();
+            if (!gm || gm->GameOver) break;
+            std::vector<plat::UiObject*> can;
+            for (plat::UiObject* o : e.objects())
+                if (o->is_button && o->interactable && o->active() && o->name().rfind("chess", 0) == 0)
+                    can.push_back(o);
+            if (gm->PlayerStatus && !can.empty() && step % 3 != 0)
+                e.click(can[taps.range(0, static_cast<int>(can.size()))]);
+            else if (!plat::headless::skip_to_next_due(e))
+                e.frame();
+        }
+        plat::headless::advance(e, 90);  // the move timer runs out
+        e.click("TouXiang_bt");
+        e.click("Exit_bt");
+        plat::headless::advance(e, 5);
+        e.click("Re_Play");
+        plat::headless::advance(e, 5);
+        e.load_scene_now(game::menu_scene(e));
+        plat::headless::advance(e, 2);
+        const int score = e.store().get_int(key::Player_SC);
+        EXPECT_GE(score, 0) << "a score is never below 0";
+        EXPECT_GE(e.store().get_int(key::P_LV_Now), 1);
+        EXPECT_LE(e.store().get_int(key::P_LV_Now), 4);
+    }
+}
+
+}  // namespace

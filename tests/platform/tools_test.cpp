@@ -1,0 +1,165 @@
+// The headless tools' command lines, run as a user runs them: values out of range are refused
+// plainly, a scenario's game time is bounded, and SIGINT or SIGTERM ends a long run with what it
+// did printed.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "tests/platform/temp_dir.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using testing_support::TempDir;
+
+std::string slurp(const fs::path& p) {
+    std::ifstream in(p);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+struct Exit {
+    int status = -1;  // exit status, or 128 + signal as a shell says it
+    std::string out, err;
+    double seconds = 0;
+    long peak_kb = 0;  // the child's peak resident memory, when signalled
+};
+
+// Runs a tool of the build; with `signal_after` > 0, sends `sig` once that many seconds have passed.
+Exit run_tool(const std::string& tool, const std::vector<std::string>& args, double signal_after = 0,
+              int sig = SIGTERM) {
+    TempDir dir;
+    const fs::path out = dir.path() / "out", err = dir.path() / "err";
+    const std::string exe = std::string(DARKCHESS_BINARY_DIR) + "/" + tool;
+    const auto t0 = std::chrono::steady_clock::now();
+    const pid_t pid = fork();
+    if (pid == 0) {
+        const int o = open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        const int e = open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        dup2(o, 1);
+        dup2(e, 2);
+        std::vector<char*> argv{const_cast<char*>(exe.c_str())};
+        for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+        argv.push_back(nullptr);
+        execv(exe.c_str(), argv.data());
+        _exit(127);
+    }
+    Exit r;
+    if (signal_after > 0) {
+        std::this_thread::sleep_for(std::chrono::duration<double>(signal_after));
+        std::istringstream status(slurp("/proc/" + std::to_string(pid) + "/status"));
+        for (std::string line; std::getline(status, line);)
+            if (line.rfind("VmHWM:", 0) == 0) r.peak_kb = std::stol(line.substr(6));
+        kill(pid, sig);
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    r.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    r.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    r.out = slurp(out);
+    r.err = slurp(err);
+    return r;
+}
+
+TEST(ToolArguments, ValuesOutOfRangeAreRefusedPlainly) {
+    const struct {
+        std::vector<std::string> args;
+        const char* says;
+    } cases[] = {
+        {{"--games", "0"}, "--games: must be at least 1, got 0"},
+        {{"--games", "2147483648"}, "--games: must be at most 2147483647, got 2147483648"},
+        {{"--games", "ten"}, "--games: must be a whole number from 1 to 2147483647, got ten"},
+        {{"--seed", "-1"}, "--seed: must be a whole number from 0 to 18446744073709551615, got -1"},
+        {{"--seed", "18446744073709551616"}, "--seed: must be at most 18446744073709551615"},
+        {{"--games", "5", "--only", "5"},
+         "--only: must name a game of the run, 0 to 4 with --games 5, got 5"},
+        {{"--only", "100"}, "--only: must name a game of the run, 0 to 99 with --games 100"},
+        {{"--level", "0"}, "--level: must be at least 1, got 0"},
+        {{"--jobs", "257"}, "--jobs: must be at most 256, got 257"},
+        {{"--max-plies", "-3"}, "--max-plies: must be at least 1, got -3"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.says);
+        const Exit r = run_tool("darkchess-sim", c.args);
+        EXPECT_NE(r.status, 0);
+        EXPECT_NE(r.err.find(c.says), std::string::npos) << r.err;
+        EXPECT_LT(r.err.size(), 200u) << "no long bound: " << r.err;
+        EXPECT_EQ(r.out.find("games:"), std::string::npos) << "nothing was played";
+    }
+    const Exit last =
+        run_tool("darkchess-sim", {"--seed", "18446744073709551615", "--games", "2", "--only", "1"});
+    EXPECT_EQ(last.status, 0) << last.err;
+    EXPECT_NE(last.out.find("games: 1 (seed 18446744073709551615"), std::string::npos) << last.out;
+}
+
+TEST(ToolArguments, AScenarioRunsAtMostOneDayOfGameTime) {
+    const struct {
+        const char* text;
+        int line;
+    } cases[] = {
+        {"scene menu\nwait 1e12\n", 2},
+        {"scene menu\nwait 1e308\n", 2},
+        {"scene menu\nframes 2147483647\n", 2},
+        {"scene menu\nwait 40000\n# three waits\nwait 40000\nwait 40000\n", 5},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        TempDir dir;
+        const fs::path scn = dir.path() / "long.scn";
+        std::ofstream(scn) << c.text;
+        const Exit r = run_tool("darkchess-script", {scn.string()});
+        EXPECT_EQ(r.status, 2);
+        EXPECT_NE(r.err.find(scn.string() + ":" + std::to_string(c.line) +
+                             ": error: a scenario runs at most 86400 s (one day) of game time"),
+                  std::string::npos)
+            << r.err;
+        EXPECT_LT(r.seconds, 10.0) << "refused before it runs";
+    }
+}
+
+// A run told to stop ends at once, says so, prints what it did and exits as a signalled run does.
+TEST(ToolArguments, SigintAndSigtermEndALongRunWithItsSummary) {
+    const struct {
+        const char* name;
+        std::vector<std::string> args;
+        int sig;
+    } cases[] = {
+        {"all the games", {"--games", "2147483647", "--jobs", "2"}, SIGTERM},
+        {"all the games, their logs", {"--games", "2147483647", "--verbose"}, SIGINT},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Exit r = run_tool("darkchess-sim", c.args, 1.5, c.sig);
+        EXPECT_EQ(r.status, 128 + c.sig);
+        EXPECT_LT(r.seconds, 1.5 + 3.0);
+        EXPECT_NE(r.err.find("darkchess-sim: stopped by signal " + std::to_string(c.sig)), std::string::npos)
+            << r.err;
+        EXPECT_NE(r.out.find("violations: 0"), std::string::npos) << r.out.substr(0, 500);
+        EXPECT_NE(r.out.find("signature: "), std::string::npos);
+        EXPECT_GT(r.peak_kb, 0);
+        EXPECT_LT(r.peak_kb, 300 * 1024) << "no result kept per game up front";
+    }
+    TempDir dir;
+    const fs::path scn = dir.path() / "day.scn";
+    std::ofstream(scn) << "scene game\nwait 86400\nexpect scene game\n";
+    const std::vector<std::string> days(200, scn.string());  // many seconds of running
+    const Exit r = run_tool("darkchess-script", days, 1.0, SIGTERM);
+    EXPECT_EQ(r.status, 128 + SIGTERM);
+    EXPECT_LT(r.seconds, 1.0 + 3.0);
+    EXPECT_NE(r.err.find("stopped by signal 15"), std::string::npos) << r.err;
+    EXPECT_NE(r.out.find("passed, "), std::string::npos) << r.out;
+}
+
+}  // namespace
