@@ -284,7 +284,9 @@ TEST(StoreFaults, AReadOnlyOrFullDiskKeepsTheStoredProgressAndNamesWhatWasNotSav
             r, db.string(),
             {full ? "No space left on device" : "Read-only file system", "not saved to", "Player_SC"});
         EXPECT_LT(r.slowest_frame, 0.2);
-        if (!full) ASSERT_TRUE(disk.read_only(false));
+        if (!full) {
+            ASSERT_TRUE(disk.read_only(false));
+        }
         fs::remove(dir / "filler");
         EXPECT_EQ(read_store(db), kPlayer) << "the stored progress is as it was";
         EXPECT_FALSE(moved_aside(dir));
