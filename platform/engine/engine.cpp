@@ -86,7 +86,7 @@ Engine::~Engine() {
     invokes_.clear();
     behaviours_.clear();
     // The last write, while the log that reports its failure still lives.
-    game_services_.set_database(nullptr, nullptr);
+    game_services_.detach();
     store_.close();
 }
 
@@ -436,6 +436,8 @@ void Engine::frame(double dt) {
     if (store_.dirty()) {
         ++activity_;
         store_.flush();
+        // A store that was locked at start and opened since keeps the leaderboards too.
+        if (store_.db() && !game_services_.has_database()) game_services_.set_database(store_.db(), &log_);
     }
     for (bool& d : down_) d = false;
 }

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <ctime>
+#include <iterator>
 
 #include "platform/services/log.h"
 
@@ -54,10 +55,46 @@ void GameServices::set_database(sqlite3* db, Log* log) {
     db_ = db;
     log_ = log;
     if (db_ && !prepare_tables(db_)) {
-        if (log_)
+        // Said once: the engine offers the store's database again while it stays unusable.
+        if (log_ && !prepare_failed_)
             log_->error(std::string("leaderboards: cannot prepare the score table: ") + sqlite3_errmsg(db_));
+        prepare_failed_ = true;
         db_ = nullptr;
     }
+    if (db_) write_waiting();
+}
+
+void GameServices::detach() {
+    if (db_) write_waiting();
+    if (log_)
+        for (const auto& [board, e] : waiting_)
+            log_->error("leaderboards: not saved: the best score " + std::to_string(e.score) + " of board " +
+                        board);
+    waiting_.clear();
+    db_ = nullptr;
+    log_ = nullptr;
+}
+
+bool GameServices::write_best(const std::string& board, const Entry& e) {
+    sqlite3_stmt* st = nullptr;
+    bool ok = sqlite3_prepare_v2(db_,
+                                 "INSERT INTO leaderboard_best(board, score, at) VALUES(?, ?, ?)"
+                                 " ON CONFLICT(board) DO UPDATE SET score = excluded.score, at = excluded.at"
+                                 " WHERE excluded.score > leaderboard_best.score",
+                                 -1, &st, nullptr) == SQLITE_OK;
+    if (ok) {
+        sqlite3_bind_text(st, 1, board.c_str(), -1, SQLITE_TRANSIENT);
+        sqlite3_bind_int64(st, 2, e.score);
+        sqlite3_bind_int64(st, 3, e.time);
+        ok = sqlite3_step(st) == SQLITE_DONE;
+    }
+    sqlite3_finalize(st);
+    return ok;
+}
+
+void GameServices::write_waiting() {
+    for (auto it = waiting_.begin(); it != waiting_.end();)
+        it = write_best(it->first, it->second) ? waiting_.erase(it) : std::next(it);
 }
 
 void GameServices::authenticate(const std::function<void(bool)>& done) {
@@ -71,21 +108,16 @@ void GameServices::report_score(int64_t score, const std::string& board,
     reports_.push_back({board, score});
     bool ok = true;
     if (db_) {
-        sqlite3_stmt* st = nullptr;
-        ok = sqlite3_prepare_v2(db_,
-                                "INSERT INTO leaderboard_best(board, score, at) VALUES(?, ?, ?)"
-                                " ON CONFLICT(board) DO UPDATE SET score = excluded.score, at = excluded.at"
-                                " WHERE excluded.score > leaderboard_best.score",
-                                -1, &st, nullptr) == SQLITE_OK;
-        if (ok) {
-            sqlite3_bind_text(st, 1, board.c_str(), -1, SQLITE_TRANSIENT);
-            sqlite3_bind_int64(st, 2, score);
-            sqlite3_bind_int64(st, 3, static_cast<int64_t>(std::time(nullptr)));
-            ok = sqlite3_step(st) == SQLITE_DONE;
+        write_waiting();
+        const Entry e{score, static_cast<int64_t>(std::time(nullptr))};
+        ok = write_best(board, e);
+        if (!ok) {
+            if (log_)
+                log_->error(std::string("leaderboards: cannot keep a score yet (") + sqlite3_errmsg(db_) +
+                            "); it waits in memory and is written at the next chance");
+            auto [it, fresh] = waiting_.try_emplace(board, e);
+            if (!fresh && score > it->second.score) it->second = e;
         }
-        sqlite3_finalize(st);
-        if (!ok && log_)
-            log_->error(std::string("leaderboards: cannot keep a score: ") + sqlite3_errmsg(db_));
     }
     if (done) done(ok);
 }
@@ -103,6 +135,10 @@ std::vector<GameServices::Entry> GameServices::top_scores(const std::string& boa
                 out.push_back({sqlite3_column_int64(st, 0), sqlite3_column_int64(st, 1)});
         }
         sqlite3_finalize(st);
+        // A best still waiting for the database is the board's best as the player sees it.
+        if (const auto w = waiting_.find(board); w != waiting_.end() && limit > 0 &&
+                                                (out.empty() || w->second.score > out.front().score))
+            out.assign(1, w->second);
         return out;
     }
     // This run's reports, the best one of the board.

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -25,7 +26,12 @@ public:
         int64_t time;  // seconds since the epoch
     };
 
+    // The database that keeps the bests (the store's); nullptr keeps them for this run only. Bests
+    // that could not be written yet are written to a new database at once.
     void set_database(sqlite3* db, Log* log);
+    bool has_database() const { return db_ != nullptr; }
+    // The last chance to write the waiting bests (at exit): what still cannot be is named in the log.
+    void detach();
 
     // Client set-up: configure, initialise, diagnostic log, activation (once per run).
     void initialize(const std::string& app_id) { app_id_ = app_id; }
@@ -53,6 +59,9 @@ public:
     std::vector<Entry> top_scores(const std::string& board, int limit) const;
 
 private:
+    bool write_best(const std::string& board, const Entry& e);
+    void write_waiting();
+
     sqlite3* db_ = nullptr;
     Log* log_ = nullptr;
     std::string app_id_;
@@ -62,7 +71,11 @@ private:
     bool signed_in_ = false;
     bool next_sign_in_ = true;
     bool screen_shown_ = false;
+    bool prepare_failed_ = false;
     std::vector<Report> reports_;
+    // Bests the database did not take (it was locked, or failing), by board: written at the next
+    // report, when a database is set, and at exit.
+    std::map<std::string, Entry> waiting_;
 };
 
 }  // namespace plat

@@ -8,6 +8,7 @@
 
 #include "platform/services/game_services.h"
 #include "platform/services/log.h"
+#include "tests/platform/temp_dir.h"
 
 namespace {
 
@@ -98,6 +99,48 @@ TEST(LocalLeaderboards, WithoutADatabaseTheRunsBestIsShown) {
     ASSERT_EQ(best.size(), 1u);
     EXPECT_EQ(best[0].score, 400);
     EXPECT_TRUE(gs.top_scores("all", 0).empty());
+}
+
+// A best the database cannot take while another program holds it locked waits in memory, shows on
+// the board, and is written once the lock goes; at exit what still waits is named.
+TEST(LocalLeaderboards, ABestReportedWhileTheDatabaseIsLockedIsKeptAndWrittenLater) {
+    testing_support::TempDir tmp;
+    const std::string path = (tmp.path() / "darkchess.db").string();
+    sqlite3* ours = nullptr;
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &ours), SQLITE_OK);
+    ASSERT_EQ(sqlite3_open(path.c_str(), &other), SQLITE_OK);
+    plat::Log log;
+    plat::GameServices gs;
+    gs.set_database(ours, &log);
+    report(gs, "all", 100);
+
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    bool ok = true;
+    gs.report_score(500, "all", [&](bool r) { ok = r; });
+    EXPECT_FALSE(ok) << "not written yet";
+    gs.report_score(300, "all", nullptr);
+    ASSERT_EQ(gs.top_scores("all", 10).size(), 1u);
+    EXPECT_EQ(gs.top_scores("all", 10)[0].score, 500) << "the waiting best shows";
+    ASSERT_EQ(sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr), SQLITE_OK);
+
+    report(gs, "level1", 40);  // the next report writes what waited first
+    plat::GameServices next_run;
+    next_run.set_database(other, &log);
+    EXPECT_EQ(next_run.top_scores("all", 10)[0].score, 500);
+    EXPECT_EQ(next_run.top_scores("level1", 10)[0].score, 40);
+
+    // Locked again at exit: the waiting best is named.
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    gs.report_score(900, "level2", nullptr);
+    gs.detach();
+    bool named = false;
+    for (const auto& l : log.lines())
+        named = named || l.text == "leaderboards: not saved: the best score 900 of board level2";
+    EXPECT_TRUE(named);
+    sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    sqlite3_close(ours);
 }
 
 }  // namespace

@@ -388,6 +388,7 @@ TEST(StoreFaults, WhenTheLockGoesTheKeptChangesAreWritten) {
             std::this_thread::sleep_for(plat::PrefStore::kRetry + std::chrono::milliseconds(100));
             e.frame();
             EXPECT_FALSE(e.store().dirty()) << "written by the next frame";
+            EXPECT_TRUE(e.game_services().has_database()) << "the leaderboards are kept in it too";
         });
         EXPECT_EQ(r.err.find("not saved"), std::string::npos) << r.err;
         const Keys after = read_store(db);
