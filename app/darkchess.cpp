@@ -31,14 +31,9 @@ struct Options {
 
 plat::sdl::ScreenConfig screen_config(const plat::Engine& e,
                                       const std::optional<std::filesystem::path>& data_dir = {}) {
-    // The leaderboard screen's boards: all levels, then levels 1 to 4 (ids in their settings' order).
-    static constexpr struct {
-        const char* title;
-        int board;
-    } kBoards[] = {{"全部等級", 1}, {"等級一", 2}, {"等級二", 5}, {"等級三", 4}, {"等級四", 3}};
     plat::sdl::ScreenConfig cfg;
     cfg.title = "暗棋 darkchess";
-    for (const auto& b : kBoards) cfg.leaderboards.push_back({b.title, game::leaderboard_id(e, b.board)});
+    for (auto& [title, id] : game::leaderboard_screen(e)) cfg.leaderboards.push_back({title, id});
     if (data_dir) cfg.place_file = *data_dir / "window-place";
     return cfg;
 }

@@ -8,6 +8,7 @@
 
 #include "app/sim/sim.h"
 #include "core/GP2_GM.h"
+#include "core/names.h"
 #include "frontend/Score_RC.h"
 #include "platform/backends/headless/headless.h"
 #include "scenes/scenes.h"
@@ -44,8 +45,7 @@ struct Position {
         plat::Generator taps = e->random().make_generator();
         std::vector<plat::UiObject*> squares;
         for (int n = 0; n < dc::kSquares; ++n)
-            squares.push_back(
-                e->find_quiet(std::string("chess") + (n < 10 ? "0" : "") + std::to_string(n)).get());
+            squares.push_back(e->find_quiet(dc::square_button_name(n)).get());
         // Taps that only select a piece let the clock run; a human stuck that way ends the walk.
         for (int guard = 0; guard < 20000 && !gm->GameOver && e->time() < 3600; ++guard) {
             const int step = e->store().get_int(key::Step_OnNow);

@@ -9,6 +9,8 @@
 #include <memory>
 #include <sstream>
 
+#include "core/keys.h"
+#include "frontend/Leaderboards.h"
 #include "platform/engine/registry.h"
 #include "platform/engine/stop.h"
 #include "scenes/scenes.h"
@@ -274,7 +276,8 @@ private:
         } else if (w == "reported") {
             arity(t, 4);
             int n = to_int(t[2]);
-            if (n < 1 || n > 5) fail("leaderboards are numbered 1..5, got " + std::to_string(n));
+            if (n < 1 || n > static_cast<int>(kLeaderboards.size()))
+                fail("leaderboards are numbered 1..5, got " + std::to_string(n));
             to_int(t[3]);
         } else {
             fail("unknown check \"expect " + w + "\"");
@@ -346,10 +349,7 @@ private:
         return v;
     }
 
-    static std::string board_key(bool faces, int n) {
-        if (!faces) return "chessID_" + std::to_string(n);
-        return std::string("Chess_close") + (n < 10 ? "0" : "") + std::to_string(n);
-    }
+    static plat::Key board_key(bool faces, int n) { return faces ? key::Chess_close(n) : key::chessID(n); }
 
     std::string stored(const std::string& key) const {
         plat::Key k = plat::Key::find(key);

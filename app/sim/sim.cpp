@@ -14,7 +14,9 @@
 #include "ai/judgements/highlight.h"
 #include "core/GP2_GM.h"
 #include "core/board.h"
+#include "core/board_ok.h"
 #include "core/keys.h"
+#include "core/names.h"
 #include "platform/backends/headless/headless.h"
 #include "platform/engine/stop.h"
 #include "platform/services/random.h"
@@ -31,15 +33,6 @@ uint64_t mix(uint64_t h, uint64_t v) {
     return h * 0xBF58476D1CE4E5B9ull;
 }
 
-std::string square_button(int n) {
-    return std::string("chess") + (n < 10 ? "0" : "") + std::to_string(n);
-}
-
-// What the board holds, by side and kind.
-struct Census {
-    std::array<std::array<int, dc::KIND_NB>, 3> on_board{};  // [side][kind]
-};
-
 // The invariants of the game core, checked after every step of a game.
 class Checker {
 public:
@@ -47,37 +40,18 @@ public:
 
     void note(int ply, const std::string& what) { r_.violations.push_back({r_.game, ply, what}); }
 
-    // After a step: board codes and faces, piece conservation against the tallies, captures.
+    // After a step: the board's invariants (board_ok), and the captures the tallies count against
+    // the pieces the board lost since the last step.
     void check_board(int ply) {
         const plat::PrefStore& s = e_.store();
-        Census c;
-        for (int n = 0; n < dc::kSquares; ++n) {
-            const int code = s.get_int(key::chessID(n));
-            const int face = s.get_int(key::Chess_close(n));
-            if (!(code >= 1 && code <= 15)) {
-                note(ply,
-                     "square " + std::to_string(n) + " holds code " + std::to_string(code) + " (not 1..15)");
-                continue;
-            }
-            if (face != 0 && face != 1)
-                note(ply, "square " + std::to_string(n) + " has face flag " + std::to_string(face));
-            if (code == dc::kEmpty && face != 1)
-                note(ply, "empty square " + std::to_string(n) + " is face down");
-            if (code != dc::kEmpty) ++c.on_board[dc::side_of(code)][dc::kind_of(code)];
-        }
-        for (int side = dc::Black; side <= dc::Red; ++side)
+        for (const dc::BoardFault& f : dc::board_faults(s)) note(ply, f.what);
+        const dc::Census c = dc::census(s);
+        for (const dc::Side side : {dc::Black, dc::Red})
             for (int k = 1; k < dc::KIND_NB; ++k) {
-                const int captured = side == dc::Black
-                                         ? s.get_int(key::PlayBack(k)) + s.get_int(key::ComBack(k))
-                                         : s.get_int(key::PlayRed(k)) + s.get_int(key::ComRed(k));
+                const int captured = dc::tallied(s, side, k);
                 const int seen = seen_captured_[side][k];
-                if (c.on_board[side][k] + captured != dc::kPieceCount[k])
-                    note(ply, std::string(side == dc::Black ? "black" : "red") + " kind " +
-                                  std::to_string(k) + ": " + std::to_string(c.on_board[side][k]) +
-                                  " on the board + " + std::to_string(captured) +
-                                  " tallied != " + std::to_string(dc::kPieceCount[k]));
                 // Pieces that left the board since the last step were captured.
-                const int gone = last_.on_board[side][k] - c.on_board[side][k];
+                const int gone = last_[side][k] - c[side][k];
                 if (have_last_ && gone > 0) seen_captured_[side][k] = seen + gone;
                 if (have_last_ && seen_captured_[side][k] != captured)
                     note(ply, std::string(side == dc::Black ? "black" : "red") + " kind " +
@@ -97,7 +71,7 @@ public:
 private:
     plat::Engine& e_;
     GameResult& r_;
-    Census last_;
+    dc::Census last_{};
     bool have_last_ = false;
     std::array<std::array<int, dc::KIND_NB>, 3> seen_captured_{};
 };
@@ -223,7 +197,7 @@ GameResult play_game(const Options& opt, int game) {
 
     // The square buttons, looked up once: the human looks at them after every step.
     std::array<plat::UiObject*, dc::kSquares> squares{};
-    for (int n = 0; n < dc::kSquares; ++n) squares[n] = e.find_quiet(square_button(n)).get();
+    for (int n = 0; n < dc::kSquares; ++n) squares[n] = e.find_quiet(dc::square_button_name(n)).get();
     std::vector<plat::UiObject*> can;
     can.reserve(dc::kSquares);
 

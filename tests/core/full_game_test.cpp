@@ -6,6 +6,7 @@
 
 #include "ai/judgements/highlight.h"
 #include "core/GP2_GM.h"
+#include "core/board_ok.h"
 #include "core/names.h"
 #include "scenes/scenes.h"
 
@@ -25,29 +26,11 @@ struct Game {
     }
     int key(plat::Key k) const { return e.store().get_int(k); }
 
-    // Board and tallies agree: faces and codes are consistent, and each colour has 16 pieces less
-    // those the two sides took of it.
+    // The board's invariants (board_ok): the first that broke, named, or empty.
     std::string broken_invariant() const {
-        int on_board[3] = {0, 0, 0};
-        for (int n = 0; n < 32; ++n) {
-            const int code = key(key::chessID(n)), up = key(key::Chess_close(n));
-            if (up != 0 && up != 1)
-                return "square " + std::to_string(n) + " has face flag " + std::to_string(up);
-            if (up == 0 && code == dc::kEmpty) return "face-down square " + std::to_string(n) + " is empty";
-            if (code != dc::kEmpty && !dc::is_piece(code))
-                return "square " + std::to_string(n) + " holds " + std::to_string(code);
-            ++on_board[dc::side_of(code)];
-        }
-        for (dc::Side s : {dc::Black, dc::Red}) {
-            int taken = 0;
-            for (int k = 1; k <= 7; ++k)
-                taken += s == dc::Black ? key(key::PlayBack(k)) + key(key::ComBack(k))
-                                        : key(key::PlayRed(k)) + key(key::ComRed(k));
-            if (on_board[s] != 16 - taken)
-                return "side " + std::to_string(s) + " has " + std::to_string(on_board[s]) + " pieces, " +
-                       std::to_string(taken) + " taken";
-        }
-        return {};
+        const std::vector<dc::BoardFault> faults = dc::board_faults(e.store());
+        if (faults.empty()) return {};
+        return std::string(dc::invariant_name(faults[0].invariant)) + ": " + faults[0].what;
     }
 
     // One tap of the player's side: a target of the selected piece when there is one, else any

@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "core/keys.h"
+#include "core/names.h"
 #include "frontend/Score_RC.h"
 #include "platform/backends/sdl/autoplay.h"
 #include "platform/engine/registry.h"
@@ -13,10 +15,6 @@
 namespace {
 
 using look::Shows;
-
-std::string two(int n) {
-    return (n < 10 ? "0" : "") + std::to_string(n);
-}
 
 struct Game {
     plat::Engine e;
@@ -55,15 +53,15 @@ TEST(GameScreens, TheBoardAfterAFewMovesShowsWhatTheStoreHolds) {
         g.view->draw();
         int up = 0;
         for (int n = 0; n < 32; ++n) {
-            const plat::UiObject* sq = g.obj("chess" + two(n));
+            const plat::UiObject* sq = g.obj(dc::square_button_name(n));
             ASSERT_NE(sq, nullptr);
             const plat::Rect& r = sq->rect;
             const plat::Color corner = g.at(r.x + 6, r.y + 6);
             EXPECT_TRUE(corner.r > 170 && corner.g > 130 && corner.b < 200) << "square " << n << " is drawn";
-            const bool face_up = g.key("Chess_close" + two(n)) == 1;
+            const bool face_up = g.e.store().get_int(key::Chess_close(n)) == 1;
             up += face_up;
             EXPECT_EQ(look::name(look::square(*g.view, r)),
-                      look::name(expected(g.key("chessID_" + std::to_string(n)), face_up)))
+                      look::name(expected(g.e.store().get_int(key::chessID(n)), face_up)))
                 << "seed " << seed << " square " << n;
         }
         EXPECT_GE(up, 2) << "seed " << seed << ": pieces were turned over";
