@@ -11,12 +11,11 @@
 #include <ostream>
 #include <thread>
 
-#include "ai/judgements/highlight.h"
+#include "app/human/random_human.h"
 #include "core/GP2_GM.h"
 #include "core/board.h"
 #include "core/board_ok.h"
 #include "core/keys.h"
-#include "core/names.h"
 #include "platform/backends/headless/headless.h"
 #include "platform/engine/stop.h"
 #include "platform/services/random.h"
@@ -118,24 +117,6 @@ uint64_t game_seed(uint64_t seed, int game) {
     return mix(mix(0x5EEDull, seed), static_cast<uint64_t>(game));
 }
 
-namespace {
-
-// Every square button the human may tap holds one of its own face-up pieces, and none of them has a
-// target: a tap can only select.
-bool only_selections(const plat::PrefStore& st, const std::array<plat::UiObject*, dc::kSquares>& squares) {
-    const int human = st.get_int(key::Player_is_red_or_back);
-    for (int n = 0; n < dc::kSquares; ++n) {
-        const plat::UiObject* o = squares[static_cast<size_t>(n)];
-        if (!o || !o->is_button || !o->interactable || !o->active()) continue;
-        if (st.get_int(key::Chess_close(n)) != 1 || dc::side_of(st.get_int(key::chessID(n))) != human ||
-            dc::target_squares(st, n) != 0)
-            return false;
-    }
-    return true;
-}
-
-}  // namespace
-
 GameResult play_game(const Options& opt, int game) {
     GameResult r;
     r.game = game;
@@ -148,7 +129,7 @@ GameResult play_game(const Options& opt, int game) {
     plat::HostOptions host;
     host.seed = seed;
     game::install(e, host);
-    plat::Generator human = e.random().make_generator();  // the human's own taps
+    plat::Generator taps = e.random().make_generator();  // the human's own
     e.store().set_int(key::P_LV_Now, r.level);
     e.store().set_int(key::ATT_POWER, kAttPower[r.level]);
     e.store().set_int(key::Player_SC, 1000);  // enough for every entry fee
@@ -195,11 +176,7 @@ GameResult play_game(const Options& opt, int game) {
         }
     };
 
-    // The square buttons, looked up once: the human looks at them after every step.
-    std::array<plat::UiObject*, dc::kSquares> squares{};
-    for (int n = 0; n < dc::kSquares; ++n) squares[n] = e.find_quiet(dc::square_button_name(n)).get();
-    std::vector<plat::UiObject*> can;
-    can.reserve(dc::kSquares);
+    human::RandomHuman human(e, human::pick_from(taps));
 
     bool surrendered = false;
     while (!gm->GameOver) {
@@ -214,19 +191,16 @@ GameResult play_game(const Options& opt, int game) {
         }
         bool clicked = false;
         if (gm->PlayerStatus) {
-            can.clear();
-            for (plat::UiObject* o : squares)
-                if (o && o->is_button && o->interactable && o->active()) can.push_back(o);
             // Taps that can only select a piece without a target would go on for ever (the game
             // has no rule that passes the turn): the human surrenders, as a player would.
-            if (!can.empty() && only_selections(e.store(), squares)) {
-                surrendered = e.click("TouXiang_bt") && e.click("Exit_bt");
+            if (human.stuck()) {
+                surrendered = human.surrender();
                 if (!surrendered) check.note(r.plies, "the human has no move and cannot surrender");
                 break;
             }
-            if (!can.empty()) {
+            if (const int square = human.choose(); square >= 0) {
                 const int step_before = e.store().get_int(key::Step_OnNow);
-                clicked = e.click(can[human.range(0, static_cast<int>(can.size()))]);
+                clicked = human.tap(square);
                 after_step();
                 gm = e.find_behaviour<GP2_GM>();
                 if (!gm) break;

@@ -4,10 +4,9 @@
 
 #include <random>
 
-#include "ai/judgements/highlight.h"
+#include "app/human/random_human.h"
 #include "core/GP2_GM.h"
 #include "core/board_ok.h"
-#include "core/names.h"
 #include "scenes/scenes.h"
 
 namespace {
@@ -16,6 +15,7 @@ struct Game {
     plat::Engine e;
     GP2_GM* gm = nullptr;
     std::mt19937 taps;
+    human::RandomHuman player{e, [this](size_t n) { return taps() % n; }, {.targets_first = true}};
 
     explicit Game(uint64_t seed) : taps(static_cast<uint32_t>(seed)) {
         game::install(e, plat::HostOptions{});
@@ -34,32 +34,14 @@ struct Game {
     }
 
     // One tap of the player's side: a target of the selected piece when there is one, else any
-    // interactable square button.
+    // open square. Taps that can only select a piece without a target pass no turn (the game has no
+    // rule for a side without a move): the player concedes, as a player would.
     void tap() {
-        std::vector<int> live, targets;
-        const int own = key(key::Player_is_red_or_back);
-        for (int n = 0; n < 32; ++n) {
-            if (!gm->square_button(n).interactable()) continue;
-            live.push_back(n);
-            const int code = key(key::chessID(n));
-            if (key(key::On_ATT) != 0 && key(key::Chess_close(n)) == 1 && dc::side_of(code) != own)
-                targets.push_back(n);
-        }
-        const std::vector<int>& from = targets.empty() ? live : targets;
-        if (from.empty()) return;
-        // Taps that can only select a piece without a target pass no turn (the game has no rule for
-        // a side without a move): the player concedes, as a player would.
-        bool only_selections = targets.empty();
-        for (int n : live)
-            only_selections = only_selections && key(key::Chess_close(n)) == 1 &&
-                              dc::side_of(key(key::chessID(n))) == own &&
-                              dc::target_squares(e.store(), n) == 0;
-        if (only_selections) {
-            e.click("TouXiang_bt");
-            e.click("Exit_bt");
+        if (player.stuck()) {
+            player.surrender();
             return;
         }
-        e.click(dc::square_button_name(from[taps() % from.size()]));
+        player.tap(player.choose());
     }
 };
 
