@@ -57,6 +57,7 @@ bool install(plat::Engine& e, const plat::HostOptions& opt) {
     if (!plat::setup_engine(e, opt)) return false;
     exit_on_registry_errors(registry(), e.log());
     e.set_registry(&registry());
+    e.set_looks(looks());
     // The stand-in's showings: only the placement between games can be skipped.
     e.ads().set_skippable(AdsCanSkip::kPlacement, true);
     e.ads().set_duration(e.settings().get_double("ads.countdown", 5.0));

@@ -35,6 +35,9 @@ std::string leaderboard_id(const plat::Engine& e, int n);
 // The leaderboard screen's boards, title and id, in the order it lists them.
 std::vector<std::pair<std::string, std::string>> leaderboard_screen(const plat::Engine& e);
 
+// The game's own looks, for the window: the pieces' discs and the board's squares.
+plat::Looks looks();
+
 // Scene names (settings "scenes.menu" and "scenes.game").
 std::string menu_scene(const plat::Engine& e);
 std::string game_scene(const plat::Engine& e);
