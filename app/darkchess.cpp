@@ -9,10 +9,10 @@
 #include <string>
 
 #include "app/cli_checks.h"
+#include "app/human/window_human.h"
 #include "core/board.h"
 #include "core/keys.h"
 #include "core/names.h"
-#include "platform/backends/sdl/autoplay.h"
 #include "platform/backends/sdl/window.h"
 #include "platform/engine/stop.h"
 #include "scenes/scenes.h"
@@ -31,14 +31,9 @@ struct Options {
 
 plat::sdl::ScreenConfig screen_config(const plat::Engine& e,
                                       const std::optional<std::filesystem::path>& data_dir = {}) {
-    // The leaderboard screen's boards: all levels, then levels 1 to 4 (ids in their settings' order).
-    static constexpr struct {
-        const char* title;
-        int board;
-    } kBoards[] = {{"全部等級", 1}, {"等級一", 2}, {"等級二", 5}, {"等級三", 4}, {"等級四", 3}};
     plat::sdl::ScreenConfig cfg;
     cfg.title = "暗棋 darkchess";
-    for (const auto& b : kBoards) cfg.leaderboards.push_back({b.title, game::leaderboard_id(e, b.board)});
+    for (auto& [title, id] : game::leaderboard_screen(e)) cfg.leaderboards.push_back({title, id});
     if (data_dir) cfg.place_file = *data_dir / "window-place";
     return cfg;
 }
@@ -50,7 +45,7 @@ int screenshot(plat::Engine& e, const Options& o) {
         return 1;
     }
     if (o.moves > 0) {
-        const int made = plat::sdl::play_squares(view, o.moves, o.seed.value_or(1));
+        const int made = human::WindowHuman(view, o.seed.value_or(1)).play_squares(o.moves);
         if (made < o.moves)
             std::fprintf(stderr, "darkchess: the game allowed %d of the %d player actions asked for\n", made,
                          o.moves);
@@ -58,13 +53,8 @@ int screenshot(plat::Engine& e, const Options& o) {
     if (o.select) {
         // The player's open squares that are face up hold its own pieces: a tap there selects, while
         // one on a face-down square would flip it, one more action.
-        const auto face_up = [&e](const plat::UiObject& sq) {
-            for (int n = 0; n < dc::kSquares; ++n)
-                if (sq.name() == dc::square_button_name(n))
-                    return e.store().get_int(key::Chess_close(n)) == 1;
-            return false;
-        };
-        plat::sdl::select_a_piece(view, o.seed.value_or(1), face_up);
+        const auto face_up = [&e](int n) { return e.store().get_int(key::Chess_close(n)) == 1; };
+        human::WindowHuman(view, o.seed.value_or(1)).select_a_piece(face_up);
     }
     view.advance(o.after);
     if (plat::stop_requested()) {

@@ -5,9 +5,11 @@
 
 #include <cstdio>
 
+#include "core/pieces.h"
 #include "platform/backends/sdl/fonts.h"
 #include "platform/backends/sdl/sprites.h"
 #include "platform/services/log.h"
+#include "scenes/scenes.h"
 
 int main(int argc, char** argv) {
     if (argc != 2) {
@@ -17,7 +19,9 @@ int main(int argc, char** argv) {
     constexpr int kSize = 256;
     plat::Log log;
     const auto fonts = plat::sdl::open_fonts(log);
-    SDL_Surface* icon = plat::sdl::make_sprite("R9", kSize, *fonts);
+    const plat::Looks looks = game::looks();
+    const plat::SpriteLook* general = looks.sprite(dc::face_sprite(dc::code_of(dc::Red, dc::Jiang)));
+    SDL_Surface* icon = general ? plat::sdl::make_sprite(*general, kSize, *fonts) : nullptr;
     const bool ok = icon && IMG_SavePNG(icon, argv[1]) == 0;
     if (!ok) std::fprintf(stderr, "darkchess-icon: cannot write %s: %s\n", argv[1], SDL_GetError());
     if (icon) SDL_FreeSurface(icon);

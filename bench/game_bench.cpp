@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/human/random_human.h"
 #include "app/sim/sim.h"
 #include "core/GP2_GM.h"
 #include "frontend/Score_RC.h"
@@ -42,21 +43,14 @@ struct Position {
         e->load_scene_now(game::game_scene(*e));
         gm = e->find_behaviour<GP2_GM>();
         plat::Generator taps = e->random().make_generator();
-        std::vector<plat::UiObject*> squares;
-        for (int n = 0; n < dc::kSquares; ++n)
-            squares.push_back(
-                e->find_quiet(std::string("chess") + (n < 10 ? "0" : "") + std::to_string(n)).get());
+        human::RandomHuman player(*e, human::pick_from(taps));
         // Taps that only select a piece let the clock run; a human stuck that way ends the walk.
         for (int guard = 0; guard < 20000 && !gm->GameOver && e->time() < 3600; ++guard) {
             const int step = e->store().get_int(key::Step_OnNow);
             // Stop at the hand-over to the computer once the position is deep enough.
             if (step >= plies && !gm->PlayerStatus) break;
-            std::vector<plat::UiObject*> can;
-            if (gm->PlayerStatus)
-                for (plat::UiObject* o : squares)
-                    if (o && o->interactable && o->active()) can.push_back(o);
-            if (!can.empty()) {
-                e->click(can[taps.range(0, static_cast<int>(can.size()))]);
+            if (const int square = gm->PlayerStatus ? player.choose() : -1; square >= 0) {
+                player.tap(square);
                 if (e->store().get_int(key::Step_OnNow) == step) e->frame();
             } else {
                 plat::headless::skip_to_next_due(*e);

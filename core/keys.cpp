@@ -1,6 +1,6 @@
 #include "core/keys.h"
 
-#include <cstdio>
+#include "core/names.h"
 
 namespace key {
 
@@ -21,11 +21,8 @@ namespace detail {
 
 Keys<32> board_keys(bool faces) {
     Keys<32> a;
-    for (int n = 0; n < 32; ++n) {
-        char buf[24];
-        std::snprintf(buf, sizeof buf, faces ? "Chess_close%02d" : "chessID_%d", n);
-        a[n] = Key::of(buf);
-    }
+    for (int n = 0; n < dc::kSquares; ++n)
+        a[n] = Key::of(faces ? "Chess_close" + dc::square_digits(n) : numbered("chessID_", n));
     return a;
 }
 

@@ -1,12 +1,16 @@
 #include "core/names.h"
 
-#include <cstdio>
-
 namespace dc {
 
 namespace {
 
-constexpr const char* kSquareFormats[] = {"chess%02d", "chessSprite%02d", "Last_Call_%d", "Stop_%d", "c_%d"};
+// The stem of each square object's name, and whether its number has two digits.
+struct SquareFormat {
+    const char* stem;
+    bool two_digits;
+};
+constexpr SquareFormat kSquareFormats[] = {
+    {"chess", true}, {"chessSprite", true}, {"Last_Call_", false}, {"Stop_", false}, {"c_", false}};
 static_assert(std::size(kSquareFormats) == static_cast<size_t>(SquareObject::SQUARE_OBJECT_NB));
 
 using NameTable = std::array<std::array<std::string, kSquares>, std::size(kSquareFormats)>;
@@ -15,17 +19,24 @@ const NameTable& square_names() {
     static const NameTable t = [] {
         NameTable a;
         for (size_t what = 0; what < a.size(); ++what)
-            for (int n = 0; n < kSquares; ++n) {
-                char buf[32];
-                std::snprintf(buf, sizeof buf, kSquareFormats[what], n);
-                a[what][n] = buf;
-            }
+            for (int n = 0; n < kSquares; ++n)
+                a[what][n] = kSquareFormats[what].stem +
+                             (kSquareFormats[what].two_digits ? square_digits(n) : std::to_string(n));
         return a;
     }();
     return t;
 }
 
 }  // namespace
+
+const std::string& square_digits(int n) {
+    static const auto t = [] {
+        std::array<std::string, kSquares> a;
+        for (int i = 0; i < kSquares; ++i) a[i] = (i < 10 ? "0" : "") + std::to_string(i);
+        return a;
+    }();
+    return t[static_cast<size_t>(n)];
+}
 
 const std::string& square_object_name(SquareObject what, int n) {
     return square_names()[static_cast<size_t>(what)][static_cast<size_t>(n)];

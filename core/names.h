@@ -17,6 +17,10 @@ inline std::string_view kind_word(Kind k) {
     return k < KIND_NB ? kKindWords[k] : std::string_view();
 }
 
+// Square n's number as the per-square names write it, two digits ("07" in "chess07" and
+// "Select_chess07"); n must be 0..31.
+const std::string& square_digits(int n);
+
 enum class SquareObject : uint8_t { Button, Sprite, LastCall, Stop, Highlight, SQUARE_OBJECT_NB };
 
 // The name of square n's object of that kind; n must be 0..31.

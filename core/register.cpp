@@ -1,19 +1,12 @@
-#include <cstdio>
-
 #include "core/C_Input.h"
 #include "core/ChessBoard.h"
 #include "core/GP2_GM.h"
+#include "core/names.h"
 #include "core/register.h"
 
 namespace game {
 
 namespace {
-
-std::string two_digits(const char* format, int n) {
-    char buf[48];
-    std::snprintf(buf, sizeof buf, format, n);
-    return buf;
-}
 
 void register_operations_of_gm(plat::Registry& reg) {
     using G = GP2_GM;
@@ -26,13 +19,13 @@ void register_operations_of_gm(plat::Registry& reg) {
     reg.op<G>("Reset_All", &G::Reset_All);
     // Board drawing and the square action.
     reg.family<G>(
-        0, dc::kSquares - 1, [](int n) { return two_digits("Chess%02d_Pic", n); },
+        0, dc::kSquares - 1, [](int n) { return "Chess" + dc::square_digits(n) + "_Pic"; },
         [](G& gm, int n) { gm.Chess_Pic(n); });
     reg.family<G>(
-        0, dc::kSquares - 1, [](int n) { return two_digits("Select_chess%02d", n); },
+        0, dc::kSquares - 1, [](int n) { return "Select_chess" + dc::square_digits(n); },
         [](G& gm, int n) { gm.Select_chess(n); });
     reg.family<G>(
-        0, dc::kSquares - 1, [](int n) { return "Get_chessID_" + std::to_string(n); },
+        0, dc::kSquares - 1, [](int n) { return "Get_" + key::chessID(n).name(); },
         [](G& gm, int n) { gm.Get_chessID(n); });
     reg.op<G>("Off_ATT", &G::Off_ATT);
     reg.op<G>("Complete_ATT", &G::Complete_ATT);
@@ -110,7 +103,7 @@ void register_fields_of_gm(plat::Registry& reg) {
 
 void register_board_input(plat::Registry& reg) {
     reg.family<C_Input>(
-        0, dc::kSquares - 1, [](int n) { return two_digits("Click_On_chess%02d", n); },
+        0, dc::kSquares - 1, [](int n) { return "Click_On_chess" + dc::square_digits(n); },
         [](C_Input& in, int n) { in.Click_On_chess(n); });
     reg.op<C_Input>("BG_Chess", &C_Input::BG_Chess);
     reg.op<C_Input>("Show_Last_Hand", &C_Input::Show_Last_Hand);

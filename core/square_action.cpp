@@ -1,8 +1,8 @@
 // The square action: the one path by which either side flips, selects, moves or captures.
-#include <cstdio>
-
 #include "core/C_Input.h"
 #include "core/GP2_GM.h"
+#include "core/board_ok.h"
+#include "core/names.h"
 
 namespace {
 
@@ -23,12 +23,9 @@ constexpr std::array<SquareActionText, dc::kSquares> kSquareActionText = [] {
 const std::string& attack_log(int n) {
     static const auto lines = [] {
         std::array<std::string, dc::kSquares> a;
-        for (int i = 0; i < dc::kSquares; ++i) {
-            char buf[8];
-            std::snprintf(buf, sizeof buf, "%02d", i);
-            a[i] = std::string("位置") + buf +
+        for (int i = 0; i < dc::kSquares; ++i)
+            a[i] = "位置" + dc::square_digits(i) +
                    (kSquareActionText[i].short_attack_log ? "_已進行攻擊" : "_已進行攻擊狀態");
-        }
         return a;
     }();
     return lines[static_cast<size_t>(n)];
@@ -41,6 +38,9 @@ void GP2_GM::Select_chess(int nn) {
         log().error("Select_chess: square " + std::to_string(nn) + " is off the board; the click is ignored");
         return;
     }
+#ifndef NDEBUG
+    const dc::BoardWatch watch(store(), log(), nn);
+#endif
     play_sound("BTChess");
     if (board().up(nn)) {
         Chess_Pic(nn);

@@ -1,9 +1,10 @@
 #include "frontend/LeaderboardReporter.h"
 
 #include "core/keys.h"
-#include "frontend/LeaderboardIds.h"
+#include "frontend/Leaderboards.h"
 
-void LeaderboardReporter::report(const std::string& board) {
+void LeaderboardReporter::report(int level) {
+    const std::string board = leaderboard_id(settings(), leaderboard_of_level(level));
     const int score = store().get_int(key::Player_SC);
     if (score == 0) return;
     engine().game_services().report_score(score, board, [this](bool ok) {
@@ -12,19 +13,19 @@ void LeaderboardReporter::report(const std::string& board) {
 }
 
 void LeaderboardReporter::UpdateLeaderboardScorelvAll() {
-    report(LeaderboardIds::from(settings()).leaderboard_topscore);
+    report(0);
 }
 void LeaderboardReporter::UpdateLeaderboardScorelv01() {
-    report(LeaderboardIds::from(settings()).leaderboard_primary);
+    report(1);
 }
 void LeaderboardReporter::UpdateLeaderboardScorelv02() {
-    report(LeaderboardIds::from(settings()).leaderboard_secondary);
+    report(2);
 }
 void LeaderboardReporter::UpdateLeaderboardScorelv03New() {
-    report(LeaderboardIds::from(settings()).leaderboard_rankthree);
+    report(3);
 }
 void LeaderboardReporter::UpdateLeaderboardScorelv04() {
-    report(LeaderboardIds::from(settings()).leaderboard_advanced);
+    report(4);
 }
 
 void LeaderboardReporter::OpenLeaderboard() {

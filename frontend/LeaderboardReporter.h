@@ -19,6 +19,6 @@ public:
     void OpenLeaderboard();
 
 private:
-    // A score of 0 is never reported.
-    void report(const std::string& board);
+    // To the board of rank level `level` (0: all levels); a score of 0 is never reported.
+    void report(int level);
 };

@@ -9,6 +9,7 @@
 #include "core/ChessBoard.h"
 #include "core/GP2_GM.h"
 #include "core/names.h"
+#include "core/pieces.h"
 #include "scenes/registration.h"
 
 namespace game {
@@ -68,13 +69,13 @@ ObjectDef lamp(std::string name, Rect r, std::string text) {
             .font_size = 26};
 }
 
-ObjectDef piece_picture(std::string name, Rect r, std::string sprite, bool active) {
+ObjectDef piece_picture(std::string name, Rect r, std::string_view sprite, bool active) {
     return {.name = std::move(name),
             .rect = r,
             .style = Style::Piece,
             .active = active,
             .image = true,
-            .sprite = std::move(sprite)};
+            .sprite = std::string(sprite)};
 }
 
 void add_board(plat::SceneDef& s) {
@@ -97,7 +98,7 @@ void add_board(plat::SceneDef& s) {
                              .image = true,
                              .color = kHighlight});
         s.objects.push_back(
-            piece_picture(name(SquareObject::Sprite), {x + 25, y + 5, 100, 100}, "BackOff", true));
+            piece_picture(name(SquareObject::Sprite), {x + 25, y + 5, 100, 100}, dc::kBackSprite, true));
         // Markers are indicators: taps go through them to the square's button. The last move's
         // brackets frame the square; the ban's badge sits in its corner.
         s.objects.push_back({.name = name(SquareObject::LastCall),
@@ -154,8 +155,10 @@ void add_side_panels(plat::SceneDef& s) {
     s.objects.back().text_color = {255, 255, 255, 255};
     s.objects.push_back(label("com_Back", {140, com, 90, ch}, "黑方", 30, false));
     s.objects.push_back(label("com_Red", {140, com, 90, ch}, "紅方", 30, false));
-    s.objects.push_back(piece_picture("com_chessback", {240, com, ch, ch}, "B1", false));
-    s.objects.push_back(piece_picture("com_chessred", {240, com, ch, ch}, "R9", false));
+    s.objects.push_back(
+        piece_picture("com_chessback", {240, com, ch, ch}, dc::face_sprite(dc::Jiang), false));
+    s.objects.push_back(piece_picture("com_chessred", {240, com, ch, ch},
+                                      dc::face_sprite(dc::code_of(dc::Red, dc::Jiang)), false));
     s.objects.push_back(label("Mang_On", {310, com, 110, ch}, "盲棋", 30, false));
     // The two counters, each with its caption: actions so far, and empty moves in a row.
     for (auto [name, caption, text, y] : {std::tuple{"step_all", "步數", "- 0 -", kComPanel.black_tallies},
@@ -171,8 +174,10 @@ void add_side_panels(plat::SceneDef& s) {
     s.objects.back().color = {60, 160, 90, 255};
     s.objects.push_back(label("player_Back", {116, ply, 64, ph}, "黑方", 26, false));
     s.objects.push_back(label("player_Red", {116, ply, 64, ph}, "紅方", 26, false));
-    s.objects.push_back(piece_picture("player_chessback", {184, ply, ph, ph}, "B1", false));
-    s.objects.push_back(piece_picture("player_chessred", {184, ply, ph, ph}, "R9", false));
+    s.objects.push_back(
+        piece_picture("player_chessback", {184, ply, ph, ph}, dc::face_sprite(dc::Jiang), false));
+    s.objects.push_back(piece_picture("player_chessred", {184, ply, ph, ph},
+                                      dc::face_sprite(dc::code_of(dc::Red, dc::Jiang)), false));
     s.objects.push_back(label("P_Tn", {232, ply, 132, ph}, "輪到你", 24, false));
     s.objects.push_back(label("Stop_P_Hand", {232, ply, 132, ph}, "電腦思考中", 24, false));
     s.objects.push_back(label("Stop_Hand", {366, ply, 66, ph}, "禁手", 26, false));

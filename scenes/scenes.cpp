@@ -4,7 +4,7 @@
 #include <cstdlib>
 
 #include "frontend/AdsCanSkip.h"
-#include "frontend/LeaderboardIds.h"
+#include "frontend/Leaderboards.h"
 #include "scenes/scene_defs.h"
 
 namespace game {
@@ -17,13 +17,20 @@ void register_settings(plat::Settings& s) {
     s.set_number("ads.countdown", 5, 0, 60);
     s.set_default("gameservices.app_id", "000000000000");
     s.set_default("store.link", "https://example.invalid/darkchess");
-    const char* ids[] = {"CgkIplaceholder-01", "CgkIplaceholder-02", "CgkIplaceholder-03",
-                         "CgkIplaceholder-04", "CgkIplaceholder-05"};
-    for (int i = 0; i < 5; ++i) s.set_default(LeaderboardIds::kSettings[i], ids[i]);
+    register_leaderboard_settings(s);
 }
 
 std::string leaderboard_id(const plat::Engine& e, int n) {
-    return n >= 1 && n <= 5 ? e.settings().get(LeaderboardIds::kSettings[n - 1]) : std::string();
+    return n >= 1 && n <= static_cast<int>(kLeaderboards.size())
+               ? leaderboard_id(e.settings(), kLeaderboards[static_cast<size_t>(n - 1)])
+               : std::string();
+}
+
+std::vector<std::pair<std::string, std::string>> leaderboard_screen(const plat::Engine& e) {
+    std::vector<std::pair<std::string, std::string>> boards;
+    for (const Leaderboard* b : leaderboards_on_screen())
+        boards.emplace_back(std::string(b->title), leaderboard_id(e.settings(), *b));
+    return boards;
 }
 
 const plat::Registry& registry() {
@@ -50,6 +57,7 @@ bool install(plat::Engine& e, const plat::HostOptions& opt) {
     if (!plat::setup_engine(e, opt)) return false;
     exit_on_registry_errors(registry(), e.log());
     e.set_registry(&registry());
+    e.set_looks(looks());
     // The stand-in's showings: only the placement between games can be skipped.
     e.ads().set_skippable(AdsCanSkip::kPlacement, true);
     e.ads().set_duration(e.settings().get_double("ads.countdown", 5.0));

@@ -1,6 +1,10 @@
 #pragma once
 // The game's two scenes, its settings defaults and its operation registry, installed on an engine.
 
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "platform/engine/engine.h"
 #include "platform/engine/host.h"
 #include "platform/engine/registry.h"
@@ -26,8 +30,13 @@ bool install(plat::Engine& e, const plat::HostOptions& opt);
 // directory, and no log line, sound or trigger kept in memory over a long session.
 bool install_for_player(plat::Engine& e, plat::HostOptions opt);
 
-// The identifier of leaderboard n (1..5, in the declaration order of LeaderboardIds).
+// The identifier of leaderboard n (1..5, in the order of kLeaderboards); empty for another n.
 std::string leaderboard_id(const plat::Engine& e, int n);
+// The leaderboard screen's boards, title and id, in the order it lists them.
+std::vector<std::pair<std::string, std::string>> leaderboard_screen(const plat::Engine& e);
+
+// The game's own looks, for the window: the pieces' discs and the board's squares.
+plat::Looks looks();
 
 // Scene names (settings "scenes.menu" and "scenes.game").
 std::string menu_scene(const plat::Engine& e);

@@ -1,6 +1,24 @@
-// Board line 0, squares 0..3: the template's sections, a threatening cannon on the board line or
-// below in the column, and this line's rows. The corners and end squares depart from the template,
-// and from their colour mirror, more than the squares of any other line: most rows name one colour.
+// Board line 0, squares 0..3, JM_0..JM_3 in both colours: the template's sections, a threatening
+// cannon on the board line or below in the column, and this line's rows. The corners and end squares
+// depart from the template, and from their colour mirror, more than the squares of any other line, so
+// most rows name one colour. Each row is a `Row<V>` table setting one `Section` field for the kinds
+// and members it names (`apply_rows`):
+// - the escape scan's own order (JM_0, JM_1, JM_2_Back, JM_3_Back) and the forced exchange's (JM_1:
+//   2, 5, 0);
+// - face-down own pieces taken by the second slot's cannon-threat action (JM_0, JM_1, the advisor and
+//   elephant of JM_2_Back) and by the forced exchange (JM_1, JM_2_Back), and JM_1_Red's first horse
+//   slot, which spares a hidden general or advisor on 0 in both actions (`FlipExcept`);
+// - no occupant test in the immediate capture on square 0 (`occupant_tested`), silent cannon-threat
+//   actions there (`threat_action_logs`), and the soldiers that count an adjacent enemy cannon;
+// - the chains: square 3 falls back on 7 in the line case only, JM_1_Back's horse has no line-case
+//   fallback, JM_1_Red's advisor .. horse fall back on 5, then 0;
+// - the cannon: JM_0_Back records a hit right behind an adjacent screen whatever the screen's face
+//   (`screen_face_tested`), JM_0 writes two-digit reach logs and JM_2_Back its hit 0 as "00"
+//   (`padded_log`), and JM_2_Back's threatened cannon records hit 0 only face up.
+// JM_2_Red is its square's template member.
+// Tests: tests/judgements/line0_test.cpp (per square, each row with its twin's contrasting case) and
+// tests/scenarios/judgements/line0/. A key compared with a square must hold 99, not be missing: a
+// missing "Chess_Cant_Move" reads 0 and bans square 0, so the scenarios store it.
 #include "ai/judgements/lines.h"
 
 namespace dc::jm {

@@ -1,5 +1,9 @@
-// Board line 1, squares 4..7: the template's sections, a threatening cannon on the board line or
-// below in the column (only one square lies above), and this line's rows.
+// Board line 1, squares 4..7, both colours: the template's sections, `exclusive_chain(n, Down)`: a
+// threatening cannon on the board line or below in the column (only one square lies above), and this
+// line's rows (the paired option scans, the soldiers that count an adjacent cannon, the general's
+// forced-action log).
+// Tests: tests/judgements/line1_frame_test.cpp, line1_stepping_test.cpp, line1_soldier_test.cpp,
+// line1_cannon_test.cpp and tests/scenarios/judgements/line1/.
 #include "ai/judgements/lines.h"
 
 namespace dc::jm {

@@ -1,5 +1,16 @@
-// Board line 2, squares 8..11: the template's sections with the stepwise cannon-threat chain (a
-// threatening cannon on the board line, then above or below in the column), and this line's rows.
+// Board line 2, squares 8..11: the template's sections with the cannon-threat chain it shares with
+// board line 3 (`stepwise_chain`, plan.h), and this line's rows. The threatening cannon is looked for
+// on the board line first (line case: far-side guard on 9 and 10 only, escape scan across, action on
+// the board-line screen); a line case that does not act goes on to the column case, the cannon above
+// when a player's cannon stands two lines up, else taken to stand below; then the fallback target,
+// the line case's far side (8 for square 9, 11 for square 10). The horse's and the soldier's option
+// scans pair each neighbour's capture and move test. Rows name the members that deviate: the
+// soldier's adjacent enemy cannon (JM_8_Back, JM_10_Back, JM_9_Red, JM_11_Red), the face-down own
+// pieces an advisor's or elephant's cannon-threat action turns over (JM_8_Back, JM_8_Red, both
+// colours of 9 and 10, and JM_10_Back's elephant on 14 through the try's `also_flips`), and the
+// fallback 15 on square 11 (the horse of both members; the advisor, elephant and chariot of JM_11_Red).
+// Tests: tests/judgements/line2_test.cpp (a table per branch, a case per row, each row's other colour)
+// and tests/scenarios/judgements/line2/.
 #include "ai/judgements/lines.h"
 
 namespace dc::jm {

@@ -1,6 +1,15 @@
-// Board line 3, squares 12..15: the template's sections with a cannon-threat chain that looks at the
-// board line first and then always at the column (the threatening cannon above n or else below it),
-// and this line's rows.
+// Board line 3, squares 12..15: the eight members, `line_plans(3, member)` (plan.h). Their
+// cannon-threat chain (`stepwise_chain`) has three placements: the line step when a player's cannon
+// stands on the board line (guard on the far line neighbour, escape scan across, the near line
+// neighbour as target), after which the column step always follows; then the column step with the
+// cannon taken as above n when a player's cannon stands two or more squares up the column (guard n+4,
+// target n-4), else as below (guard n-4, target n+4), escape scan along; then the fallback, the line
+// neighbour away from the line squares on 13 and 14. The horse and the soldier pair each neighbour's
+// capture and move test. Rows that name their members: the elephant, chariot and horse of JM_14_Back
+// run the flat form (every escape scan under its own guard, then one search of 10, 13, 15, 18 with the
+// first slot before the second); the chariot of JM_15_Red falls back to 19 and the horse of JM_12_Red
+// to 16.
+// Tests: tests/judgements/line3_test.cpp and tests/scenarios/judgements/line3/.
 #include "ai/judgements/lines.h"
 
 namespace dc::jm {

@@ -1,6 +1,10 @@
-// Board line 4, squares 16..19: the template's sections, the horse and the soldier pairing each
-// neighbour's capture and move test, and a threatening cannon on the board line, below on the column
-// or else above it. Every member is the mirror of its twin and none deviates.
+// Board line 4, squares 16..19, both colours: the template's sections, the horse and the soldier
+// pairing each neighbour's capture evaluator with its move test, and `column_chain` (plan.h): the
+// threatening cannon on the board line (passed on to the column cases when the far side is guarded or
+// the screen does not fit), else below n when a player cannon stands two or more squares down the
+// column, else above; then the fallback target, the board-line neighbour away from the line cannon
+// (none on a side edge). Every member is the mirror of its twin and none deviates.
+// Tests: tests/judgements/line4_test.cpp and tests/scenarios/judgements/line4/.
 #include "ai/judgements/lines.h"
 
 namespace dc::jm {

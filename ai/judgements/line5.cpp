@@ -1,6 +1,14 @@
-// Board line 5, squares 20..23: the template's sections, the horse and the soldier pairing each
-// neighbour's capture and move test, a threatening cannon on the board line, below on the column
-// (a player cannon on n+8) or else above it, then the fallback target, and this line's rows.
+// Board line 5, squares 20..23, both colours: the template's sections, the horse and the soldier
+// pairing each neighbour's capture evaluator with its move test in the option scan, and `column_chain`
+// (plan.h): the line case when a player cannon stands two or more steps away on the board line,
+// passed on to the column cases when guarded or missed; then the cannon below (a player cannon on
+// n+8) or else above; then the fallback target (20 on square 21, 23 on square 22, none on the side
+// edges). Rows: on 20 the elephant, chariot and horse turn no hidden own piece over in a cannon-threat
+// action; on 21 the general's move tests and the safe cannon's run in the order 20, 17, 25, 22; the
+// soldiers of JM_20_Red, JM_22_Red, JM_21_Back and JM_23_Back count an adjacent enemy cannon as a
+// threat.
+// Tests: tests/judgements/line5_red_test.cpp (the red members, JM_<n>_Back), line5_black_test.cpp (the
+// black ones, JM_<n>_Red) and tests/scenarios/judgements/line5/.
 #include "ai/judgements/lines.h"
 
 namespace dc::jm {

@@ -1,6 +1,11 @@
-// Board line 6, squares 24..27: the template's sections with each neighbour's capture and move test
-// paired for the horse and the soldier, a threatening cannon on the board line or else above in the
-// column (only one square lies below), and this line's rows.
+// Board line 6, squares 24..27, both colours: the template's sections with each neighbour's capture
+// and move test paired for the horse and the soldier, and `exclusive_chain(n, Up)`: the line case,
+// or else the cannon above in the column (only one square lies below), then the fallback targets.
+// Rows: the soldiers of JM_24_Red, JM_25_Back, JM_26_Red and JM_27_Back count an adjacent enemy
+// cannon as a threat.
+// Tests: tests/judgements/line6_test.cpp (squares 24 and 25 in both colours, 26 and 27 as the red
+// members), line6_end_black_test.cpp (JM_26_Red and JM_27_Red), a table per section and branch, and
+// tests/scenarios/judgements/line6/.
 #include "ai/judgements/lines.h"
 
 namespace dc::jm {

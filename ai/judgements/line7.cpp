@@ -1,6 +1,15 @@
 // Board line 7, squares 28..31, the short side at the bottom of the board: the template's sections
-// in this line's neighbour order, a threatening cannon on the board line or above in the column (no
-// square lies below), and this line's rows.
+// in this line's neighbour order (28: 24, 29; 29: 30, 25, 28; 30: 29, 26, 31; 31: 27, 30) for the
+// threat test, option scans, escape scans and immediate capture, while the forced exchange goes in
+// ascending order (`Section::exchange_order`; empty means the neighbour order). A threatening cannon
+// stands on the line or up the column (`exclusive_chain(n, Up)`; no square lies below), the column
+// case escaping along the line in the neighbour order; the corners have no far-side guard and no
+// fallback target. The cannon keeps ascending order in its whole decision; its rays run up the
+// column, then along the line, and only 29 and 30 can have a player's cannon right behind them.
+// Named rows: the general's captures on 30 in the neighbour order (its moves ascending), and the
+// soldiers that count an adjacent enemy cannon as a threat (JM_29_Back, JM_31_Back, JM_28_Red,
+// JM_30_Red).
+// Tests: tests/judgements/line7_test.cpp and tests/scenarios/judgements/line7/.
 #include "ai/judgements/lines.h"
 
 namespace dc::jm {

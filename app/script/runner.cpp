@@ -9,6 +9,8 @@
 #include <memory>
 #include <sstream>
 
+#include "core/keys.h"
+#include "frontend/Leaderboards.h"
 #include "platform/engine/registry.h"
 #include "platform/engine/stop.h"
 #include "scenes/scenes.h"
@@ -172,113 +174,176 @@ private:
         }
     }
 
-    static void arity(const std::vector<Token>& t, size_t n) {
-        if (t.size() != n)
-            fail("\"" + t[0].text +
-                 (t.size() > 1 && t[0].text == "expect" ? " " + t[1].text : std::string()) + "\" takes " +
-                 std::to_string(n - 1) + " words, got " + std::to_string(t.size() - 1));
+    // ---- the vocabulary: each command once, with the words it takes and what it does ----
+
+    // The words after a command's name, each checked as the file's syntax is.
+    enum class Arg : uint8_t {
+        Int,          // a decimal integer
+        Frames,       // a decimal integer, 0 or more, counted against the file's game time
+        Seconds,      // seconds, 0 or more, counted against the file's game time
+        Bool,         // true / false
+        Text,         // "a text"
+        Name,         // a key, field, operation or object name
+        Value,        // a decimal integer or "a text"
+        FieldValue,   // as the field's type says, checked when the line runs
+        Scene,        // menu / game
+        AdResult,     // failed / skipped / finished
+        SignIn,       // ok / fail
+        Leaderboard,  // 1..5
+        Board,        // 32 decimal integers, squares 0..31
+        Ints,         // one or more decimal integers, to the end of the line
+    };
+
+    // A line's words after the command's name.
+    class Words {
+    public:
+        Words(const std::vector<Token>& t, size_t first) : t_(t), first_(first) {}
+        const Token& operator[](size_t i) const { return t_[first_ + i]; }
+        size_t size() const { return t_.size() - first_; }
+
+    private:
+        const std::vector<Token>& t_;
+        size_t first_;
+    };
+
+    struct Command {
+        std::string_view name;  // one word, or a word and its sub-word ("expect key")
+        std::vector<Arg> args;
+        void (FileRun::*run)(const Words&);
+    };
+
+    static const std::vector<Command>& vocabulary() {
+        using A = Arg;
+        static const std::vector<Command> v = {
+            {"seed", {A::Int}, &FileRun::run_seed},
+            {"draws", {A::Ints}, &FileRun::run_draws},
+            {"scene", {A::Scene}, &FileRun::run_scene},
+            {"store", {A::Name, A::Value}, &FileRun::run_store},
+            {"field", {A::Name, A::FieldValue}, &FileRun::run_field},
+            {"board", {A::Board}, &FileRun::run_board},
+            {"faces", {A::Board}, &FileRun::run_faces},
+            {"call", {A::Name}, &FileRun::run_call},
+            {"click", {A::Name}, &FileRun::run_click},
+            {"wait", {A::Seconds}, &FileRun::run_wait},
+            {"frames", {A::Frames}, &FileRun::run_frames},
+            {"ads ready", {A::Text, A::Bool}, &FileRun::run_ads_ready},
+            {"ads result", {A::Text, A::AdResult}, &FileRun::run_ads_result},
+            {"signin", {A::SignIn}, &FileRun::run_signin},
+            {"print key", {A::Name}, &FileRun::print_key},
+            {"print board", {}, &FileRun::print_board},
+            {"print log", {}, &FileRun::print_log},
+            {"expect key", {A::Name, A::Value}, &FileRun::expect_key},
+            {"expect field", {A::Name, A::FieldValue}, &FileRun::expect_field},
+            {"expect active", {A::Name, A::Bool}, &FileRun::expect_active},
+            {"expect interactable", {A::Name, A::Bool}, &FileRun::expect_interactable},
+            {"expect text", {A::Name, A::Text}, &FileRun::expect_text},
+            {"expect sprite", {A::Name, A::Text}, &FileRun::expect_sprite},
+            {"expect trigger", {A::Name, A::Text}, &FileRun::expect_trigger},
+            {"expect log", {A::Text}, &FileRun::expect_log},
+            {"expect log-contains", {A::Text}, &FileRun::expect_log_contains},
+            {"expect no-log", {A::Text}, &FileRun::expect_no_log},
+            {"expect sound", {A::Text}, &FileRun::expect_sound},
+            {"expect stopped", {A::Text}, &FileRun::expect_stopped},
+            {"expect opened", {A::Text}, &FileRun::expect_opened},
+            {"expect scene", {A::Scene}, &FileRun::expect_scene},
+            {"expect board", {A::Board}, &FileRun::expect_board},
+            {"expect faces", {A::Board}, &FileRun::expect_faces},
+            {"expect reported", {A::Leaderboard, A::Int}, &FileRun::expect_reported},
+            {"expect banner", {A::Bool}, &FileRun::expect_banner},
+        };
+        return v;
+    }
+
+    // The command of a line, its sub-word included; a file that names none cannot run.
+    static std::pair<const Command*, size_t> command_of(const std::vector<Token>& t) {
+        const std::string& c = to_word(t[0]);
+        std::vector<std::string_view> subs;  // the family's sub-words, for the message
+        for (const Command& cmd : vocabulary()) {
+            if (cmd.name == c) return {&cmd, 1};
+            const std::string_view n = cmd.name;
+            if (n.size() > c.size() && n.substr(0, c.size()) == c && n[c.size()] == ' ') {
+                subs.push_back(n.substr(c.size() + 1));
+                if (t.size() > 1 && !t[1].quoted && t[1].text == subs.back()) return {&cmd, 2};
+            }
+        }
+        if (subs.empty()) fail("unknown command \"" + c + "\"");
+        std::string one_of;
+        for (size_t i = 0; i < subs.size(); ++i)
+            one_of += (i == 0 ? "" : i + 1 == subs.size() ? " or " : ", ") + std::string(subs[i]);
+        if (t.size() < 2) fail("\"" + c + "\" needs " + one_of);
+        if (c == "expect") fail("unknown check \"expect " + to_word(t[1]) + "\"");
+        fail("\"" + c + "\" takes " + one_of + ", got " + to_word(t[1]));
     }
 
     // Checks the shape of a line (command, number of words, literal forms) without running it.
     void check_syntax(const std::vector<Token>& t) {
-        const std::string& c = to_word(t[0]);
-        if (c == "seed") {
-            arity(t, 2);
-            to_int(t[1]);
-        } else if (c == "draws") {
-            if (t.size() < 2) fail("\"draws\" needs at least one value");
-            for (size_t i = 1; i < t.size(); ++i) to_int(t[i]);
-        } else if (c == "scene") {
-            arity(t, 2);
-            scene_word(t[1]);
-        } else if (c == "store") {
-            arity(t, 3);
-            to_word(t[1]);
-            if (!t[2].quoted) to_int(t[2]);
-        } else if (c == "field") {
-            arity(t, 3);
-            to_word(t[1]);
-        } else if (c == "board" || c == "faces") {
-            arity(t, 33);
-            for (size_t i = 1; i < t.size(); ++i) to_int(t[i]);
-        } else if (c == "call" || c == "click") {
-            arity(t, 2);
-            to_word(t[1]);
-        } else if (c == "wait") {
-            arity(t, 2);
-            spend(to_seconds(t[1]));
-        } else if (c == "frames") {
-            arity(t, 2);
-            const int n = to_int(t[1]);
-            if (n < 0) fail("frames must not be negative");
-            spend(n * plat::Engine::kFrame);
-        } else if (c == "ads") {
-            arity(t, 4);
-            const std::string& what = to_word(t[1]);
-            to_text(t[2]);
-            if (what == "ready")
-                to_bool(t[3]);
-            else if (what == "result")
-                ad_result(t[3]);
-            else
-                fail("\"ads\" takes ready or result, got " + what);
-        } else if (c == "signin") {
-            arity(t, 2);
-            sign_in_word(t[1]);
-        } else if (c == "print") {
-            if (t.size() < 2) fail("\"print\" takes key KEY, board or log");
-            const std::string& what = to_word(t[1]);
-            if (what == "key") {
-                arity(t, 3);
-                to_word(t[2]);
-            } else if (what == "board" || what == "log") {
-                arity(t, 2);
-            } else {
-                fail("\"print\" takes key KEY, board or log, got " + what);
+        const auto [cmd, name_words] = command_of(t);
+        const Words w(t, name_words);
+        size_t want = 0;
+        for (const Arg a : cmd->args) want += a == Arg::Board ? 32 : 1;
+        const bool rest = !cmd->args.empty() && cmd->args.back() == Arg::Ints;
+        if (rest ? w.size() < want : w.size() != want)
+            fail("\"" + std::string(cmd->name) + "\" takes " + (rest ? "at least " : "") +
+                 std::to_string(want) + (want == 1 ? " word" : " words") + ", got " +
+                 std::to_string(w.size()));
+        size_t i = 0;
+        for (const Arg a : cmd->args) {
+            switch (a) {
+                case Arg::Int:
+                    to_int(w[i]);
+                    break;
+                case Arg::Frames: {
+                    const int n = to_int(w[i]);
+                    if (n < 0) fail("frames must not be negative");
+                    spend(n * plat::Engine::kFrame);
+                    break;
+                }
+                case Arg::Seconds:
+                    spend(to_seconds(w[i]));
+                    break;
+                case Arg::Bool:
+                    to_bool(w[i]);
+                    break;
+                case Arg::Text:
+                    to_text(w[i]);
+                    break;
+                case Arg::Name:
+                    to_word(w[i]);
+                    break;
+                case Arg::Value:
+                    if (!w[i].quoted) to_int(w[i]);
+                    break;
+                case Arg::FieldValue:
+                    break;
+                case Arg::Scene:
+                    scene_word(w[i]);
+                    break;
+                case Arg::AdResult:
+                    ad_result(w[i]);
+                    break;
+                case Arg::SignIn:
+                    sign_in_word(w[i]);
+                    break;
+                case Arg::Leaderboard:
+                    if (const int n = to_int(w[i]); n < 1 || n > static_cast<int>(kLeaderboards.size()))
+                        fail("leaderboards are numbered 1.." + std::to_string(kLeaderboards.size()) +
+                             ", got " + std::to_string(n));
+                    break;
+                case Arg::Board:
+                    for (size_t n = 0; n < 32; ++n) to_int(w[i + n]);
+                    i += 31;
+                    break;
+                case Arg::Ints:
+                    for (; i < w.size(); ++i) to_int(w[i]);
+                    break;
             }
-        } else if (c == "expect") {
-            check_expect_syntax(t);
-        } else {
-            fail("unknown command \"" + c + "\"");
+            ++i;
         }
     }
 
-    void check_expect_syntax(const std::vector<Token>& t) {
-        if (t.size() < 2) fail("\"expect\" needs what to check");
-        const std::string& w = to_word(t[1]);
-        if (w == "key") {
-            arity(t, 4);
-            to_word(t[2]);
-            if (!t[3].quoted) to_int(t[3]);
-        } else if (w == "field") {
-            arity(t, 4);
-            to_word(t[2]);
-        } else if (w == "active" || w == "interactable" || w == "banner") {
-            arity(t, w == "banner" ? 3 : 4);
-            if (w != "banner") to_word(t[2]);
-            to_bool(t.back());
-        } else if (w == "text" || w == "sprite" || w == "trigger") {
-            arity(t, 4);
-            to_word(t[2]);
-            to_text(t[3]);
-        } else if (w == "log" || w == "log-contains" || w == "no-log" || w == "sound" || w == "stopped" ||
-                   w == "opened") {
-            arity(t, 3);
-            to_text(t[2]);
-        } else if (w == "scene") {
-            arity(t, 3);
-            scene_word(t[2]);
-        } else if (w == "board" || w == "faces") {
-            arity(t, 34);
-            for (size_t i = 2; i < t.size(); ++i) to_int(t[i]);
-        } else if (w == "reported") {
-            arity(t, 4);
-            int n = to_int(t[2]);
-            if (n < 1 || n > 5) fail("leaderboards are numbered 1..5, got " + std::to_string(n));
-            to_int(t[3]);
-        } else {
-            fail("unknown check \"expect " + w + "\"");
-        }
+    void execute(const std::vector<Token>& t) {
+        const auto [cmd, name_words] = command_of(t);
+        (this->*cmd->run)(Words(t, name_words));
     }
 
     static const std::string& scene_word(const Token& t) {
@@ -346,10 +411,7 @@ private:
         return v;
     }
 
-    static std::string board_key(bool faces, int n) {
-        if (!faces) return "chessID_" + std::to_string(n);
-        return std::string("Chess_close") + (n < 10 ? "0" : "") + std::to_string(n);
-    }
+    static plat::Key board_key(bool faces, int n) { return faces ? key::Chess_close(n) : key::chessID(n); }
 
     std::string stored(const std::string& key) const {
         plat::Key k = plat::Key::find(key);
@@ -386,177 +448,187 @@ private:
         return out;
     }
 
-    void execute(const std::vector<Token>& t) {
-        plat::Engine& e = *engine_;
-        const std::string& c = t[0].text;
-        if (c == "seed") {
-            e.random().seed(static_cast<uint64_t>(static_cast<int64_t>(to_int(t[1]))));
-        } else if (c == "draws") {
-            for (size_t i = 1; i < t.size(); ++i) e.random().script(to_int(t[i]));
-        } else if (c == "scene") {
-            std::string name = opt_.scene_name(e, t[1].text);
-            if (!e.load_scene_now(name))
-                fail("the scene " + t[1].text + " (\"" + name + "\") does not exist");
-        } else if (c == "store") {
-            if (t[2].quoted)
-                e.store().set_string(t[1].text, t[2].text);
-            else
-                e.store().set_int(t[1].text, to_int(t[2]));
-        } else if (c == "field") {
-            auto [f, b] = field(t[1].text);
-            f->set(*b, field_value(*f, t[2]));
-        } else if (c == "board" || c == "faces") {
-            for (int n = 0; n < 32; ++n) e.store().set_int(board_key(c == "faces", n), to_int(t[1 + n]));
-        } else if (c == "call") {
-            std::string err;
-            if (!e.registry() || !e.registry()->call(e, t[1].text, &err))
-                fail(err.empty() ? "no registry" : err);
-            e.end_step();
-        } else if (c == "click") {
-            e.click(object(t[1]));
-        } else if (c == "wait") {
-            e.advance(to_seconds(t[1]));
-        } else if (c == "frames") {
-            for (int i = to_int(t[1]); i > 0 && !plat::stop_requested(); --i) e.frame();
-        } else if (c == "ads") {
-            if (t[1].text == "ready")
-                e.ads().script_ready(t[2].text, to_bool(t[3]));
-            else
-                e.ads().script_result(t[2].text, ad_result(t[3]));
-        } else if (c == "signin") {
-            e.game_services().script_sign_in(sign_in_word(t[1]));
-        } else if (c == "print") {
-            print(t);
-        } else if (c == "expect") {
-            expect(t);
-        }
-    }
+    // ---- what each command does; its words were checked before the file ran ----
 
-    void print(const std::vector<Token>& t) {
+    void run_seed(const Words& w) {
+        engine_->random().seed(static_cast<uint64_t>(static_cast<int64_t>(to_int(w[0]))));
+    }
+    void run_draws(const Words& w) {
+        for (size_t i = 0; i < w.size(); ++i) engine_->random().script(to_int(w[i]));
+    }
+    void run_scene(const Words& w) {
+        std::string name = opt_.scene_name(*engine_, w[0].text);
+        if (!engine_->load_scene_now(name))
+            fail("the scene " + w[0].text + " (\"" + name + "\") does not exist");
+    }
+    void run_store(const Words& w) {
+        if (w[1].quoted)
+            engine_->store().set_string(w[0].text, w[1].text);
+        else
+            engine_->store().set_int(w[0].text, to_int(w[1]));
+    }
+    void run_field(const Words& w) {
+        auto [f, b] = field(w[0].text);
+        f->set(*b, field_value(*f, w[1]));
+    }
+    void write_board(const Words& w, bool faces) {
+        for (int n = 0; n < 32; ++n)
+            engine_->store().set_int(board_key(faces, n), to_int(w[static_cast<size_t>(n)]));
+    }
+    void run_board(const Words& w) { write_board(w, false); }
+    void run_faces(const Words& w) { write_board(w, true); }
+    void run_call(const Words& w) {
         plat::Engine& e = *engine_;
+        std::string err;
+        if (!e.registry() || !e.registry()->call(e, w[0].text, &err)) fail(err.empty() ? "no registry" : err);
+        e.end_step();
+    }
+    void run_click(const Words& w) { engine_->click(object(w[0])); }
+    void run_wait(const Words& w) { engine_->advance(to_seconds(w[0])); }
+    void run_frames(const Words& w) {
+        for (int i = to_int(w[0]); i > 0 && !plat::stop_requested(); --i) engine_->frame();
+    }
+    void run_ads_ready(const Words& w) { engine_->ads().script_ready(w[0].text, to_bool(w[1])); }
+    void run_ads_result(const Words& w) { engine_->ads().script_result(w[0].text, ad_result(w[1])); }
+    void run_signin(const Words& w) { engine_->game_services().script_sign_in(sign_in_word(w[0])); }
+
+    void print_key(const Words& w) { *opt_.out << w[0].text << " = " << stored(w[0].text) << "\n"; }
+    void print_board(const Words&) {
         std::ostream& out = *opt_.out;
-        if (t[1].text == "key") {
-            out << t[2].text << " = " << stored(t[2].text) << "\n";
-        } else if (t[1].text == "board") {
-            for (int row = 0; row < 8; ++row) {
-                for (int col = 0; col < 4; ++col) {
-                    int n = row * 4 + col;
-                    int code = e.store().get_int(board_key(false, n));
-                    bool up = e.store().get_int(board_key(true, n)) == 1;
-                    out << (col ? " " : "") << (up ? " " : "?") << (code < 10 ? " " : "") << code;
-                }
-                out << "\n";
+        for (int row = 0; row < 8; ++row) {
+            for (int col = 0; col < 4; ++col) {
+                int n = row * 4 + col;
+                int code = engine_->store().get_int(board_key(false, n));
+                bool up = engine_->store().get_int(board_key(true, n)) == 1;
+                out << (col ? " " : "") << (up ? " " : "?") << (code < 10 ? " " : "") << code;
             }
-        } else {
-            for (const auto& l : e.log().lines()) out << l.text << "\n";
+            out << "\n";
         }
     }
+    void print_log(const Words&) {
+        for (const auto& l : engine_->log().lines()) *opt_.out << l.text << "\n";
+    }
 
-    void expect(const std::vector<Token>& t) {
-        plat::Engine& e = *engine_;
-        const std::string& w = t[1].text;
-        if (w == "key") {
-            plat::Key k = plat::Key::find(t[2].text);
-            if (t[3].quoted) {
-                bool ok = e.store().is_text(k) ? e.store().get_string(k) == t[3].text : t[3].text.empty();
-                check(ok, "key " + t[2].text + " " + quote(t[3].text), stored(t[2].text));
-            } else {
-                int want = to_int(t[3]);
-                check(!e.store().is_text(k) && e.store().get_int(k) == want,
-                      "key " + t[2].text + " " + std::to_string(want), stored(t[2].text));
-            }
-        } else if (w == "field") {
-            auto [f, b] = field(t[2].text);
-            plat::FieldValue want = field_value(*f, t[3]);
-            plat::FieldValue got = f->get(*b);
-            check(want == got, "field " + t[2].text + " " + show(want), show(got));
-        } else if (w == "active") {
-            bool want = to_bool(t[3]);
-            bool got = object(t[2])->active();
-            check(want == got, t[2].text + (want ? " shown" : " hidden"), got ? "shown" : "hidden");
-        } else if (w == "interactable") {
-            plat::UiObject* o = object(t[2]);
-            if (!o->is_button) fail("\"" + t[2].text + "\" is not a button");
-            bool want = to_bool(t[3]);
-            check(want == o->interactable, t[2].text + (want ? " interactable" : " not interactable"),
-                  o->interactable ? "interactable" : "not interactable");
-        } else if (w == "text") {
-            plat::UiObject* o = object(t[2]);
-            if (!o->is_text) fail("\"" + t[2].text + "\" is not a text");
-            check(o->text == t[3].text, "text " + quote(t[3].text), quote(o->text));
-        } else if (w == "sprite") {
-            plat::UiObject* o = object(t[2]);
-            if (!o->is_image) fail("\"" + t[2].text + "\" is not an image");
-            check(o->sprite == t[3].text, "sprite " + quote(t[3].text), quote(o->sprite));
-        } else if (w == "trigger") {
-            object(t[2]);
-            bool ok = seek(e.triggers(), trigger_cur_, [&](const plat::TriggerEvent& ev) {
-                return ev.object == t[2].text && ev.trigger == t[3].text;
-            });
-            check(ok, "trigger " + quote(t[3].text) + " on " + t[2].text,
-                  after_cursor(e.triggers(), trigger_cur_, [](const plat::TriggerEvent& ev) {
-                      return ev.object + ":" + quote(ev.trigger);
-                  }));
-        } else if (w == "log" || w == "log-contains") {
-            const bool exact = w == "log";
-            const auto& lines = e.log().lines();
-            bool ok = seek(lines, log_cur_, [&](const plat::Log::Line& l) {
-                return exact ? l.text == t[2].text : l.text.find(t[2].text) != std::string::npos;
-            });
-            check(ok, (exact ? "log line " : "log line containing ") + quote(t[2].text),
-                  after_cursor(lines, log_cur_, [](const plat::Log::Line& l) { return quote(l.text); }));
-        } else if (w == "no-log") {
-            const auto& lines = e.log().lines();
-            size_t probe = log_cur_;
-            bool found = seek(lines, probe, [&](const plat::Log::Line& l) {
-                return l.text.find(t[2].text) != std::string::npos;
-            });
-            check(!found, "no log line containing " + quote(t[2].text),
-                  found ? quote(lines[probe - 1].text) : std::string("-"));
-        } else if (w == "sound" || w == "stopped") {
-            auto seq =
-                audio_stream(w == "sound" ? plat::AudioEvent::Kind::Play : plat::AudioEvent::Kind::Stop);
-            size_t& cur = w == "sound" ? sound_cur_ : stop_cur_;
-            bool ok = seek(seq, cur, [&](const std::string& s) { return s == t[2].text; });
-            check(ok, (w == "sound" ? "sound " : "stopped ") + quote(t[2].text),
-                  after_cursor(seq, cur, [](const std::string& s) { return quote(s); }));
-        } else if (w == "opened") {
-            const auto& seq = e.urls().opened();
-            bool ok = seek(seq, url_cur_, [&](const std::string& s) { return s == t[2].text; });
-            check(ok, "opened " + quote(t[2].text),
-                  after_cursor(seq, url_cur_, [](const std::string& s) { return quote(s); }));
-        } else if (w == "scene") {
-            std::string want = opt_.scene_name(e, t[2].text);
-            check(e.scene_name() == want, "scene " + t[2].text, quote(e.scene_name()));
-        } else if (w == "board" || w == "faces") {
-            const bool faces = w == "faces";
-            std::string want, got;
-            bool ok = true;
-            for (int n = 0; n < 32; ++n) {
-                int v = to_int(t[2 + n]);
-                int g = e.store().get_int(board_key(faces, n));
-                ok = ok && v == g;
-                want += (n ? " " : "") + std::to_string(v);
-                got += (n ? " " : "") + std::to_string(g);
-            }
-            check(ok, w + " " + want, got);
-        } else if (w == "reported") {
-            const int n = to_int(t[2]);
-            const int64_t score = to_int(t[3]);
-            const std::string board = game::leaderboard_id(e, n);
-            const auto& seq = e.game_services().reports();
-            bool ok = seek(seq, report_cur_, [&](const plat::GameServices::Report& r) {
-                return r.board == board && r.score == score;
-            });
-            check(ok, "report of " + std::to_string(score) + " to leaderboard " + std::to_string(n),
-                  after_cursor(seq, report_cur_, [](const plat::GameServices::Report& r) {
-                      return std::to_string(r.score) + " to " + r.board;
-                  }));
-        } else if (w == "banner") {
-            bool want = to_bool(t[2]);
-            check(e.ads().banner_shown() == want, want ? "banner shown" : "no banner",
-                  e.ads().banner_shown() ? "banner shown" : "no banner");
+    void expect_key(const Words& w) {
+        const plat::PrefStore& st = engine_->store();
+        plat::Key k = plat::Key::find(w[0].text);
+        if (w[1].quoted) {
+            bool ok = st.is_text(k) ? st.get_string(k) == w[1].text : w[1].text.empty();
+            check(ok, "key " + w[0].text + " " + quote(w[1].text), stored(w[0].text));
+        } else {
+            int want = to_int(w[1]);
+            check(!st.is_text(k) && st.get_int(k) == want, "key " + w[0].text + " " + std::to_string(want),
+                  stored(w[0].text));
         }
+    }
+    void expect_field(const Words& w) {
+        auto [f, b] = field(w[0].text);
+        plat::FieldValue want = field_value(*f, w[1]);
+        plat::FieldValue got = f->get(*b);
+        check(want == got, "field " + w[0].text + " " + show(want), show(got));
+    }
+    void expect_active(const Words& w) {
+        bool want = to_bool(w[1]);
+        bool got = object(w[0])->active();
+        check(want == got, w[0].text + (want ? " shown" : " hidden"), got ? "shown" : "hidden");
+    }
+    void expect_interactable(const Words& w) {
+        plat::UiObject* o = object(w[0]);
+        if (!o->is_button) fail("\"" + w[0].text + "\" is not a button");
+        bool want = to_bool(w[1]);
+        check(want == o->interactable, w[0].text + (want ? " interactable" : " not interactable"),
+              o->interactable ? "interactable" : "not interactable");
+    }
+    void expect_text(const Words& w) {
+        plat::UiObject* o = object(w[0]);
+        if (!o->is_text) fail("\"" + w[0].text + "\" is not a text");
+        check(o->text == w[1].text, "text " + quote(w[1].text), quote(o->text));
+    }
+    void expect_sprite(const Words& w) {
+        plat::UiObject* o = object(w[0]);
+        if (!o->is_image) fail("\"" + w[0].text + "\" is not an image");
+        check(o->sprite == w[1].text, "sprite " + quote(w[1].text), quote(o->sprite));
+    }
+    void expect_trigger(const Words& w) {
+        plat::Engine& e = *engine_;
+        object(w[0]);
+        bool ok = seek(e.triggers(), trigger_cur_, [&](const plat::TriggerEvent& ev) {
+            return ev.object == w[0].text && ev.trigger == w[1].text;
+        });
+        check(ok, "trigger " + quote(w[1].text) + " on " + w[0].text,
+              after_cursor(e.triggers(), trigger_cur_,
+                           [](const plat::TriggerEvent& ev) { return ev.object + ":" + quote(ev.trigger); }));
+    }
+    void expect_log_line(const Words& w, bool exact) {
+        const auto& lines = engine_->log().lines();
+        bool ok = seek(lines, log_cur_, [&](const plat::Log::Line& l) {
+            return exact ? l.text == w[0].text : l.text.find(w[0].text) != std::string::npos;
+        });
+        check(ok, (exact ? "log line " : "log line containing ") + quote(w[0].text),
+              after_cursor(lines, log_cur_, [](const plat::Log::Line& l) { return quote(l.text); }));
+    }
+    void expect_log(const Words& w) { expect_log_line(w, true); }
+    void expect_log_contains(const Words& w) { expect_log_line(w, false); }
+    void expect_no_log(const Words& w) {
+        const auto& lines = engine_->log().lines();
+        size_t probe = log_cur_;
+        bool found = seek(lines, probe, [&](const plat::Log::Line& l) {
+            return l.text.find(w[0].text) != std::string::npos;
+        });
+        check(!found, "no log line containing " + quote(w[0].text),
+              found ? quote(lines[probe - 1].text) : std::string("-"));
+    }
+    void expect_clip(const Words& w, plat::AudioEvent::Kind kind, size_t& cur, const char* what) {
+        const auto seq = audio_stream(kind);
+        bool ok = seek(seq, cur, [&](const std::string& s) { return s == w[0].text; });
+        check(ok, what + quote(w[0].text),
+              after_cursor(seq, cur, [](const std::string& s) { return quote(s); }));
+    }
+    void expect_sound(const Words& w) { expect_clip(w, plat::AudioEvent::Kind::Play, sound_cur_, "sound "); }
+    void expect_stopped(const Words& w) {
+        expect_clip(w, plat::AudioEvent::Kind::Stop, stop_cur_, "stopped ");
+    }
+    void expect_opened(const Words& w) {
+        const auto& seq = engine_->urls().opened();
+        bool ok = seek(seq, url_cur_, [&](const std::string& s) { return s == w[0].text; });
+        check(ok, "opened " + quote(w[0].text),
+              after_cursor(seq, url_cur_, [](const std::string& s) { return quote(s); }));
+    }
+    void expect_scene(const Words& w) {
+        std::string want = opt_.scene_name(*engine_, w[0].text);
+        check(engine_->scene_name() == want, "scene " + w[0].text, quote(engine_->scene_name()));
+    }
+    void expect_whole_board(const Words& w, bool faces) {
+        std::string want, got;
+        bool ok = true;
+        for (int n = 0; n < 32; ++n) {
+            int v = to_int(w[static_cast<size_t>(n)]);
+            int g = engine_->store().get_int(board_key(faces, n));
+            ok = ok && v == g;
+            want += (n ? " " : "") + std::to_string(v);
+            got += (n ? " " : "") + std::to_string(g);
+        }
+        check(ok, (faces ? "faces " : "board ") + want, got);
+    }
+    void expect_board(const Words& w) { expect_whole_board(w, false); }
+    void expect_faces(const Words& w) { expect_whole_board(w, true); }
+    void expect_reported(const Words& w) {
+        const int n = to_int(w[0]);
+        const int64_t score = to_int(w[1]);
+        const std::string board = game::leaderboard_id(*engine_, n);
+        const auto& seq = engine_->game_services().reports();
+        bool ok = seek(seq, report_cur_, [&](const plat::GameServices::Report& r) {
+            return r.board == board && r.score == score;
+        });
+        check(ok, "report of " + std::to_string(score) + " to leaderboard " + std::to_string(n),
+              after_cursor(seq, report_cur_, [](const plat::GameServices::Report& r) {
+                  return std::to_string(r.score) + " to " + r.board;
+              }));
+    }
+    void expect_banner(const Words& w) {
+        bool want = to_bool(w[0]);
+        const bool shown = engine_->ads().banner_shown();
+        check(shown == want, want ? "banner shown" : "no banner", shown ? "banner shown" : "no banner");
     }
 
     std::string file_;

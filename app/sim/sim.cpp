@@ -11,9 +11,10 @@
 #include <ostream>
 #include <thread>
 
-#include "ai/judgements/highlight.h"
+#include "app/human/random_human.h"
 #include "core/GP2_GM.h"
 #include "core/board.h"
+#include "core/board_ok.h"
 #include "core/keys.h"
 #include "platform/backends/headless/headless.h"
 #include "platform/engine/stop.h"
@@ -31,15 +32,6 @@ uint64_t mix(uint64_t h, uint64_t v) {
     return h * 0xBF58476D1CE4E5B9ull;
 }
 
-std::string square_button(int n) {
-    return std::string("chess") + (n < 10 ? "0" : "") + std::to_string(n);
-}
-
-// What the board holds, by side and kind.
-struct Census {
-    std::array<std::array<int, dc::KIND_NB>, 3> on_board{};  // [side][kind]
-};
-
 // The invariants of the game core, checked after every step of a game.
 class Checker {
 public:
@@ -47,37 +39,18 @@ public:
 
     void note(int ply, const std::string& what) { r_.violations.push_back({r_.game, ply, what}); }
 
-    // After a step: board codes and faces, piece conservation against the tallies, captures.
+    // After a step: the board's invariants (board_ok), and the captures the tallies count against
+    // the pieces the board lost since the last step.
     void check_board(int ply) {
         const plat::PrefStore& s = e_.store();
-        Census c;
-        for (int n = 0; n < dc::kSquares; ++n) {
-            const int code = s.get_int(key::chessID(n));
-            const int face = s.get_int(key::Chess_close(n));
-            if (!(code >= 1 && code <= 15)) {
-                note(ply,
-                     "square " + std::to_string(n) + " holds code " + std::to_string(code) + " (not 1..15)");
-                continue;
-            }
-            if (face != 0 && face != 1)
-                note(ply, "square " + std::to_string(n) + " has face flag " + std::to_string(face));
-            if (code == dc::kEmpty && face != 1)
-                note(ply, "empty square " + std::to_string(n) + " is face down");
-            if (code != dc::kEmpty) ++c.on_board[dc::side_of(code)][dc::kind_of(code)];
-        }
-        for (int side = dc::Black; side <= dc::Red; ++side)
+        for (const dc::BoardFault& f : dc::board_faults(s)) note(ply, f.what);
+        const dc::Census c = dc::census(s);
+        for (const dc::Side side : {dc::Black, dc::Red})
             for (int k = 1; k < dc::KIND_NB; ++k) {
-                const int captured = side == dc::Black
-                                         ? s.get_int(key::PlayBack(k)) + s.get_int(key::ComBack(k))
-                                         : s.get_int(key::PlayRed(k)) + s.get_int(key::ComRed(k));
+                const int captured = dc::tallied(s, side, k);
                 const int seen = seen_captured_[side][k];
-                if (c.on_board[side][k] + captured != dc::kPieceCount[k])
-                    note(ply, std::string(side == dc::Black ? "black" : "red") + " kind " +
-                                  std::to_string(k) + ": " + std::to_string(c.on_board[side][k]) +
-                                  " on the board + " + std::to_string(captured) +
-                                  " tallied != " + std::to_string(dc::kPieceCount[k]));
                 // Pieces that left the board since the last step were captured.
-                const int gone = last_.on_board[side][k] - c.on_board[side][k];
+                const int gone = last_[side][k] - c[side][k];
                 if (have_last_ && gone > 0) seen_captured_[side][k] = seen + gone;
                 if (have_last_ && seen_captured_[side][k] != captured)
                     note(ply, std::string(side == dc::Black ? "black" : "red") + " kind " +
@@ -97,7 +70,7 @@ public:
 private:
     plat::Engine& e_;
     GameResult& r_;
-    Census last_;
+    dc::Census last_{};
     bool have_last_ = false;
     std::array<std::array<int, dc::KIND_NB>, 3> seen_captured_{};
 };
@@ -144,24 +117,6 @@ uint64_t game_seed(uint64_t seed, int game) {
     return mix(mix(0x5EEDull, seed), static_cast<uint64_t>(game));
 }
 
-namespace {
-
-// Every square button the human may tap holds one of its own face-up pieces, and none of them has a
-// target: a tap can only select.
-bool only_selections(const plat::PrefStore& st, const std::array<plat::UiObject*, dc::kSquares>& squares) {
-    const int human = st.get_int(key::Player_is_red_or_back);
-    for (int n = 0; n < dc::kSquares; ++n) {
-        const plat::UiObject* o = squares[static_cast<size_t>(n)];
-        if (!o || !o->is_button || !o->interactable || !o->active()) continue;
-        if (st.get_int(key::Chess_close(n)) != 1 || dc::side_of(st.get_int(key::chessID(n))) != human ||
-            dc::target_squares(st, n) != 0)
-            return false;
-    }
-    return true;
-}
-
-}  // namespace
-
 GameResult play_game(const Options& opt, int game) {
     GameResult r;
     r.game = game;
@@ -174,7 +129,7 @@ GameResult play_game(const Options& opt, int game) {
     plat::HostOptions host;
     host.seed = seed;
     game::install(e, host);
-    plat::Generator human = e.random().make_generator();  // the human's own taps
+    plat::Generator taps = e.random().make_generator();  // the human's own
     e.store().set_int(key::P_LV_Now, r.level);
     e.store().set_int(key::ATT_POWER, kAttPower[r.level]);
     e.store().set_int(key::Player_SC, 1000);  // enough for every entry fee
@@ -221,11 +176,7 @@ GameResult play_game(const Options& opt, int game) {
         }
     };
 
-    // The square buttons, looked up once: the human looks at them after every step.
-    std::array<plat::UiObject*, dc::kSquares> squares{};
-    for (int n = 0; n < dc::kSquares; ++n) squares[n] = e.find_quiet(square_button(n)).get();
-    std::vector<plat::UiObject*> can;
-    can.reserve(dc::kSquares);
+    human::RandomHuman human(e, human::pick_from(taps));
 
     bool surrendered = false;
     while (!gm->GameOver) {
@@ -240,19 +191,16 @@ GameResult play_game(const Options& opt, int game) {
         }
         bool clicked = false;
         if (gm->PlayerStatus) {
-            can.clear();
-            for (plat::UiObject* o : squares)
-                if (o && o->is_button && o->interactable && o->active()) can.push_back(o);
             // Taps that can only select a piece without a target would go on for ever (the game
             // has no rule that passes the turn): the human surrenders, as a player would.
-            if (!can.empty() && only_selections(e.store(), squares)) {
-                surrendered = e.click("TouXiang_bt") && e.click("Exit_bt");
+            if (human.stuck()) {
+                surrendered = human.surrender();
                 if (!surrendered) check.note(r.plies, "the human has no move and cannot surrender");
                 break;
             }
-            if (!can.empty()) {
+            if (const int square = human.choose(); square >= 0) {
                 const int step_before = e.store().get_int(key::Step_OnNow);
-                clicked = e.click(can[human.range(0, static_cast<int>(can.size()))]);
+                clicked = human.tap(square);
                 after_step();
                 gm = e.find_behaviour<GP2_GM>();
                 if (!gm) break;

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "core/names.h"
 #include "platform/backends/sdl/window.h"
 #include "scenes/scenes.h"
 
@@ -11,10 +12,6 @@ namespace {
 
 constexpr const char* kFaces[] = {"B1", "B2",  "B3",  "B4",  "B5",  "B6",  "B7",
                                   "R9", "R10", "R11", "R12", "R13", "R14", "R15"};
-
-std::string two(int n) {
-    return (n < 10 ? "0" : "") + std::to_string(n);
-}
 
 void BM_GameSceneFrameFullBoard(benchmark::State& state) {
     plat::Engine e;
@@ -27,7 +24,7 @@ void BM_GameSceneFrameFullBoard(benchmark::State& state) {
     }
     view.advance(1);
     for (int n = 0; n < 32; ++n) {
-        const plat::ObjRef p = e.find_quiet("chessSprite" + two(n));
+        const plat::ObjRef p = e.find_quiet(dc::square_object_name(dc::SquareObject::Sprite, n));
         p.set_sprite(kFaces[n % 14]);
         p.set_color({255, 255, 255, 255});
     }

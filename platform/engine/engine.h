@@ -40,6 +40,7 @@
 #include "platform/services/url_opener.h"
 #include "platform/store/pref_store.h"
 #include "platform/store/settings.h"
+#include "platform/ui/looks.h"
 #include "platform/ui/ui.h"
 
 namespace plat {
@@ -164,6 +165,10 @@ public:
     RunLock& run_lock() { return run_lock_; }
     const PrefStore& store() const { return store_; }
     const Log& log() const { return log_; }
+    // The looks the game tells the window (sprites, squares); headless ignores them.
+    void set_looks(Looks l) { looks_ = std::move(l); }
+    const Looks& looks() const { return looks_; }
+
     void set_registry(const Registry* r) { registry_ = r; }
     const Registry* registry() const { return registry_; }
 
@@ -290,6 +295,7 @@ private:
     UrlOpener urls_;
     Settings settings_;
     const Registry* registry_ = nullptr;
+    Looks looks_;
 
     std::map<std::string, SceneDef, std::less<>> scenes_;
     std::string scene_name_;

@@ -6,6 +6,7 @@
 
 #include "core/ChessBoard.h"
 #include "core/GP2_GM.h"
+#include "core/names.h"
 #include "scenes/scenes.h"
 
 namespace {
@@ -137,10 +138,7 @@ TEST(DealInvariants, ANewGameLaysTheDealFaceDownOnTheBoard) {
         for (int n = 0; n < 32; ++n) {
             board[n] = e.store().get_int(key::chessID(n));
             EXPECT_EQ(e.store().get_int(key::Chess_close(n)), 0) << "seed " << seed << " square " << n;
-            EXPECT_EQ(
-                e.find_quiet(n < 10 ? "chessSprite0" + std::to_string(n) : "chessSprite" + std::to_string(n))
-                    .sprite(),
-                "BackOff");
+            EXPECT_EQ(e.find_quiet(dc::square_object_name(dc::SquareObject::Sprite, n)).sprite(), "BackOff");
         }
         EXPECT_TRUE(ChessBoard::is_full_set(board)) << "seed " << seed;
     }

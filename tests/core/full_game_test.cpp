@@ -4,9 +4,9 @@
 
 #include <random>
 
-#include "ai/judgements/highlight.h"
+#include "app/human/random_human.h"
 #include "core/GP2_GM.h"
-#include "core/names.h"
+#include "core/board_ok.h"
 #include "scenes/scenes.h"
 
 namespace {
@@ -15,6 +15,7 @@ struct Game {
     plat::Engine e;
     GP2_GM* gm = nullptr;
     std::mt19937 taps;
+    human::RandomHuman player{e, [this](size_t n) { return taps() % n; }, {.targets_first = true}};
 
     explicit Game(uint64_t seed) : taps(static_cast<uint32_t>(seed)) {
         game::install(e, plat::HostOptions{});
@@ -25,58 +26,22 @@ struct Game {
     }
     int key(plat::Key k) const { return e.store().get_int(k); }
 
-    // Board and tallies agree: faces and codes are consistent, and each colour has 16 pieces less
-    // those the two sides took of it.
+    // The board's invariants (board_ok): the first that broke, named, or empty.
     std::string broken_invariant() const {
-        int on_board[3] = {0, 0, 0};
-        for (int n = 0; n < 32; ++n) {
-            const int code = key(key::chessID(n)), up = key(key::Chess_close(n));
-            if (up != 0 && up != 1)
-                return "square " + std::to_string(n) + " has face flag " + std::to_string(up);
-            if (up == 0 && code == dc::kEmpty) return "face-down square " + std::to_string(n) + " is empty";
-            if (code != dc::kEmpty && !dc::is_piece(code))
-                return "square " + std::to_string(n) + " holds " + std::to_string(code);
-            ++on_board[dc::side_of(code)];
-        }
-        for (dc::Side s : {dc::Black, dc::Red}) {
-            int taken = 0;
-            for (int k = 1; k <= 7; ++k)
-                taken += s == dc::Black ? key(key::PlayBack(k)) + key(key::ComBack(k))
-                                        : key(key::PlayRed(k)) + key(key::ComRed(k));
-            if (on_board[s] != 16 - taken)
-                return "side " + std::to_string(s) + " has " + std::to_string(on_board[s]) + " pieces, " +
-                       std::to_string(taken) + " taken";
-        }
-        return {};
+        const std::vector<dc::BoardFault> faults = dc::board_faults(e.store());
+        if (faults.empty()) return {};
+        return std::string(dc::invariant_name(faults[0].invariant)) + ": " + faults[0].what;
     }
 
     // One tap of the player's side: a target of the selected piece when there is one, else any
-    // interactable square button.
+    // open square. Taps that can only select a piece without a target pass no turn (the game has no
+    // rule for a side without a move): the player concedes, as a player would.
     void tap() {
-        std::vector<int> live, targets;
-        const int own = key(key::Player_is_red_or_back);
-        for (int n = 0; n < 32; ++n) {
-            if (!gm->square_button(n).interactable()) continue;
-            live.push_back(n);
-            const int code = key(key::chessID(n));
-            if (key(key::On_ATT) != 0 && key(key::Chess_close(n)) == 1 && dc::side_of(code) != own)
-                targets.push_back(n);
-        }
-        const std::vector<int>& from = targets.empty() ? live : targets;
-        if (from.empty()) return;
-        // Taps that can only select a piece without a target pass no turn (the game has no rule for
-        // a side without a move): the player concedes, as a player would.
-        bool only_selections = targets.empty();
-        for (int n : live)
-            only_selections = only_selections && key(key::Chess_close(n)) == 1 &&
-                              dc::side_of(key(key::chessID(n))) == own &&
-                              dc::target_squares(e.store(), n) == 0;
-        if (only_selections) {
-            e.click("TouXiang_bt");
-            e.click("Exit_bt");
+        if (player.stuck()) {
+            player.surrender();
             return;
         }
-        e.click(dc::square_button_name(from[taps() % from.size()]));
+        player.tap(player.choose());
     }
 };
 

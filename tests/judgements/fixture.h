@@ -109,7 +109,7 @@ public:
         add("F_Kill");
     }
     void log(std::string_view line) override { add("log:" + std::string(line)); }
-    void enable(int m) override { add("chess" + std::string(m < 10 ? "0" : "") + std::to_string(m)); }
+    void enable(int m) override { add(dc::square_button_name(m)); }
     void att(Kind k, int m) override { add(word(k) + "_Att_" + std::to_string(m)); }
     void move(Kind k, int m) override { add(word(k) + "_Move_" + std::to_string(m)); }
     void run_kill(Kind k, int m) override { add("RunKill_RC_" + word(k) + "_" + std::to_string(m)); }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/backends/sdl/window.h"
+#include "scenes/scenes.h"
 
 namespace fixture {
 
@@ -88,6 +89,7 @@ struct Board {
     std::vector<std::string> clicks;
 
     explicit Board(plat::sdl::ScreenConfig cfg = {}) {
+        e.set_looks(game::looks());  // the game's pieces and squares
         e.add_scene(board_scene("board"));
         e.add_scene(board_scene("other"));
         e.load_scene_now("board");

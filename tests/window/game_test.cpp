@@ -4,8 +4,10 @@
 
 #include <string>
 
+#include "app/human/window_human.h"
+#include "core/keys.h"
+#include "core/names.h"
 #include "frontend/Score_RC.h"
-#include "platform/backends/sdl/autoplay.h"
 #include "platform/engine/registry.h"
 #include "scenes/scenes.h"
 #include "tests/window/look.h"
@@ -13,10 +15,6 @@
 namespace {
 
 using look::Shows;
-
-std::string two(int n) {
-    return (n < 10 ? "0" : "") + std::to_string(n);
-}
 
 struct Game {
     plat::Engine e;
@@ -49,21 +47,21 @@ TEST(GameScreens, TheBoardAfterAFewMovesShowsWhatTheStoreHolds) {
     for (uint64_t seed : {3u, 8u}) {
         Game g("game", seed);
         g.view->advance(0.5);
-        const int made = plat::sdl::play_squares(*g.view, 5, seed);
+        const int made = human::WindowHuman(*g.view, seed).play_squares(5);
         EXPECT_GE(made, 3) << "seed " << seed;
         g.view->advance(0.5);
         g.view->draw();
         int up = 0;
         for (int n = 0; n < 32; ++n) {
-            const plat::UiObject* sq = g.obj("chess" + two(n));
+            const plat::UiObject* sq = g.obj(dc::square_button_name(n));
             ASSERT_NE(sq, nullptr);
             const plat::Rect& r = sq->rect;
             const plat::Color corner = g.at(r.x + 6, r.y + 6);
             EXPECT_TRUE(corner.r > 170 && corner.g > 130 && corner.b < 200) << "square " << n << " is drawn";
-            const bool face_up = g.key("Chess_close" + two(n)) == 1;
+            const bool face_up = g.e.store().get_int(key::Chess_close(n)) == 1;
             up += face_up;
             EXPECT_EQ(look::name(look::square(*g.view, r)),
-                      look::name(expected(g.key("chessID_" + std::to_string(n)), face_up)))
+                      look::name(expected(g.e.store().get_int(key::chessID(n)), face_up)))
                 << "seed " << seed << " square " << n;
         }
         EXPECT_GE(up, 2) << "seed " << seed << ": pieces were turned over";
@@ -76,7 +74,7 @@ TEST(GameScreens, PlayingSquaresMakesTheActionsAskedFor) {
     for (uint64_t seed : {1u, 3u, 7u, 11u})
         for (int n : {4, 12}) {
             Game g("game", seed);
-            EXPECT_EQ(plat::sdl::play_squares(*g.view, n, seed), n) << "seed " << seed;
+            EXPECT_EQ(human::WindowHuman(*g.view, seed).play_squares(n), n) << "seed " << seed;
             const int steps = g.key("Step_OnNow");
             EXPECT_TRUE(steps == 2 * n - 1 || steps == 2 * n)
                 << "seed " << seed << ", " << n << " actions asked, " << steps << " steps";
@@ -144,7 +142,8 @@ plat::Rect board_in_picture(const plat::sdl::Offscreen& v) {
 }
 
 std::string str(const plat::Rect& r) {
-    return std::to_string(r.x) + "," + std::to_string(r.y) + " " + std::to_string(r.w) + "x" + std::to_string(r.h);
+    return std::to_string(r.x) + "," + std::to_string(r.y) + " " + std::to_string(r.w) + "x" +
+           std::to_string(r.h);
 }
 
 // The timeout warning of a level-4 game (up for its whole turns) stays off the board: the board
@@ -199,7 +198,8 @@ TEST(GameScreens, NoTurnShowsUnderTheResultPanel) {
             << "winner " << winner << ": both lamps look alike, unlit: " << look::str(player) << " "
             << look::str(computer);
         for (const auto& t : g.view->drawn_texts())
-            EXPECT_TRUE(t.text != "輪到你" && t.text != "電腦思考中") << "winner " << winner << ": " << t.text;
+            EXPECT_TRUE(t.text != "輪到你" && t.text != "電腦思考中")
+                << "winner " << winner << ": " << t.text;
     }
 }
 
@@ -212,8 +212,8 @@ TEST(GameScreens, ModalPanelsDimTheScreenBehindThem) {
             float x, y;
         } point;  // outside the panel
     } cases[] = {
-        {"menu", "F_Time_Play", {360, 900}},   {"menu", "F_Time_Play_Kao", {360, 900}},
-        {"menu", "OpenMailToAsk", {360, 900}}, {"menu", "htp_panel", {360, 1200}},
+        {"menu", "F_Time_Play", {360, 900}},     {"menu", "F_Time_Play_Kao", {360, 900}},
+        {"menu", "OpenMailToAsk", {360, 900}},   {"menu", "htp_panel", {360, 1200}},
         {"game", "adscanskip_mgs", {360, 1060}},
     };
     for (const auto& c : cases) {
@@ -268,8 +268,10 @@ TEST(GameScreens, ModalPanelsCoverWholeControlsOnly) {
                 const bool shows = o->is_button || o->is_text || o->style == plat::Style::Panel;
                 if (in_dialog(o) || !shows || o->rect.w <= 0 || o->rect.h <= 0) continue;
                 const plat::Rect& r = o->rect;
-                const bool outside = r.x >= p.x + p.w || r.x + r.w <= p.x || r.y >= p.y + p.h || r.y + r.h <= p.y;
-                EXPECT_TRUE(holds(p, r) || outside || holds(r, p)) << d->name() << " cuts through " << o->name();
+                const bool outside =
+                    r.x >= p.x + p.w || r.x + r.w <= p.x || r.y >= p.y + p.h || r.y + r.h <= p.y;
+                EXPECT_TRUE(holds(p, r) || outside || holds(r, p))
+                    << d->name() << " cuts through " << o->name();
             }
         }
     }

@@ -10,9 +10,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <random>
 #include <vector>
 
+#include "app/human/window_human.h"
 #include "core/GP2_GM.h"
 #include "platform/backends/sdl/window.h"
 #include "scenes/scenes.h"
@@ -30,12 +30,13 @@ long resident_kb() {
 }
 
 // Looks at the screen after every step and taps as a player trying things out would: squares at
-// random on its turn (surrendering when a long run of taps does nothing), any button of a dialog
-// or of the menu, the ad's skip and the leaderboard's close; otherwise the clock runs on to the
-// next timer.
+// random on its turn (the tools' random human, surrendering when a long run of taps does nothing),
+// any button of a dialog or of the menu, the ad's skip and the leaderboard's close; otherwise the
+// clock runs on to the next timer.
 class Human {
 public:
-    Human(plat::sdl::Offscreen& view, uint64_t seed) : view_(view), e_(view.screen().engine()), rng_(seed) {}
+    Human(plat::sdl::Offscreen& view, uint64_t seed)
+        : view_(view), e_(view.screen().engine()), squares_(view, seed) {}
 
     void step() {
         if (const auto& ad = e_.ads().showing()) {
@@ -44,17 +45,19 @@ public:
         }
         if (e_.game_services().leaderboard_ui_shown()) return tap_at(plat::sdl::kLeaderboardClose);
         if (view_.screen().door().busy(e_.time())) return wait();
-        std::vector<UiObject*> squares, others;
-        for (UiObject* o : e_.objects()) {
-            if (!o->is_button || !o->interactable || !o->active() || plat::sdl::is_indicator(*o)) continue;
-            if (plat::sdl::button_at(e_, o->rect.x + o->rect.w / 2, o->rect.y + o->rect.h / 2) != o) continue;
-            (o->style == plat::Style::Square ? squares : others).push_back(o);
-        }
+        std::vector<int> squares;
+        for (const int n : squares_.core().open())
+            if (reachable(squares_.core().square(n))) squares.push_back(n);
+        std::vector<UiObject*> others;
+        for (UiObject* o : e_.objects())
+            if (o->style != plat::Style::Square && o->is_button && o->interactable && o->active() &&
+                !plat::sdl::is_indicator(*o) && reachable(o))
+                others.push_back(o);
         const GP2_GM* gm = e_.find_behaviour<GP2_GM>();
         if (gm && !gm->GameOver && !squares.empty()) return play(squares);
         // In a running game only the squares are tapped; a dialog or the menu takes any button.
         if (others.empty() || (gm && !gm->GameOver && !dialog_shown())) return wait();
-        tap(pick(others));
+        tap(others[squares_.pick(others.size())]);
         view_.frame();
     }
 
@@ -67,18 +70,18 @@ public:
     }
 
 private:
-    void play(const std::vector<UiObject*>& squares) {
+    // The pointer reaches the button: nothing lies over its centre.
+    bool reachable(const UiObject* o) const {
+        return plat::sdl::button_at(e_, o->rect.x + o->rect.w / 2, o->rect.y + o->rect.h / 2) == o;
+    }
+
+    void play(const std::vector<int>& squares) {
         if (++idle_ > 60) {
             idle_ = 0;
             if (tap(e_.find_quiet("TouXiang_bt").get())) return view_.frame();
         }
-        tap(pick(squares));
-        const plat::sdl::Selection& sel = view_.screen().selection();
-        if (sel.selected() && !sel.targets().empty()) tap(sel.targets()[pick_index(sel.targets().size())]);
-        bool still_open = false;
-        for (const UiObject* o : e_.objects())
-            still_open = still_open || (o->style == plat::Style::Square && o->is_button && o->interactable);
-        if (!still_open) idle_ = 0;
+        squares_.tap_square(squares[squares_.pick(squares.size())]);
+        if (squares_.core().open().empty()) idle_ = 0;
         view_.draw();
         view_.frame();
     }
@@ -95,22 +98,15 @@ private:
         view_.frame(std::max(1.0, std::ceil(gap / plat::Engine::kFrame - 1e-6)) * plat::Engine::kFrame);
     }
 
-    bool tap(const UiObject* o) {
-        return o && view_.tap(o->rect.x + o->rect.w / 2, o->rect.y + o->rect.h / 2);
-    }
+    bool tap(const UiObject* o) { return squares_.tap(o); }
     void tap_at(const plat::Rect& r) {
         view_.tap(r.x + r.w / 2, r.y + r.h / 2);
         view_.frame();
     }
-    size_t pick_index(size_t n) { return std::uniform_int_distribution<size_t>(0, n - 1)(rng_); }
-    template <class T>
-    T* pick(const std::vector<T*>& from) {
-        return from[pick_index(from.size())];
-    }
 
     plat::sdl::Offscreen& view_;
     plat::Engine& e_;
-    std::mt19937_64 rng_;
+    human::WindowHuman squares_;
     int idle_ = 0;
     int games_ = 0;
     int menus_ = 0;

@@ -153,7 +153,8 @@ void Painter::sprite(std::string_view name, const Rect& r, Color tint) {
     auto it = sprites_.find(key);
     if (it == sprites_.end()) {
         Tex t;
-        if (SDL_Surface* s = make_sprite(name, d, fonts_)) {
+        const SpriteLook* look = looks_ ? looks_->sprite(name) : nullptr;
+        if (SDL_Surface* s = look ? make_sprite(*look, d, fonts_) : nullptr) {
             t = {SDL_CreateTextureFromSurface(r_, s), d, d};
             if (t.t) SDL_SetTextureBlendMode(t.t, SDL_BLENDMODE_BLEND);
             SDL_FreeSurface(s);
@@ -272,7 +273,7 @@ void Painter::draw_object(const Screen& s, const UiObject& o) {
 
 void Painter::plain(const UiObject& o) {
     if (o.is_image) {
-        if (is_sprite(o.sprite))
+        if (sprite_known(o.sprite))
             sprite(o.sprite, o.rect, o.color);
         else
             fill(o.rect, o.color);
@@ -314,8 +315,8 @@ void Painter::button(const Screen& s, const UiObject& o) {
 }
 
 void Painter::square(const Screen& s, const UiObject& o) {
-    fill(o.rect, own_colour(o, kSquare));
-    frame(o.rect, 1.5f, kSquareLine);
+    fill(o.rect, own_colour(o, looks_->square));
+    frame(o.rect, 1.5f, looks_->square_line);
     const Selection& sel = s.selection();
     if (sel.selected() == &o) {
         frame(inset(o.rect, 2), 7, kSelected);
@@ -328,7 +329,7 @@ void Painter::square(const Screen& s, const UiObject& o) {
 }
 
 void Painter::piece(const UiObject& o) {
-    if (o.is_image && is_sprite(o.sprite)) sprite(o.sprite, o.rect, o.color);
+    if (o.is_image && sprite_known(o.sprite)) sprite(o.sprite, o.rect, o.color);
     label(o, o.text_color);
 }
 
@@ -357,7 +358,7 @@ void Painter::marker(const UiObject& o) {
 void Painter::lamp(const UiObject& o) {
     const bool on = lit(o);
     const float radius = std::min(o.rect.h / 2, 16.0f);
-    if (o.is_image && is_sprite(o.sprite)) {
+    if (o.is_image && sprite_known(o.sprite)) {
         // A lamp showing a piece: the piece, faint until lit.
         if (on) round_rect(o.rect, radius, {255, 214, 110, 110});
         sprite(o.sprite, inset(o.rect, 2), on ? kWhite : Color{160, 160, 160, 80});
@@ -387,6 +388,7 @@ void Painter::slider(const UiObject& o) {
 
 void Painter::draw(const Screen& s) {
     Engine& e = s.engine();
+    looks_ = &e.looks();
     drawn_.clear();
     copies_.clear();
     text_copies_.clear();

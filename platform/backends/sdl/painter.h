@@ -75,6 +75,7 @@ private:
     void round_rect(const Rect& r, float radius, Color fill, Color border = {}, float bw = 0);
     void disc(float cx, float cy, float radius, Color c);
     void sprite(std::string_view name, const Rect& r, Color tint);
+    bool sprite_known(std::string_view name) const { return looks_ && looks_->sprite(name); }
     void text(std::string_view t, const Rect& r, int font_size, Color c, Align a);
     void label(const UiObject& o, Color c, float pad = 0);
     void copy(const Tex& t, const SDL_Rect& dst, Color mod);
@@ -83,6 +84,7 @@ private:
     SDL_Renderer* r_;
     Fonts& fonts_;
     Viewport vp_;
+    const Looks* looks_ = nullptr;  // the engine's, for the draw() under way
     Cache solids_, shapes_, sprites_, texts_;
     mutable std::vector<DrawnText> drawn_;
     // Where each copy of the last draw() went, and which copy each text was.

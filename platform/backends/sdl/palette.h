@@ -13,8 +13,6 @@ namespace plat::sdl::palette {
 
 inline constexpr Color kBars{0, 0, 0, 255};
 inline constexpr Color kBackdrop{236, 228, 210, 255};
-inline constexpr Color kSquare{228, 190, 128, 255};
-inline constexpr Color kSquareLine{128, 86, 48, 255};
 inline constexpr Color kPlayable{255, 255, 255, 110};
 inline constexpr Color kSelected{255, 206, 60, 255};
 inline constexpr Color kTarget{70, 190, 100, 255};

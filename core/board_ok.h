@@ -1,0 +1,61 @@
+#pragma once
+// The board's invariants, each named: what every square action of a sound game keeps true. The
+// simulator checks them after every action, the tests after theirs, and Debug builds after every
+// square action of the game itself.
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "core/board.h"
+#include "platform/services/log.h"
+#include "platform/store/pref_store.h"
+
+namespace dc {
+
+enum class Invariant : uint8_t {
+    Code,        // every square holds a code 1..15 (8: empty)
+    Face,        // every face flag ("Chess_close<nn>") is 0 or 1
+    EmptyUp,     // an empty square is face up
+    PieceCount,  // for each colour and kind: on the board + the tallied captures = the full set
+};
+
+const char* invariant_name(Invariant i);  // "code", "face", "empty face up", "piece count"
+
+struct BoardFault {
+    Invariant invariant;
+    std::string what;  // the square or the colour and kind, and what the store holds there
+};
+
+// The pieces on the board, [side][kind], side Black or Red, kind 1..7.
+using Census = std::array<std::array<int, KIND_NB>, 3>;
+Census census(const plat::PrefStore& s);
+// The pieces of that colour and kind that the two sides' capture tallies count as taken.
+int tallied(const plat::PrefStore& s, Side side, int kind);
+
+// Every invariant that the board and the capture tallies in `s` break, square by square, then
+// colour by colour and kind by kind; empty when the board is sound.
+std::vector<BoardFault> board_faults(const plat::PrefStore& s);
+
+inline bool board_ok(const plat::PrefStore& s) {
+    return board_faults(s).empty();
+}
+
+// Logs, as errors, each invariant that a square action broke on a board that was sound before it
+// (a board a script laid out of nothing is not judged).
+class BoardWatch {
+public:
+    BoardWatch(const plat::PrefStore& s, plat::Log& log, int square)
+        : s_(s), log_(log), square_(square), sound_(board_ok(s)) {}
+    ~BoardWatch();
+    BoardWatch(const BoardWatch&) = delete;
+    BoardWatch& operator=(const BoardWatch&) = delete;
+
+private:
+    const plat::PrefStore& s_;
+    plat::Log& log_;
+    int square_;
+    bool sound_;
+};
+
+}  // namespace dc

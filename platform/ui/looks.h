@@ -1,0 +1,40 @@
+#pragma once
+// What the game tells the window about the looks that are its own: the picture each sprite name
+// stands for and the colours of the board's squares. The window draws what it is told; a sprite
+// name it was not told of draws nothing. Headless ignores them.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/ui/ui.h"
+
+namespace plat {
+
+struct SpriteLook {
+    enum class Kind : uint8_t {
+        Blank,  // nothing
+        Glyph,  // a disc bearing a character
+        Back,   // a disc with rings and no character
+    };
+    std::string name;
+    Kind kind = Kind::Blank;
+    char32_t glyph = 0;  // Glyph: the character
+    Color face, edge;    // the disc's face, shaded towards its edge
+    Color ink;           // the character and the inner ring; a Back's rings
+};
+
+struct Looks {
+    std::vector<SpriteLook> sprites;
+    Color square{200, 200, 200, 255};  // Style::Square's fill, unless the object has a colour
+    Color square_line{90, 90, 90, 255};
+
+    const SpriteLook* sprite(std::string_view name) const {
+        for (const SpriteLook& s : sprites)
+            if (s.name == name) return &s;
+        return nullptr;
+    }
+};
+
+}  // namespace plat

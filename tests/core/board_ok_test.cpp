@@ -1,0 +1,100 @@
+// board_ok names the invariant a board breaks; Debug builds say which one a square action broke.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "core/board_ok.h"
+#include "core/keys.h"
+#include "platform/store/pref_store.h"
+
+namespace {
+
+// A sound board: every piece of the set face down on its square, the first 16 black, then red.
+void deal(plat::PrefStore& s) {
+    int n = 0;
+    for (const dc::Side side : {dc::Black, dc::Red})
+        for (int k = 1; k < dc::KIND_NB; ++k)
+            for (int i = 0; i < dc::kPieceCount[k]; ++i, ++n) {
+                s.set_int(key::chessID(n), side == dc::Black ? k : k + 8);
+                s.set_int(key::Chess_close(n), 0);
+            }
+}
+
+TEST(BoardOk, EachBrokenInvariantIsNamed) {
+    struct Case {
+        const char* what;
+        std::function<void(plat::PrefStore&)> change;
+        std::vector<dc::Invariant> broken;
+    };
+    const Case cases[] = {
+        {"a dealt board", [](plat::PrefStore&) {}, {}},
+        {"a capture the tally counts",
+         [](plat::PrefStore& s) {
+             s.set_int(key::chessID(31), dc::kEmpty);  // square 31 held the last red soldier
+             s.set_int(key::Chess_close(31), 1);
+             s.set_int(key::ComRed(7), 1);
+         },
+         {}},
+        {"code 0",
+         [](plat::PrefStore& s) { s.set_int(key::chessID(3), 0); },
+         {dc::Invariant::Code, dc::Invariant::PieceCount}},
+        {"code 16",
+         [](plat::PrefStore& s) { s.set_int(key::chessID(3), 16); },
+         {dc::Invariant::Code, dc::Invariant::PieceCount}},
+        {"face flag 2", [](plat::PrefStore& s) { s.set_int(key::Chess_close(5), 2); }, {dc::Invariant::Face}},
+        {"an empty square face down",
+         [](plat::PrefStore& s) {
+             s.set_int(key::chessID(0), dc::kEmpty);
+             s.set_int(key::PlayBack(1), 1);
+         },
+         {dc::Invariant::EmptyUp}},
+        {"a piece lost without a tally",
+         [](plat::PrefStore& s) {
+             s.set_int(key::chessID(0), dc::kEmpty);
+             s.set_int(key::Chess_close(0), 1);
+         },
+         {dc::Invariant::PieceCount}},
+        {"a capture tallied twice",
+         [](plat::PrefStore& s) {
+             s.set_int(key::chessID(0), dc::kEmpty);
+             s.set_int(key::Chess_close(0), 1);
+             s.set_int(key::PlayBack(1), 1);
+             s.set_int(key::ComBack(1), 1);
+         },
+         {dc::Invariant::PieceCount}},
+    };
+    for (const Case& c : cases) {
+        plat::PrefStore s;
+        deal(s);
+        c.change(s);
+        std::vector<dc::Invariant> got;
+        for (const dc::BoardFault& f : dc::board_faults(s)) {
+            got.push_back(f.invariant);
+            EXPECT_FALSE(f.what.empty()) << c.what;
+        }
+        EXPECT_EQ(got, c.broken) << c.what;
+        EXPECT_EQ(dc::board_ok(s), c.broken.empty()) << c.what;
+    }
+}
+
+TEST(BoardOk, TheWatchSaysWhatAnActionBrokeOnASoundBoardOnly) {
+    plat::PrefStore s;
+    plat::Log log;
+    deal(s);
+    {
+        const dc::BoardWatch watch(s, log, 7);
+        s.set_int(key::chessID(7), dc::kEmpty);  // a piece gone, no tally
+        s.set_int(key::Chess_close(7), 1);
+    }
+    ASSERT_EQ(log.lines().size(), 1u);
+    EXPECT_EQ(log.lines()[0].level, plat::LogLevel::Error);
+    EXPECT_NE(log.lines()[0].text.find("Select_chess07 broke \"piece count\""), std::string::npos)
+        << log.lines()[0].text;
+    {
+        const dc::BoardWatch watch(s, log, 8);  // already unsound: a script's board is not judged
+        s.set_int(key::Chess_close(8), 3);
+    }
+    EXPECT_EQ(log.lines().size(), 1u);
+}
+
+}  // namespace
