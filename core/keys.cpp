@@ -1,6 +1,7 @@
 #include "core/keys.h"
 
 #include <cstdio>
+#include <stdexcept>
 
 namespace key {
 
@@ -24,9 +25,17 @@ Keys<32> board_keys(bool faces) {
     for (int n = 0; n < 32; ++n) {
         char buf[24];
         std::snprintf(buf, sizeof buf, faces ? "Chess_close%02d" : "chessID_%d", n);
-        a[n] = Key::of(buf);
+        a[n] = Key::mirrored(buf);
     }
     return a;
+}
+
+int board_mirror(const Keys<32>& keys) {
+    const int first = keys[0].mirror();
+    for (int n = 0; n < 32; ++n)
+        if (first < 0 || keys[n].mirror() != first + n)
+            throw std::logic_error("the board's keys are not mirrored side by side");
+    return first;
 }
 
 Keys<7> tally_keys(const char* stem) {

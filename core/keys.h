@@ -21,7 +21,9 @@ template <size_t N>
 using Keys = std::array<Key, N>;
 constexpr size_t kFamilies = 6;  // key::Family's members
 constexpr size_t kFamilyKeys = dc::kAttackerSlots * dc::kListEntries;
+// The board's keys are mirrored (PrefStore::mirrored()), each family in square order.
 Keys<32> board_keys(bool faces);
+int board_mirror(const Keys<32>& keys);  // the mirror position of square 0
 Keys<7> tally_keys(const char* stem);
 Keys<kFamilies * kFamilyKeys> candidate_keys();
 template <size_t N>
@@ -33,6 +35,7 @@ inline Key pick(const Keys<N>& t, int i) {
 }
 inline const Keys<32> kChessID = board_keys(false);
 inline const Keys<32> kChessClose = board_keys(true);
+inline const int kChessIDMirror = board_mirror(kChessID), kChessCloseMirror = board_mirror(kChessClose);
 inline const Keys<7> kPlayBack = tally_keys("PlayBack"), kPlayRed = tally_keys("PlayRed"),
                      kComBack = tally_keys("ComBack"), kComRed = tally_keys("ComRed");
 inline const Keys<kFamilies* kFamilyKeys> kCandidates = candidate_keys();

@@ -154,9 +154,14 @@ private:
     plat::Key com_key(int i) const { return key::com_loc(kind_, i); }
     bool holds_square(plat::Key k) const { return get(k) != dc::kNone; }
 
+    // The next square at or after `from` that shows a face-up `code`, on the board as it stands now
+    // (a judgement may have acted); kSquares when none.
+    int next_showing(int code, int from) const {
+        return dc::FaceUpIndex::next(gm_.face_up().with(code), from);
+    }
+
     void enemy_walk() {
-        for (int n = 0; n < dc::kSquares; ++n) {
-            if (!board_.up_with(n, player_code_)) continue;
+        for (int n = next_showing(player_code_, 0); n < dc::kSquares; n = next_showing(player_code_, n + 1)) {
             const int code = board_.code(n);
             Line line;
             if (n == 0 && row_.enemy_at_0)
@@ -185,8 +190,7 @@ private:
     }
 
     void own_walk() {
-        for (int n = 0; n < dc::kSquares; ++n) {
-            if (!board_.up_with(n, com_code_)) continue;
+        for (int n = next_showing(com_code_, 0); n < dc::kSquares; n = next_showing(com_code_, n + 1)) {
             const int code = board_.code(n);
             gm_.log().info(Line().text("位子").two_digits(n).text(row_.piece_text).number(code).view());
             const int entry = record(key::com_loc, row_.com_entries, row_.com_full, n);
