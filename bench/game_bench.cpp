@@ -74,9 +74,16 @@ struct Position {
 
     // One computer turn from the position: the reset, the scans and the stages, to its action.
     void computer_turn() {
+        restore();
+        play_turn();
+    }
+    void restore() {
         for (auto [k, v] : keys) e->store().set_int(k, v);
         gm->PlayerStatus = false;
         gm->GameOver = false;
+    }
+    // The turn alone (scripts/bench-instructions counts its instructions under callgrind).
+    [[gnu::noinline]] void play_turn() {
         const int step = e->store().get_int(key::Step_OnNow);
         gm->start(gm->Start_BetOn_Com());
         while (e->store().get_int(key::Step_OnNow) == step && !gm->GameOver)

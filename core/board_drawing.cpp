@@ -16,7 +16,8 @@ void GP2_GM::SetChess(const std::array<int, dc::kSquares>& code) {
         chessSprite[n].set_active(true);
         if (get(key::chessclose) == 0) chessSprite[n].set_sprite("BackOff");
         set(key::chessID(n), code[n]);
-        log().info("chessID_" + std::to_string(n) + " =" + std::to_string(get(key::chessID(n))));
+        log().info(
+            [&] { return "chessID_" + std::to_string(n) + " =" + std::to_string(get(key::chessID(n))); });
         set(key::Chess_close(n), 0);
     }
 }

@@ -72,20 +72,20 @@ void clear_piece_scores(plat::PrefStore& st, Side side) {
 void Score_RC::RC_Com_LiveChess() {
     const int total = live_score(store(), Com);
     store().set_int(key::Com_live_SC, total);
-    log().info("電腦活棋分數=" + std::to_string(total));
+    log().info([&] { return "電腦活棋分數=" + std::to_string(total); });
 }
 
 void Score_RC::RC_P_LiveChess() {
     const int total = live_score(store(), Player);
     store().set_int(key::P_live_SC, total);
-    log().info("玩家活棋分數=" + std::to_string(total));
+    log().info([&] { return "玩家活棋分數=" + std::to_string(total); });
 }
 
 void Score_RC::R_Set_All_Score() {
     clear_piece_scores(store(), Player);
-    log().info("玩家活棋分數=" + std::to_string(store().get_int(key::P_live_SC)));
+    log().info([&] { return "玩家活棋分數=" + std::to_string(store().get_int(key::P_live_SC)); });
     clear_piece_scores(store(), Com);
-    log().info("電腦活棋分數=" + std::to_string(store().get_int(key::Com_live_SC)));
+    log().info([&] { return "電腦活棋分數=" + std::to_string(store().get_int(key::Com_live_SC)); });
     store().set_int(key::Winner, 0);
     timelosemsg_in_msg.set_active(false);
     surrendered_ = false;

@@ -41,7 +41,9 @@ void Score_RC::CountDownTimer() {
             gm_ct->GameOver = true;
             gm_ct->GameOver_CT();
         }
-        log().info("玩家敗北_遊戲結束,獲勝為 Winner=" + std::to_string(store().get_int(key::Winner)));
+        log().info([&] {
+            return "玩家敗北_遊戲結束,獲勝為 Winner=" + std::to_string(store().get_int(key::Winner));
+        });
         msg_timelose.set_active(false);
     }
 }

@@ -300,8 +300,8 @@ void player_rule(ChessAttribute& ca, Kind kind) {
 void ChessAttribute::TKing_RC(int m) {
     if (board().up(m)) return;
     const int at = dc::slot_list_append(store(), dc::tking_keys(), m, dc::WhenFull::Drop);
-    if (at == 10) log().info(std::to_string(m) + "_TKing被記錄了");
-    if (at == 0) log().info(std::to_string(m) + "_TKing20個欄位都被記錄了");
+    if (at == 10) log().info([&] { return std::to_string(m) + "_TKing被記錄了"; });
+    if (at == 0) log().info([&] { return std::to_string(m) + "_TKing20個欄位都被記錄了"; });
 }
 
 void ChessAttribute::flip_rule(dc::FlipRule r) {

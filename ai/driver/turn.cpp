@@ -40,7 +40,7 @@ const std::vector<plat::Key>& blackboard_keys() {
 }  // namespace
 
 void dc::reset_blackboard(plat::PrefStore& store) {
-    for (plat::Key k : blackboard_keys()) store.set_int(k, dc::kNone);
+    store.set_ints(blackboard_keys(), dc::kNone);
 }
 
 plat::Routine GP2_GM::Start_BetOn_Com() {

@@ -102,7 +102,7 @@ constexpr std::array<ScanRow, dc::KIND_NB> kScans = [] {
     return t;
 }();
 
-// A log line built on the stack: the scans log a line per piece, every computer turn.
+// A log line of the scans: a prefix, a square, a piece text and a code.
 class Line {
 public:
     Line& text(std::string_view t) {
@@ -163,12 +163,14 @@ private:
     void enemy_walk() {
         for (int n = next_showing(player_code_, 0); n < dc::kSquares; n = next_showing(player_code_, n + 1)) {
             const int code = board_.code(n);
-            Line line;
-            if (n == 0 && row_.enemy_at_0)
-                line.text(row_.enemy_at_0);
-            else
-                line.text(row_.enemy_prefix).two_digits(n);
-            gm_.log().info(line.text(row_.piece_text).number(code).view());
+            gm_.log().info([&] {
+                Line line;
+                if (n == 0 && row_.enemy_at_0)
+                    line.text(row_.enemy_at_0);
+                else
+                    line.text(row_.enemy_prefix).two_digits(n);
+                return std::string(line.text(row_.piece_text).number(code).view());
+            });
             record(key::player_loc, row_.player_entries, row_.player_full, n);
             judge(n, code);
         }
@@ -180,19 +182,24 @@ private:
             gm_.log().info(row_.report_none);
             return;
         }
-        gm_.log().info(Line().text(row_.report_first).number(first).view());
+        gm_.log().info([&] { return std::string(Line().text(row_.report_first).number(first).view()); });
         if (!row_.report_second) return;
         const int second = get(player_key(2));
         if (second == dc::kNone) return;
         if (row_.report_first_twice_on_side2 && com_ == dc::Red)
-            gm_.log().info(Line().text(row_.report_first).number(get(player_key(1))).view());
-        gm_.log().info(Line().text(row_.report_second).number(second).view());
+            gm_.log().info([&] {
+                return std::string(Line().text(row_.report_first).number(get(player_key(1))).view());
+            });
+        gm_.log().info([&] { return std::string(Line().text(row_.report_second).number(second).view()); });
     }
 
     void own_walk() {
         for (int n = next_showing(com_code_, 0); n < dc::kSquares; n = next_showing(com_code_, n + 1)) {
             const int code = board_.code(n);
-            gm_.log().info(Line().text("位子").two_digits(n).text(row_.piece_text).number(code).view());
+            gm_.log().info([&] {
+                return std::string(
+                    Line().text("位子").two_digits(n).text(row_.piece_text).number(code).view());
+            });
             const int entry = record(key::com_loc, row_.com_entries, row_.com_full, n);
             if (entry > 0) {
                 // Entry i takes the attacker slot first_slot + i - 1; a slot of the kind's second

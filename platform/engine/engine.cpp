@@ -41,18 +41,6 @@ void Behaviour::keep_across_scenes() {
 void Behaviour::destroy() {
     engine_->destroy_behaviour(this);
 }
-PrefStore& Behaviour::store() const {
-    return engine_->store();
-}
-Log& Behaviour::log() const {
-    return engine_->log();
-}
-Random& Behaviour::random() const {
-    return engine_->random();
-}
-Settings& Behaviour::settings() const {
-    return engine_->settings();
-}
 
 // ---- awaiters ----
 
@@ -91,7 +79,11 @@ Engine::~Engine() {
 }
 
 void Engine::add_scene(SceneDef def) {
-    std::string name = def.name;
+    add_scene(std::make_shared<const SceneDef>(std::move(def)));
+}
+
+void Engine::add_scene(std::shared_ptr<const SceneDef> def) {
+    std::string name = def->name;
     scenes_[name] = std::move(def);
 }
 
@@ -112,7 +104,7 @@ bool Engine::load_scene_now(std::string_view name) {
         return false;
     }
     pending_scene_.clear();
-    switch_scene(it->second);
+    switch_scene(*it->second);
     end_step();
     return true;
 }
@@ -407,7 +399,7 @@ void Engine::end_step() {
             log_.error("scene load of \"" + next + "\" dropped: scenes keep loading each other");
             break;
         }
-        switch_scene(scenes_.find(next)->second);
+        switch_scene(*scenes_.find(next)->second);
         purge_destroyed();
     }
 }
@@ -453,9 +445,15 @@ bool Engine::click(UiObject* o) {
     if (!o || !o->is_button || !o->interactable || !o->active()) return false;
     ++activity_;
     ++step_depth_;
-    // Handlers may change the object's own list (a scene load does not free it before the step ends).
-    std::vector<std::function<void()>> handlers = o->on_click;
-    for (auto& h : handlers) h();
+    // Handlers may change the object's own list (a scene load does not free it before the step ends);
+    // a button's one handler is copied without a list.
+    if (o->on_click.size() == 1) {
+        const std::function<void()> only = o->on_click.front();
+        only();
+    } else {
+        const std::vector<std::function<void()>> handlers = o->on_click;
+        for (const auto& h : handlers) h();
+    }
     --step_depth_;
     end_step();
     return true;

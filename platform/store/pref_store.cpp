@@ -149,8 +149,19 @@ PrefStore::~PrefStore() {
 }
 
 void PrefStore::set_ints(std::span<const Key> keys, int v) {
-    for (const Key k : keys)
-        if (k.valid()) assign(k, slot(k), v);
+    // Most keys of a block hold the value already: the loop tests slots held in locals.
+    Slot* slots = slots_.data();
+    size_t size = slots_.size();
+    for (const Key k : keys) {
+        if (k.index() >= size) {
+            if (!k.valid()) continue;
+            grow(k.index());
+            slots = slots_.data();
+            size = slots_.size();
+        }
+        Slot& s = slots[k.index()];
+        if (s.kind != Kind::Int || s.i != v) assign(k, s, v);
+    }
 }
 
 std::string PrefStore::get_string(Key k) const {
