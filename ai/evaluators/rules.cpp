@@ -24,15 +24,18 @@ int enemy_taken(const plat::PrefStore& store, Side com, Kind kind) {
 }
 
 bool covered(const plat::PrefStore& store, int m) {
-    for (int i = 1; i <= kCoverEntries; ++i)
-        if (store.get_int(key::P_Pao_baohu(i)) == m) return true;
+    const int* cover = store.mirrored() + key::detail::kPPaoBaohuMirror;
+    static_assert(key::detail::kPPaoBaohu.size() == kCoverEntries);
+    for (int i = 0; i < kCoverEntries; ++i)
+        if (cover[i] == m) return true;
     return false;
 }
 
 bool next_to(const plat::PrefStore& store, int m, Side owner, KindSet set) {
+    const BoardView board(store);
     for (int d = 0; d < DIR_NB; ++d) {
         const int n = kGeo.step[m][d];
-        if (n >= 0 && shows(store, n, owner, set)) return true;
+        if (n >= 0 && shows(board, n, owner, set)) return true;
     }
     return false;
 }
@@ -42,8 +45,9 @@ bool landing_safe(const plat::PrefStore& store, int m, Side com, Kind kind) {
 }
 
 bool two_step_danger(const plat::PrefStore& store, int m, Side com, KindSet looked_for) {
+    const BoardView board(store);
     for (int8_t s : kTwoStep[m])
-        if (shows(store, s, other(com), looked_for)) return true;
+        if (shows(board, s, other(com), looked_for)) return true;
     return false;
 }
 

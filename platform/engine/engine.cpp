@@ -156,6 +156,9 @@ void Engine::unload_scene() {
 void Engine::build_scene(const SceneDef& def) {
     scene_name_ = def.name;
     ++scene_serial_;
+    by_name_.reserve(by_name_.size() + def.objects.size());
+    owned_objects_.reserve(owned_objects_.size() + def.objects.size());
+    object_order_.reserve(object_order_.size() + def.objects.size());
     for (const ObjectDef& d : def.objects) {
         UiObject* parent = nullptr;
         if (!d.parent.empty()) {
@@ -235,7 +238,7 @@ void Engine::bind_click(UiObject* o, const std::string& op) {
 }
 
 ObjRef Engine::find(std::string_view name) {
-    auto it = by_name_.find(std::string(name));
+    auto it = by_name_.find(name);
     if (it != by_name_.end()) return ObjRef(it->second, this);
     if (missed_.insert(std::string(name)).second)
         log_.warn("object not found: \"" + std::string(name) + "\" in scene \"" + scene_name_ + "\"");
@@ -243,7 +246,7 @@ ObjRef Engine::find(std::string_view name) {
 }
 
 ObjRef Engine::find_quiet(std::string_view name) {
-    auto it = by_name_.find(std::string(name));
+    auto it = by_name_.find(name);
     return ObjRef(it == by_name_.end() ? nullptr : it->second, this);
 }
 

@@ -299,7 +299,8 @@ private:
     uint64_t scene_serial_ = 0;
     std::vector<std::unique_ptr<UiObject>> owned_objects_;
     std::vector<UiObject*> object_order_;
-    std::unordered_map<std::string, UiObject*> by_name_;
+    // Keyed by the objects' own names: an object outlives its entry (its memory stays with the scene).
+    std::unordered_map<std::string_view, UiObject*> by_name_;
     std::unordered_set<std::string> missed_;
     std::vector<std::unique_ptr<Behaviour>> behaviours_;
     std::unordered_map<std::type_index, Behaviour*> instances_;

@@ -148,19 +148,30 @@ PrefStore::~PrefStore() {
     close();
 }
 
-void PrefStore::set_ints(std::span<const Key> keys, int v) {
-    // Most keys of a block hold the value already: the loop tests slots held in locals.
-    Slot* slots = slots_.data();
-    size_t size = slots_.size();
-    for (const Key k : keys) {
-        if (k.index() >= size) {
-            if (!k.valid()) continue;
-            grow(k.index());
-            slots = slots_.data();
-            size = slots_.size();
+std::vector<PrefStore::KeyRun> PrefStore::runs_of(std::span<const Key> keys) {
+    std::vector<uint32_t> sorted;
+    for (const Key k : keys)
+        if (k.valid()) sorted.push_back(k.index());
+    std::sort(sorted.begin(), sorted.end());
+    sorted.erase(std::unique(sorted.begin(), sorted.end()), sorted.end());
+    std::vector<KeyRun> runs;
+    for (const uint32_t i : sorted) {
+        if (!runs.empty() && runs.back().first + runs.back().count == i)
+            ++runs.back().count;
+        else
+            runs.push_back({i, 1});
+    }
+    return runs;
+}
+
+void PrefStore::set_ints(std::span<const KeyRun> runs, int v) {
+    for (const KeyRun& r : runs) {
+        if (r.count == 0) continue;
+        if (r.first + r.count > slots_.size()) grow(r.first + r.count - 1);
+        for (uint32_t i = r.first; i < r.first + r.count; ++i) {
+            Slot& s = slots_[i];
+            if (s.kind != Kind::Int || s.i != v) assign(Key(i), s, v);
         }
-        Slot& s = slots[k.index()];
-        if (s.kind != Kind::Int || s.i != v) assign(k, s, v);
     }
 }
 

@@ -80,8 +80,13 @@ public:
     void set_int(Key k, int v) {
         if (k.valid()) assign(k, slot(k), v);
     }
-    // The same value into every key of `keys`, in one pass (a block of keys reset together).
-    void set_ints(std::span<const Key> keys, int v);
+    // A block of keys (reset together) as runs of handles interned one after another (Key::index()
+    // first .. first + count - 1); set_ints writes one value into every key of a block, slot by slot.
+    struct KeyRun {
+        uint32_t first, count;
+    };
+    static std::vector<KeyRun> runs_of(std::span<const Key> keys);
+    void set_ints(std::span<const KeyRun> runs, int v);
     std::string get_string(Key k) const;
     void set_string(Key k, std::string_view v);
     bool has(Key k) const { return k.index() < slots_.size() && slots_[k.index()].kind != Kind::None; }

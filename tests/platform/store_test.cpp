@@ -233,7 +233,10 @@ TEST(PrefStoreTest, MirroredKeysFollowEveryWriteAndLoad) {
     s.set_int(plain, 3);
     EXPECT_EQ(s.mirror_changes(), changes) << "no mirrored integer changed";
     const plat::Key block[] = {a, b, plain, plat::Key()};
-    s.set_ints(block, 99);
+    const auto runs = plat::PrefStore::runs_of(block);
+    ASSERT_EQ(runs.size(), 2u) << "a and b were interned one after the other; the invalid key is left out";
+    EXPECT_EQ(runs[0].count, 2u);
+    s.set_ints(runs, 99);
     EXPECT_EQ(at(a), 99);
     EXPECT_EQ(at(b), 99);
     EXPECT_EQ(s.get_int(plain), 99);
