@@ -83,15 +83,14 @@ struct LocKeys {
 // Calls fn(a) once for each square a = 0..31, in increasing order, that one of the keys holds.
 template <class F>
 void for_each_held(const plat::PrefStore& s, LocKeys keys, F fn) {
-    std::array<int, 5> held{};
-    for (int i = 0; i < keys.count; ++i)
-        held[i] = s.get_int(keys.player ? key::player_loc(keys.kind, i + 1) : key::com_loc(keys.kind, i + 1));
-    for (int a = 0; a < dc::kSquares; ++a)
-        for (int i = 0; i < keys.count; ++i)
-            if (held[i] == a) {
-                fn(a);
-                break;
-            }
+    uint32_t held = 0;
+    for (int i = 0; i < keys.count; ++i) {
+        const int a =
+            s.get_int(keys.player ? key::player_loc(keys.kind, i + 1) : key::com_loc(keys.kind, i + 1));
+        if (a >= 0 && a < dc::kSquares) held |= 1u << a;
+    }
+    for (int a = dc::FaceUpIndex::next(held, 0); a < dc::kSquares; a = dc::FaceUpIndex::next(held, a + 1))
+        fn(a);
 }
 
 bool all_face_down(const plat::PrefStore& s, const dc::SquareList4& squares) {

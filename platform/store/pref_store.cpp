@@ -25,6 +25,7 @@ struct KeyInfo {
     std::string name;
     KeyRange range;
     int mirror = -1;
+    bool counted = false;
 };
 
 // Names are read without the lock: a key's entry is written once, under the lock, before its handle
@@ -89,7 +90,7 @@ Key Key::of(std::string_view name, KeyRange range) {
     return Key(i);
 }
 
-Key Key::mirrored(std::string_view name) {
+Key Key::mirrored(std::string_view name, bool counted) {
     KeyTable& t = key_table();
     std::lock_guard lock(t.mu);
     bool found = false;
@@ -102,6 +103,7 @@ Key Key::mirrored(std::string_view name) {
                                "\" is mirrored after its first use");
     if (t.mirrors >= kMirrors) throw std::length_error("PrefStore: more than kMirrors mirrored keys");
     info.mirror = t.mirrors++;
+    info.counted = counted;
     return Key(i);
 }
 
@@ -135,7 +137,11 @@ void PrefStore::grow(uint32_t index) {
     // its mirror position.
     const size_t from = slots_.size();
     slots_.resize(std::max<size_t>(index + 1, t.size));
-    for (size_t i = from; i < slots_.size(); ++i) slots_[i].mirror = static_cast<uint8_t>(t.at(i).mirror + 1);
+    for (size_t i = from; i < slots_.size(); ++i) {
+        const KeyInfo& info = t.at(static_cast<uint32_t>(i));
+        slots_[i].mirror = static_cast<uint8_t>(info.mirror + 1);
+        slots_[i].counted = info.counted;
+    }
 }
 
 // ---- values ----

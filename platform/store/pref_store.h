@@ -41,8 +41,9 @@ public:
     // Interns `name` and declares the range its stored integer is read into.
     static Key of(std::string_view name, KeyRange range);
     // Interns `name` as a mirrored key, at its first interning (a name interned before is refused
-    // with std::logic_error, as a store may hold it unmirrored); at most kMirrors of them.
-    static Key mirrored(std::string_view name);
+    // with std::logic_error, as a store may hold it unmirrored); at most kMirrors of them. A
+    // `counted` key's changes move PrefStore::mirror_changes().
+    static Key mirrored(std::string_view name, bool counted = true);
     // An existing handle for `name`, or an invalid one (valid() false) when never interned.
     static Key find(std::string_view name);
 
@@ -94,8 +95,8 @@ public:
 
     // The integer of every mirrored key, at its Key::mirror() position (what get_int reads).
     const int* mirrored() const { return mirror_.data(); }
-    // Counts the changes of mirrored integers, from a start no other store of the process shares:
-    // what a reader derived from the mirror is current while the count is unchanged.
+    // Counts the changes of counted mirrored integers, from a start no other store of the process
+    // shares: what a reader derived from them is current while the count is unchanged.
     uint64_t mirror_changes() const { return mirror_changes_; }
 
     // By name (scripts, settings, persistence).
@@ -139,6 +140,7 @@ private:
         Kind kind = Kind::None;
         bool dirty = false;
         uint8_t mirror = 0;  // 1 + the key's mirror position, 0 when it has none
+        bool counted = false;
     };
     Slot& slot(Key k) {
         if (k.index() >= slots_.size()) grow(k.index());
@@ -156,7 +158,7 @@ private:
         s.i = v;
         if (s.mirror != 0 && mirror_[s.mirror - 1u] != v) {
             mirror_[s.mirror - 1u] = v;
-            ++mirror_changes_;
+            mirror_changes_ += s.counted;
         }
     }
     void mark_dirty(Key k, Slot& s) {

@@ -232,6 +232,10 @@ TEST(PrefStoreTest, MirroredKeysFollowEveryWriteAndLoad) {
     s.set_int(a, 7);
     s.set_int(plain, 3);
     EXPECT_EQ(s.mirror_changes(), changes) << "no mirrored integer changed";
+    const plat::Key quiet = plat::Key::mirrored("test_mirror_quiet", false);
+    s.set_int(quiet, 4);
+    EXPECT_EQ(at(quiet), 4);
+    EXPECT_EQ(s.mirror_changes(), changes) << "an uncounted key's change is not counted";
     const plat::Key block[] = {a, b, plain, plat::Key()};
     const auto runs = plat::PrefStore::runs_of(block);
     ASSERT_EQ(runs.size(), 2u) << "a and b were interned one after the other; the invalid key is left out";
