@@ -38,6 +38,7 @@ struct KeyTable {
     std::array<std::atomic<KeyInfo*>, kChunks> chunks{};
     uint32_t size = 0;
     int mirrors = 0;
+    std::array<uint32_t, Key::kMirrors> mirrored{};  // the key of each mirror position
     std::unordered_map<std::string, uint32_t> index;
 
     ~KeyTable() {
@@ -102,6 +103,7 @@ Key Key::mirrored(std::string_view name, bool counted) {
         throw std::logic_error("PrefStore: key \"" + std::string(name) +
                                "\" is mirrored after its first use");
     if (t.mirrors >= kMirrors) throw std::length_error("PrefStore: more than kMirrors mirrored keys");
+    t.mirrored[static_cast<size_t>(t.mirrors)] = i;
     info.mirror = t.mirrors++;
     info.counted = counted;
     return Key(i);
@@ -137,10 +139,11 @@ void PrefStore::grow(uint32_t index) {
     // its mirror position.
     const size_t from = slots_.size();
     slots_.resize(std::max<size_t>(index + 1, t.size));
-    for (size_t i = from; i < slots_.size(); ++i) {
-        const KeyInfo& info = t.at(static_cast<uint32_t>(i));
-        slots_[i].mirror = static_cast<uint8_t>(info.mirror + 1);
-        slots_[i].counted = info.counted;
+    for (int m = 0; m < t.mirrors; ++m) {
+        const uint32_t i = t.mirrored[static_cast<size_t>(m)];
+        if (i < from || i >= slots_.size()) continue;
+        slots_[i].mirror = static_cast<uint8_t>(m + 1);
+        slots_[i].counted = t.at(i).counted;
     }
 }
 
