@@ -5,6 +5,7 @@
 #include <array>
 #include <charconv>
 #include <cstring>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -127,6 +128,20 @@ private:
     size_t len_ = 0;
 };
 
+// The flip-candidate rules of each kind, [kind][the player's piece's], in the order of dc::kFlipRules.
+struct KindRules {
+    std::array<dc::FlipRule, dc::kFlipRules.size()> rules{};
+    size_t count = 0;
+};
+constexpr auto kKindRules = [] {
+    std::array<std::array<KindRules, 2>, dc::KIND_NB> t{};
+    for (const dc::FlipRule r : dc::kFlipRules) {
+        KindRules& k = t[r.kind][r.family == dc::FlipFamily::PlayerKill];
+        k.rules[k.count++] = r;
+    }
+    return t;
+}();
+
 class TypeScan {
 public:
     TypeScan(GP2_GM& gm, dc::Kind kind, dc::Side com)
@@ -239,8 +254,8 @@ private:
     // The kind's flip-candidate rules: the player's piece's (between the enemy walk and the
     // report), or the computer's piece's (after the own walk), in the order of dc::kFlipRules.
     void run_rules(bool players) {
-        for (const dc::FlipRule r : dc::kFlipRules) {
-            if (r.kind != kind_ || (r.family == dc::FlipFamily::PlayerKill) != players) continue;
+        const KindRules& rules = kKindRules[kind_][players];
+        for (const dc::FlipRule r : std::span(rules.rules.data(), rules.count)) {
             ChessAttribute* ca = gm_.ca;
             if (!ca) {
                 if (!ca_missing_logged_)
