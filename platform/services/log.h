@@ -14,13 +14,16 @@ namespace plat {
 
 enum class LogLevel : uint8_t { Info, Warning, Error };
 
-// Something that makes a log line (a lambda returning a string), taken for the length of one call:
-// the line is made only when the log wants it.
+// A lambda that returns a log line.
+template <class F>
+concept LineMaker = std::is_invocable_v<F&> && std::is_convertible_v<std::invoke_result_t<F&>, std::string>;
+
+// A line maker taken for the length of one call (made implicitly from the lambda at the call): the
+// line is made only when the log wants it.
 class MakeLine {
 public:
-    template <class F>
-    requires std::is_invocable_v<F&> && std::is_convertible_v<std::invoke_result_t<F&>, std::string> MakeLine(
-        F&& f)  // NOLINT: made implicitly from the lambda at the call
+    template <LineMaker F>
+    MakeLine(F&& f)
         : fn_(const_cast<void*>(static_cast<const void*>(&f))),
           call_([](void* fn) -> std::string { return (*static_cast<std::remove_reference_t<F>*>(fn))(); }) {}
     std::string operator()() const { return call_(fn_); }
