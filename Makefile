@@ -37,9 +37,11 @@ test-clang: setup
 	@cmake --build $(CLANG_BUILD) -j $(JOBS)
 	ctest --test-dir $(CLANG_BUILD) --output-on-failure --timeout 900 -j $(JOBS)
 
-# The benchmarks, the 300-game soak of one process and the window's CPU at rest (under Xvfb).
+# The benchmarks, the headless goals' figures, the 300-game soak of one process and the window's CPU
+# at rest (under Xvfb).
 bench: build
 	@for b in $(BUILD)/bench/darkchess-bench*; do [ -x "$$b" ] && "$$b"; done
+	@scripts/bench-goals $(BUILD)
 	@soak=$(BUILD)/tests/window/darkchess-window-tests; [ ! -x "$$soak" ] || \
 	  DARKCHESS_SOAK_GAMES=300 SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy "$$soak" --gtest_filter='Soak.*'
 	@scripts/idle-cpu $(BUILD)

@@ -68,9 +68,17 @@ struct Position {
 
     // One computer turn from the position: the reset, the scans and the stages, to its action.
     void computer_turn() {
+        restore();
+        play_turn();
+    }
+    void restore() {
         for (auto [k, v] : keys) e->store().set_int(k, v);
         gm->PlayerStatus = false;
         gm->GameOver = false;
+    }
+    // The turn alone, as the benchmark times it (scripts/bench-goals counts its instructions).
+    [[gnu::noinline]] void play_turn() { turn(); }
+    void turn() {
         const int step = e->store().get_int(key::Step_OnNow);
         gm->start(gm->Start_BetOn_Com());
         while (e->store().get_int(key::Step_OnNow) == step && !gm->GameOver)
@@ -91,6 +99,9 @@ std::unique_ptr<Position> position_at(int plies) {
 void BM_ComputerTurn(benchmark::State& state) {
     const std::unique_ptr<Position> held = position_at(static_cast<int>(state.range(0)));
     Position& p = *held;
+    // Once untimed: the first judgements of the process make their tables.
+    p.restore();
+    p.turn();
     for (auto _ : state) p.computer_turn();
     int up = 0;
     for (int n = 0; n < dc::kSquares; ++n)

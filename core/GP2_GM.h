@@ -87,8 +87,14 @@ public:
     // The store, for the game's keys.
     int get(plat::Key k) const { return store().get_int(k); }
     dc::BoardView board() const { return store(); }
+    // The face-up squares by code, made again whenever the board has changed.
+    const dc::FaceUpIndex& face_up() const { return face_up_.of(store()); }
     void set(plat::Key k, int v) const { store().set_int(k, v); }
 
+private:
+    mutable dc::FaceUpIndex face_up_;
+
+public:
     // ======== game core (core/) ========
     // New game and game end.
     void I_Want_To_Play();

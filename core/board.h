@@ -17,19 +17,50 @@ constexpr int kNone = 99;  // an empty slot, or no value
 enum Kind : uint8_t { NoKind = 0, Jiang = 1, Shi, Xiang, Che, Ma, Pao, Bing, KIND_NB };
 enum Side : uint8_t { NoSide = 0, Black = 1, Red = 2 };
 
-constexpr bool is_piece(int code) { return (code >= 1 && code <= 7) || (code >= 9 && code <= 15); }
+constexpr bool is_piece(int code) {
+    return (code >= 1 && code <= 7) || (code >= 9 && code <= 15);
+}
+namespace detail {
+// The side and the kind of the codes 0..15 (the rules ask them of every square they look at).
+inline constexpr std::array<Side, 16> kSideOf = [] {
+    std::array<Side, 16> t{};
+    for (int c = 1; c <= 7; ++c) {
+        t[c] = Black;
+        t[c + 8] = Red;
+    }
+    return t;
+}();
+inline constexpr std::array<Kind, 16> kKindOf = [] {
+    std::array<Kind, 16> t{};
+    for (int c = 1; c <= 7; ++c) t[c] = t[c + 8] = Kind(c);
+    return t;
+}();
+}  // namespace detail
 constexpr Side side_of(int code) {
-    return code >= 1 && code <= 7 ? Black : code >= 9 && code <= 15 ? Red : NoSide;
+    return static_cast<unsigned>(code) < detail::kSideOf.size() ? detail::kSideOf[code] : NoSide;
 }
 constexpr Kind kind_of(int code) {
-    return code >= 1 && code <= 7 ? Kind(code) : code >= 9 && code <= 15 ? Kind(code - 8) : NoKind;
+    return static_cast<unsigned>(code) < detail::kKindOf.size() ? detail::kKindOf[code] : NoKind;
 }
-constexpr int code_of(Side s, Kind k) { return s == Red ? k + 8 : k; }
-constexpr Side other(Side s) { return s == Black ? Red : s == Red ? Black : NoSide; }
+static_assert(side_of(0) == NoSide && side_of(7) == Black && side_of(8) == NoSide && side_of(15) == Red &&
+              side_of(16) == NoSide && side_of(-1) == NoSide);
+static_assert(kind_of(1) == Jiang && kind_of(15) == Bing && kind_of(8) == NoKind && kind_of(99) == NoKind);
+constexpr int code_of(Side s, Kind k) {
+    return s == Red ? k + 8 : k;
+}
+constexpr Side other(Side s) {
+    return s == Black ? Red : s == Red ? Black : NoSide;
+}
 
-constexpr int line_of(int sq) { return sq / 4; }
-constexpr int column_of(int sq) { return sq % 4; }
-constexpr bool is_corner(int sq) { return sq == 0 || sq == 3 || sq == 28 || sq == 31; }
+constexpr int line_of(int sq) {
+    return sq / 4;
+}
+constexpr int column_of(int sq) {
+    return sq % 4;
+}
+constexpr bool is_corner(int sq) {
+    return sq == 0 || sq == 3 || sq == 28 || sq == 31;
+}
 
 // Pieces of a kind on a full side, and its value (a full side is worth 74).
 constexpr std::array<int, KIND_NB> kPieceCount = {0, 1, 2, 2, 2, 2, 2, 5};
@@ -81,7 +112,8 @@ constexpr Geometry make_geometry() {
 
 inline constexpr Geometry kGeo = make_geometry();
 
-static_assert(kGeo.step[0][Up] == -1 && kGeo.step[0][Left] == -1 && kGeo.step[0][Right] == 1 && kGeo.step[0][Down] == 4);
+static_assert(kGeo.step[0][Up] == -1 && kGeo.step[0][Left] == -1 && kGeo.step[0][Right] == 1 &&
+              kGeo.step[0][Down] == 4);
 static_assert(kGeo.step[31][Down] == -1 && kGeo.step[31][Right] == -1 && kGeo.step[31][Up] == 27);
 static_assert(kGeo.step[4][Left] == -1 && kGeo.step[7][Right] == -1);
 static_assert(kGeo.ray_len[0][Down] == 7 && kGeo.ray[0][Down][6] == 28 && kGeo.ray_len[0][Right] == 3);

@@ -14,7 +14,7 @@ void GP2_GM::SetChess(const std::array<int, dc::kSquares>& code) {
         chessSprite[n].set_active(true);
         if (get(key::chessclose) == 0) chessSprite[n].set_sprite(dc::kBackSprite);
         set(key::chessID(n), code[n]);
-        log().info(key::chessID(n).name() + " =" + std::to_string(get(key::chessID(n))));
+        log().info([&] { return key::chessID(n).name() + " =" + std::to_string(get(key::chessID(n))); });
         set(key::Chess_close(n), 0);
     }
 }

@@ -70,9 +70,9 @@ int count_losses(GP2_GM& gm, const LossRule& rule) {
         gm.set(key::Winner, rule.winner);
         gm.GameOver = true;
         gm.GameOver_CT();
-        gm.log().info(rule.end_log + std::to_string(gm.get(key::Winner)));
+        gm.log().info([&] { return rule.end_log + std::to_string(gm.get(key::Winner)); });
     }
-    gm.log().info(rule.count_log + std::to_string(lost));
+    gm.log().info([&] { return rule.count_log + std::to_string(lost); });
     if (lost >= 14) {  // no ban builds up in the end game
         gm.set(key::playerban, 0);
         gm.set(key::comban, 0);
@@ -167,16 +167,16 @@ void GP2_GM::Red_Or_Back() {
 
 void GP2_GM::Step_Record() {
     set(key::Step_OnNow, get(key::Step_OnNow) + 1);
-    log().info("Step_OnNow=" + std::to_string(get(key::Step_OnNow)));
+    log().info([&] { return "Step_OnNow=" + std::to_string(get(key::Step_OnNow)); });
     step_all.set_text(counter_text(get(key::Step_OnNow)));
 }
 
 void GP2_GM::Open_Record() {
     set(key::Open_OnNow, get(key::Open_OnNow) + 1);
-    log().info("Open_OnNow=" + std::to_string(get(key::Open_OnNow)));
+    log().info([&] { return "Open_OnNow=" + std::to_string(get(key::Open_OnNow)); });
     clear_empty_moves(*this);
     ban_reset(*this);
-    log().info("Open_Record()_ban chess = " + std::to_string(get(key::Chess_Cant_Move)));
+    log().info([&] { return "Open_Record()_ban chess = " + std::to_string(get(key::Chess_Cant_Move)); });
 }
 
 void GP2_GM::Back_DeatChess() {
@@ -205,7 +205,7 @@ void GP2_GM::C_Deat_Chess() {
 void GP2_GM::RC_P_Ban() {
     if (get(key::RC_Ban_P) == get(key::ATT_code)) {
         set(key::playerban, get(key::playerban) + 1);
-        log().info("玩家禁手紀錄 = " + std::to_string(get(key::playerban)) + "次");
+        log().info([&] { return "玩家禁手紀錄 = " + std::to_string(get(key::playerban)) + "次"; });
     } else {
         ban_reset(*this);
     }
@@ -215,7 +215,7 @@ void GP2_GM::RC_C_Ban() {
     if (get(key::RC_Ban_C) == get(key::ATT_code)) {
         set(key::comban, get(key::comban) + 1);
         const int count = get(key::comban);
-        log().info("電腦禁手紀錄 = " + std::to_string(count) + "次");
+        log().info([&] { return "電腦禁手紀錄 = " + std::to_string(count) + "次"; });
         if (count >= 3 && count <= 5) set(key::Chess_Cant_Move, get(key::ComOnAtt));
     } else {
         ban_reset(*this);

@@ -22,8 +22,16 @@ namespace detail {
 Keys<32> board_keys(bool faces) {
     Keys<32> a;
     for (int n = 0; n < dc::kSquares; ++n)
-        a[n] = Key::of(faces ? "Chess_close" + dc::square_digits(n) : numbered("chessID_", n));
+        a[n] = Key::mirrored(faces ? "Chess_close" + dc::square_digits(n) : numbered("chessID_", n));
     return a;
+}
+
+int mirror_base(std::span<const Key> keys) {
+    const int first = keys.empty() ? -1 : keys[0].mirror();
+    for (size_t i = 0; i < keys.size(); ++i)
+        if (first < 0 || keys[i].mirror() != first + static_cast<int>(i))
+            throw std::logic_error("the keys from " + keys[0].name() + " are not mirrored side by side");
+    return first;
 }
 
 Keys<7> tally_keys(const char* stem) {
@@ -31,15 +39,18 @@ Keys<7> tally_keys(const char* stem) {
 }
 
 template <size_t N>
-Keys<N> numbered_keys(const char* stem, int first) {
+Keys<N> numbered_keys(const char* stem, int first, bool mirrored) {
     Keys<N> a;
-    for (size_t i = 0; i < N; ++i) a[i] = Key::of(numbered(stem, first + static_cast<int>(i)));
+    for (size_t i = 0; i < N; ++i) {
+        const std::string name = numbered(stem, first + static_cast<int>(i));
+        a[i] = mirrored ? Key::mirrored(name, false) : Key::of(name);
+    }
     return a;
 }
-template Keys<4> numbered_keys<4>(const char*, int);
-template Keys<10> numbered_keys<10>(const char*, int);
-template Keys<dc::kAttackerSlots> numbered_keys<dc::kAttackerSlots>(const char*, int);
-template Keys<20> numbered_keys<20>(const char*, int);
+template Keys<4> numbered_keys<4>(const char*, int, bool);
+template Keys<10> numbered_keys<10>(const char*, int, bool);
+template Keys<dc::kAttackerSlots> numbered_keys<dc::kAttackerSlots>(const char*, int, bool);
+template Keys<20> numbered_keys<20>(const char*, int, bool);
 
 Keys<kFamilies * kFamilyKeys> candidate_keys() {
     Keys<kFamilies * kFamilyKeys> a;

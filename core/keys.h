@@ -4,6 +4,7 @@
 // own section below.
 
 #include <array>
+#include <span>
 #include <string>
 
 #include "core/slots.h"
@@ -21,11 +22,14 @@ template <size_t N>
 using Keys = std::array<Key, N>;
 constexpr size_t kFamilies = 6;  // key::Family's members
 constexpr size_t kFamilyKeys = dc::kAttackerSlots * dc::kListEntries;
+// The board's keys are mirrored (PrefStore::mirrored()), each family in square order.
 Keys<32> board_keys(bool faces);
+// The mirror position of a mirrored family's first key; its keys stand side by side from there.
+int mirror_base(std::span<const Key> keys);
 Keys<7> tally_keys(const char* stem);
 Keys<kFamilies * kFamilyKeys> candidate_keys();
 template <size_t N>
-Keys<N> numbered_keys(const char* stem, int first);
+Keys<N> numbered_keys(const char* stem, int first, bool mirrored = false);
 Keys<35> location_keys(const char* prefix);
 template <size_t N>
 inline Key pick(const Keys<N>& t, int i) {
@@ -33,13 +37,17 @@ inline Key pick(const Keys<N>& t, int i) {
 }
 inline const Keys<32> kChessID = board_keys(false);
 inline const Keys<32> kChessClose = board_keys(true);
+inline const int kChessIDMirror = mirror_base(kChessID), kChessCloseMirror = mirror_base(kChessClose);
 inline const Keys<7> kPlayBack = tally_keys("PlayBack"), kPlayRed = tally_keys("PlayRed"),
                      kComBack = tally_keys("ComBack"), kComRed = tally_keys("ComRed");
 inline const Keys<kFamilies* kFamilyKeys> kCandidates = candidate_keys();
 inline const Keys<dc::kAttackerSlots> kComAttCode = numbered_keys<dc::kAttackerSlots>("Com_AttCode_", 1);
 inline const Keys<20> kTKing = numbered_keys<20>("TKing_", 1);
-inline const Keys<4> kPPaoKill = numbered_keys<4>("P_Pao_Kill_", 1);
-inline const Keys<10> kPPaoBaohu = numbered_keys<10>("P_Pao_baohu_", 1);
+// The player-cannon lists are read at every landing test and piece section: mirrored, uncounted
+// (nothing is derived from them).
+inline const Keys<4> kPPaoKill = numbered_keys<4>("P_Pao_Kill_", 1, true);
+inline const Keys<10> kPPaoBaohu = numbered_keys<10>("P_Pao_baohu_", 1, true);
+inline const int kPPaoKillMirror = mirror_base(kPPaoKill), kPPaoBaohuMirror = mirror_base(kPPaoBaohu);
 inline const Keys<35> kComLoc = location_keys(""), kPlayerLoc = location_keys("P_");
 }  // namespace detail
 

@@ -48,7 +48,7 @@ void GP2_GM::Select_chess(int nn) {
         const int t = get(key::chessID(nn));
         if ((selecting == 1 && t >= dc::kEmpty) || (selecting == 2 && t <= dc::kEmpty)) {
             set(key::DeatChess, t);
-            log().info("死棋為= " + std::to_string(t));
+            log().info([&] { return "死棋為= " + std::to_string(t); });
             Back_DeatChess();
             Red_DeatChess();
             if (t != dc::kEmpty) After_ATT_Reset();
@@ -60,8 +60,10 @@ void GP2_GM::Select_chess(int nn) {
                 set(key::RC_Ban_P, mover);
                 if (get(key::playerban) == 5) {
                     set(key::Lookcode, nn);
-                    log().info("玩家--lookcode = " + std::to_string(nn) +
-                               (kSquareActionText[nn].ban_trailing_blank ? " " : ""));
+                    log().info([&] {
+                        return "玩家--lookcode = " + std::to_string(nn) +
+                               (kSquareActionText[nn].ban_trailing_blank ? " " : "");
+                    });
                     if (ci) ci->Show_Stop_Hand();
                 }
             } else {
@@ -80,7 +82,7 @@ void GP2_GM::Select_chess(int nn) {
     }
     if (get(key::Step_OnNow) == 0) {
         set(key::RedOrBack, get(key::chessID(nn)) > 7 ? 2 : 1);
-        log().info("RedOrBack=" + std::to_string(get(key::RedOrBack)));
+        log().info([&] { return "RedOrBack=" + std::to_string(get(key::RedOrBack)); });
         Red_Or_Back();
     }
     set(key::Last_Hand, nn);
@@ -95,7 +97,7 @@ void GP2_GM::Get_chessID(int n) {
     const int code = get(key::chessID(n));
     set(key::ATT_code, code);
     set(key::Old_PL, n);
-    log().info("我選取的棋子是 = " + std::to_string(code));
+    log().info([&] { return "我選取的棋子是 = " + std::to_string(code); });
     if (PlayerStatus) {
         const int side = get(key::Player_is_red_or_back);
         if (side == dc::Black) {
@@ -114,7 +116,7 @@ void GP2_GM::Off_ATT() {
     Player_is_red_or_back();
     if (const int selecting = get(key::On_ATT); selecting == 1 || selecting == 2) {
         set(key::On_ATT, 0);
-        log().info("解除攻擊狀態= " + std::to_string(get(key::On_ATT)));
+        log().info([&] { return "解除攻擊狀態= " + std::to_string(get(key::On_ATT)); });
     }
 }
 

@@ -1,6 +1,8 @@
 // Live scores of both sides, the in-game score panel, the clearing of the per-piece score keys,
 // and the roll of the result panel's score.
 #include <array>
+#include <charconv>
+#include <cmath>
 #include <string>
 
 #include "core/board.h"
@@ -72,20 +74,20 @@ void clear_piece_scores(plat::PrefStore& st, Side side) {
 void Score_RC::RC_Com_LiveChess() {
     const int total = live_score(store(), Com);
     store().set_int(key::Com_live_SC, total);
-    log().info("電腦活棋分數=" + std::to_string(total));
+    log().info([&] { return "電腦活棋分數=" + std::to_string(total); });
 }
 
 void Score_RC::RC_P_LiveChess() {
     const int total = live_score(store(), Player);
     store().set_int(key::P_live_SC, total);
-    log().info("玩家活棋分數=" + std::to_string(total));
+    log().info([&] { return "玩家活棋分數=" + std::to_string(total); });
 }
 
 void Score_RC::R_Set_All_Score() {
     clear_piece_scores(store(), Player);
-    log().info("玩家活棋分數=" + std::to_string(store().get_int(key::P_live_SC)));
+    log().info([&] { return "玩家活棋分數=" + std::to_string(store().get_int(key::P_live_SC)); });
     clear_piece_scores(store(), Com);
-    log().info("電腦活棋分數=" + std::to_string(store().get_int(key::Com_live_SC)));
+    log().info([&] { return "電腦活棋分數=" + std::to_string(store().get_int(key::Com_live_SC)); });
     store().set_int(key::Winner, 0);
     timelosemsg_in_msg.set_active(false);
     surrendered_ = false;
@@ -143,6 +145,13 @@ void Score_RC::AddToNumber(float value) {
 
 void Score_RC::advance_roll() {
     const float dt = static_cast<float>(engine().delta_time());
-    if (fe::roll_towards(currentNumber, initialNumber, desiredNumber, animationTime, dt))
-        player_sc.set_text(fe::roll_text(currentNumber) + "/");
+    if (!fe::roll_towards(currentNumber, initialNumber, desiredNumber, animationTime, dt)) return;
+    // Every frame of the game (the roll waits at the score before the game): the text is made on
+    // the stack, as fe::roll_text makes it, and written only when the panel shows another.
+    char buf[24];
+    const auto end =
+        std::to_chars(buf, buf + sizeof buf - 1, std::llround(static_cast<double>(currentNumber))).ptr;
+    *end = '/';
+    const std::string_view text(buf, static_cast<size_t>(end + 1 - buf));
+    if (player_sc.text() != text) player_sc.set_text(text);
 }

@@ -41,7 +41,9 @@ void Score_RC::CountDownTimer() {
             gm_ct->GameOver = true;
             gm_ct->GameOver_CT();
         }
-        log().info("玩家敗北_遊戲結束,獲勝為 Winner=" + std::to_string(store().get_int(key::Winner)));
+        log().info([&] {
+            return "玩家敗北_遊戲結束,獲勝為 Winner=" + std::to_string(store().get_int(key::Winner));
+        });
         msg_timelose.set_active(false);
     }
 }
@@ -57,7 +59,8 @@ void Score_RC::Stop_time() {
 // The player's completed action (a flip, move or capture counts a step) stops the count at once;
 // the turn's end stops it again after the hand-over.
 void Score_RC::watch_player_action() {
-    if (count_started_at_step_ >= 0 && invoking("CountDownTimer") &&
-        store().get_int(key::Step_OnNow) != count_started_at_step_)
+    // The cheap test first: this runs every frame.
+    if (count_started_at_step_ >= 0 && store().get_int(key::Step_OnNow) != count_started_at_step_ &&
+        invoking("CountDownTimer"))
         Stop_time();
 }

@@ -28,7 +28,7 @@ void MainMenu::Player_Rank_Rc() {
         store().set_int(key::P_LV_Now, band->level);
         store().set_int(key::ATT_POWER, band->att_power);
     }
-    log().info("目前玩家的階級 = " + std::to_string(store().get_int(key::P_LV_Now)));
+    log().info([&] { return "目前玩家的階級 = " + std::to_string(store().get_int(key::P_LV_Now)); });
 }
 
 void Score_RC::Player_Rank_Show() {

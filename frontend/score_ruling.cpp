@@ -165,7 +165,7 @@ void Score_RC::RC_Win() {
     if (store().get_int(key::Winner) != 1) return;
     const int wins = store().get_int(key::Win_RC) + 1;
     store().set_int(key::Win_RC, wins);
-    log().info("目前玩家取得勝場數=" + std::to_string(wins));
+    log().info([&] { return "目前玩家取得勝場數=" + std::to_string(wins); });
 }
 
 void Score_RC::win() {
@@ -185,7 +185,7 @@ void Score_RC::win() {
     // The entry fee comes back with a win that kept a live score.
     New_Player_SC = std::max(0, Old_Player_SC + l.total + (live != 0 ? kBasic : 0));
     store().set_int(key::Player_SC, New_Player_SC);
-    log().info("玩家目前的積分=" + std::to_string(New_Player_SC));
+    log().info([&] { return "玩家目前的積分=" + std::to_string(New_Player_SC); });
     write_lines('+', l);
     Player_Rank_Show();
     Player_Rank_Rc();
@@ -235,7 +235,7 @@ void Score_RC::loss() {
     // The basic line was the entry fee, taken when the game started.
     New_Player_SC = std::max(0, Old_Player_SC - (l.total - kBasic));
     store().set_int(key::Player_SC, New_Player_SC);
-    log().info("玩家目前的積分=" + std::to_string(New_Player_SC));
+    log().info([&] { return "玩家目前的積分=" + std::to_string(New_Player_SC); });
     write_lines('-', l);
     Player_Rank_Show();
     Player_Rank_Rc();
@@ -306,7 +306,7 @@ void Score_RC::Let_Me_Go() {
     mang_sc.set_text("-0");
     Old_Player_SC = store().get_int(key::Player_SC);
     New_Player_SC = std::max(0, Old_Player_SC - com - kBasic);
-    log().info("暫時提示投降的懲罰=" + std::to_string(New_Player_SC));
+    log().info([&] { return "暫時提示投降的懲罰=" + std::to_string(New_Player_SC); });
     start(ScoreRoll());
     if (store().get_int(key::Player_SC) == 0) player_sc.set_text("00/");
 }
@@ -319,7 +319,7 @@ void Score_RC::ON_LMG() {
     // The basic 74 was the entry fee.
     New_Player_SC = std::max(0, Old_Player_SC - store().get_int(key::Com_live_SC));
     store().set_int(key::Player_SC, New_Player_SC);
-    log().info("玩家目前的積分=" + std::to_string(New_Player_SC));
+    log().info([&] { return "玩家目前的積分=" + std::to_string(New_Player_SC); });
     if (store().get_int(key::Test_Mode) == 1) {
         New_Player_SC = kExamFailedScore;
         store().set_int(key::Player_SC, kExamFailedScore);

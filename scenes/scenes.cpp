@@ -2,6 +2,9 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <map>
+#include <memory>
+#include <mutex>
 
 #include "frontend/AdsCanSkip.h"
 #include "frontend/Leaderboards.h"
@@ -52,6 +55,24 @@ void exit_on_registry_errors(const plat::Registry& reg, plat::Log& log) {
     std::exit(EXIT_FAILURE);
 }
 
+namespace {
+
+// A scene's definition depends on nothing but its name (a setting): each is made once per process
+// and name, and every engine shares it.
+std::shared_ptr<const plat::SceneDef> shared_scene(plat::SceneDef (*make)(plat::Engine&), plat::Engine& e,
+                                                   const std::string& name) {
+    static std::mutex mu;
+    static std::map<std::pair<plat::SceneDef (*)(plat::Engine&), std::string>,
+                    std::shared_ptr<const plat::SceneDef>>
+        made;
+    std::lock_guard lock(mu);
+    std::shared_ptr<const plat::SceneDef>& def = made[{make, name}];
+    if (!def) def = std::make_shared<const plat::SceneDef>(make(e));
+    return def;
+}
+
+}  // namespace
+
 bool install(plat::Engine& e, const plat::HostOptions& opt) {
     register_settings(e.settings());
     if (!plat::setup_engine(e, opt)) return false;
@@ -61,8 +82,8 @@ bool install(plat::Engine& e, const plat::HostOptions& opt) {
     // The stand-in's showings: only the placement between games can be skipped.
     e.ads().set_skippable(AdsCanSkip::kPlacement, true);
     e.ads().set_duration(e.settings().get_double("ads.countdown", 5.0));
-    e.add_scene(make_menu_scene(e));
-    e.add_scene(make_game_scene(e));
+    e.add_scene(shared_scene(make_menu_scene, e, menu_scene(e)));
+    e.add_scene(shared_scene(make_game_scene, e, game_scene(e)));
     return true;
 }
 

@@ -83,15 +83,14 @@ struct LocKeys {
 // Calls fn(a) once for each square a = 0..31, in increasing order, that one of the keys holds.
 template <class F>
 void for_each_held(const plat::PrefStore& s, LocKeys keys, F fn) {
-    std::array<int, 5> held{};
-    for (int i = 0; i < keys.count; ++i)
-        held[i] = s.get_int(keys.player ? key::player_loc(keys.kind, i + 1) : key::com_loc(keys.kind, i + 1));
-    for (int a = 0; a < dc::kSquares; ++a)
-        for (int i = 0; i < keys.count; ++i)
-            if (held[i] == a) {
-                fn(a);
-                break;
-            }
+    uint32_t held = 0;
+    for (int i = 0; i < keys.count; ++i) {
+        const int a =
+            s.get_int(keys.player ? key::player_loc(keys.kind, i + 1) : key::com_loc(keys.kind, i + 1));
+        if (a >= 0 && a < dc::kSquares) held |= 1u << a;
+    }
+    for (int a = dc::FaceUpIndex::next(held, 0); a < dc::kSquares; a = dc::FaceUpIndex::next(held, a + 1))
+        fn(a);
 }
 
 bool all_face_down(const plat::PrefStore& s, const dc::SquareList4& squares) {
@@ -300,8 +299,8 @@ void player_rule(ChessAttribute& ca, Kind kind) {
 void ChessAttribute::TKing_RC(int m) {
     if (board().up(m)) return;
     const int at = dc::slot_list_append(store(), dc::tking_keys(), m, dc::WhenFull::Drop);
-    if (at == 10) log().info(std::to_string(m) + "_TKing被記錄了");
-    if (at == 0) log().info(std::to_string(m) + "_TKing20個欄位都被記錄了");
+    if (at == 10) log().info([&] { return std::to_string(m) + "_TKing被記錄了"; });
+    if (at == 0) log().info([&] { return std::to_string(m) + "_TKing20個欄位都被記錄了"; });
 }
 
 void ChessAttribute::flip_rule(dc::FlipRule r) {

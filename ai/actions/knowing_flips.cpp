@@ -142,8 +142,10 @@ void knowing_flip(GP2_GM& gm, const KnowingFlip& kf) {
     const std::string kind_text = kf.kind_text;
     const int r = gm.random().range_inclusive(1, 5);
     if (r > gm.get(key::P_LV_Now)) {
-        gm.log().info(kind_text + "不執行翻大棋進行攻擊" + std::to_string(r) + "隨機號" +
-                      std::to_string(gm.get(key::P_LV_Now)) + "玩家等級號");
+        gm.log().info([&] {
+            return kind_text + "不執行翻大棋進行攻擊" + std::to_string(r) + "隨機號" +
+                   std::to_string(gm.get(key::P_LV_Now)) + "玩家等級號";
+        });
         gm.Com_Open();
         return;
     }
@@ -160,7 +162,7 @@ void knowing_flip(GP2_GM& gm, const KnowingFlip& kf) {
     const RolledKind& row = kf.rows[k];
     for (int i = 0; i < row.count; ++i)
         if (!holds(gm, row.conditions[i], side)) {
-            gm.log().info(kind_text + row.word);
+            gm.log().info([&] { return kind_text + row.word; });
             gm.Com_Open();
             return;
         }

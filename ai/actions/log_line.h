@@ -9,9 +9,7 @@
 namespace dc {
 
 inline void log_value(plat::Log& log, std::string_view text, int v) {
-    std::string line(text);
-    line += std::to_string(v);
-    log.info(line);
+    log.info([&] { return std::string(text) + std::to_string(v); });
 }
 
 }  // namespace dc

@@ -49,9 +49,8 @@ constexpr std::array<BigFlag, 4> kBigFlags = {{{dc::Shi, &GM::Big_Shi},
 void GP2_GM::Check_A(int i) {
     if (i < 1 || i > static_cast<int>(kRegions.size())) return;
     const Region& r = kRegions[i - 1];
-    for (int n = r.first; n <= r.last; ++n)
-        if (!board().up(n)) return;
-    this->*r.open = false;
+    const uint32_t region = (~0u >> (31 - r.last)) & (~0u << r.first);
+    if ((face_up().up() & region) == region) this->*r.open = false;
 }
 
 namespace {

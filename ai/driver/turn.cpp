@@ -6,8 +6,8 @@
 
 namespace {
 
-// Every blackboard key the computer reads during a turn, in the order the reset writes them. A
-// missing key reads 0, which is a square, so none may be left out.
+// Every blackboard key the computer reads during a turn. A missing key reads 0, which is a square,
+// so none may be left out.
 const std::vector<plat::Key>& blackboard_keys() {
     static const std::vector<plat::Key> keys = [] {
         struct Loc {
@@ -40,7 +40,8 @@ const std::vector<plat::Key>& blackboard_keys() {
 }  // namespace
 
 void dc::reset_blackboard(plat::PrefStore& store) {
-    for (plat::Key k : blackboard_keys()) store.set_int(k, dc::kNone);
+    static const std::vector<plat::PrefStore::KeyRun> runs = plat::PrefStore::runs_of(blackboard_keys());
+    store.set_ints(runs, dc::kNone);
 }
 
 plat::Routine GP2_GM::Start_BetOn_Com() {

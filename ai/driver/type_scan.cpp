@@ -5,6 +5,7 @@
 #include <array>
 #include <charconv>
 #include <cstring>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -102,7 +103,7 @@ constexpr std::array<ScanRow, dc::KIND_NB> kScans = [] {
     return t;
 }();
 
-// A log line built on the stack: the scans log a line per piece, every computer turn.
+// A log line of the scans: a prefix, a square, a piece text and a code.
 class Line {
 public:
     Line& text(std::string_view t) {
@@ -126,6 +127,20 @@ private:
     std::array<char, 160> buf_;
     size_t len_ = 0;
 };
+
+// The flip-candidate rules of each kind, [kind][the player's piece's], in the order of dc::kFlipRules.
+struct KindRules {
+    std::array<dc::FlipRule, dc::kFlipRules.size()> rules{};
+    size_t count = 0;
+};
+constexpr auto kKindRules = [] {
+    std::array<std::array<KindRules, 2>, dc::KIND_NB> t{};
+    for (const dc::FlipRule r : dc::kFlipRules) {
+        KindRules& k = t[r.kind][r.family == dc::FlipFamily::PlayerKill];
+        k.rules[k.count++] = r;
+    }
+    return t;
+}();
 
 class TypeScan {
 public:
@@ -154,16 +169,23 @@ private:
     plat::Key com_key(int i) const { return key::com_loc(kind_, i); }
     bool holds_square(plat::Key k) const { return get(k) != dc::kNone; }
 
+    // The next square at or after `from` that shows a face-up `code`, on the board as it stands now
+    // (a judgement may have acted); kSquares when none.
+    int next_showing(int code, int from) const {
+        return dc::FaceUpIndex::next(gm_.face_up().with(code), from);
+    }
+
     void enemy_walk() {
-        for (int n = 0; n < dc::kSquares; ++n) {
-            if (!board_.up_with(n, player_code_)) continue;
+        for (int n = next_showing(player_code_, 0); n < dc::kSquares; n = next_showing(player_code_, n + 1)) {
             const int code = board_.code(n);
-            Line line;
-            if (n == 0 && row_.enemy_at_0)
-                line.text(row_.enemy_at_0);
-            else
-                line.text(row_.enemy_prefix).two_digits(n);
-            gm_.log().info(line.text(row_.piece_text).number(code).view());
+            gm_.log().info([&] {
+                Line line;
+                if (n == 0 && row_.enemy_at_0)
+                    line.text(row_.enemy_at_0);
+                else
+                    line.text(row_.enemy_prefix).two_digits(n);
+                return std::string(line.text(row_.piece_text).number(code).view());
+            });
             record(key::player_loc, row_.player_entries, row_.player_full, n);
             judge(n, code);
         }
@@ -175,20 +197,24 @@ private:
             gm_.log().info(row_.report_none);
             return;
         }
-        gm_.log().info(Line().text(row_.report_first).number(first).view());
+        gm_.log().info([&] { return std::string(Line().text(row_.report_first).number(first).view()); });
         if (!row_.report_second) return;
         const int second = get(player_key(2));
         if (second == dc::kNone) return;
         if (row_.report_first_twice_on_side2 && com_ == dc::Red)
-            gm_.log().info(Line().text(row_.report_first).number(get(player_key(1))).view());
-        gm_.log().info(Line().text(row_.report_second).number(second).view());
+            gm_.log().info([&] {
+                return std::string(Line().text(row_.report_first).number(get(player_key(1))).view());
+            });
+        gm_.log().info([&] { return std::string(Line().text(row_.report_second).number(second).view()); });
     }
 
     void own_walk() {
-        for (int n = 0; n < dc::kSquares; ++n) {
-            if (!board_.up_with(n, com_code_)) continue;
+        for (int n = next_showing(com_code_, 0); n < dc::kSquares; n = next_showing(com_code_, n + 1)) {
             const int code = board_.code(n);
-            gm_.log().info(Line().text("位子").two_digits(n).text(row_.piece_text).number(code).view());
+            gm_.log().info([&] {
+                return std::string(
+                    Line().text("位子").two_digits(n).text(row_.piece_text).number(code).view());
+            });
             const int entry = record(key::com_loc, row_.com_entries, row_.com_full, n);
             if (entry > 0) {
                 // Entry i takes the attacker slot first_slot + i - 1; a slot of the kind's second
@@ -228,8 +254,8 @@ private:
     // The kind's flip-candidate rules: the player's piece's (between the enemy walk and the
     // report), or the computer's piece's (after the own walk), in the order of dc::kFlipRules.
     void run_rules(bool players) {
-        for (const dc::FlipRule r : dc::kFlipRules) {
-            if (r.kind != kind_ || (r.family == dc::FlipFamily::PlayerKill) != players) continue;
+        const KindRules& rules = kKindRules[kind_][players];
+        for (const dc::FlipRule r : std::span(rules.rules.data(), rules.count)) {
             ChessAttribute* ca = gm_.ca;
             if (!ca) {
                 if (!ca_missing_logged_)

@@ -111,39 +111,39 @@ constexpr auto kGoDie = key::Family::GoDie;
 constexpr auto kTwoMove = key::Family::TwoMove;
 constexpr auto kMove = key::Family::Move;
 
-bool any_shows(const plat::PrefStore& st, std::span<const int8_t> squares, Side owner, KindSet set) {
+bool any_shows(dc::BoardView board, std::span<const int8_t> squares, Side owner, KindSet set) {
     for (int8_t s : squares)
-        if (dc::shows(st, s, owner, set)) return true;
+        if (dc::shows(board, s, owner, set)) return true;
     return false;
 }
 
 // A blocking-range enemy face up on a diagonal of m.
-bool blocked(const plat::PrefStore& st, const dc::DestSquare& g, Side foe, KindSet blocking) {
+bool blocked(dc::BoardView board, const dc::DestSquare& g, Side foe, KindSet blocking) {
     for (const dc::Diagonal& d : g.diagonals())
-        if (dc::shows(st, d.sq, foe, blocking)) return true;
+        if (dc::shows(board, d.sq, foe, blocking)) return true;
     return false;
 }
 
 // The advisor's cannon rule: a diagonal is closed by a face-up own guard unless the enemy cannon
 // stands face up between it and m; the Move verdict stands as soon as one diagonal is open.
-bool advisor_diagonal_open(const plat::PrefStore& st, const dc::DestSquare& g, Side com, KindSet guards) {
+bool advisor_diagonal_open(dc::BoardView board, const dc::DestSquare& g, Side com, KindSet guards) {
     const KindSet cannon{dc::Pao};
     for (const dc::Diagonal& d : g.diagonals()) {
-        const bool closed = dc::shows(st, d.sq, com, guards) &&
-                            !dc::shows(st, d.between[0], other(com), cannon) &&
-                            !dc::shows(st, d.between[1], other(com), cannon);
+        const bool closed = dc::shows(board, d.sq, com, guards) &&
+                            !dc::shows(board, d.between[0], other(com), cannon) &&
+                            !dc::shows(board, d.between[1], other(com), cannon);
         if (!closed) return true;
     }
     return false;
 }
 
 void generic_move(ChessAttribute& ca, const KindRow& row, Side com, int m) {
-    const plat::PrefStore& st = ca.store();
+    const dc::BoardView board = ca.board();
     const dc::DestSquare& g = dc::kDest[m];
     const Side foe = other(com);
-    const bool approach = any_shows(st, g.watch_list(), foe, row.approach) ||
+    const bool approach = any_shows(board, g.watch_list(), foe, row.approach) ||
                           (row.soldier_rule && xiang_soldier_rule(m, com) &&
-                           any_shows(st, g.neighbours(), foe, KindSet{dc::Bing}));
+                           any_shows(board, g.neighbours(), foe, KindSet{dc::Bing}));
     if (g.cls != SquareClass::Interior) {
         dc::record(ca, kTwoMove, m);
         if (approach) dc::record(ca, kMove, m);
@@ -153,29 +153,29 @@ void generic_move(ChessAttribute& ca, const KindRow& row, Side com, int m) {
         dc::record(ca, kMove, m);
         return;
     }
-    if (blocked(st, g, foe, row.blocking)) {
+    if (blocked(board, g, foe, row.blocking)) {
         dc::record(ca, kTwoMove, m);
         ca.log().info(lines().blocked[m]);
     }
 }
 
 void advisor_move(ChessAttribute& ca, const KindRow& row, Side com, int m) {
-    const plat::PrefStore& st = ca.store();
+    const dc::BoardView board = ca.board();
     const dc::DestSquare& g = dc::kDest[m];
     const Side foe = other(com);
     const bool interior = g.cls == SquareClass::Interior;
     if (!interior) dc::record(ca, kTwoMove, m);
-    if (any_shows(st, g.neighbours(), foe, row.approach)) {
-        if (advisor_diagonal_open(st, g, com, row.guards)) {
+    if (any_shows(board, g.neighbours(), foe, row.approach)) {
+        if (advisor_diagonal_open(board, g, com, row.guards)) {
             dc::record(ca, kMove, m);
             return;
         }
         // Withheld: an interior square still looks at its diagonals for blocking pieces.
-    } else if (any_shows(st, g.further(), foe, row.approach)) {
+    } else if (any_shows(board, g.further(), foe, row.approach)) {
         dc::record(ca, kMove, m);
         return;
     }
-    if (interior && blocked(st, g, foe, row.blocking)) {
+    if (interior && blocked(board, g, foe, row.blocking)) {
         dc::record(ca, kTwoMove, m);
         ca.log().info(lines().blocked[m]);
     }
@@ -189,10 +189,14 @@ void cannon_move(ChessAttribute& ca, Side com, int m) {
         ca.p_ma->Red_Pao_MoveAtt(m);
 }
 
-bool on_board(ChessAttribute& ca, Kind kind, int m) {
-    if (kind >= dc::Jiang && kind <= dc::Bing && m >= 0 && m < dc::kSquares) return true;
+[[gnu::cold]] void off_board(ChessAttribute& ca, Kind kind, int m) {
     ca.log().warn("destination evaluator: no kind " + std::to_string(kind) + " or square " +
                   std::to_string(m));
+}
+
+bool on_board(ChessAttribute& ca, Kind kind, int m) {
+    if (kind >= dc::Jiang && kind <= dc::Bing && m >= 0 && m < dc::kSquares) return true;
+    off_board(ca, kind, m);
     return false;
 }
 

@@ -5,15 +5,9 @@
 namespace dc {
 
 namespace {
-constexpr int kCoverEntries = 10;
 // "P_LV_Now" 1..4: a face-down target is dropped when the draw of 0..9 is below this.
 constexpr std::array<int, 5> kSkipBelow = {0, 8, 5, 3, 1};
 }  // namespace
-
-Side com_side(const plat::PrefStore& store) {
-    const int v = store.get_int(key::Com_is_red_or_back);
-    return v == Black ? Black : v == Red ? Red : NoSide;
-}
 
 int own_lost(const plat::PrefStore& store, Side com, Kind kind) {
     return store.get_int(com == Red ? key::PlayRed(kind) : key::PlayBack(kind));
@@ -21,30 +15,6 @@ int own_lost(const plat::PrefStore& store, Side com, Kind kind) {
 
 int enemy_taken(const plat::PrefStore& store, Side com, Kind kind) {
     return store.get_int(com == Red ? key::ComBack(kind) : key::ComRed(kind));
-}
-
-bool covered(const plat::PrefStore& store, int m) {
-    for (int i = 1; i <= kCoverEntries; ++i)
-        if (store.get_int(key::P_Pao_baohu(i)) == m) return true;
-    return false;
-}
-
-bool next_to(const plat::PrefStore& store, int m, Side owner, KindSet set) {
-    for (int d = 0; d < DIR_NB; ++d) {
-        const int n = kGeo.step[m][d];
-        if (n >= 0 && shows(store, n, owner, set)) return true;
-    }
-    return false;
-}
-
-bool landing_safe(const plat::PrefStore& store, int m, Side com, Kind kind) {
-    return !next_to(store, m, other(com), kThreat[kind]) && !covered(store, m);
-}
-
-bool two_step_danger(const plat::PrefStore& store, int m, Side com, KindSet looked_for) {
-    for (int8_t s : kTwoStep[m])
-        if (shows(store, s, other(com), looked_for)) return true;
-    return false;
 }
 
 bool knowing_peek(plat::Random& random, const plat::PrefStore& store) {

@@ -138,9 +138,13 @@ constexpr auto member_table(const std::array<Rules, KIND_NB>& base, const Member
 }
 
 // ---- reads of the board ----
+// The tests below run for every square the evaluators look at: inline.
 
 // The computer's side from "Com_is_red_or_back": Black or Red, NoSide for any other value.
-Side com_side(const plat::PrefStore& store);
+inline Side com_side(const plat::PrefStore& store) {
+    const int v = store.get_int(key::Com_is_red_or_back);
+    return v == Black ? Black : v == Red ? Red : NoSide;
+}
 // A face-up piece of `owner` of a kind in `set` stands on n.
 inline bool shows(BoardView board, int n, Side owner, KindSet set) {
     return board.up(n) && is_of(board.code(n), owner, set);
@@ -155,18 +159,37 @@ int enemy_taken(const plat::PrefStore& store, Side com, Kind kind);
 // ---- the landing safety test ----
 
 // Some entry of the player-cannon cover list "P_Pao_baohu_1".."P_Pao_baohu_10" holds m.
-bool covered(const plat::PrefStore& store, int m);
+inline bool covered(const plat::PrefStore& store, int m) {
+    const int* cover = store.mirrored() + key::detail::kPPaoBaohuMirror;
+    for (size_t i = 0; i < key::detail::kPPaoBaohu.size(); ++i)
+        if (cover[i] == m) return true;
+    return false;
+}
 // A neighbour of m shows a piece of `owner` of a kind in `set` (face-down neighbours never count).
-bool next_to(const plat::PrefStore& store, int m, Side owner, KindSet set);
+inline bool next_to(const plat::PrefStore& store, int m, Side owner, KindSet set) {
+    const BoardView board(store);
+    for (int d = 0; d < DIR_NB; ++d) {
+        const int n = kGeo.step[m][d];
+        if (n >= 0 && shows(board, n, owner, set)) return true;
+    }
+    return false;
+}
 // Square m is safe for the computer's piece of `kind`: no neighbour shows an enemy of its threat
 // set, and the player's cannons do not cover m.
-bool landing_safe(const plat::PrefStore& store, int m, Side com, Kind kind);
+inline bool landing_safe(const plat::PrefStore& store, int m, Side com, Kind kind) {
+    return !next_to(store, m, other(com), kThreat[kind]) && !covered(store, m);
+}
 
 // ---- the test at distance two ----
 
 // Some square at distance two from m shows an enemy of a kind in `looked_for`: a capture on m
 // would then be a trade (the capturing piece can be taken back).
-bool two_step_danger(const plat::PrefStore& store, int m, Side com, KindSet looked_for);
+inline bool two_step_danger(const plat::PrefStore& store, int m, Side com, KindSet looked_for) {
+    const BoardView board(store);
+    for (int8_t s : kTwoStep[m])
+        if (shows(board, s, other(com), looked_for)) return true;
+    return false;
+}
 
 // ---- draws ----
 

@@ -16,6 +16,7 @@ public:
     bool f_kill() const override { return gm_.F_Kill; }
     void set_f_kill() override { gm_.F_Kill = true; }
     void log(std::string_view line) override { gm_.log().info(line); }
+    void log(plat::MakeLine make) override { gm_.log().info(make); }
     void enable(int m) override { gm_.square_button(m).set_interactable(true); }
 
     void att(Kind k, int m) override {

@@ -38,7 +38,7 @@ public:
 
     void run() {
         if (side_value() == Own && st_.get_int(key::Chess_Cant_Move) == n_) {
-            port_.log("電腦被禁手了--JM_" + std::to_string(n_) + "--");
+            port_.log([&] { return "電腦被禁手了--JM_" + std::to_string(n_) + "--"; });
             return;
         }
         for (int k = Jiang; k <= Bing; ++k) {
@@ -59,8 +59,9 @@ private:
     bool own_up(int m, KindSet s) const { return board_.up(m) && is_of(board_.code(m), Own, s); }
     bool own_down(int m, KindSet s) const { return board_.down(m) && is_of(board_.code(m), Own, s); }
     bool cannon_threat() const {
-        for (int i = 1; i <= 4; ++i)
-            if (st_.get_int(key::P_Pao_Kill(i)) == n_) return true;
+        const int* kill = st_.mirrored() + key::detail::kPPaoKillMirror;
+        for (size_t i = 0; i < key::detail::kPPaoKill.size(); ++i)
+            if (kill[i] == n_) return true;
         return false;
     }
     bool adjacent_threat(const Section& s) const {
@@ -190,7 +191,7 @@ private:
         port_.set_f_kill();
         st_.set_int(key::ComOnAtt, t);
         if (logs && s.forced_log == ForcedLog::Target)
-            port_.log("ComOnAtt=" + std::to_string(st_.get_int(key::ComOnAtt)));
+            port_.log([&] { return "ComOnAtt=" + std::to_string(st_.get_int(key::ComOnAtt)); });
         else if (logs)
             port_.log(kForcedLog);
         port_.com_can_att(sl);
@@ -228,7 +229,8 @@ private:
                 if (is_of(c, kEnemy, kAnyKind)) {
                     if (port_.player_status()) port_.enable(t);
                     if (players()) {
-                        port_.log("敵人炮可攻擊的位子" + square_text(t, s.padded_log[HitLog]));
+                        port_.log(
+                            [&] { return "敵人炮可攻擊的位子" + square_text(t, s.padded_log[HitLog]); });
                         port_.p_can_att_rc(t);
                     } else if (computers() && record_hit(s, d, screen, i) == End::Return) {
                         return End::Return;
@@ -236,7 +238,9 @@ private:
                     break;
                 }
                 if (players()) {
-                    port_.log("敵人炮在++保護++這個位子上的棋=" + square_text(t, s.padded_log[CoverLog]));
+                    port_.log([&] {
+                        return "敵人炮在++保護++這個位子上的棋=" + square_text(t, s.padded_log[CoverLog]);
+                    });
                     port_.p_can_pt_rc(t);
                 }
                 if (c != kEmpty) break;

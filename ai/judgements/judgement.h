@@ -25,6 +25,7 @@
 
 #include "ai/judgements/plan.h"
 #include "core/board.h"
+#include "platform/services/log.h"
 #include "platform/store/pref_store.h"
 
 namespace dc::jm {
@@ -39,7 +40,8 @@ public:
     virtual bool f_kill() const = 0;         // GP2_GM::F_Kill
     virtual void set_f_kill() = 0;           // GP2_GM::F_Kill = true
     virtual void log(std::string_view line) = 0;
-    virtual void enable(int m) = 0;  // square button "chess<mm>" made clickable
+    virtual void log(plat::MakeLine make) = 0;  // made only when the log wants the line
+    virtual void enable(int m) = 0;             // square button "chess<mm>" made clickable
 
     // ChessAttribute's evaluators and player-cannon recorders.
     virtual void att(Kind k, int m) = 0;       // "<Kind>_Att_<m>"

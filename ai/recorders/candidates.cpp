@@ -132,7 +132,7 @@ void record_candidate(GP2_GM& gm, Family f, int n) {
         second_cannon_rule(*pair) && slot == pair->second ? list_keys(f, pair->first)[0] : plat::Key();
     const int written = dc::slot_list_append(gm.store(), entries, n, dc::WhenFull::OverwriteLast, blocked);
     if (written > 0 && logs_write(n, slot, written))
-        gm.log().info(entries[written - 1].name() + " = " + std::to_string(n));
+        gm.log().info([&] { return entries[written - 1].name() + " = " + std::to_string(n); });
 }
 
 }  // namespace

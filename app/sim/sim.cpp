@@ -91,7 +91,7 @@ void check_score_and_replay(plat::Engine& e, Checker& check, const GameResult& r
         check.note(r.plies, "the score went from " + std::to_string(before) + " to " + std::to_string(after) +
                                 " with the total line \"" + total_text + "\" (" + std::to_string(want) +
                                 " expected)");
-    e.advance(5.0);
+    plat::headless::advance_by_timers(e, 5.0);
     if (e.store().get_int(key::Player_SC) != after) check.note(r.plies, "the game was scored a second time");
 
     const int games = e.store().get_int(key::RC_H_manyToplay);
@@ -99,7 +99,7 @@ void check_score_and_replay(plat::Engine& e, Checker& check, const GameResult& r
         check.note(r.plies, "the result panel offers no replay");
         return;
     }
-    e.advance(e.settings().get_double("scenes.transition_time", 3) + 1.0);
+    plat::headless::advance_by_timers(e, e.settings().get_double("scenes.transition_time", 3) + 1.0);
     GP2_GM* fresh = e.find_behaviour<GP2_GM>();
     if (!fresh || fresh->GameOver || e.store().get_int(key::Step_OnNow) != 0)
         check.note(r.plies, "the replay started no new game");
@@ -216,7 +216,7 @@ GameResult play_game(const Options& opt, int game) {
         }
     }
     // Let the ruling's own sequences finish.
-    e.advance(1.0);
+    plat::headless::advance_by_timers(e, 1.0);
     if (gm) {
         r.winner = e.store().get_int(key::Winner);
         const bool valid = surrendered ? r.winner == 4 : r.winner >= 1 && r.winner <= 3;
@@ -226,7 +226,7 @@ GameResult play_game(const Options& opt, int game) {
                                     (gm->GameOver ? "" : " and no game over"));
         if (surrendered) {
             const int charged = e.store().get_int(key::Player_SC);
-            e.advance(5.0);
+            plat::headless::advance_by_timers(e, 5.0);
             if (e.store().get_int(key::Player_SC) != charged)
                 check.note(r.plies, "the surrender was scored again");
         } else if (gm->GameOver) {

@@ -41,18 +41,6 @@ void Behaviour::keep_across_scenes() {
 void Behaviour::destroy() {
     engine_->destroy_behaviour(this);
 }
-PrefStore& Behaviour::store() const {
-    return engine_->store();
-}
-Log& Behaviour::log() const {
-    return engine_->log();
-}
-Random& Behaviour::random() const {
-    return engine_->random();
-}
-Settings& Behaviour::settings() const {
-    return engine_->settings();
-}
 
 // ---- awaiters ----
 
@@ -91,7 +79,11 @@ Engine::~Engine() {
 }
 
 void Engine::add_scene(SceneDef def) {
-    std::string name = def.name;
+    add_scene(std::make_shared<const SceneDef>(std::move(def)));
+}
+
+void Engine::add_scene(std::shared_ptr<const SceneDef> def) {
+    std::string name = def->name;
     scenes_[name] = std::move(def);
 }
 
@@ -112,7 +104,7 @@ bool Engine::load_scene_now(std::string_view name) {
         return false;
     }
     pending_scene_.clear();
-    switch_scene(it->second);
+    switch_scene(*it->second);
     end_step();
     return true;
 }
@@ -164,6 +156,9 @@ void Engine::unload_scene() {
 void Engine::build_scene(const SceneDef& def) {
     scene_name_ = def.name;
     ++scene_serial_;
+    by_name_.reserve(by_name_.size() + def.objects.size());
+    owned_objects_.reserve(owned_objects_.size() + def.objects.size());
+    object_order_.reserve(object_order_.size() + def.objects.size());
     for (const ObjectDef& d : def.objects) {
         UiObject* parent = nullptr;
         if (!d.parent.empty()) {
@@ -243,7 +238,7 @@ void Engine::bind_click(UiObject* o, const std::string& op) {
 }
 
 ObjRef Engine::find(std::string_view name) {
-    auto it = by_name_.find(std::string(name));
+    auto it = by_name_.find(name);
     if (it != by_name_.end()) return ObjRef(it->second, this);
     if (missed_.insert(std::string(name)).second)
         log_.warn("object not found: \"" + std::string(name) + "\" in scene \"" + scene_name_ + "\"");
@@ -251,7 +246,7 @@ ObjRef Engine::find(std::string_view name) {
 }
 
 ObjRef Engine::find_quiet(std::string_view name) {
-    auto it = by_name_.find(std::string(name));
+    auto it = by_name_.find(name);
     return ObjRef(it == by_name_.end() ? nullptr : it->second, this);
 }
 
@@ -407,7 +402,7 @@ void Engine::end_step() {
             log_.error("scene load of \"" + next + "\" dropped: scenes keep loading each other");
             break;
         }
-        switch_scene(scenes_.find(next)->second);
+        switch_scene(*scenes_.find(next)->second);
         purge_destroyed();
     }
 }
@@ -455,9 +450,15 @@ bool Engine::click(UiObject* o) {
     if (!o || !o->is_button || !o->interactable || !o->active()) return false;
     ++activity_;
     ++step_depth_;
-    // Handlers may change the object's own list (a scene load does not free it before the step ends).
-    std::vector<std::function<void()>> handlers = o->on_click;
-    for (auto& h : handlers) h();
+    // Handlers may change the object's own list (a scene load does not free it before the step ends);
+    // a button's one handler is copied without a list.
+    if (o->on_click.size() == 1) {
+        const std::function<void()> only = o->on_click.front();
+        only();
+    } else {
+        const std::vector<std::function<void()>> handlers = o->on_click;
+        for (const auto& h : handlers) h();
+    }
     --step_depth_;
     end_step();
     return true;

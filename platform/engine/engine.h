@@ -174,6 +174,8 @@ public:
 
     // Scenes.
     void add_scene(SceneDef def);
+    // A definition shared with other engines (it is only read).
+    void add_scene(std::shared_ptr<const SceneDef> def);
     bool has_scene(std::string_view name) const { return scenes_.count(std::string(name)) != 0; }
     // Requests a load; it takes effect at the end of the current step. An unknown name is logged
     // as an error and the current scene stays.
@@ -297,13 +299,14 @@ private:
     const Registry* registry_ = nullptr;
     Looks looks_;
 
-    std::map<std::string, SceneDef, std::less<>> scenes_;
+    std::map<std::string, std::shared_ptr<const SceneDef>, std::less<>> scenes_;
     std::string scene_name_;
     std::string pending_scene_;
     uint64_t scene_serial_ = 0;
     std::vector<std::unique_ptr<UiObject>> owned_objects_;
     std::vector<UiObject*> object_order_;
-    std::unordered_map<std::string, UiObject*> by_name_;
+    // Keyed by the objects' own names: an object outlives its entry (its memory stays with the scene).
+    std::unordered_map<std::string_view, UiObject*> by_name_;
     std::unordered_set<std::string> missed_;
     std::vector<std::unique_ptr<Behaviour>> behaviours_;
     std::unordered_map<std::type_index, Behaviour*> instances_;
@@ -326,5 +329,19 @@ private:
     int step_depth_ = 0;
     uint64_t activity_ = 0;
 };
+
+// The services of a behaviour's engine, inline: the game's rules reach the store on every read.
+inline PrefStore& Behaviour::store() const {
+    return engine_->store();
+}
+inline Log& Behaviour::log() const {
+    return engine_->log();
+}
+inline Random& Behaviour::random() const {
+    return engine_->random();
+}
+inline Settings& Behaviour::settings() const {
+    return engine_->settings();
+}
 
 }  // namespace plat

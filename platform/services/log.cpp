@@ -80,6 +80,7 @@ void Log::flush() {
 
 void Log::write(LogLevel level, std::string_view line) {
     ++count_;
+    if (!wanted(level)) return;
     if (digest_on_) {
         // FNV-1a over the level and the text, with the line's end folded in.
         uint64_t h = digest_ ^ static_cast<uint64_t>(level);

@@ -7,11 +7,31 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 namespace plat {
 
 enum class LogLevel : uint8_t { Info, Warning, Error };
+
+// A lambda that returns a log line.
+template <class F>
+concept LineMaker = std::is_invocable_v<F&> && std::is_convertible_v<std::invoke_result_t<F&>, std::string>;
+
+// A line maker taken for the length of one call (made implicitly from the lambda at the call): the
+// line is made only when the log wants it.
+class MakeLine {
+public:
+    template <LineMaker F>
+    MakeLine(F&& f)
+        : fn_(const_cast<void*>(static_cast<const void*>(&f))),
+          call_([](void* fn) -> std::string { return (*static_cast<std::remove_reference_t<F>*>(fn))(); }) {}
+    std::string operator()() const { return call_(fn_); }
+
+private:
+    void* fn_;
+    std::string (*call_)(void*);
+};
 
 class Log {
 public:
@@ -24,6 +44,18 @@ public:
     void warn(std::string_view line) { write(LogLevel::Warning, line); }
     void error(std::string_view line) { write(LogLevel::Error, line); }
     void write(LogLevel level, std::string_view line);
+    // The line `make` makes, made only when wanted(); it is counted either way.
+    void info(MakeLine make) { write(LogLevel::Info, make); }
+    void write(LogLevel level, MakeLine make) {
+        if (wanted(level))
+            write(level, make());
+        else
+            ++count_;
+    }
+    // Something keeps, writes, digests or echoes a line of `level`.
+    bool wanted(LogLevel level) const {
+        return keep_ || file_ != nullptr || digest_on_ || (echo_ && level != LogLevel::Info);
+    }
 
     struct Line {
         LogLevel level;

@@ -3,11 +3,13 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <array>
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
-#include <deque>
 #include <mutex>
+#include <stdexcept>
 #include <system_error>
 
 #include "platform/services/log.h"
@@ -18,11 +20,31 @@ namespace plat {
 
 namespace {
 
+struct KeyInfo {
+    std::string name;
+    KeyRange range;
+    int mirror = -1;
+    bool counted = false;
+};
+
+// Names are read without the lock: a key's entry is written once, under the lock, before its handle
+// is handed out, and entries never move (chunks of a fixed top-level table, never freed before exit).
+constexpr uint32_t kChunkKeys = 1024;
+constexpr uint32_t kChunks = 4096;
+
 struct KeyTable {
     std::mutex mu;
-    std::deque<std::string> names;
-    std::deque<KeyRange> ranges;
+    std::array<std::atomic<KeyInfo*>, kChunks> chunks{};
+    uint32_t size = 0;
+    int mirrors = 0;
+    std::array<uint32_t, Key::kMirrors> mirrored{};  // the key of each mirror position
     std::unordered_map<std::string, uint32_t> index;
+
+    ~KeyTable() {
+        for (auto& c : chunks) delete[] c.load();
+    }
+    // With the lock held for a new entry; any thread for an interned index.
+    KeyInfo& at(uint32_t i) { return chunks[i / kChunkKeys].load(std::memory_order_acquire)[i % kChunkKeys]; }
 };
 
 KeyTable& key_table() {
@@ -37,19 +59,21 @@ constexpr const char* kSchema =
     "  ival INTEGER NOT NULL DEFAULT 0,"
     "  sval TEXT NOT NULL DEFAULT '')";
 
-}  // namespace
-
-namespace {
-// With the table's lock held.
-uint32_t intern(KeyTable& t, std::string_view name) {
+// With the table's lock held. `found` tells whether the name was interned before.
+uint32_t intern(KeyTable& t, std::string_view name, bool* found = nullptr) {
     auto it = t.index.find(std::string(name));
+    if (found) *found = it != t.index.end();
     if (it != t.index.end()) return it->second;
-    uint32_t i = static_cast<uint32_t>(t.names.size());
-    t.names.emplace_back(name);
-    t.ranges.emplace_back();
-    t.index.emplace(t.names.back(), i);
+    const uint32_t i = t.size;
+    if (i / kChunkKeys >= kChunks) throw std::length_error("PrefStore: too many keys");
+    if (i % kChunkKeys == 0)
+        t.chunks[i / kChunkKeys].store(new KeyInfo[kChunkKeys], std::memory_order_release);
+    t.at(i).name = std::string(name);
+    t.index.emplace(std::string(name), i);
+    t.size = i + 1;
     return i;
 }
+
 }  // namespace
 
 Key Key::of(std::string_view name) {
@@ -62,7 +86,25 @@ Key Key::of(std::string_view name, KeyRange range) {
     KeyTable& t = key_table();
     std::lock_guard lock(t.mu);
     const uint32_t i = intern(t, name);
-    t.ranges[i] = range;
+    t.at(i).range = range;
+    return Key(i);
+}
+
+Key Key::mirrored(std::string_view name, bool counted) {
+    KeyTable& t = key_table();
+    std::lock_guard lock(t.mu);
+    bool found = false;
+    const uint32_t i = intern(t, name, &found);
+    KeyInfo& info = t.at(i);
+    if (info.mirror >= 0) return Key(i);
+    // A store may already hold the key unmirrored.
+    if (found)
+        throw std::logic_error("PrefStore: key \"" + std::string(name) +
+                               "\" is mirrored after its first use");
+    if (t.mirrors >= kMirrors) throw std::length_error("PrefStore: more than kMirrors mirrored keys");
+    t.mirrored[static_cast<size_t>(t.mirrors)] = i;
+    info.mirror = t.mirrors++;
+    info.counted = counted;
     return Key(i);
 }
 
@@ -70,7 +112,11 @@ KeyRange Key::range() const {
     if (!valid()) return {};
     KeyTable& t = key_table();
     std::lock_guard lock(t.mu);
-    return idx_ < t.ranges.size() ? t.ranges[idx_] : KeyRange{};
+    return idx_ < t.size ? t.at(idx_).range : KeyRange{};
+}
+
+int Key::mirror() const {
+    return valid() ? key_table().at(idx_).mirror : -1;
 }
 
 Key Key::find(std::string_view name) {
@@ -80,18 +126,61 @@ Key Key::find(std::string_view name) {
     return it == t.index.end() ? Key() : Key(it->second);
 }
 
-std::string Key::name() const {
-    if (!valid()) return {};
+const std::string& Key::name() const {
+    static const std::string kNone;
+    return valid() ? key_table().at(idx_).name : kNone;
+}
+
+void PrefStore::grow(uint32_t index) {
     KeyTable& t = key_table();
     std::lock_guard lock(t.mu);
-    return idx_ < t.names.size() ? t.names[idx_] : std::string();
+    // Every interned key gets its slot now, so a key interned later never finds one made without
+    // its mirror position.
+    const size_t from = slots_.size();
+    slots_.resize(std::max<size_t>(index + 1, t.size));
+    for (int m = 0; m < t.mirrors; ++m) {
+        const uint32_t i = t.mirrored[static_cast<size_t>(m)];
+        if (i < from || i >= slots_.size()) continue;
+        slots_[i].mirror = static_cast<uint8_t>(m + 1);
+        slots_[i].counted = t.at(i).counted;
+    }
 }
 
 // ---- values ----
 
-PrefStore::PrefStore() = default;
+PrefStore::PrefStore() {
+    static std::atomic<uint64_t> stores{0};
+    mirror_changes_ = stores.fetch_add(1) << 32;
+}
 PrefStore::~PrefStore() {
     close();
+}
+
+std::vector<PrefStore::KeyRun> PrefStore::runs_of(std::span<const Key> keys) {
+    std::vector<uint32_t> sorted;
+    for (const Key k : keys)
+        if (k.valid()) sorted.push_back(k.index());
+    std::sort(sorted.begin(), sorted.end());
+    sorted.erase(std::unique(sorted.begin(), sorted.end()), sorted.end());
+    std::vector<KeyRun> runs;
+    for (const uint32_t i : sorted) {
+        if (!runs.empty() && runs.back().first + runs.back().count == i)
+            ++runs.back().count;
+        else
+            runs.push_back({i, 1});
+    }
+    return runs;
+}
+
+void PrefStore::set_ints(std::span<const KeyRun> runs, int v) {
+    for (const KeyRun& r : runs) {
+        if (r.count == 0) continue;
+        if (r.first + r.count > slots_.size()) grow(r.first + r.count - 1);
+        for (uint32_t i = r.first; i < r.first + r.count; ++i) {
+            Slot& s = slots_[i];
+            if (s.kind != Kind::Int || s.i != v) assign(Key(i), s, v);
+        }
+    }
 }
 
 std::string PrefStore::get_string(Key k) const {
@@ -108,7 +197,7 @@ void PrefStore::set_string(Key k, std::string_view v) {
         if (it != texts_.end() && it->second == v) return;
     }
     s.kind = Kind::Text;
-    s.i = 0;
+    put_int(s, 0);
     texts_[k.index()] = std::string(v);
     mark_dirty(k, s);
 }
@@ -382,12 +471,12 @@ int PrefStore::load_all(bool keep_changed) {
         if (sqlite3_column_int(st, 1) == 2) {
             const char* t = reinterpret_cast<const char*>(sqlite3_column_text(st, 3));
             s.kind = Kind::Text;
-            s.i = 0;
+            put_int(s, 0);
             texts_[k.index()] = t ? t : "";
         } else {
             const KeyRange r = k.range();
             s.kind = Kind::Int;
-            s.i = static_cast<int>(std::clamp<int64_t>(sqlite3_column_int64(st, 2), r.lo, r.hi));
+            put_int(s, static_cast<int>(std::clamp<int64_t>(sqlite3_column_int64(st, 2), r.lo, r.hi)));
         }
     }
     sqlite3_finalize(st);
@@ -403,8 +492,7 @@ int PrefStore::write_pending() {
     for (size_t n = 0; rc == SQLITE_OK && n < dirty_.size(); ++n) {
         uint32_t i = dirty_[n];
         const Slot& s = slots_[i];
-        std::string name = Key(i).name();
-        sqlite3_bind_text(put, 1, name.c_str(), -1, SQLITE_TRANSIENT);
+        sqlite3_bind_text(put, 1, Key(i).name().c_str(), -1, SQLITE_STATIC);
         sqlite3_bind_int(put, 2, s.kind == Kind::Text ? 2 : 1);
         sqlite3_bind_int(put, 3, s.kind == Kind::Int ? s.i : 0);
         const std::string* text = s.kind == Kind::Text ? &texts_[i] : nullptr;

@@ -6,12 +6,16 @@
 // access); any other name still works through the string API. A missing key reads 0 or "".
 // A key may declare the range its integer can hold: a value read from the database is clamped
 // into it, so no hand-edited file can feed the game a number its arithmetic cannot take.
+// A mirrored key's integer is also kept in every store's mirror array (mirrored()), updated by
+// every write and load, so a reader of many such keys reads one array.
 
+#include <array>
 #include <chrono>
 #include <climits>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -36,13 +40,22 @@ public:
     static Key of(std::string_view name);
     // Interns `name` and declares the range its stored integer is read into.
     static Key of(std::string_view name, KeyRange range);
+    // Interns `name` as a mirrored key, at its first interning (a name interned before is refused
+    // with std::logic_error, as a store may hold it unmirrored); at most kMirrors of them. A
+    // `counted` key's changes move PrefStore::mirror_changes().
+    static Key mirrored(std::string_view name, bool counted = true);
     // An existing handle for `name`, or an invalid one (valid() false) when never interned.
     static Key find(std::string_view name);
 
+    static constexpr int kMirrors = 128;
+
     constexpr uint32_t index() const { return idx_; }
     constexpr bool valid() const { return idx_ != kInvalid; }
-    std::string name() const;
+    // The interned name; it lives as long as the process (no lock is taken).
+    const std::string& name() const;
     KeyRange range() const;
+    // The key's position in the mirror array, -1 when it is not mirrored.
+    int mirror() const;
     friend constexpr bool operator==(Key a, Key b) { return a.idx_ == b.idx_; }
 
 private:
@@ -66,17 +79,25 @@ public:
         return s.kind == Kind::Int ? s.i : 0;
     }
     void set_int(Key k, int v) {
-        if (!k.valid()) return;
-        Slot& s = slot(k);
-        if (s.kind == Kind::Int && s.i == v) return;
-        s.kind = Kind::Int;
-        s.i = v;
-        mark_dirty(k, s);
+        if (k.valid()) assign(k, slot(k), v);
     }
+    // A block of keys (reset together) as runs of handles interned one after another (Key::index()
+    // first .. first + count - 1); set_ints writes one value into every key of a block, slot by slot.
+    struct KeyRun {
+        uint32_t first, count;
+    };
+    static std::vector<KeyRun> runs_of(std::span<const Key> keys);
+    void set_ints(std::span<const KeyRun> runs, int v);
     std::string get_string(Key k) const;
     void set_string(Key k, std::string_view v);
     bool has(Key k) const { return k.index() < slots_.size() && slots_[k.index()].kind != Kind::None; }
     bool is_text(Key k) const { return k.index() < slots_.size() && slots_[k.index()].kind == Kind::Text; }
+
+    // The integer of every mirrored key, at its Key::mirror() position (what get_int reads).
+    const int* mirrored() const { return mirror_.data(); }
+    // Counts the changes of counted mirrored integers, from a start no other store of the process
+    // shares: what a reader derived from them is current while the count is unchanged.
+    uint64_t mirror_changes() const { return mirror_changes_; }
 
     // By name (scripts, settings, persistence).
     int get_int(std::string_view name) const { return get_int(Key::find(name)); }
@@ -118,10 +139,27 @@ private:
         int i = 0;
         Kind kind = Kind::None;
         bool dirty = false;
+        uint8_t mirror = 0;  // 1 + the key's mirror position, 0 when it has none
+        bool counted = false;
     };
     Slot& slot(Key k) {
-        if (k.index() >= slots_.size()) slots_.resize(k.index() + 64);
+        if (k.index() >= slots_.size()) grow(k.index());
         return slots_[k.index()];
+    }
+    // Slots for `index` and every key interned so far.
+    void grow(uint32_t index);
+    void assign(Key k, Slot& s, int v) {
+        if (s.kind == Kind::Int && s.i == v) return;
+        s.kind = Kind::Int;
+        put_int(s, v);
+        mark_dirty(k, s);
+    }
+    void put_int(Slot& s, int v) {
+        s.i = v;
+        if (s.mirror != 0 && mirror_[s.mirror - 1u] != v) {
+            mirror_[s.mirror - 1u] = v;
+            mirror_changes_ += s.counted;
+        }
     }
     void mark_dirty(Key k, Slot& s) {
         if (!s.dirty) {
@@ -145,6 +183,8 @@ private:
     void report(bool error, const std::string& line);
 
     std::vector<Slot> slots_;
+    std::array<int, Key::kMirrors> mirror_{};
+    uint64_t mirror_changes_;
     std::unordered_map<uint32_t, std::string> texts_;
     std::vector<uint32_t> dirty_;
     sqlite3* db_ = nullptr;

@@ -75,4 +75,32 @@ TEST(FullGame, GamesRunToAnEndThroughTheHandOver) {
     }
 }
 
+// The board view reads the store's mirror and the face-up index is made again whenever the board
+// changed: both agree with the board's keys at every judgement of every scan (so also after an
+// immediate capture inside a scan) and after every frame.
+TEST(FullGame, TheBoardViewAndTheFaceUpIndexFollowTheStoreThroughAGame) {
+    int acted_in_scans = 0;  // judgements that met the board changed by an action of the same scan
+    for (uint64_t seed = 1; seed <= 10; ++seed) {
+        Game g(seed);
+        const plat::PrefStore& st = g.e.store();
+        int judged = 0, last_step = g.key(key::Step_OnNow);
+        g.gm->scan_probe = [&](std::string_view, int) {
+            ++judged;
+            if (g.key(key::Step_OnNow) != last_step) ++acted_in_scans;
+            last_step = g.key(key::Step_OnNow);
+            ASSERT_TRUE(g.gm->face_up().matches(st)) << "seed " << seed << " at action " << last_step;
+        };
+        for (int frame = 0; frame < 200000 && !g.gm->GameOver; ++frame) {
+            if (g.gm->PlayerStatus) g.tap();
+            last_step = g.key(key::Step_OnNow);
+            g.e.frame();
+            last_step = g.key(key::Step_OnNow);
+            ASSERT_TRUE(dc::FaceUpIndex().of(st).matches(st))
+                << "seed " << seed << " at action " << last_step;
+        }
+        EXPECT_GT(judged, 0) << "seed " << seed;
+    }
+    EXPECT_GT(acted_in_scans, 0) << "no scan went on after an action of its own";
+}
+
 }  // namespace

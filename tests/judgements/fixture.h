@@ -109,6 +109,7 @@ public:
         add("F_Kill");
     }
     void log(std::string_view line) override { add("log:" + std::string(line)); }
+    void log(plat::MakeLine make) override { log(make()); }
     void enable(int m) override { add(dc::square_button_name(m)); }
     void att(Kind k, int m) override { add(word(k) + "_Att_" + std::to_string(m)); }
     void move(Kind k, int m) override { add(word(k) + "_Move_" + std::to_string(m)); }

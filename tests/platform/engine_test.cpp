@@ -1,6 +1,7 @@
 // The engine's clock, routines, delayed calls and scene loads, on the virtual clock.
 #include <gtest/gtest.h>
 
+#include "platform/backends/headless/headless.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/registry.h"
 
@@ -118,6 +119,35 @@ TEST_F(EngineTest, DelayedCallsFireOnTimeAndCancelAll) {
     EXPECT_FALSE(probe()->invoking("Tick"));
     e.advance(2);
     EXPECT_EQ(fired, 10);
+}
+
+// Jumping from timer to timer runs every timer at the clock time it has frame by frame and ends
+// where the frames would have ended, in fewer frames.
+TEST_F(EngineTest, AdvancingByTimersKeepsEveryTimersTime) {
+    const auto run = [&](bool jump) {
+        Engine& en = e;
+        en.load_scene_now(jump ? "two" : "one");
+        const double t0 = en.time();
+        const uint64_t f0 = en.frame_count();
+        std::vector<double> at;
+        for (double d : {0.25, 0.5, 1.0 / 60, 1.3})
+            probe()->invoke("t", d, [&at, &en, t0] { at.push_back(en.time() - t0); });
+        probe()->invoke("chain", 0.4, [&] {
+            probe()->invoke("t", 0.35, [&at, &en, t0] { at.push_back(en.time() - t0); });
+        });
+        if (jump)
+            plat::headless::advance_by_timers(en, 2.0);
+        else
+            en.advance(2.0);
+        at.push_back(en.time() - t0);
+        return std::make_pair(at, en.frame_count() - f0);
+    };
+    const auto [frames_times, frames] = run(false);
+    const auto [jump_times, jumps] = run(true);
+    ASSERT_EQ(jump_times.size(), frames_times.size());
+    for (size_t i = 0; i < frames_times.size(); ++i) EXPECT_NEAR(jump_times[i], frames_times[i], 1e-9) << i;
+    EXPECT_EQ(frames, 120u);
+    EXPECT_LE(jumps, 7u);
 }
 
 TEST_F(EngineTest, RoutinesAndCallsDieWithTheirScene) {

@@ -89,4 +89,52 @@ TEST(LogFile, InfoLinesAreBufferedAndAWarningOrAnErrorWritesThemOut) {
     EXPECT_NE(LogDir::read(d.file).find("last"), std::string::npos);
 }
 
+// A line handed over as the lambda that makes it is made exactly when something keeps, writes,
+// digests or echoes lines, and then gives what the line itself gives; it is counted either way.
+TEST(LogLines, AMadeLineIsMadeOnlyWhenWantedAndCountedAlways) {
+    LogDir d;
+    struct Sink {
+        const char* what;
+        void (*set)(plat::Log&, const fs::path&);
+        plat::LogLevel level = plat::LogLevel::Info;
+    };
+    const Sink sinks[] = {
+        {"nothing", [](plat::Log&, const fs::path&) {}},
+        {"kept", [](plat::Log& l, const fs::path&) { l.set_keep(true); }},
+        {"digest", [](plat::Log& l, const fs::path&) { l.set_digest(true); }},
+        {"file", [](plat::Log& l, const fs::path& f) { ASSERT_TRUE(l.open_file(f)); }},
+        {"echo of an info line", [](plat::Log& l, const fs::path&) { l.set_echo(true); }},
+        {"echo of a warning", [](plat::Log& l, const fs::path&) { l.set_echo(true); },
+         plat::LogLevel::Warning},
+    };
+    for (const Sink& sink : sinks) {
+        const bool wanted =
+            std::string_view(sink.what) != "nothing" && std::string_view(sink.what) != "echo of an info line";
+        plat::Log made, plain;
+        for (plat::Log* l : {&made, &plain}) {
+            l->set_keep(false);
+            sink.set(*l, d.path / (std::string(l == &made ? "made" : "plain") + ".log"));
+        }
+        int calls = 0;
+        made.write(sink.level, [&] {
+            ++calls;
+            return "line " + std::to_string(calls);
+        });
+        plain.write(sink.level, "line 1");
+        made.flush();
+        plain.flush();
+        EXPECT_EQ(made.wanted(sink.level), wanted) << sink.what;
+        EXPECT_EQ(calls, wanted ? 1 : 0) << sink.what;
+        EXPECT_EQ(made.count(), 1u) << sink.what;
+        EXPECT_EQ(made.digest(), plain.digest()) << sink.what;
+        ASSERT_EQ(made.lines().size(), plain.lines().size()) << sink.what;
+        if (!made.lines().empty()) {
+            EXPECT_EQ(made.lines()[0].text, "line 1");
+        }
+        if (std::string_view(sink.what) == "file") {
+            EXPECT_NE(LogDir::read(d.path / "made.log").find(" line 1\n"), std::string::npos);
+        }
+    }
+}
+
 }  // namespace

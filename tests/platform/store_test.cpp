@@ -206,4 +206,71 @@ TEST(PrefStoreTest, StoredIntegersAreReadIntoTheirKeysRange) {
     EXPECT_EQ(s.get_int("test_plain"), 42);
 }
 
+// A mirrored key's integer is in the mirror array after every kind of write and after a load, and
+// the change count moves exactly when a mirrored integer changes.
+TEST(PrefStoreTest, MirroredKeysFollowEveryWriteAndLoad) {
+    TempDir dir;
+    const fs::path db = dir.path() / "darkchess.db";
+    const plat::Key a = plat::Key::mirrored("test_mirror_a");
+    const plat::Key b = plat::Key::mirrored("test_mirror_b");
+    const plat::Key ranged = plat::Key::mirrored("test_mirror_ranged");
+    plat::Key::of("test_mirror_ranged", {0, 9});
+    ASSERT_EQ(plat::Key::mirrored("test_mirror_a"), a) << "a second declaration gives the same key";
+    EXPECT_EQ(plat::Key::of("test_mirror_b").mirror(), b.mirror());
+    const plat::Key plain = plat::Key::of("test_mirror_plain");
+    EXPECT_EQ(plain.mirror(), -1);
+    EXPECT_THROW(plat::Key::mirrored("test_mirror_plain"), std::logic_error)
+        << "interned before: a store may hold it";
+
+    plat::PrefStore s;
+    const auto at = [&](plat::Key k) { return s.mirrored()[k.mirror()]; };
+    EXPECT_EQ(at(a), 0) << "a key never written mirrors 0";
+    uint64_t changes = s.mirror_changes();
+    s.set_int(a, 7);
+    EXPECT_EQ(at(a), 7);
+    EXPECT_EQ(s.mirror_changes(), ++changes);
+    s.set_int(a, 7);
+    s.set_int(plain, 3);
+    EXPECT_EQ(s.mirror_changes(), changes) << "no mirrored integer changed";
+    const plat::Key quiet = plat::Key::mirrored("test_mirror_quiet", false);
+    s.set_int(quiet, 4);
+    EXPECT_EQ(at(quiet), 4);
+    EXPECT_EQ(s.mirror_changes(), changes) << "an uncounted key's change is not counted";
+    const plat::Key block[] = {a, b, plain, plat::Key()};
+    const auto runs = plat::PrefStore::runs_of(block);
+    ASSERT_EQ(runs.size(), 2u) << "a and b were interned one after the other; the invalid key is left out";
+    EXPECT_EQ(runs[0].count, 2u);
+    s.set_ints(runs, 99);
+    EXPECT_EQ(at(a), 99);
+    EXPECT_EQ(at(b), 99);
+    EXPECT_EQ(s.get_int(plain), 99);
+    EXPECT_EQ(s.mirror_changes(), changes + 2);
+    s.set_string(b, "text");
+    EXPECT_EQ(at(b), 0) << "a text reads 0 as an integer";
+    s.set_int(ranged, 5);
+
+    plat::PrefStore other;
+    EXPECT_NE(other.mirror_changes(), s.mirror_changes()) << "two stores never share a count";
+    {
+        plat::Log log;
+        plat::PrefStore w;
+        ASSERT_TRUE(w.open(db, log));
+        w.set_int(a, 12);
+        w.set_string(b, "x");
+        ASSERT_TRUE(w.close());
+    }
+    sqlite3* h = nullptr;
+    ASSERT_EQ(sqlite3_open(db.c_str(), &h), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(h, "INSERT INTO prefs(key, kind, ival) VALUES('test_mirror_ranged', 1, 500)",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(h);
+    plat::Log log;
+    ASSERT_TRUE(s.open(db, log));
+    EXPECT_EQ(at(a), 12);
+    EXPECT_EQ(at(b), 0);
+    EXPECT_EQ(at(ranged), 9) << "the loaded value, clamped into the key's range";
+    for (plat::Key k : {a, b, ranged}) EXPECT_EQ(at(k), s.get_int(k)) << k.name();
+}
+
 }  // namespace
