@@ -43,21 +43,21 @@ public:
     // the pieces the board lost since the last step.
     void check_board(int ply) {
         const plat::PrefStore& s = e_.store();
-        for (const dc::BoardFault& f : dc::board_faults(s)) note(ply, f.what);
         const dc::Census c = dc::census(s);
+        for (const dc::BoardFault& f : dc::board_faults(s, c)) note(ply, f.what);
         for (const dc::Side side : {dc::Black, dc::Red})
             for (int k = 1; k < dc::KIND_NB; ++k) {
-                const int captured = dc::tallied(s, side, k);
+                const int captured = c.tallied[side][k];
                 const int seen = seen_captured_[side][k];
                 // Pieces that left the board since the last step were captured.
-                const int gone = last_[side][k] - c[side][k];
+                const int gone = last_[side][k] - c.on_board[side][k];
                 if (have_last_ && gone > 0) seen_captured_[side][k] = seen + gone;
                 if (have_last_ && seen_captured_[side][k] != captured)
                     note(ply, std::string(side == dc::Black ? "black" : "red") + " kind " +
                                   std::to_string(k) + ": tallies say " + std::to_string(captured) +
                                   " captured, the board lost " + std::to_string(seen_captured_[side][k]));
             }
-        last_ = c;
+        last_ = c.on_board;
         have_last_ = true;
     }
 
@@ -70,7 +70,7 @@ public:
 private:
     plat::Engine& e_;
     GameResult& r_;
-    dc::Census last_{};
+    std::array<std::array<int, dc::KIND_NB>, 3> last_{};
     bool have_last_ = false;
     std::array<std::array<int, dc::KIND_NB>, 3> seen_captured_{};
 };
