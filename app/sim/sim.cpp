@@ -193,14 +193,15 @@ GameResult play_game(const Options& opt, int game) {
         if (gm->PlayerStatus) {
             // Taps that can only select a piece without a target would go on for ever (the game
             // has no rule that passes the turn): the human surrenders, as a player would.
-            if (human.stuck()) {
+            const human::RandomHuman::Next next = human.next();
+            if (next.stuck) {
                 surrendered = human.surrender();
                 if (!surrendered) check.note(r.plies, "the human has no move and cannot surrender");
                 break;
             }
-            if (const int square = human.choose(); square >= 0) {
+            if (next.square >= 0) {
                 const int step_before = e.store().get_int(key::Step_OnNow);
-                clicked = human.tap(square);
+                clicked = human.tap(next.square);
                 after_step();
                 gm = e.find_behaviour<GP2_GM>();
                 if (!gm) break;
