@@ -40,11 +40,10 @@ public:
     void note(int ply, const std::string& what) { r_.violations.push_back({r_.game, ply, what}); }
 
     // After a step: the board's invariants (board_ok), and the captures the tallies count against
-    // the pieces the board lost since the last step.
-    void check_board(int ply) {
-        const plat::PrefStore& s = e_.store();
-        const dc::Census c = dc::census(s);
-        for (const dc::BoardFault& f : dc::board_faults(s, c)) note(ply, f.what);
+    // the pieces the board lost since the last step. Returns the reading it judged.
+    const dc::Census& check_board(int ply) {
+        const dc::Census& c = now_ = dc::census(e_.store());
+        for (const dc::BoardFault& f : dc::board_faults(c)) note(ply, f.what);
         for (const dc::Side side : {dc::Black, dc::Red})
             for (int k = 1; k < dc::KIND_NB; ++k) {
                 const int captured = c.tallied[side][k];
@@ -59,6 +58,7 @@ public:
             }
         last_ = c.on_board;
         have_last_ = true;
+        return c;
     }
 
     // The tallies the checker counts from start from the state at the new game.
@@ -70,6 +70,7 @@ public:
 private:
     plat::Engine& e_;
     GameResult& r_;
+    dc::Census now_;
     std::array<std::array<int, dc::KIND_NB>, 3> last_{};
     bool have_last_ = false;
     std::array<std::array<int, dc::KIND_NB>, 3> seen_captured_{};
@@ -157,13 +158,12 @@ GameResult play_game(const Options& opt, int game) {
     auto after_step = [&] {
         const int step = e.store().get_int(key::Step_OnNow);
         if (step != last_step) {
-            for (int n = 0; n < dc::kSquares; ++n)
-                sig = mix(sig, static_cast<uint64_t>(e.store().get_int(key::chessID(n)) * 2 +
-                                                     e.store().get_int(key::Chess_close(n))));
             r.plies += step - last_step;
             last_step = step;
             last_action = e.time();
-            check.check_board(r.plies);
+            const dc::Census& board = check.check_board(r.plies);
+            for (int n = 0; n < dc::kSquares; ++n)
+                sig = mix(sig, static_cast<uint64_t>(board.code[n] * 2 + board.face[n]));
         }
         // One computer action per computer turn: Step_OnNow rises by at most one while it moves.
         const bool now_computer = !gm->PlayerStatus;
