@@ -20,40 +20,41 @@ const char* invariant_name(Invariant i) {
 }
 
 Census census(const plat::PrefStore& s) {
-    Census c{};
-    for (int n = 0; n < kSquares; ++n)
-        if (const int code = s.get_int(key::chessID(n)); is_piece(code)) ++c[side_of(code)][kind_of(code)];
+    Census c;
+    for (int n = 0; n < kSquares; ++n) {
+        const int code = c.code[n] = s.get_int(key::chessID(n));
+        c.face[n] = s.get_int(key::Chess_close(n));
+        if (is_piece(code)) ++c.on_board[side_of(code)][kind_of(code)];
+    }
+    for (int k = 1; k < KIND_NB; ++k) {
+        c.tallied[Black][k] = s.get_int(key::PlayBack(k)) + s.get_int(key::ComBack(k));
+        c.tallied[Red][k] = s.get_int(key::PlayRed(k)) + s.get_int(key::ComRed(k));
+    }
     return c;
 }
 
-int tallied(const plat::PrefStore& s, Side side, int kind) {
-    return side == Black ? s.get_int(key::PlayBack(kind)) + s.get_int(key::ComBack(kind))
-                         : s.get_int(key::PlayRed(kind)) + s.get_int(key::ComRed(kind));
-}
-
-std::vector<BoardFault> board_faults(const plat::PrefStore& s) {
+std::vector<BoardFault> board_faults(const Census& c) {
     std::vector<BoardFault> out;
     for (int n = 0; n < kSquares; ++n) {
-        const int code = s.get_int(key::chessID(n));
-        const int face = s.get_int(key::Chess_close(n));
-        const std::string sq = "square " + std::to_string(n);
+        const int code = c.code[n], face = c.face[n];
+        const auto sq = [n] { return "square " + std::to_string(n); };
         if (!(code >= 1 && code <= 15)) {
-            out.push_back({Invariant::Code, sq + " holds code " + std::to_string(code) + " (not 1..15)"});
+            out.push_back({Invariant::Code, sq() + " holds code " + std::to_string(code) + " (not 1..15)"});
             continue;
         }
         if (face != 0 && face != 1)
-            out.push_back({Invariant::Face, sq + " has face flag " + std::to_string(face)});
-        if (code == kEmpty && face != 1) out.push_back({Invariant::EmptyUp, "empty " + sq + " is face down"});
+            out.push_back({Invariant::Face, sq() + " has face flag " + std::to_string(face)});
+        if (code == kEmpty && face != 1)
+            out.push_back({Invariant::EmptyUp, "empty " + sq() + " is face down"});
     }
-    const Census on_board = census(s);
     for (const Side side : {Black, Red})
         for (int k = 1; k < KIND_NB; ++k) {
-            const int captured = tallied(s, side, k);
-            if (on_board[side][k] + captured != kPieceCount[k])
+            const int on_board = c.on_board[side][k], captured = c.tallied[side][k];
+            if (on_board + captured != kPieceCount[k])
                 out.push_back({Invariant::PieceCount, std::string(side == Black ? "black" : "red") +
                                                           " kind " + std::to_string(k) + ": " +
-                                                          std::to_string(on_board[side][k]) +
-                                                          " on the board + " + std::to_string(captured) +
+                                                          std::to_string(on_board) + " on the board + " +
+                                                          std::to_string(captured) +
                                                           " tallied != " + std::to_string(kPieceCount[k])});
         }
     return out;

@@ -27,15 +27,21 @@ struct BoardFault {
     std::string what;  // the square or the colour and kind, and what the store holds there
 };
 
-// The pieces on the board, [side][kind], side Black or Red, kind 1..7.
-using Census = std::array<std::array<int, KIND_NB>, 3>;
+// One reading of what the invariants judge: each square's code and face flag as the store holds
+// them, and the pieces of each colour and kind, [side][kind] (side Black or Red, kind 1..7), on
+// the board and counted as taken by the two sides' capture tallies.
+struct Census {
+    std::array<int, kSquares> code{}, face{};
+    std::array<std::array<int, KIND_NB>, 3> on_board{}, tallied{};
+};
 Census census(const plat::PrefStore& s);
-// The pieces of that colour and kind that the two sides' capture tallies count as taken.
-int tallied(const plat::PrefStore& s, Side side, int kind);
 
-// Every invariant that the board and the capture tallies in `s` break, square by square, then
-// colour by colour and kind by kind; empty when the board is sound.
-std::vector<BoardFault> board_faults(const plat::PrefStore& s);
+// Every invariant that the reading breaks, square by square, then colour by colour and kind by
+// kind; empty when the board is sound. A sound board makes no string and allocates nothing.
+std::vector<BoardFault> board_faults(const Census& c);
+inline std::vector<BoardFault> board_faults(const plat::PrefStore& s) {
+    return board_faults(census(s));
+}
 
 inline bool board_ok(const plat::PrefStore& s) {
     return board_faults(s).empty();

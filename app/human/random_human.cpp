@@ -23,17 +23,35 @@ plat::UiObject* RandomHuman::square(int n) {
 }
 
 const std::vector<int>& RandomHuman::open() {
+    if (e_.scene_serial() != scene_) look();
     open_.clear();
     for (int n = 0; n < dc::kSquares; ++n)
-        if (const plat::UiObject* o = square(n); o && o->is_button && o->interactable && o->active())
+        if (const plat::UiObject* o = squares_[static_cast<size_t>(n)];
+            o && o->interactable && o->is_button && o->active())
             open_.push_back(n);
     return open_;
 }
 
 bool RandomHuman::stuck() {
+    open();
+    return stuck_among_open();
+}
+
+int RandomHuman::choose() {
+    open();
+    return choose_among_open();
+}
+
+RandomHuman::Next RandomHuman::next() {
+    open();
+    if (stuck_among_open()) return {.stuck = true};
+    return {.square = choose_among_open()};
+}
+
+bool RandomHuman::stuck_among_open() const {
     const plat::PrefStore& st = e_.store();
     const int own = st.get_int(key::Player_is_red_or_back);
-    if (open().empty()) return false;
+    if (open_.empty()) return false;
     for (const int n : open_)
         if (st.get_int(key::Chess_close(n)) != 1 || dc::side_of(st.get_int(key::chessID(n))) != own ||
             dc::target_squares(st, n) != 0)
@@ -41,8 +59,7 @@ bool RandomHuman::stuck() {
     return true;
 }
 
-int RandomHuman::choose() {
-    open();
+int RandomHuman::choose_among_open() {
     if (opt_.targets_first && e_.store().get_int(key::On_ATT) != 0) {
         const plat::PrefStore& st = e_.store();
         const int own = st.get_int(key::Player_is_red_or_back);

@@ -39,6 +39,12 @@ public:
     // The square to tap among the open ones (the targets first, as the options say); -1 when none
     // is open.
     int choose();
+    // stuck() and, when it is not, choose(), from one look at the open squares.
+    struct Next {
+        bool stuck = false;
+        int square = -1;
+    };
+    Next next();
     // Taps `square` through the engine, as the scene's button is clicked.
     bool tap(int square);
     // Gives up the game: the surrender button, then the exit of the panel it opens.
@@ -49,6 +55,9 @@ public:
 
 private:
     void look();  // finds the square buttons of the scene shown now
+    // stuck() and choose() among the squares open() found last.
+    bool stuck_among_open() const;
+    int choose_among_open();
 
     plat::Engine& e_;
     Pick pick_;

@@ -40,25 +40,25 @@ public:
     void note(int ply, const std::string& what) { r_.violations.push_back({r_.game, ply, what}); }
 
     // After a step: the board's invariants (board_ok), and the captures the tallies count against
-    // the pieces the board lost since the last step.
-    void check_board(int ply) {
-        const plat::PrefStore& s = e_.store();
-        for (const dc::BoardFault& f : dc::board_faults(s)) note(ply, f.what);
-        const dc::Census c = dc::census(s);
+    // the pieces the board lost since the last step. Returns the reading it judged.
+    const dc::Census& check_board(int ply) {
+        const dc::Census& c = now_ = dc::census(e_.store());
+        for (const dc::BoardFault& f : dc::board_faults(c)) note(ply, f.what);
         for (const dc::Side side : {dc::Black, dc::Red})
             for (int k = 1; k < dc::KIND_NB; ++k) {
-                const int captured = dc::tallied(s, side, k);
+                const int captured = c.tallied[side][k];
                 const int seen = seen_captured_[side][k];
                 // Pieces that left the board since the last step were captured.
-                const int gone = last_[side][k] - c[side][k];
+                const int gone = last_[side][k] - c.on_board[side][k];
                 if (have_last_ && gone > 0) seen_captured_[side][k] = seen + gone;
                 if (have_last_ && seen_captured_[side][k] != captured)
                     note(ply, std::string(side == dc::Black ? "black" : "red") + " kind " +
                                   std::to_string(k) + ": tallies say " + std::to_string(captured) +
                                   " captured, the board lost " + std::to_string(seen_captured_[side][k]));
             }
-        last_ = c;
+        last_ = c.on_board;
         have_last_ = true;
+        return c;
     }
 
     // The tallies the checker counts from start from the state at the new game.
@@ -70,7 +70,8 @@ public:
 private:
     plat::Engine& e_;
     GameResult& r_;
-    dc::Census last_{};
+    dc::Census now_;
+    std::array<std::array<int, dc::KIND_NB>, 3> last_{};
     bool have_last_ = false;
     std::array<std::array<int, dc::KIND_NB>, 3> seen_captured_{};
 };
@@ -157,13 +158,12 @@ GameResult play_game(const Options& opt, int game) {
     auto after_step = [&] {
         const int step = e.store().get_int(key::Step_OnNow);
         if (step != last_step) {
-            for (int n = 0; n < dc::kSquares; ++n)
-                sig = mix(sig, static_cast<uint64_t>(e.store().get_int(key::chessID(n)) * 2 +
-                                                     e.store().get_int(key::Chess_close(n))));
             r.plies += step - last_step;
             last_step = step;
             last_action = e.time();
-            check.check_board(r.plies);
+            const dc::Census& board = check.check_board(r.plies);
+            for (int n = 0; n < dc::kSquares; ++n)
+                sig = mix(sig, static_cast<uint64_t>(board.code[n] * 2 + board.face[n]));
         }
         // One computer action per computer turn: Step_OnNow rises by at most one while it moves.
         const bool now_computer = !gm->PlayerStatus;
@@ -193,14 +193,15 @@ GameResult play_game(const Options& opt, int game) {
         if (gm->PlayerStatus) {
             // Taps that can only select a piece without a target would go on for ever (the game
             // has no rule that passes the turn): the human surrenders, as a player would.
-            if (human.stuck()) {
+            const human::RandomHuman::Next next = human.next();
+            if (next.stuck) {
                 surrendered = human.surrender();
                 if (!surrendered) check.note(r.plies, "the human has no move and cannot surrender");
                 break;
             }
-            if (const int square = human.choose(); square >= 0) {
+            if (next.square >= 0) {
                 const int step_before = e.store().get_int(key::Step_OnNow);
-                clicked = human.tap(square);
+                clicked = human.tap(next.square);
                 after_step();
                 gm = e.find_behaviour<GP2_GM>();
                 if (!gm) break;
@@ -235,7 +236,7 @@ GameResult play_game(const Options& opt, int game) {
     }
     r.virtual_seconds = e.time();
     // The store as the game left it: score, level, counters, bookkeeping and the last blackboard.
-    e.store().for_each([&](plat::Key k, bool is_text, int v, const std::string& text) {
+    e.store().visit([&](plat::Key k, bool is_text, int v, std::string_view text) {
         for (const char c : k.name()) sig = mix(sig, static_cast<unsigned char>(c));
         if (is_text)
             for (const char c : text) sig = mix(sig, static_cast<unsigned char>(c));

@@ -132,6 +132,15 @@ public:
 
     // Every key that holds a value, in index order (tests, `print`).
     void for_each(const std::function<void(Key, bool is_text, int, const std::string&)>& fn) const;
+    // The same walk with the visitor inlined: fn(Key, bool is_text, int, std::string_view text).
+    template <class Fn>
+    void visit(Fn&& fn) const {
+        for (uint32_t i = 0; i < slots_.size(); ++i)
+            if (const Slot& s = slots_[i]; s.kind == Kind::Int)
+                fn(Key(i), false, s.i, std::string_view());
+            else if (s.kind == Kind::Text)
+                fn(Key(i), true, 0, std::string_view(texts_.at(i)));
+    }
 
 private:
     enum class Kind : uint8_t { None, Int, Text };

@@ -77,6 +77,24 @@ TEST(BoardOk, EachBrokenInvariantIsNamed) {
     }
 }
 
+TEST(BoardOk, EachFaultSaysWhereAndWhatTheStoreHolds) {
+    plat::PrefStore s;
+    deal(s);
+    s.set_int(key::chessID(3), 16);
+    s.set_int(key::Chess_close(5), 2);
+    s.set_int(key::chessID(9), dc::kEmpty);
+    const std::vector<std::string> want = {
+        "square 3 holds code 16 (not 1..15)",
+        "square 5 has face flag 2",
+        "empty square 9 is face down",
+        "black kind 3: 1 on the board + 0 tallied != 2",  // squares 3 and 9 held kinds 3 and 6
+        "black kind 6: 1 on the board + 0 tallied != 2",
+    };
+    std::vector<std::string> got;
+    for (const dc::BoardFault& f : dc::board_faults(s)) got.push_back(f.what);
+    EXPECT_EQ(got, want);
+}
+
 TEST(BoardOk, TheWatchSaysWhatAnActionBrokeOnASoundBoardOnly) {
     plat::PrefStore s;
     plat::Log log;
