@@ -165,6 +165,9 @@ GameResult play_game(const Options& opt, int game) {
             for (int n = 0; n < dc::kSquares; ++n)
                 sig = mix(sig, static_cast<uint64_t>(board.code[n] * 2 + board.face[n]));
         }
+        // A tap or a frame may have loaded another scene: the manager is looked up again.
+        gm = e.find_behaviour<GP2_GM>();
+        if (!gm) return;
         // One computer action per computer turn: Step_OnNow rises by at most one while it moves.
         const bool now_computer = !gm->PlayerStatus;
         if (computer_turn && step - turn_start_step > 1)
@@ -203,7 +206,6 @@ GameResult play_game(const Options& opt, int game) {
                 const int step_before = e.store().get_int(key::Step_OnNow);
                 clicked = human.tap(next.square);
                 after_step();
-                gm = e.find_behaviour<GP2_GM>();
                 if (!gm) break;
                 // A selection lets the clock run on: should taps never act, the stall check ends it.
                 if (e.store().get_int(key::Step_OnNow) == step_before) e.frame();
@@ -212,7 +214,6 @@ GameResult play_game(const Options& opt, int game) {
         if (!clicked) {
             if (!plat::headless::skip_to_next_due(e)) e.frame();
             after_step();
-            gm = e.find_behaviour<GP2_GM>();
             if (!gm) break;
         }
     }
