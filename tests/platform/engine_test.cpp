@@ -249,6 +249,17 @@ TEST_F(EngineTest, DeltaTimeIsTheFrameLength) {
     EXPECT_DOUBLE_EQ(e.delta_time(), 0.5);
 }
 
+// A behaviour on an object, kept across loads when asked; destroys itself on a click of its object.
+struct Holder : Behaviour {
+    static constexpr std::string_view kClass = "Holder";
+    explicit Holder(bool keep) : Behaviour(kClass), keep_(keep) {}
+    void on_created() override {
+        if (keep_) keep_across_scenes();
+        host().add_click([this] { destroy(); });
+    }
+    bool keep_;
+};
+
 struct Counter : Behaviour {
     static constexpr std::string_view kClass = "Counter";
     Counter() : Behaviour(kClass) {}
@@ -288,6 +299,23 @@ TEST(RegistryTest, CallsFamiliesRoutinesAndFields) {
     f->set(*c, true);
     EXPECT_TRUE(c->flag);
     EXPECT_EQ(std::get<bool>(f->get(*c)), true);
+}
+
+// Bare names belong to the default class, also when it is set after the registrations.
+TEST(RegistryTest, FindsByFullAndBareNames) {
+    plat::Registry reg;
+    reg.op<Counter>("Bump", &Counter::Bump);
+    reg.op_fn<Holder>("Bump", [](Holder&) {});
+    EXPECT_EQ(reg.find("Bump"), nullptr);
+    reg.set_default_class("Counter");
+    ASSERT_NE(reg.find("Bump"), nullptr);
+    EXPECT_EQ(reg.find("Bump"), reg.find("Counter::Bump"));
+    EXPECT_EQ(reg.find("Bump")->cls, "Counter");
+    EXPECT_EQ(reg.find("Holder::Bump")->name, "Holder::Bump");
+    EXPECT_EQ(reg.find("Holder::Bum"), nullptr);
+    EXPECT_EQ(reg.find("::Bump"), nullptr);
+    const plat::Registry moved = std::move(reg);
+    EXPECT_EQ(moved.find("Bump")->name, "Counter::Bump");
 }
 
 // A name registered twice keeps its first registration, and the refusal names it.
