@@ -139,6 +139,20 @@ struct SceneDef {
     std::vector<BehaviourDef> behaviours;
 };
 
+// A scene definition with what follows from it alone, worked out once and shared by every engine
+// that loads it: the first object of each name, and the earlier object each object names as parent.
+struct PreparedScene {
+    explicit PreparedScene(SceneDef d);
+    // The indexes point into the definition's own names.
+    PreparedScene(const PreparedScene&) = delete;
+    PreparedScene& operator=(const PreparedScene&) = delete;
+
+    const SceneDef def;
+    std::unordered_map<std::string_view, uint32_t> first;
+    std::vector<int32_t> parent;  // -1: none, or none earlier of that name
+    std::vector<bool> repeated;   // an earlier object has the same name
+};
+
 struct TriggerEvent {
     std::string object;
     std::string trigger;
@@ -175,8 +189,8 @@ public:
     // Scenes.
     void add_scene(SceneDef def);
     // A definition shared with other engines (it is only read).
-    void add_scene(std::shared_ptr<const SceneDef> def);
-    bool has_scene(std::string_view name) const { return scenes_.count(std::string(name)) != 0; }
+    void add_scene(std::shared_ptr<const PreparedScene> scene);
+    bool has_scene(std::string_view name) const { return scenes_.find(name) != scenes_.end(); }
     // Requests a load; it takes effect at the end of the current step. An unknown name is logged
     // as an error and the current scene stays.
     void load_scene(std::string_view name);
@@ -280,8 +294,11 @@ private:
     void resume(uint64_t id);
     void step_routine(uint64_t id, Routine::Handle h);
     void unload_scene();
-    void switch_scene(const SceneDef& def);
-    void build_scene(const SceneDef& def);
+    void switch_scene(std::shared_ptr<const PreparedScene> scene);
+    void build_scene(std::shared_ptr<const PreparedScene> scene);
+    // A live object by name: the kept objects first, then the current scene's.
+    UiObject* lookup(std::string_view name) const;
+    UiObject* lookup_kept(std::string_view name) const;
     void purge_destroyed();
     void drop_owner(Behaviour* b);
     void bind_click(UiObject* o, const std::string& op);
@@ -299,14 +316,19 @@ private:
     const Registry* registry_ = nullptr;
     Looks looks_;
 
-    std::map<std::string, std::shared_ptr<const SceneDef>, std::less<>> scenes_;
+    std::map<std::string, std::shared_ptr<const PreparedScene>, std::less<>> scenes_;
     std::string scene_name_;
     std::string pending_scene_;
     uint64_t scene_serial_ = 0;
-    std::vector<std::unique_ptr<UiObject>> owned_objects_;
+    // The objects of each scene built, in creation order, one block a scene: a block stays while
+    // any of its objects is kept, and an object's memory stays with its block.
+    std::vector<std::vector<UiObject>> blocks_;
     std::vector<UiObject*> object_order_;
-    // Keyed by the objects' own names: an object outlives its entry (its memory stays with the scene).
-    std::unordered_map<std::string_view, UiObject*> by_name_;
+    // The current scene, and its objects that answer to their names (by index; null once gone).
+    std::shared_ptr<const PreparedScene> scene_;
+    std::vector<UiObject*> named_;
+    // The kept objects of earlier scenes, keyed by their own names; they come before the scene's.
+    std::unordered_map<std::string_view, UiObject*> kept_by_name_;
     std::unordered_set<std::string> missed_;
     std::vector<std::unique_ptr<Behaviour>> behaviours_;
     std::unordered_map<std::type_index, Behaviour*> instances_;

@@ -260,6 +260,65 @@ struct Holder : Behaviour {
     bool keep_;
 };
 
+// Names answer with the first object that holds them: a kept object of an earlier scene, then the
+// scene's own in order. A repeated name, a parent that is missing or not earlier, and an object
+// whose behaviour is destroyed are each handled as the scene load's rules say.
+TEST(SceneObjectsTest, NamesParentsRepeatsAndKeptObjects) {
+    Engine e;
+    plat::SceneDef a{"a", {}, {}};
+    a.objects = {{.name = "stay", .button = true}, {.name = "kid", .parent = "stay"}, {.name = "plain"}};
+    a.behaviours.push_back({"stay", [](Engine&) { return std::make_unique<Holder>(true); }});
+    plat::SceneDef b{"b", {}, {}};
+    b.objects = {{.name = "stay"},
+                 {.name = "x", .button = true},
+                 {.name = "x"},
+                 {.name = "y", .parent = "nowhere"},
+                 {.name = "z", .parent = "kid"},
+                 {.name = "w", .parent = "later"},
+                 {.name = "later"},
+                 {.name = "v", .parent = "x"}};
+    b.behaviours.push_back({"x", [](Engine&) { return std::make_unique<Holder>(false); }});
+    e.add_scene(a);
+    e.add_scene(b);
+    ASSERT_TRUE(e.load_scene_now("a"));
+    plat::UiObject* stay = e.find("stay").get();
+    plat::UiObject* kid = e.find("kid").get();
+    ASSERT_TRUE(stay && kid);
+    EXPECT_EQ(kid->parent(), stay);
+
+    const size_t logged = e.log().lines().size();
+    ASSERT_TRUE(e.load_scene_now("b"));
+    std::vector<std::string> order;
+    for (const plat::UiObject* o : e.objects()) order.push_back(o->name());
+    EXPECT_EQ(order,
+              (std::vector<std::string>{"stay", "kid", "stay", "x", "x", "y", "z", "w", "later", "v"}));
+    EXPECT_EQ(e.find_quiet("stay").get(), stay) << "the kept object keeps its name";
+    EXPECT_FALSE(e.find_quiet("plain"));
+    EXPECT_EQ(e.find_quiet("z").get()->parent(), kid);
+    EXPECT_EQ(e.find_quiet("v").get()->parent(), e.find_quiet("x").get());
+    EXPECT_EQ(e.find_quiet("x").get(), e.objects()[3]);
+    EXPECT_EQ(e.find_quiet("y").get()->parent(), nullptr);
+    EXPECT_EQ(e.find_quiet("w").get()->parent(), nullptr);
+    std::vector<std::string> errors;
+    for (size_t i = logged; i < e.log().lines().size(); ++i) errors.push_back(e.log().lines()[i].text);
+    EXPECT_EQ(errors, (std::vector<std::string>{
+                          "scene \"b\": two objects named \"stay\"",
+                          "scene \"b\": two objects named \"x\"",
+                          "scene \"b\": object \"y\" names a missing parent \"nowhere\"",
+                          "scene \"b\": object \"w\" names a missing parent \"later\"",
+                      }));
+
+    // A destroyed behaviour's object goes from the names and the drawing order; a repeat of its
+    // name does not take its place, nor does the scene's object that the kept one hid.
+    EXPECT_TRUE(e.click("x"));
+    EXPECT_FALSE(e.find_quiet("x"));
+    EXPECT_EQ(e.objects().size(), 9u);
+    EXPECT_TRUE(e.click("stay"));
+    EXPECT_FALSE(e.find_quiet("stay"));
+    EXPECT_FALSE(e.find_quiet("kid").active()) << "the child of a gone object is hidden with it";
+    EXPECT_TRUE(e.find_quiet("later"));
+}
+
 struct Counter : Behaviour {
     static constexpr std::string_view kClass = "Counter";
     Counter() : Behaviour(kClass) {}
