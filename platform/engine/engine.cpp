@@ -10,7 +10,18 @@ namespace plat {
 
 namespace {
 constexpr double kEpsilon = 1e-6;  // clock comparisons: a wait of 0.2 s fires on frame 12, not 13
+
+// The pending routine or delayed call of this id, or the end.
+template <class Pendings>
+auto find_id(Pendings& v, uint64_t id) {
+    auto it = std::lower_bound(v.begin(), v.end(), id, [](const auto& p, uint64_t i) { return p.id < i; });
+    return it != v.end() && it->id == id ? it : v.end();
 }
+template <class Pendings>
+bool has_id(const Pendings& v, uint64_t id) {
+    return find_id(v, id) != v.end();
+}
+}  // namespace
 
 // ---- Behaviour ----
 
@@ -69,7 +80,7 @@ Engine::Engine() {
 
 Engine::~Engine() {
     // Routines first: their frames may refer to behaviours.
-    for (auto& [id, r] : routines_) r.handle.destroy();
+    for (PendingRoutine& r : routines_) r.handle.destroy();
     routines_.clear();
     invokes_.clear();
     behaviours_.clear();
@@ -305,7 +316,7 @@ void Engine::start_routine(Behaviour* owner, Routine r) {
     h.promise().engine = this;
     h.promise().owner = owner;
     h.promise().id = id;
-    routines_.emplace(id, PendingRoutine{h, owner});
+    routines_.push_back(PendingRoutine{id, h, owner});
     step_routine(id, h);
 }
 
@@ -314,7 +325,8 @@ void Engine::step_routine(uint64_t id, Routine::Handle h) {
     h.resume();
     --step_depth_;
     if (h.done()) {
-        routines_.erase(id);
+        // The routine may have started others: it is found again.
+        if (auto it = find_id(routines_, id); it != routines_.end()) routines_.erase(it);
         h.destroy();
     }
 }
@@ -325,7 +337,7 @@ void Engine::schedule_resume(Routine::Handle h, double delay) {
 
 void Engine::schedule_invoke(Behaviour* owner, std::string name, double delay, std::function<void()> fn) {
     uint64_t id = next_id_++;
-    invokes_.emplace(id, PendingInvoke{owner, std::move(name), std::move(fn)});
+    invokes_.push_back(PendingInvoke{id, owner, std::move(name), std::move(fn)});
     push_timer(time_ + std::max(0.0, delay), id);
 }
 
@@ -334,18 +346,18 @@ void Engine::push_timer(double due, uint64_t id) {
 }
 
 void Engine::cancel_invokes(Behaviour* owner) {
-    std::erase_if(invokes_, [&](const auto& kv) { return kv.second.owner == owner; });
+    std::erase_if(invokes_, [&](const PendingInvoke& p) { return p.owner == owner; });
 }
 
 bool Engine::invoking(const Behaviour* owner, std::string_view name) const {
     return std::any_of(invokes_.begin(), invokes_.end(),
-                       [&](const auto& kv) { return kv.second.owner == owner && kv.second.name == name; });
+                       [&](const PendingInvoke& p) { return p.owner == owner && p.name == name; });
 }
 
 double Engine::next_due() {
     while (!timers_.empty()) {
         uint64_t id = timers_.top().id;
-        if (routines_.count(id) || invokes_.count(id)) return timers_.top().due;
+        if (has_id(routines_, id) || has_id(invokes_, id)) return timers_.top().due;
         timers_.pop();
     }
     return std::numeric_limits<double>::infinity();
@@ -362,27 +374,24 @@ void Engine::run_timers() {
 
 void Engine::resume(uint64_t id) {
     ++activity_;
-    if (auto it = routines_.find(id); it != routines_.end()) {
-        if (it->second.owner->alive_) step_routine(id, it->second.handle);
+    if (auto it = find_id(routines_, id); it != routines_.end()) {
+        if (it->owner->alive_) step_routine(id, it->handle);
         return;
     }
-    if (auto it = invokes_.find(id); it != invokes_.end()) {
-        std::function<void()> fn = std::move(it->second.fn);
-        bool live = it->second.owner->alive_;
+    if (auto it = find_id(invokes_, id); it != invokes_.end()) {
+        std::function<void()> fn = std::move(it->fn);
+        bool live = it->owner->alive_;
         invokes_.erase(it);
         if (live) fn();
     }
 }
 
 void Engine::stop_routines(Behaviour* owner) {
-    for (auto it = routines_.begin(); it != routines_.end();) {
-        if (it->second.owner == owner) {
-            it->second.handle.destroy();
-            it = routines_.erase(it);
-        } else {
-            ++it;
-        }
-    }
+    std::erase_if(routines_, [owner](const PendingRoutine& r) {
+        if (r.owner != owner) return false;
+        r.handle.destroy();
+        return true;
+    });
 }
 
 void Engine::drop_owner(Behaviour* b) {

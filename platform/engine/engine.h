@@ -280,10 +280,12 @@ private:
         bool operator>(const Timer& o) const { return due != o.due ? due > o.due : seq > o.seq; }
     };
     struct PendingRoutine {
+        uint64_t id;
         Routine::Handle handle;
         Behaviour* owner;
     };
     struct PendingInvoke {
+        uint64_t id;
         Behaviour* owner;
         std::string name;
         std::function<void()> fn;
@@ -341,8 +343,9 @@ private:
     uint64_t seq_ = 0;
     uint64_t next_id_ = 1;
     std::priority_queue<Timer, std::vector<Timer>, std::greater<>> timers_;
-    std::unordered_map<uint64_t, PendingRoutine> routines_;
-    std::unordered_map<uint64_t, PendingInvoke> invokes_;
+    // In rising order of id (ids are handed out rising): found by binary search.
+    std::vector<PendingRoutine> routines_;
+    std::vector<PendingInvoke> invokes_;
 
     bool pressed_[static_cast<size_t>(KeyCode::KEY_NB)] = {};
     bool down_[static_cast<size_t>(KeyCode::KEY_NB)] = {};

@@ -27,6 +27,12 @@ struct Probe : Behaviour {
         co_await plat::wait(s);
         note("after");
     }
+    // Starts `twice` and ends in the same step.
+    Routine starter() {
+        note("s");
+        start(twice());
+        co_return;
+    }
     Routine twice() {
         note("a");
         co_await plat::next_frame();
@@ -104,6 +110,17 @@ TEST_F(EngineTest, NextFrameAndSeveralRoutinesAtOnce) {
     EXPECT_EQ(events, (std::vector<std::string>{"one:a@0", "one:first@0", "one:b@1", "one:after@1"}));
     e.frame();
     EXPECT_EQ(events.back(), "one:c@2");
+    EXPECT_EQ(e.pending_routines(), 0u);
+
+    // A routine that starts another and ends at once leaves only the other pending.
+    events.clear();
+    probe()->start(probe()->timed(0.5));
+    probe()->start(probe()->starter());
+    EXPECT_EQ(events, (std::vector<std::string>{"one:first@2", "one:s@2", "one:a@2"}));
+    EXPECT_EQ(e.pending_routines(), 2u);
+    e.advance(0.5);
+    EXPECT_EQ(events, (std::vector<std::string>{"one:first@2", "one:s@2", "one:a@2", "one:b@3", "one:c@4",
+                                                "one:after@32"}));
     EXPECT_EQ(e.pending_routines(), 0u);
 }
 
