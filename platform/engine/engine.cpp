@@ -91,13 +91,12 @@ Engine::~Engine() {
 
 PreparedScene::PreparedScene(SceneDef d) : def(std::move(d)) {
     first.reserve(def.objects.size());
-    parent.reserve(def.objects.size());
-    repeated.reserve(def.objects.size());
+    links.reserve(def.objects.size());
     for (uint32_t i = 0; i < def.objects.size(); ++i) {
         const ObjectDef& o = def.objects[i];
         const auto it = o.parent.empty() ? first.end() : first.find(o.parent);
-        parent.push_back(it == first.end() ? -1 : static_cast<int32_t>(it->second));
-        repeated.push_back(!first.emplace(o.name, i).second);
+        links.push_back({.parent = it == first.end() ? -1 : static_cast<int32_t>(it->second),
+                         .repeated = !first.emplace(o.name, i).second});
     }
 }
 
@@ -165,6 +164,7 @@ void Engine::unload_scene() {
     };
     object_order_.clear();
     kept_by_name_.clear();
+    if (keep.empty()) blocks_.clear();
     std::erase_if(blocks_, [&](std::vector<UiObject>& block) {
         bool any = false;
         for (UiObject& o : block)
@@ -178,12 +178,6 @@ void Engine::unload_scene() {
     scene_.reset();
     named_.clear();
     missed_.clear();
-}
-
-UiObject* Engine::lookup_kept(std::string_view name) const {
-    if (kept_by_name_.empty()) return nullptr;
-    auto it = kept_by_name_.find(name);
-    return it == kept_by_name_.end() ? nullptr : it->second;
 }
 
 UiObject* Engine::lookup(std::string_view name) const {
@@ -208,7 +202,7 @@ void Engine::build_scene(std::shared_ptr<const PreparedScene> scene) {
         UiObject* parent = nullptr;
         if (!d.parent.empty()) {
             UiObject* kept = lookup_kept(d.parent);
-            const int32_t p = scene_->parent[i];
+            const int32_t p = scene_->links[i].parent;
             parent = kept ? kept : p >= 0 ? named_[static_cast<size_t>(p)] : nullptr;
             if (!parent)
                 log_.error("scene \"" + def.name + "\": object \"" + d.name + "\" names a missing parent \"" +
@@ -235,7 +229,7 @@ void Engine::build_scene(std::shared_ptr<const PreparedScene> scene) {
         o->is_animator = d.animator;
         object_order_.push_back(o);
         // A name an earlier object holds (of this scene or a kept one) keeps answering with that one.
-        if (scene_->repeated[i] || lookup_kept(d.name))
+        if (scene_->links[i].repeated || lookup_kept(d.name))
             log_.error("scene \"" + def.name + "\": two objects named \"" + o->name() + "\"");
         else
             named_[i] = o;

@@ -147,10 +147,13 @@ struct PreparedScene {
     PreparedScene(const PreparedScene&) = delete;
     PreparedScene& operator=(const PreparedScene&) = delete;
 
+    struct Links {
+        int32_t parent = -1;    // the first earlier object of the parent's name; -1: none
+        bool repeated = false;  // an earlier object has the same name
+    };
     const SceneDef def;
     std::unordered_map<std::string_view, uint32_t> first;
-    std::vector<int32_t> parent;  // -1: none, or none earlier of that name
-    std::vector<bool> repeated;   // an earlier object has the same name
+    std::vector<Links> links;  // by object
 };
 
 struct TriggerEvent {
@@ -300,7 +303,11 @@ private:
     void build_scene(std::shared_ptr<const PreparedScene> scene);
     // A live object by name: the kept objects first, then the current scene's.
     UiObject* lookup(std::string_view name) const;
-    UiObject* lookup_kept(std::string_view name) const;
+    UiObject* lookup_kept(std::string_view name) const {
+        if (kept_by_name_.empty()) return nullptr;
+        auto it = kept_by_name_.find(name);
+        return it == kept_by_name_.end() ? nullptr : it->second;
+    }
     void purge_destroyed();
     void drop_owner(Behaviour* b);
     void bind_click(UiObject* o, const std::string& op);
