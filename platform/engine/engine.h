@@ -26,6 +26,7 @@
 #include <string>
 #include <string_view>
 #include <typeindex>
+#include <typeinfo>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -213,9 +214,13 @@ public:
     Behaviour* find_behaviour(std::string_view class_name) const;
     template <class T>
     T* find_behaviour() const {
-        for (const auto& b : behaviours_)
-            if (b->alive())
-                if (auto* t = dynamic_cast<T*>(b.get())) return t;
+        for (const auto& p : behaviours_) {
+            Behaviour* b = p.get();
+            if (!b->alive()) continue;
+            // The exact class is told by its type alone; a cast looks for classes derived from T.
+            if (typeid(*b) == typeid(T)) return static_cast<T*>(b);
+            if (auto* t = dynamic_cast<T*>(b)) return t;
+        }
         return nullptr;
     }
     // A class-wide instance slot (per engine), for behaviours that keep one live instance.

@@ -348,6 +348,32 @@ struct Counter : Behaviour {
     }
 };
 
+struct Base : Behaviour {
+    static constexpr std::string_view kClass = "Base";
+    Base() : Behaviour(kClass) {}
+};
+struct Derived : Base {};
+
+// The first live behaviour of the class or of a class derived from it, in creation order.
+TEST(FindBehaviourTest, FirstLiveOfTheClassOrDerived) {
+    Engine e;
+    plat::SceneDef s{"s", {}, {}};
+    s.behaviours.push_back({"", [](Engine&) { return std::make_unique<Derived>(); }});
+    s.behaviours.push_back({"", [](Engine&) { return std::make_unique<Base>(); }});
+    e.add_scene(s);
+    ASSERT_TRUE(e.load_scene_now("s"));
+    Derived* d = e.find_behaviour<Derived>();
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(e.find_behaviour<Base>(), d);
+    EXPECT_EQ(e.find_behaviour<Counter>(), nullptr);
+    d->destroy();
+    e.end_step();
+    EXPECT_EQ(e.find_behaviour<Derived>(), nullptr);
+    const Base* base = e.find_behaviour<Base>();
+    ASSERT_NE(base, nullptr);
+    EXPECT_EQ(typeid(*base), typeid(Base));
+}
+
 TEST(RegistryTest, CallsFamiliesRoutinesAndFields) {
     plat::Registry reg;
     reg.set_default_class("Counter");
