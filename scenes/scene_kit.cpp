@@ -56,37 +56,49 @@ namespace {
 class ClickLists : public plat::Behaviour {
 public:
     static constexpr std::string_view kClass = "ClickLists";
-    explicit ClickLists(std::vector<ClickList> lists) : Behaviour(kClass), lists_(std::move(lists)) {}
+    explicit ClickLists(std::shared_ptr<const std::vector<ClickList>> lists)
+        : Behaviour(kClass), lists_(std::move(lists)) {}
 
     void on_created() override {
         plat::Engine* e = &engine();
-        for (const ClickList& l : lists_) {
+        for (const ClickList& l : *lists_) {
             const plat::ObjRef b = find(l.button);
             for (const ClickStep& s : l.steps) {
-                if (s.kind == ClickStep::Kind::Call) {
-                    b.add_click([e, op = s.target] {
-                        std::string err;
-                        if (!e->registry() || !e->registry()->call(*e, op, &err))
-                            e->log().error("click on a button: " +
-                                           (err.empty() ? "no operation registry" : err));
-                    });
-                } else {
+                if (s.kind != ClickStep::Kind::Call) {
                     const plat::ObjRef o = find(s.target);
                     const bool on = s.kind == ClickStep::Kind::Show;
                     b.add_click([o, on] { o.set_active(on); });
+                    continue;
                 }
+                // Resolved once, as a button's own operation is; a name that does not resolve is
+                // reported at each click.
+                const plat::Registry* reg = e->registry();
+                if (const plat::Registry::Op* op = reg ? reg->find(s.target) : nullptr) {
+                    b.add_click([e, op] {
+                        std::string err;
+                        if (!e->registry()->call(*e, *op, &err)) e->log().error("click on a button: " + err);
+                    });
+                    continue;
+                }
+                b.add_click([e, op = s.target] {
+                    std::string err;
+                    if (!e->registry() || !e->registry()->call(*e, op, &err))
+                        e->log().error("click on a button: " + (err.empty() ? "no operation registry" : err));
+                });
             }
         }
     }
 
 private:
-    std::vector<ClickList> lists_;
+    std::shared_ptr<const std::vector<ClickList>> lists_;
 };
 
 }  // namespace
 
 plat::BehaviourDef click_lists(std::vector<ClickList> lists) {
-    return {"", [lists = std::move(lists)](plat::Engine&) { return std::make_unique<ClickLists>(lists); }};
+    // Every load of the scene reads the same lists.
+    auto shared = std::make_shared<const std::vector<ClickList>>(std::move(lists));
+    return {"", [shared](plat::Engine&) { return std::make_unique<ClickLists>(shared); }};
 }
 
 }  // namespace game::kit

@@ -59,16 +59,16 @@ namespace {
 
 // A scene's definition depends on nothing but its name (a setting): each is made once per process
 // and name, and every engine shares it.
-std::shared_ptr<const plat::SceneDef> shared_scene(plat::SceneDef (*make)(plat::Engine&), plat::Engine& e,
-                                                   const std::string& name) {
+std::shared_ptr<const plat::PreparedScene> shared_scene(plat::SceneDef (*make)(plat::Engine&),
+                                                        plat::Engine& e, const std::string& name) {
     static std::mutex mu;
     static std::map<std::pair<plat::SceneDef (*)(plat::Engine&), std::string>,
-                    std::shared_ptr<const plat::SceneDef>>
+                    std::shared_ptr<const plat::PreparedScene>>
         made;
     std::lock_guard lock(mu);
-    std::shared_ptr<const plat::SceneDef>& def = made[{make, name}];
-    if (!def) def = std::make_shared<const plat::SceneDef>(make(e));
-    return def;
+    std::shared_ptr<const plat::PreparedScene>& scene = made[{make, name}];
+    if (!scene) scene = std::make_shared<const plat::PreparedScene>(make(e));
+    return scene;
 }
 
 }  // namespace

@@ -10,7 +10,18 @@ namespace plat {
 
 namespace {
 constexpr double kEpsilon = 1e-6;  // clock comparisons: a wait of 0.2 s fires on frame 12, not 13
+
+// The pending routine or delayed call of this id, or the end.
+template <class Pendings>
+auto find_id(Pendings& v, uint64_t id) {
+    auto it = std::lower_bound(v.begin(), v.end(), id, [](const auto& p, uint64_t i) { return p.id < i; });
+    return it != v.end() && it->id == id ? it : v.end();
 }
+template <class Pendings>
+bool has_id(const Pendings& v, uint64_t id) {
+    return find_id(v, id) != v.end();
+}
+}  // namespace
 
 // ---- Behaviour ----
 
@@ -69,7 +80,7 @@ Engine::Engine() {
 
 Engine::~Engine() {
     // Routines first: their frames may refer to behaviours.
-    for (auto& [id, r] : routines_) r.handle.destroy();
+    for (PendingRoutine& r : routines_) r.handle.destroy();
     routines_.clear();
     invokes_.clear();
     behaviours_.clear();
@@ -78,13 +89,24 @@ Engine::~Engine() {
     store_.close();
 }
 
-void Engine::add_scene(SceneDef def) {
-    add_scene(std::make_shared<const SceneDef>(std::move(def)));
+PreparedScene::PreparedScene(SceneDef d) : def(std::move(d)) {
+    first.reserve(def.objects.size());
+    links.reserve(def.objects.size());
+    for (uint32_t i = 0; i < def.objects.size(); ++i) {
+        const ObjectDef& o = def.objects[i];
+        const auto it = o.parent.empty() ? first.end() : first.find(o.parent);
+        links.push_back({.parent = it == first.end() ? -1 : static_cast<int32_t>(it->second),
+                         .repeated = !first.emplace(o.name, i).second});
+    }
 }
 
-void Engine::add_scene(std::shared_ptr<const SceneDef> def) {
-    std::string name = def->name;
-    scenes_[name] = std::move(def);
+void Engine::add_scene(SceneDef def) {
+    add_scene(std::make_shared<const PreparedScene>(std::move(def)));
+}
+
+void Engine::add_scene(std::shared_ptr<const PreparedScene> scene) {
+    std::string name = scene->def.name;
+    scenes_[name] = std::move(scene);
 }
 
 void Engine::load_scene(std::string_view name) {
@@ -104,16 +126,16 @@ bool Engine::load_scene_now(std::string_view name) {
         return false;
     }
     pending_scene_.clear();
-    switch_scene(*it->second);
+    switch_scene(it->second);
     end_step();
     return true;
 }
 
-void Engine::switch_scene(const SceneDef& def) {
+void Engine::switch_scene(std::shared_ptr<const PreparedScene> scene) {
     ++activity_;
     ++step_depth_;
     unload_scene();
-    build_scene(def);
+    build_scene(std::move(scene));
     --step_depth_;
 }
 
@@ -140,36 +162,53 @@ void Engine::unload_scene() {
             if (keep.count(p)) return true;
         return false;
     };
-    std::vector<std::unique_ptr<UiObject>> survivors;
-    for (auto& o : owned_objects_)
-        if (kept(o.get())) survivors.push_back(std::move(o));
-    owned_objects_ = std::move(survivors);
     object_order_.clear();
-    by_name_.clear();
-    for (auto& o : owned_objects_) {
-        object_order_.push_back(o.get());
-        by_name_.emplace(o->name(), o.get());
-    }
+    kept_by_name_.clear();
+    if (keep.empty()) blocks_.clear();
+    std::erase_if(blocks_, [&](std::vector<UiObject>& block) {
+        bool any = false;
+        for (UiObject& o : block)
+            if (kept(&o)) {
+                any = true;
+                object_order_.push_back(&o);
+                kept_by_name_.emplace(o.name(), &o);
+            }
+        return !any;
+    });
+    scene_.reset();
+    named_.clear();
     missed_.clear();
 }
 
-void Engine::build_scene(const SceneDef& def) {
+UiObject* Engine::lookup(std::string_view name) const {
+    if (UiObject* o = lookup_kept(name)) return o;
+    if (!scene_) return nullptr;
+    auto it = scene_->first.find(name);
+    return it == scene_->first.end() ? nullptr : named_[it->second];
+}
+
+void Engine::build_scene(std::shared_ptr<const PreparedScene> scene) {
+    const SceneDef& def = scene->def;
+    scene_ = std::move(scene);
     scene_name_ = def.name;
     ++scene_serial_;
-    by_name_.reserve(by_name_.size() + def.objects.size());
-    owned_objects_.reserve(owned_objects_.size() + def.objects.size());
+    std::vector<UiObject>& block = blocks_.emplace_back();
+    // Reserved to the scene's size: objects never move.
+    block.reserve(def.objects.size());
+    named_.assign(def.objects.size(), nullptr);
     object_order_.reserve(object_order_.size() + def.objects.size());
-    for (const ObjectDef& d : def.objects) {
+    for (size_t i = 0; i < def.objects.size(); ++i) {
+        const ObjectDef& d = def.objects[i];
         UiObject* parent = nullptr;
         if (!d.parent.empty()) {
-            auto it = by_name_.find(d.parent);
-            if (it == by_name_.end())
+            UiObject* kept = lookup_kept(d.parent);
+            const int32_t p = scene_->links[i].parent;
+            parent = kept ? kept : p >= 0 ? named_[static_cast<size_t>(p)] : nullptr;
+            if (!parent)
                 log_.error("scene \"" + def.name + "\": object \"" + d.name + "\" names a missing parent \"" +
                            d.parent + "\"");
-            else
-                parent = it->second;
         }
-        auto o = std::make_unique<UiObject>(d.name, parent);
+        UiObject* o = &block.emplace_back(d.name, parent);
         o->rect = d.rect;
         o->style = d.style;
         o->set_active(d.active);
@@ -188,27 +227,28 @@ void Engine::build_scene(const SceneDef& def) {
         o->slider_max = d.slider_max;
         o->slider_value = d.slider_value;
         o->is_animator = d.animator;
-        UiObject* raw = o.get();
-        owned_objects_.push_back(std::move(o));
-        object_order_.push_back(raw);
-        if (!by_name_.emplace(raw->name(), raw).second)
-            log_.error("scene \"" + def.name + "\": two objects named \"" + raw->name() + "\"");
-        if (!d.on_click.empty()) bind_click(raw, d.on_click);
+        object_order_.push_back(o);
+        // A name an earlier object holds (of this scene or a kept one) keeps answering with that one.
+        if (scene_->links[i].repeated || lookup_kept(d.name))
+            log_.error("scene \"" + def.name + "\": two objects named \"" + o->name() + "\"");
+        else
+            named_[i] = o;
+        if (!d.on_click.empty()) bind_click(o, d.on_click);
     }
 
     std::vector<Behaviour*> fresh;
+    fresh.reserve(def.behaviours.size());
+    behaviours_.reserve(behaviours_.size() + def.behaviours.size());
     for (const BehaviourDef& bd : def.behaviours) {
         std::unique_ptr<Behaviour> b = bd.make(*this);
         if (!b) continue;
         b->engine_ = this;
         b->id_ = next_behaviour_id_++;
         if (!bd.host.empty()) {
-            auto it = by_name_.find(bd.host);
-            if (it == by_name_.end())
+            b->host_ = lookup(bd.host);
+            if (!b->host_)
                 log_.error("scene \"" + def.name + "\": behaviour " + b->class_name() +
                            " sits on a missing object \"" + bd.host + "\"");
-            else
-                b->host_ = it->second;
         }
         fresh.push_back(b.get());
         behaviours_.push_back(std::move(b));
@@ -238,16 +278,14 @@ void Engine::bind_click(UiObject* o, const std::string& op) {
 }
 
 ObjRef Engine::find(std::string_view name) {
-    auto it = by_name_.find(name);
-    if (it != by_name_.end()) return ObjRef(it->second, this);
+    if (UiObject* o = lookup(name)) return ObjRef(o, this);
     if (missed_.insert(std::string(name)).second)
         log_.warn("object not found: \"" + std::string(name) + "\" in scene \"" + scene_name_ + "\"");
     return ObjRef(nullptr, this);
 }
 
 ObjRef Engine::find_quiet(std::string_view name) {
-    auto it = by_name_.find(name);
-    return ObjRef(it == by_name_.end() ? nullptr : it->second, this);
+    return ObjRef(lookup(name), this);
 }
 
 Behaviour* Engine::find_behaviour(std::string_view class_name) const {
@@ -272,7 +310,7 @@ void Engine::start_routine(Behaviour* owner, Routine r) {
     h.promise().engine = this;
     h.promise().owner = owner;
     h.promise().id = id;
-    routines_.emplace(id, PendingRoutine{h, owner});
+    routines_.push_back(PendingRoutine{id, h, owner});
     step_routine(id, h);
 }
 
@@ -281,7 +319,8 @@ void Engine::step_routine(uint64_t id, Routine::Handle h) {
     h.resume();
     --step_depth_;
     if (h.done()) {
-        routines_.erase(id);
+        // The routine may have started others: it is found again.
+        if (auto it = find_id(routines_, id); it != routines_.end()) routines_.erase(it);
         h.destroy();
     }
 }
@@ -292,7 +331,7 @@ void Engine::schedule_resume(Routine::Handle h, double delay) {
 
 void Engine::schedule_invoke(Behaviour* owner, std::string name, double delay, std::function<void()> fn) {
     uint64_t id = next_id_++;
-    invokes_.emplace(id, PendingInvoke{owner, std::move(name), std::move(fn)});
+    invokes_.push_back(PendingInvoke{id, owner, std::move(name), std::move(fn)});
     push_timer(time_ + std::max(0.0, delay), id);
 }
 
@@ -301,18 +340,18 @@ void Engine::push_timer(double due, uint64_t id) {
 }
 
 void Engine::cancel_invokes(Behaviour* owner) {
-    std::erase_if(invokes_, [&](const auto& kv) { return kv.second.owner == owner; });
+    std::erase_if(invokes_, [&](const PendingInvoke& p) { return p.owner == owner; });
 }
 
 bool Engine::invoking(const Behaviour* owner, std::string_view name) const {
     return std::any_of(invokes_.begin(), invokes_.end(),
-                       [&](const auto& kv) { return kv.second.owner == owner && kv.second.name == name; });
+                       [&](const PendingInvoke& p) { return p.owner == owner && p.name == name; });
 }
 
 double Engine::next_due() {
     while (!timers_.empty()) {
         uint64_t id = timers_.top().id;
-        if (routines_.count(id) || invokes_.count(id)) return timers_.top().due;
+        if (has_id(routines_, id) || has_id(invokes_, id)) return timers_.top().due;
         timers_.pop();
     }
     return std::numeric_limits<double>::infinity();
@@ -329,27 +368,24 @@ void Engine::run_timers() {
 
 void Engine::resume(uint64_t id) {
     ++activity_;
-    if (auto it = routines_.find(id); it != routines_.end()) {
-        if (it->second.owner->alive_) step_routine(id, it->second.handle);
+    if (auto it = find_id(routines_, id); it != routines_.end()) {
+        if (it->owner->alive_) step_routine(id, it->handle);
         return;
     }
-    if (auto it = invokes_.find(id); it != invokes_.end()) {
-        std::function<void()> fn = std::move(it->second.fn);
-        bool live = it->second.owner->alive_;
+    if (auto it = find_id(invokes_, id); it != invokes_.end()) {
+        std::function<void()> fn = std::move(it->fn);
+        bool live = it->owner->alive_;
         invokes_.erase(it);
         if (live) fn();
     }
 }
 
 void Engine::stop_routines(Behaviour* owner) {
-    for (auto it = routines_.begin(); it != routines_.end();) {
-        if (it->second.owner == owner) {
-            it->second.handle.destroy();
-            it = routines_.erase(it);
-        } else {
-            ++it;
-        }
-    }
+    std::erase_if(routines_, [owner](const PendingRoutine& r) {
+        if (r.owner != owner) return false;
+        r.handle.destroy();
+        return true;
+    });
 }
 
 void Engine::drop_owner(Behaviour* b) {
@@ -386,8 +422,8 @@ void Engine::purge_destroyed() {
         if (used) continue;
         h->set_active(false);
         std::erase(object_order_, h);
-        for (auto it = by_name_.begin(); it != by_name_.end();)
-            it = it->second == h ? by_name_.erase(it) : std::next(it);
+        std::erase_if(kept_by_name_, [h](const auto& kv) { return kv.second == h; });
+        std::replace(named_.begin(), named_.end(), h, static_cast<UiObject*>(nullptr));
         // The object's memory stays with the scene: an ObjRef held elsewhere must not dangle.
     }
 }
@@ -402,7 +438,7 @@ void Engine::end_step() {
             log_.error("scene load of \"" + next + "\" dropped: scenes keep loading each other");
             break;
         }
-        switch_scene(*scenes_.find(next)->second);
+        switch_scene(scenes_.find(next)->second);
         purge_destroyed();
     }
 }

@@ -26,6 +26,7 @@
 #include <string>
 #include <string_view>
 #include <typeindex>
+#include <typeinfo>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -139,6 +140,23 @@ struct SceneDef {
     std::vector<BehaviourDef> behaviours;
 };
 
+// A scene definition with what follows from it alone, worked out once and shared by every engine
+// that loads it: the first object of each name, and the earlier object each object names as parent.
+struct PreparedScene {
+    explicit PreparedScene(SceneDef d);
+    // The indexes point into the definition's own names.
+    PreparedScene(const PreparedScene&) = delete;
+    PreparedScene& operator=(const PreparedScene&) = delete;
+
+    struct Links {
+        int32_t parent = -1;    // the first earlier object of the parent's name; -1: none
+        bool repeated = false;  // an earlier object has the same name
+    };
+    const SceneDef def;
+    std::unordered_map<std::string_view, uint32_t> first;
+    std::vector<Links> links;  // by object
+};
+
 struct TriggerEvent {
     std::string object;
     std::string trigger;
@@ -175,8 +193,8 @@ public:
     // Scenes.
     void add_scene(SceneDef def);
     // A definition shared with other engines (it is only read).
-    void add_scene(std::shared_ptr<const SceneDef> def);
-    bool has_scene(std::string_view name) const { return scenes_.count(std::string(name)) != 0; }
+    void add_scene(std::shared_ptr<const PreparedScene> scene);
+    bool has_scene(std::string_view name) const { return scenes_.find(name) != scenes_.end(); }
     // Requests a load; it takes effect at the end of the current step. An unknown name is logged
     // as an error and the current scene stays.
     void load_scene(std::string_view name);
@@ -196,9 +214,13 @@ public:
     Behaviour* find_behaviour(std::string_view class_name) const;
     template <class T>
     T* find_behaviour() const {
-        for (const auto& b : behaviours_)
-            if (b->alive())
-                if (auto* t = dynamic_cast<T*>(b.get())) return t;
+        for (const auto& p : behaviours_) {
+            Behaviour* b = p.get();
+            if (!b->alive()) continue;
+            // The exact class is told by its type alone; a cast looks for classes derived from T.
+            if (typeid(*b) == typeid(T)) return static_cast<T*>(b);
+            if (auto* t = dynamic_cast<T*>(b)) return t;
+        }
         return nullptr;
     }
     // A class-wide instance slot (per engine), for behaviours that keep one live instance.
@@ -266,10 +288,12 @@ private:
         bool operator>(const Timer& o) const { return due != o.due ? due > o.due : seq > o.seq; }
     };
     struct PendingRoutine {
+        uint64_t id;
         Routine::Handle handle;
         Behaviour* owner;
     };
     struct PendingInvoke {
+        uint64_t id;
         Behaviour* owner;
         std::string name;
         std::function<void()> fn;
@@ -280,8 +304,15 @@ private:
     void resume(uint64_t id);
     void step_routine(uint64_t id, Routine::Handle h);
     void unload_scene();
-    void switch_scene(const SceneDef& def);
-    void build_scene(const SceneDef& def);
+    void switch_scene(std::shared_ptr<const PreparedScene> scene);
+    void build_scene(std::shared_ptr<const PreparedScene> scene);
+    // A live object by name: the kept objects first, then the current scene's.
+    UiObject* lookup(std::string_view name) const;
+    UiObject* lookup_kept(std::string_view name) const {
+        if (kept_by_name_.empty()) return nullptr;
+        auto it = kept_by_name_.find(name);
+        return it == kept_by_name_.end() ? nullptr : it->second;
+    }
     void purge_destroyed();
     void drop_owner(Behaviour* b);
     void bind_click(UiObject* o, const std::string& op);
@@ -299,14 +330,19 @@ private:
     const Registry* registry_ = nullptr;
     Looks looks_;
 
-    std::map<std::string, std::shared_ptr<const SceneDef>, std::less<>> scenes_;
+    std::map<std::string, std::shared_ptr<const PreparedScene>, std::less<>> scenes_;
     std::string scene_name_;
     std::string pending_scene_;
     uint64_t scene_serial_ = 0;
-    std::vector<std::unique_ptr<UiObject>> owned_objects_;
+    // The objects of each scene built, in creation order, one block a scene: a block stays while
+    // any of its objects is kept, and an object's memory stays with its block.
+    std::vector<std::vector<UiObject>> blocks_;
     std::vector<UiObject*> object_order_;
-    // Keyed by the objects' own names: an object outlives its entry (its memory stays with the scene).
-    std::unordered_map<std::string_view, UiObject*> by_name_;
+    // The current scene, and its objects that answer to their names (by index; null once gone).
+    std::shared_ptr<const PreparedScene> scene_;
+    std::vector<UiObject*> named_;
+    // The kept objects of earlier scenes, keyed by their own names; they come before the scene's.
+    std::unordered_map<std::string_view, UiObject*> kept_by_name_;
     std::unordered_set<std::string> missed_;
     std::vector<std::unique_ptr<Behaviour>> behaviours_;
     std::unordered_map<std::type_index, Behaviour*> instances_;
@@ -319,8 +355,9 @@ private:
     uint64_t seq_ = 0;
     uint64_t next_id_ = 1;
     std::priority_queue<Timer, std::vector<Timer>, std::greater<>> timers_;
-    std::unordered_map<uint64_t, PendingRoutine> routines_;
-    std::unordered_map<uint64_t, PendingInvoke> invokes_;
+    // In rising order of id (ids are handed out rising): found by binary search.
+    std::vector<PendingRoutine> routines_;
+    std::vector<PendingInvoke> invokes_;
 
     bool pressed_[static_cast<size_t>(KeyCode::KEY_NB)] = {};
     bool down_[static_cast<size_t>(KeyCode::KEY_NB)] = {};

@@ -8,7 +8,20 @@ void Registry::add(std::string_view cls, std::string_view member, Call call) {
         errors_.push_back("operation \"" + name + "\" is registered twice");
         return;
     }
-    ops_.emplace(name, Op{std::string(cls), name, std::move(call)});
+    const Op& op = ops_.emplace(name, Op{std::string(cls), name, std::move(call)}).first->second;
+    by_name_.emplace(op.name, &op);
+    index_member(op);
+}
+
+void Registry::set_default_class(std::string cls) {
+    default_class_ = std::move(cls);
+    by_member_.clear();
+    for (const auto& [name, op] : ops_) index_member(op);
+}
+
+void Registry::index_member(const Op& op) {
+    if (op.cls == default_class_)
+        by_member_.emplace(std::string_view(op.name).substr(op.cls.size() + 2), &op);
 }
 
 void Registry::add_field(std::string name, Field f) {
@@ -25,8 +38,9 @@ std::string Registry::full_name(std::string_view name) const {
 }
 
 const Registry::Op* Registry::find(std::string_view name) const {
-    auto it = ops_.find(full_name(name));
-    return it == ops_.end() ? nullptr : &it->second;
+    const auto& index = name.find("::") != std::string_view::npos ? by_name_ : by_member_;
+    auto it = index.find(name);
+    return it == index.end() ? nullptr : it->second;
 }
 
 const Registry::Field* Registry::find_field(std::string_view name) const {

@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <unordered_map>
 #include <variant>
 #include <vector>
 
@@ -35,7 +36,14 @@ public:
         std::function<FieldValue(Behaviour&)> get;
     };
 
-    void set_default_class(std::string cls) { default_class_ = std::move(cls); }
+    Registry() = default;
+    // Movable only: the name indexes point into the operations' own names.
+    Registry(Registry&&) = default;
+    Registry& operator=(Registry&&) = default;
+    Registry(const Registry&) = delete;
+    Registry& operator=(const Registry&) = delete;
+
+    void set_default_class(std::string cls);
     const std::string& default_class() const { return default_class_; }
 
     void add(std::string_view cls, std::string_view member, Call call);
@@ -126,8 +134,13 @@ private:
         }
     }
 
+    void index_member(const Op& op);
+
     std::string default_class_;
     std::map<std::string, Op, std::less<>> ops_;
+    // By full name, and the default class's by bare member name: a lookup makes no string.
+    std::unordered_map<std::string_view, const Op*> by_name_;
+    std::unordered_map<std::string_view, const Op*> by_member_;
     std::map<std::string, Field, std::less<>> fields_;
     std::vector<std::string> errors_;
 };

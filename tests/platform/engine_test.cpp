@@ -27,6 +27,12 @@ struct Probe : Behaviour {
         co_await plat::wait(s);
         note("after");
     }
+    // Starts `twice` and ends in the same step.
+    Routine starter() {
+        note("s");
+        start(twice());
+        co_return;
+    }
     Routine twice() {
         note("a");
         co_await plat::next_frame();
@@ -104,6 +110,17 @@ TEST_F(EngineTest, NextFrameAndSeveralRoutinesAtOnce) {
     EXPECT_EQ(events, (std::vector<std::string>{"one:a@0", "one:first@0", "one:b@1", "one:after@1"}));
     e.frame();
     EXPECT_EQ(events.back(), "one:c@2");
+    EXPECT_EQ(e.pending_routines(), 0u);
+
+    // A routine that starts another and ends at once leaves only the other pending.
+    events.clear();
+    probe()->start(probe()->timed(0.5));
+    probe()->start(probe()->starter());
+    EXPECT_EQ(events, (std::vector<std::string>{"one:first@2", "one:s@2", "one:a@2"}));
+    EXPECT_EQ(e.pending_routines(), 2u);
+    e.advance(0.5);
+    EXPECT_EQ(events, (std::vector<std::string>{"one:first@2", "one:s@2", "one:a@2", "one:b@3", "one:c@4",
+                                                "one:after@32"}));
     EXPECT_EQ(e.pending_routines(), 0u);
 }
 
@@ -249,6 +266,76 @@ TEST_F(EngineTest, DeltaTimeIsTheFrameLength) {
     EXPECT_DOUBLE_EQ(e.delta_time(), 0.5);
 }
 
+// A behaviour on an object, kept across loads when asked; destroys itself on a click of its object.
+struct Holder : Behaviour {
+    static constexpr std::string_view kClass = "Holder";
+    explicit Holder(bool keep) : Behaviour(kClass), keep_(keep) {}
+    void on_created() override {
+        if (keep_) keep_across_scenes();
+        host().add_click([this] { destroy(); });
+    }
+    bool keep_;
+};
+
+// Names answer with the first object that holds them: a kept object of an earlier scene, then the
+// scene's own in order. A repeated name, a parent that is missing or not earlier, and an object
+// whose behaviour is destroyed are each handled as the scene load's rules say.
+TEST(SceneObjectsTest, NamesParentsRepeatsAndKeptObjects) {
+    Engine e;
+    plat::SceneDef a{"a", {}, {}};
+    a.objects = {{.name = "stay", .button = true}, {.name = "kid", .parent = "stay"}, {.name = "plain"}};
+    a.behaviours.push_back({"stay", [](Engine&) { return std::make_unique<Holder>(true); }});
+    plat::SceneDef b{"b", {}, {}};
+    b.objects = {{.name = "stay"},
+                 {.name = "x", .button = true},
+                 {.name = "x"},
+                 {.name = "y", .parent = "nowhere"},
+                 {.name = "z", .parent = "kid"},
+                 {.name = "w", .parent = "later"},
+                 {.name = "later"},
+                 {.name = "v", .parent = "x"}};
+    b.behaviours.push_back({"x", [](Engine&) { return std::make_unique<Holder>(false); }});
+    e.add_scene(a);
+    e.add_scene(b);
+    ASSERT_TRUE(e.load_scene_now("a"));
+    plat::UiObject* stay = e.find("stay").get();
+    plat::UiObject* kid = e.find("kid").get();
+    ASSERT_TRUE(stay && kid);
+    EXPECT_EQ(kid->parent(), stay);
+
+    const size_t logged = e.log().lines().size();
+    ASSERT_TRUE(e.load_scene_now("b"));
+    std::vector<std::string> order;
+    for (const plat::UiObject* o : e.objects()) order.push_back(o->name());
+    EXPECT_EQ(order,
+              (std::vector<std::string>{"stay", "kid", "stay", "x", "x", "y", "z", "w", "later", "v"}));
+    EXPECT_EQ(e.find_quiet("stay").get(), stay) << "the kept object keeps its name";
+    EXPECT_FALSE(e.find_quiet("plain"));
+    EXPECT_EQ(e.find_quiet("z").get()->parent(), kid);
+    EXPECT_EQ(e.find_quiet("v").get()->parent(), e.find_quiet("x").get());
+    EXPECT_EQ(e.find_quiet("x").get(), e.objects()[3]);
+    EXPECT_EQ(e.find_quiet("y").get()->parent(), nullptr);
+    EXPECT_EQ(e.find_quiet("w").get()->parent(), nullptr);
+    std::vector<std::string> errors;
+    for (size_t i = logged; i < e.log().lines().size(); ++i) errors.push_back(e.log().lines()[i].text);
+    EXPECT_EQ(errors, (std::vector<std::string>{
+                          "scene \"b\": two objects named \"stay\"",
+                          "scene \"b\": two objects named \"x\"",
+                          "scene \"b\": object \"y\" names a missing parent \"nowhere\"",
+                          "scene \"b\": object \"w\" names a missing parent \"later\"",
+                      }));
+
+    // A destroyed behaviour's object goes from the names and the drawing order; a repeat of its
+    // name does not take its place, nor does the scene's object that the kept one hid.
+    EXPECT_TRUE(e.click("x"));
+    EXPECT_FALSE(e.find_quiet("x"));
+    EXPECT_EQ(e.objects().size(), 9u);
+    EXPECT_TRUE(e.click("stay"));
+    EXPECT_FALSE(e.find_quiet("stay"));
+    EXPECT_FALSE(e.find_quiet("kid").active()) << "the child of a gone object is hidden with it";
+    EXPECT_TRUE(e.find_quiet("later"));
+}
+
 struct Counter : Behaviour {
     static constexpr std::string_view kClass = "Counter";
     Counter() : Behaviour(kClass) {}
@@ -260,6 +347,32 @@ struct Counter : Behaviour {
         n += 100;
     }
 };
+
+struct Base : Behaviour {
+    static constexpr std::string_view kClass = "Base";
+    Base() : Behaviour(kClass) {}
+};
+struct Derived : Base {};
+
+// The first live behaviour of the class or of a class derived from it, in creation order.
+TEST(FindBehaviourTest, FirstLiveOfTheClassOrDerived) {
+    Engine e;
+    plat::SceneDef s{"s", {}, {}};
+    s.behaviours.push_back({"", [](Engine&) { return std::make_unique<Derived>(); }});
+    s.behaviours.push_back({"", [](Engine&) { return std::make_unique<Base>(); }});
+    e.add_scene(s);
+    ASSERT_TRUE(e.load_scene_now("s"));
+    Derived* d = e.find_behaviour<Derived>();
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(e.find_behaviour<Base>(), d);
+    EXPECT_EQ(e.find_behaviour<Counter>(), nullptr);
+    d->destroy();
+    e.end_step();
+    EXPECT_EQ(e.find_behaviour<Derived>(), nullptr);
+    const Base* base = e.find_behaviour<Base>();
+    ASSERT_NE(base, nullptr);
+    EXPECT_EQ(typeid(*base), typeid(Base));
+}
 
 TEST(RegistryTest, CallsFamiliesRoutinesAndFields) {
     plat::Registry reg;
@@ -288,6 +401,23 @@ TEST(RegistryTest, CallsFamiliesRoutinesAndFields) {
     f->set(*c, true);
     EXPECT_TRUE(c->flag);
     EXPECT_EQ(std::get<bool>(f->get(*c)), true);
+}
+
+// Bare names belong to the default class, also when it is set after the registrations.
+TEST(RegistryTest, FindsByFullAndBareNames) {
+    plat::Registry reg;
+    reg.op<Counter>("Bump", &Counter::Bump);
+    reg.op_fn<Holder>("Bump", [](Holder&) {});
+    EXPECT_EQ(reg.find("Bump"), nullptr);
+    reg.set_default_class("Counter");
+    ASSERT_NE(reg.find("Bump"), nullptr);
+    EXPECT_EQ(reg.find("Bump"), reg.find("Counter::Bump"));
+    EXPECT_EQ(reg.find("Bump")->cls, "Counter");
+    EXPECT_EQ(reg.find("Holder::Bump")->name, "Holder::Bump");
+    EXPECT_EQ(reg.find("Holder::Bum"), nullptr);
+    EXPECT_EQ(reg.find("::Bump"), nullptr);
+    const plat::Registry moved = std::move(reg);
+    EXPECT_EQ(moved.find("Bump")->name, "Counter::Bump");
 }
 
 // A name registered twice keeps its first registration, and the refusal names it.
