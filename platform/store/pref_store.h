@@ -74,9 +74,7 @@ public:
 
     // Hot path: handles.
     int get_int(Key k) const {
-        if (k.index() >= slots_.size()) return 0;
-        const Slot& s = slots_[k.index()];
-        return s.kind == Kind::Int ? s.i : 0;
+        return k.index() < slots_.size() ? slots_[k.index()].i : 0;
     }
     void set_int(Key k, int v) {
         if (k.valid()) assign(k, slot(k), v);
@@ -136,7 +134,7 @@ public:
 private:
     enum class Kind : uint8_t { None, Int, Text };
     struct Slot {
-        int i = 0;
+        int i = 0;  // 0 while the slot holds no integer (none, or a text)
         Kind kind = Kind::None;
         bool dirty = false;
         uint8_t mirror = 0;  // 1 + the key's mirror position, 0 when it has none
