@@ -29,6 +29,8 @@ public:
     dc::BoardView board() const { return store(); }
     // The face-up squares by code, as the board stands now.
     const dc::FaceUpIndex& face_up() const { return face_up_.of(store()); }
+    // The squares the player-cannon cover list holds now.
+    uint32_t covered() const { return cover_.of(store()); }
     void set(plat::Key k, int v) const { store().set_int(k, v); }
 
     // ======== flip-candidate recorder and flip rules (ai/actions/) ========
@@ -64,4 +66,5 @@ public:
 
 private:
     mutable dc::FaceUpIndex face_up_;
+    mutable dc::CoverIndex cover_;
 };

@@ -185,7 +185,7 @@ void evaluate_capture(ChessAttribute& ca, Kind kind, int m) {
     const bool down = board.down(m);
     const auto shows = [&](KindSet set) { return up && dc::is_of(code, enemy, set); };
 
-    if (dc::landing_safe(st, ca.face_up(), m, com, kind)) {
+    if (dc::landing_safe(ca.face_up(), ca.covered(), m, com, kind)) {
         if (r.safe_any) {
             if (!(down && dc::is_of(code, enemy, r.refused_down))) dc::record(ca, key::Family::Att, m);
             return;

@@ -215,7 +215,7 @@ void ChessAttribute::Kind_Move(dc::Kind kind, int m) {
     }
     const Side com = dc::com_side(store());
     if (com == dc::NoSide) return;
-    if (!dc::landing_safe(store(), face_up(), m, com, kind)) {
+    if (!dc::landing_safe(face_up(), covered(), m, com, kind)) {
         dc::record(*this, kGoDie, m);
         return;
     }

@@ -180,21 +180,35 @@ int enemy_taken(const plat::PrefStore& store, Side com, Kind kind);
 
 // ---- the landing safety test ----
 
-// Some entry of the player-cannon cover list "P_Pao_baohu_1".."P_Pao_baohu_10" holds m.
-inline bool covered(const plat::PrefStore& store, int m) {
-    const int* cover = store.mirrored() + key::detail::kPPaoBaohuMirror;
-    for (size_t i = 0; i < key::detail::kPPaoBaohu.size(); ++i)
-        if (cover[i] == m) return true;
-    return false;
-}
+// The squares the player-cannon cover list "P_Pao_baohu_1".."P_Pao_baohu_10" holds: an index that
+// of() makes again whenever a mirrored key (the list's are) has changed since it was last made.
+class CoverIndex {
+public:
+    uint32_t of(const plat::PrefStore& store) {
+        if (store.mirror_writes() != writes_) make(store);
+        return squares_;
+    }
+
+private:
+    void make(const plat::PrefStore& store) {
+        const int* cover = store.mirrored() + key::detail::kPPaoBaohuMirror;
+        squares_ = 0;
+        for (size_t i = 0; i < key::detail::kPPaoBaohu.size(); ++i)
+            if (cover[i] >= 0 && cover[i] < kSquares) squares_ |= 1u << cover[i];
+        writes_ = store.mirror_writes();
+    }
+
+    uint64_t writes_ = UINT64_MAX;  // no store's count
+    uint32_t squares_ = 0;
+};
 // A neighbour of m shows a piece of `owner` of a kind in `set` (face-down neighbours never count).
 inline bool next_to(const FaceUpIndex& up, int m, Side owner, KindSet set) {
     return (kNeighbourBits[m] & showing(up, owner, set)) != 0;
 }
 // Square m is safe for the computer's piece of `kind`: no neighbour shows an enemy of its threat
-// set, and the player's cannons do not cover m.
-inline bool landing_safe(const plat::PrefStore& store, const FaceUpIndex& up, int m, Side com, Kind kind) {
-    return !next_to(up, m, other(com), kThreat[kind]) && !covered(store, m);
+// set, and the player's cannons do not cover m (`covered`: the cover list's squares).
+inline bool landing_safe(const FaceUpIndex& up, uint32_t covered, int m, Side com, Kind kind) {
+    return !next_to(up, m, other(com), kThreat[kind]) && (covered >> m & 1u) == 0;
 }
 
 // ---- the test at distance two ----

@@ -150,7 +150,7 @@ void PrefStore::grow(uint32_t index) {
 
 PrefStore::PrefStore() {
     static std::atomic<uint64_t> stores{0};
-    mirror_changes_ = stores.fetch_add(1) << 32;
+    mirror_changes_ = mirror_writes_ = stores.fetch_add(1) << 32;
 }
 PrefStore::~PrefStore() {
     close();

@@ -96,6 +96,8 @@ public:
     // Counts the changes of counted mirrored integers, from a start no other store of the process
     // shares: what a reader derived from them is current while the count is unchanged.
     uint64_t mirror_changes() const { return mirror_changes_; }
+    // Counts the changes of every mirrored integer, counted or not, from such a start.
+    uint64_t mirror_writes() const { return mirror_writes_; }
 
     // By name (scripts, settings, persistence).
     int get_int(std::string_view name) const { return get_int(Key::find(name)); }
@@ -157,6 +159,7 @@ private:
         if (s.mirror != 0 && mirror_[s.mirror - 1u] != v) {
             mirror_[s.mirror - 1u] = v;
             mirror_changes_ += s.counted;
+            ++mirror_writes_;
         }
     }
     void mark_dirty(Key k, Slot& s) {
@@ -183,6 +186,7 @@ private:
     std::vector<Slot> slots_;
     std::array<int, Key::kMirrors> mirror_{};
     uint64_t mirror_changes_;
+    uint64_t mirror_writes_;
     std::unordered_map<uint32_t, std::string> texts_;
     std::vector<uint32_t> dirty_;
     sqlite3* db_ = nullptr;
