@@ -6,7 +6,6 @@
 // All tests read the store only. `com` is the computer's side; "enemy" is the other side.
 
 #include <array>
-#include <bit>
 #include <cstdint>
 #include <initializer_list>
 
@@ -155,11 +154,7 @@ inline Side com_side(const plat::PrefStore& store) {
 }
 // The squares that show a face-up piece of `owner` of a kind in `set`.
 inline uint32_t showing(const FaceUpIndex& up, Side owner, KindSet set) {
-    if (owner == NoSide) return 0;
-    uint32_t squares = 0;
-    for (unsigned kinds = set.bits() & ~1u; kinds != 0; kinds &= kinds - 1)
-        squares |= up.with(code_of(owner, Kind(std::countr_zero(kinds))));
-    return squares;
+    return up.showing(owner, set.bits());
 }
 
 // The neighbours of each square, as a set.
