@@ -93,7 +93,8 @@ static_assert(
         return true;
     }(),
     "every attacker slot belongs to exactly one pair");
-static_assert(first_slot(Pao) == 1 && first_slot(Jiang) == 7 && first_slot(Bing) == 12 && first_slot(NoKind) == 0);
+static_assert(first_slot(Pao) == 1 && first_slot(Jiang) == 7 && first_slot(Bing) == 12 &&
+              first_slot(NoKind) == 0);
 static_assert(first_pair(Bing) == PairBing1 && pair_of_slot(14) == PairBing2 && pair_of_slot(0) == PAIR_NB);
 static_assert(kind_of_slot(14) == Bing && kind_of_slot(7) == Jiang && kind_of_slot(0) == NoKind);
 

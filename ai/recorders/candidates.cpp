@@ -113,8 +113,9 @@ void record_candidate(GP2_GM& gm, Family f, int n) {
     const int slot = recording_slot(gm, *pair);
     if (slot == 0) return;
     const auto entries = key::candidate_list(f, slot);
-    const plat::Key blocked =
-        second_cannon_rule(*pair) && slot == pair->second ? key::candidate_list(f, pair->first)[0] : plat::Key();
+    const plat::Key blocked = second_cannon_rule(*pair) && slot == pair->second
+                                  ? key::candidate_list(f, pair->first)[0]
+                                  : plat::Key();
     const int written = dc::slot_list_append(gm.store(), entries, n, dc::WhenFull::OverwriteLast, blocked);
     if (written > 0 && logs_write(n, slot, written))
         gm.log().info([&] { return entries[written - 1].name() + " = " + std::to_string(n); });

@@ -73,9 +73,7 @@ public:
     PrefStore& operator=(const PrefStore&) = delete;
 
     // Hot path: handles.
-    int get_int(Key k) const {
-        return k.index() < slots_.size() ? slots_[k.index()].i : 0;
-    }
+    int get_int(Key k) const { return k.index() < slots_.size() ? slots_[k.index()].i : 0; }
     void set_int(Key k, int v) {
         if (k.valid()) assign(k, slot(k), v);
     }

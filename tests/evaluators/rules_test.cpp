@@ -38,7 +38,9 @@ TEST_F(RulesTest, OnlyFaceUpEnemiesOfTheThreatSetNextToTheSquareCount) {
     for (const Case& c : cases) {
         reset();
         put(c.piece.sq, c.piece.code, c.piece.face);
-        EXPECT_EQ(dc::landing_safe(ca->face_up(), ca->covered(), c.m, static_cast<dc::Side>(c.side), c.kind), c.safe) << c.what;
+        EXPECT_EQ(dc::landing_safe(ca->face_up(), ca->covered(), c.m, static_cast<dc::Side>(c.side), c.kind),
+                  c.safe)
+            << c.what;
     }
 }
 
@@ -46,11 +48,14 @@ TEST_F(RulesTest, EveryCoverEntryCoversItsSquareAndSquareZeroIsNoException) {
     for (int entry = 1; entry <= 10; ++entry) {
         reset();
         st().set_int(key::P_Pao_baohu(entry), 0);
-        EXPECT_FALSE(dc::landing_safe(ca->face_up(), ca->covered(), 0, dc::Black, dc::Che)) << "entry " << entry;
-        EXPECT_TRUE(dc::landing_safe(ca->face_up(), ca->covered(), 1, dc::Black, dc::Che)) << "entry " << entry;
+        EXPECT_FALSE(dc::landing_safe(ca->face_up(), ca->covered(), 0, dc::Black, dc::Che))
+            << "entry " << entry;
+        EXPECT_TRUE(dc::landing_safe(ca->face_up(), ca->covered(), 1, dc::Black, dc::Che))
+            << "entry " << entry;
     }
     reset();
-    EXPECT_TRUE(dc::landing_safe(ca->face_up(), ca->covered(), 0, dc::Black, dc::Che)) << "free entries hold 99";
+    EXPECT_TRUE(dc::landing_safe(ca->face_up(), ca->covered(), 0, dc::Black, dc::Che))
+        << "free entries hold 99";
 }
 
 TEST_F(RulesTest, DangerAtDistanceTwoNeedsAFaceUpEnemyOfTheLookedForKinds) {
