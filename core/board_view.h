@@ -64,6 +64,14 @@ public:
     uint32_t with(int c) const {         // face-up squares holding code c
         return static_cast<unsigned>(c) < by_code_.size() ? by_code_[c] : 0;
     }
+    // Face-up squares holding a piece of `owner` whose kind is in `kinds` (bit k for kind k). Each
+    // answer is kept until the index is made again: the rules ask the same few sets over and over.
+    uint32_t showing(Side owner, uint8_t kinds) const {
+        if (owner != Black && owner != Red) return 0;
+        Kept& k = kept_[owner == Red][kinds];
+        if (k.made != made_) k = {made_, find(owner, kinds)};
+        return k.squares;
+    }
     // The first square of `squares` at or after `from`, kSquares when none.
     static int next(uint32_t squares, int from) {
         if (from >= kSquares) return kSquares;
@@ -72,7 +80,24 @@ public:
     }
 
 private:
+    static constexpr unsigned kKindBits = 0xFEu;  // Jiang .. Bing
+    struct Kept {
+        uint32_t made = 0;  // the made_ it was found at; 0: never
+        uint32_t squares = 0;
+    };
+
+    uint32_t find(Side owner, unsigned kinds) const {
+        const uint32_t* side = by_code_.data() + code_of(owner, NoKind);
+        uint32_t squares = 0;
+        for (kinds &= kKindBits; kinds != 0; kinds &= kinds - 1) squares |= side[std::countr_zero(kinds)];
+        return squares;
+    }
+
     void make(const plat::PrefStore& store) {
+        if (++made_ == 0) {  // a count come round again: no kept answer may pass for current
+            kept_ = {};
+            made_ = 1;
+        }
         const BoardView board(store);
         up_ = 0;
         by_code_.fill(0);
@@ -87,6 +112,8 @@ private:
     uint64_t changes_ = UINT64_MAX;  // no store's count
     uint32_t up_ = 0;
     std::array<uint32_t, 16> by_code_{};
+    uint32_t made_ = 0;  // how often the index was made
+    mutable std::array<std::array<Kept, 256>, 2> kept_{};
 };
 
 }  // namespace dc

@@ -83,6 +83,13 @@ inline Key candidate(Family f, int slot, int entry) {
     return detail::kCandidates[static_cast<size_t>(f) * detail::kFamilyKeys +
                                static_cast<size_t>((slot - 1) * dc::kListEntries + (entry - 1))];
 }
+// The four entry keys of slot `slot`'s list (slot 1..15), entry 1 first.
+inline std::span<const Key, dc::kListEntries> candidate_list(Family f, int slot) {
+    return std::span<const Key, dc::kListEntries>(detail::kCandidates.data() +
+                                                      static_cast<size_t>(f) * detail::kFamilyKeys +
+                                                      static_cast<size_t>((slot - 1) * dc::kListEntries),
+                                                  dc::kListEntries);
+}
 inline Key Com_AttCode(int slot) {
     return detail::pick(detail::kComAttCode, slot - 1);
 }  // k 1..15

@@ -46,12 +46,29 @@ inline constexpr std::array<SlotPair, PAIR_NB> kPairs = {{
     {Bing, 14, 15},  // the second
 }};
 
+namespace detail {
+// The pair of each slot 0..15 (PAIR_NB for slot 0) and the first pair of each kind (PAIR_NB for
+// NoKind), from kPairs: the type scans and recorders ask them of every piece they record.
+inline constexpr std::array<Pair, kAttackerSlots + 1> kPairOfSlot = [] {
+    std::array<Pair, kAttackerSlots + 1> t{};
+    t.fill(PAIR_NB);
+    for (int p = PAIR_NB - 1; p >= 0; --p) {
+        t[static_cast<size_t>(kPairs[p].first)] = Pair(p);
+        if (kPairs[p].second != 0) t[static_cast<size_t>(kPairs[p].second)] = Pair(p);
+    }
+    return t;
+}();
+inline constexpr std::array<Pair, KIND_NB> kFirstPair = [] {
+    std::array<Pair, KIND_NB> t{};
+    t.fill(PAIR_NB);
+    for (int p = PAIR_NB - 1; p >= 0; --p) t[kPairs[p].kind] = Pair(p);
+    return t;
+}();
+}  // namespace detail
+
 // The pair that holds slot s (1..15); PAIR_NB for another s.
 constexpr Pair pair_of_slot(int s) {
-    if (s < 1 || s > kAttackerSlots) return PAIR_NB;
-    for (int p = 0; p < PAIR_NB; ++p)
-        if (kPairs[p].first == s || kPairs[p].second == s) return Pair(p);
-    return PAIR_NB;
+    return s >= 1 && s <= kAttackerSlots ? detail::kPairOfSlot[static_cast<size_t>(s)] : PAIR_NB;
 }
 constexpr Kind kind_of_slot(int s) {
     const Pair p = pair_of_slot(s);
@@ -59,9 +76,7 @@ constexpr Kind kind_of_slot(int s) {
 }
 // The first pair of a kind (the soldiers' first pair), and its first slot.
 constexpr Pair first_pair(Kind k) {
-    for (int p = 0; p < PAIR_NB; ++p)
-        if (kPairs[p].kind == k) return Pair(p);
-    return PAIR_NB;
+    return k < KIND_NB ? detail::kFirstPair[k] : PAIR_NB;
 }
 constexpr int first_slot(Kind k) {
     const Pair p = first_pair(k);
@@ -78,7 +93,9 @@ static_assert(
         return true;
     }(),
     "every attacker slot belongs to exactly one pair");
-static_assert(first_slot(Pao) == 1 && first_slot(Jiang) == 7 && first_slot(Bing) == 12);
+static_assert(first_slot(Pao) == 1 && first_slot(Jiang) == 7 && first_slot(Bing) == 12 &&
+              first_slot(NoKind) == 0);
+static_assert(first_pair(Bing) == PairBing1 && pair_of_slot(14) == PairBing2 && pair_of_slot(0) == PAIR_NB);
 static_assert(kind_of_slot(14) == Bing && kind_of_slot(7) == Jiang && kind_of_slot(0) == NoKind);
 
 }  // namespace dc

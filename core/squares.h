@@ -28,6 +28,12 @@ struct SquareList {
             if (x == s) return true;
         return false;
     }
+    // The squares as a set: bit s for square s.
+    constexpr uint32_t bits() const {
+        uint32_t b = 0;
+        for (int8_t x : *this) b |= 1u << x;
+        return b;
+    }
     friend constexpr bool operator==(const SquareList& a, const SquareList& b) {
         if (a.len != b.len) return false;
         for (int i = 0; i < a.len; ++i)

@@ -41,32 +41,32 @@ constexpr std::array<CountedPiece, 15> kCounted = {{
 enum Side : int { Com, Player };
 
 // "<name>" for the computer, "P_<name>" for the player.
-plat::Key piece_score_key(Side side, size_t i) {
-    static const auto keys = [] {
-        std::array<std::array<plat::Key, kCounted.size()>, 2> k;
-        for (size_t n = 0; n < kCounted.size(); ++n) {
-            k[Com][n] = plat::Key::of(kCounted[n].name);
-            k[Player][n] = plat::Key::of(std::string("P_") + kCounted[n].name);
-        }
-        return k;
-    }();
-    return keys[side][i];
-}
+const std::array<std::array<plat::Key, kCounted.size()>, 2> kScoreKeys = [] {
+    std::array<std::array<plat::Key, kCounted.size()>, 2> k;
+    for (size_t n = 0; n < kCounted.size(); ++n) {
+        k[Com][n] = plat::Key::of(kCounted[n].name);
+        k[Player][n] = plat::Key::of(std::string("P_") + kCounted[n].name);
+    }
+    return k;
+}();
 
+// Writes each counted piece's score key (its value while its location entry holds a square) and
+// returns their sum.
 int live_score(plat::PrefStore& st, Side side) {
+    int total = 0;
     for (size_t i = 0; i < kCounted.size(); ++i) {
         const CountedPiece& p = kCounted[i];
         const plat::Key loc =
             side == Player ? key::player_loc(p.kind, p.entry) : key::com_loc(p.kind, p.entry);
-        st.set_int(piece_score_key(side, i), st.get_int(loc) != dc::kNone ? dc::kPieceValue[p.kind] : 0);
+        const int score = st.get_int(loc) != dc::kNone ? dc::kPieceValue[p.kind] : 0;
+        st.set_int(kScoreKeys[side][i], score);
+        total += score;
     }
-    int total = 0;
-    for (size_t i = 0; i < kCounted.size(); ++i) total += st.get_int(piece_score_key(side, i));
     return total;
 }
 
 void clear_piece_scores(plat::PrefStore& st, Side side) {
-    for (size_t i = 0; i < kCounted.size(); ++i) st.set_int(piece_score_key(side, i), 0);
+    for (plat::Key k : kScoreKeys[side]) st.set_int(k, 0);
 }
 
 }  // namespace

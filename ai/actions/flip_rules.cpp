@@ -3,7 +3,6 @@
 // stage draws from after the scans.
 #include "ai/actions/flip_rules.h"
 
-#include <algorithm>
 #include <string>
 
 #include "ai/actions/flip_geometry.h"
@@ -303,8 +302,24 @@ void ChessAttribute::TKing_RC(int m) {
     if (at == 0) log().info([&] { return std::to_string(m) + "_TKing20個欄位都被記錄了"; });
 }
 
+namespace {
+
+// Whether kFlipRules holds the rule, by family and kind (the type scans ask at every rule).
+constexpr auto kIsFlipRule = [] {
+    std::array<std::array<bool, dc::KIND_NB>, 4> t{};
+    for (const dc::FlipRule r : dc::kFlipRules) t[static_cast<size_t>(r.family)][r.kind] = true;
+    return t;
+}();
+
+bool is_flip_rule(dc::FlipRule r) {
+    return static_cast<size_t>(r.family) < kIsFlipRule.size() && r.kind < dc::KIND_NB &&
+           kIsFlipRule[static_cast<size_t>(r.family)][r.kind];
+}
+
+}  // namespace
+
 void ChessAttribute::flip_rule(dc::FlipRule r) {
-    if (std::find(dc::kFlipRules.begin(), dc::kFlipRules.end(), r) == dc::kFlipRules.end()) {
+    if (!is_flip_rule(r)) {
         log().warn("flip-candidate rule: none of kind " + std::to_string(r.kind) + " in its family");
         return;
     }

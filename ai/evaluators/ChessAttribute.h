@@ -27,6 +27,10 @@ public:
 
     int get(plat::Key k) const { return store().get_int(k); }
     dc::BoardView board() const { return store(); }
+    // The face-up squares by code, as the board stands now.
+    const dc::FaceUpIndex& face_up() const { return face_up_.of(store()); }
+    // The squares the player-cannon cover list holds now.
+    uint32_t covered() const { return cover_.of(store()); }
     void set(plat::Key k, int v) const { store().set_int(k, v); }
 
     // ======== flip-candidate recorder and flip rules (ai/actions/) ========
@@ -59,4 +63,8 @@ public:
     // Destination move test "<Kind>_Move_<m>": judges m as the destination of a one-square move of
     // the computer's piece of that kind, recording GoDie, TwoMove and Move verdicts for m.
     void Kind_Move(dc::Kind kind, int m);
+
+private:
+    mutable dc::FaceUpIndex face_up_;
+    mutable dc::CoverIndex cover_;
 };

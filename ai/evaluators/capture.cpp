@@ -155,7 +155,7 @@ constexpr auto kCaptureTable = dc::member_table(kCapture, kCaptureMembers);
 
 // A capture that is a trade when an enemy of `looked_for` stands at distance two.
 void offer_capture(ChessAttribute& ca, int m, Side com, KindSet looked_for) {
-    const bool trade = !looked_for.empty() && dc::two_step_danger(ca.store(), m, com, looked_for);
+    const bool trade = !looked_for.empty() && dc::two_step_danger(ca.face_up(), m, com, looked_for);
     dc::record(ca, trade ? key::Family::KillDie : key::Family::Att, m);
 }
 
@@ -185,7 +185,7 @@ void evaluate_capture(ChessAttribute& ca, Kind kind, int m) {
     const bool down = board.down(m);
     const auto shows = [&](KindSet set) { return up && dc::is_of(code, enemy, set); };
 
-    if (dc::landing_safe(st, m, com, kind)) {
+    if (dc::landing_safe(ca.face_up(), ca.covered(), m, com, kind)) {
         if (r.safe_any) {
             if (!(down && dc::is_of(code, enemy, r.refused_down))) dc::record(ca, key::Family::Att, m);
             return;

@@ -111,39 +111,30 @@ constexpr auto kGoDie = key::Family::GoDie;
 constexpr auto kTwoMove = key::Family::TwoMove;
 constexpr auto kMove = key::Family::Move;
 
-bool any_shows(dc::BoardView board, std::span<const int8_t> squares, Side owner, KindSet set) {
-    for (int8_t s : squares)
-        if (dc::shows(board, s, owner, set)) return true;
-    return false;
-}
-
 // A blocking-range enemy face up on a diagonal of m.
-bool blocked(dc::BoardView board, const dc::DestSquare& g, Side foe, KindSet blocking) {
-    for (const dc::Diagonal& d : g.diagonals())
-        if (dc::shows(board, d.sq, foe, blocking)) return true;
-    return false;
+bool blocked(const dc::FaceUpIndex& up, const dc::DestSquare& g, Side foe, KindSet blocking) {
+    return (g.diag_bits & dc::showing(up, foe, blocking)) != 0;
 }
 
 // The advisor's cannon rule: a diagonal is closed by a face-up own guard unless the enemy cannon
 // stands face up between it and m; the Move verdict stands as soon as one diagonal is open.
-bool advisor_diagonal_open(dc::BoardView board, const dc::DestSquare& g, Side com, KindSet guards) {
-    const KindSet cannon{dc::Pao};
+bool advisor_diagonal_open(const dc::FaceUpIndex& up, const dc::DestSquare& g, Side com, KindSet guards) {
+    const uint32_t guarding = dc::showing(up, com, guards), cannons = dc::showing(up, other(com), {dc::Pao});
     for (const dc::Diagonal& d : g.diagonals()) {
-        const bool closed = dc::shows(board, d.sq, com, guards) &&
-                            !dc::shows(board, d.between[0], other(com), cannon) &&
-                            !dc::shows(board, d.between[1], other(com), cannon);
+        const bool closed = (guarding >> d.sq & 1u) != 0 && (cannons >> d.between[0] & 1u) == 0 &&
+                            (cannons >> d.between[1] & 1u) == 0;
         if (!closed) return true;
     }
     return false;
 }
 
 void generic_move(ChessAttribute& ca, const KindRow& row, Side com, int m) {
-    const dc::BoardView board = ca.board();
+    const dc::FaceUpIndex& up = ca.face_up();
     const dc::DestSquare& g = dc::kDest[m];
     const Side foe = other(com);
-    const bool approach = any_shows(board, g.watch_list(), foe, row.approach) ||
+    const bool approach = (g.watch_bits & dc::showing(up, foe, row.approach)) != 0 ||
                           (row.soldier_rule && xiang_soldier_rule(m, com) &&
-                           any_shows(board, g.neighbours(), foe, KindSet{dc::Bing}));
+                           (g.nb_bits & dc::showing(up, foe, {dc::Bing})) != 0);
     if (g.cls != SquareClass::Interior) {
         dc::record(ca, kTwoMove, m);
         if (approach) dc::record(ca, kMove, m);
@@ -153,29 +144,30 @@ void generic_move(ChessAttribute& ca, const KindRow& row, Side com, int m) {
         dc::record(ca, kMove, m);
         return;
     }
-    if (blocked(board, g, foe, row.blocking)) {
+    if (blocked(up, g, foe, row.blocking)) {
         dc::record(ca, kTwoMove, m);
         ca.log().info(lines().blocked[m]);
     }
 }
 
 void advisor_move(ChessAttribute& ca, const KindRow& row, Side com, int m) {
-    const dc::BoardView board = ca.board();
+    const dc::FaceUpIndex& up = ca.face_up();
     const dc::DestSquare& g = dc::kDest[m];
     const Side foe = other(com);
     const bool interior = g.cls == SquareClass::Interior;
     if (!interior) dc::record(ca, kTwoMove, m);
-    if (any_shows(board, g.neighbours(), foe, row.approach)) {
-        if (advisor_diagonal_open(board, g, com, row.guards)) {
+    const uint32_t prey = dc::showing(up, foe, row.approach);
+    if ((g.nb_bits & prey) != 0) {
+        if (advisor_diagonal_open(up, g, com, row.guards)) {
             dc::record(ca, kMove, m);
             return;
         }
         // Withheld: an interior square still looks at its diagonals for blocking pieces.
-    } else if (any_shows(board, g.further(), foe, row.approach)) {
+    } else if ((g.further_bits & prey) != 0) {
         dc::record(ca, kMove, m);
         return;
     }
-    if (interior && blocked(board, g, foe, row.blocking)) {
+    if (interior && blocked(up, g, foe, row.blocking)) {
         dc::record(ca, kTwoMove, m);
         ca.log().info(lines().blocked[m]);
     }
@@ -223,7 +215,7 @@ void ChessAttribute::Kind_Move(dc::Kind kind, int m) {
     }
     const Side com = dc::com_side(store());
     if (com == dc::NoSide) return;
-    if (!dc::landing_safe(store(), m, com, kind)) {
+    if (!dc::landing_safe(face_up(), covered(), m, com, kind)) {
         dc::record(*this, kGoDie, m);
         return;
     }

@@ -53,9 +53,11 @@ struct DestSquare {
     SquareList<4> nb;                // ascending
     SquareList<19> watch;            // nb first, then the further squares by distance
     std::array<Diagonal, 4> diag{};  // m-5, m-3, m+3, m+5 where on the board
+    // The same squares as sets (bit s for square s): the neighbours, the watch list, the further
+    // squares and the diagonals.
+    uint32_t nb_bits = 0, watch_bits = 0, further_bits = 0, diag_bits = 0;
 
     constexpr std::span<const int8_t> neighbours() const { return {nb.begin(), nb.end()}; }
-    constexpr std::span<const int8_t> watch_list() const { return {watch.begin(), watch.end()}; }
     constexpr std::span<const int8_t> further() const { return {watch.begin() + nb.len, watch.end()}; }
     constexpr std::span<const Diagonal> diagonals() const { return {diag.data(), size_t(n_diag)}; }
 };
@@ -95,7 +97,11 @@ constexpr std::array<DestSquare, kSquares> make_dest_geometry() {
             int k = 0;
             for (int8_t n : d.neighbours())
                 if (distance(n, s) == 1) dg.between[k++] = n;
+            d.diag_bits |= 1u << s;
         }
+        d.nb_bits = d.nb.bits();
+        d.watch_bits = d.watch.bits();
+        d.further_bits = d.watch_bits & ~d.nb_bits;
     }
     return g;
 }
@@ -109,6 +115,7 @@ static_assert(kDest[1].cls == SquareClass::EndEdge && kDest[1].watch.len == 6 &&
 static_assert(kDest[4].cls == SquareClass::SideEdge && kDest[4].watch.len == 7 && kDest[8].watch.len == 8);
 static_assert(kDest[5].watch.len == 14 && kDest[9].watch.len == 18 && kDest[13].watch.len == 19);
 static_assert(kDest[31].cls == SquareClass::Corner && kDest[31].diag[0].sq == 26);
+static_assert(kDest[5].nb_bits == 0x252u && kDest[5].diag_bits == 0x505u && kDest[0].further_bits == 0);
 static_assert(kDest[26].n_diag == 4 && kDest[26].diag[3].sq == 31 && kDest[26].watch.len == 14);
 
 }  // namespace dc

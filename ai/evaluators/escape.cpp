@@ -99,9 +99,9 @@ void evaluate_escape(ChessAttribute& ca, Kind kind, int m) {
     const Side com = dc::com_side(st);
     if (com == dc::NoSide) return;
 
-    if (!dc::landing_safe(st, m, com, kind)) {
+    if (!dc::landing_safe(ca.face_up(), ca.covered(), m, com, kind)) {
         dc::record(ca, key::Family::GoDie, m);
-        if (dc::next_to(st, m, com, r.guard)) dc::record(ca, key::Family::Run, m);
+        if (dc::next_to(ca.face_up(), m, com, r.guard)) dc::record(ca, key::Family::Run, m);
         return;
     }
     if (!dc::is_corner(m)) {

@@ -33,6 +33,7 @@ public:
         return s;
     }
     constexpr bool has(Kind k) const { return (bits_ & bit(k)) != 0; }
+    constexpr uint8_t bits() const { return bits_; }  // bit k for kind k
     constexpr bool empty() const { return bits_ == 0; }
     constexpr KindSet operator|(KindSet o) const { return from_bits(bits_ | o.bits_); }
     constexpr KindSet operator-(KindSet o) const { return from_bits(bits_ & ~o.bits_); }
@@ -91,6 +92,11 @@ constexpr TwoStep make_two_step() {
     return t;
 }
 inline constexpr TwoStep kTwoStep = make_two_step();
+inline constexpr std::array<uint32_t, kSquares> kTwoStepBits = [] {
+    std::array<uint32_t, kSquares> b{};
+    for (int m = 0; m < kSquares; ++m) b[m] = kTwoStep[m].bits();
+    return b;
+}();
 
 static_assert(kTwoStep[0].len == 3 && kTwoStep[1].len == 4 && kTwoStep[8].len == 5);
 static_assert(kTwoStep[5].len == 6 && kTwoStep[9].len == 7 && kTwoStep[31].len == 3);
@@ -138,17 +144,28 @@ constexpr auto member_table(const std::array<Rules, KIND_NB>& base, const Member
 }
 
 // ---- reads of the board ----
-// The tests below run for every square the evaluators look at: inline.
+// The tests below run for every square the evaluators look at: inline, and on the face-up index,
+// which answers "does one of these squares show such a piece" with a mask.
 
 // The computer's side from "Com_is_red_or_back": Black or Red, NoSide for any other value.
 inline Side com_side(const plat::PrefStore& store) {
     const int v = store.get_int(key::Com_is_red_or_back);
     return v == Black ? Black : v == Red ? Red : NoSide;
 }
-// A face-up piece of `owner` of a kind in `set` stands on n.
-inline bool shows(BoardView board, int n, Side owner, KindSet set) {
-    return board.up(n) && is_of(board.code(n), owner, set);
+// The squares that show a face-up piece of `owner` of a kind in `set`.
+inline uint32_t showing(const FaceUpIndex& up, Side owner, KindSet set) {
+    return up.showing(owner, set.bits());
 }
+
+// The neighbours of each square, as a set.
+inline constexpr std::array<uint32_t, kSquares> kNeighbourBits = [] {
+    std::array<uint32_t, kSquares> b{};
+    for (int m = 0; m < kSquares; ++m)
+        for (int d = 0; d < DIR_NB; ++d)
+            if (kGeo.step[m][d] >= 0) b[m] |= 1u << kGeo.step[m][d];
+    return b;
+}();
+static_assert(kNeighbourBits[0] == 0x12u && kNeighbourBits[5] == 0x252u && kNeighbourBits[31] == 0x48000000u);
 
 // Pieces of `kind` of the computer's side that the player has taken ("PlayBack<k>" when the
 // computer plays black, "PlayRed<k>" when red), and pieces of the player's side of `kind` that the
@@ -158,37 +175,43 @@ int enemy_taken(const plat::PrefStore& store, Side com, Kind kind);
 
 // ---- the landing safety test ----
 
-// Some entry of the player-cannon cover list "P_Pao_baohu_1".."P_Pao_baohu_10" holds m.
-inline bool covered(const plat::PrefStore& store, int m) {
-    const int* cover = store.mirrored() + key::detail::kPPaoBaohuMirror;
-    for (size_t i = 0; i < key::detail::kPPaoBaohu.size(); ++i)
-        if (cover[i] == m) return true;
-    return false;
-}
-// A neighbour of m shows a piece of `owner` of a kind in `set` (face-down neighbours never count).
-inline bool next_to(const plat::PrefStore& store, int m, Side owner, KindSet set) {
-    const BoardView board(store);
-    for (int d = 0; d < DIR_NB; ++d) {
-        const int n = kGeo.step[m][d];
-        if (n >= 0 && shows(board, n, owner, set)) return true;
+// The squares the player-cannon cover list "P_Pao_baohu_1".."P_Pao_baohu_10" holds: an index that
+// of() makes again whenever a mirrored key (the list's are) has changed since it was last made.
+class CoverIndex {
+public:
+    uint32_t of(const plat::PrefStore& store) {
+        if (store.mirror_writes() != writes_) make(store);
+        return squares_;
     }
-    return false;
+
+private:
+    void make(const plat::PrefStore& store) {
+        const int* cover = store.mirrored() + key::detail::kPPaoBaohuMirror;
+        squares_ = 0;
+        for (size_t i = 0; i < key::detail::kPPaoBaohu.size(); ++i)
+            if (cover[i] >= 0 && cover[i] < kSquares) squares_ |= 1u << cover[i];
+        writes_ = store.mirror_writes();
+    }
+
+    uint64_t writes_ = UINT64_MAX;  // no store's count
+    uint32_t squares_ = 0;
+};
+// A neighbour of m shows a piece of `owner` of a kind in `set` (face-down neighbours never count).
+inline bool next_to(const FaceUpIndex& up, int m, Side owner, KindSet set) {
+    return (kNeighbourBits[m] & showing(up, owner, set)) != 0;
 }
 // Square m is safe for the computer's piece of `kind`: no neighbour shows an enemy of its threat
-// set, and the player's cannons do not cover m.
-inline bool landing_safe(const plat::PrefStore& store, int m, Side com, Kind kind) {
-    return !next_to(store, m, other(com), kThreat[kind]) && !covered(store, m);
+// set, and the player's cannons do not cover m (`covered`: the cover list's squares).
+inline bool landing_safe(const FaceUpIndex& up, uint32_t covered, int m, Side com, Kind kind) {
+    return !next_to(up, m, other(com), kThreat[kind]) && (covered >> m & 1u) == 0;
 }
 
 // ---- the test at distance two ----
 
 // Some square at distance two from m shows an enemy of a kind in `looked_for`: a capture on m
 // would then be a trade (the capturing piece can be taken back).
-inline bool two_step_danger(const plat::PrefStore& store, int m, Side com, KindSet looked_for) {
-    const BoardView board(store);
-    for (int8_t s : kTwoStep[m])
-        if (shows(board, s, other(com), looked_for)) return true;
-    return false;
+inline bool two_step_danger(const FaceUpIndex& up, int m, Side com, KindSet looked_for) {
+    return (kTwoStepBits[m] & showing(up, other(com), looked_for)) != 0;
 }
 
 // ---- draws ----

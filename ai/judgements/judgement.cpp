@@ -13,8 +13,9 @@ namespace dc::jm {
 
 namespace {
 
-// How a section leaves the judgement: falling through to the next section's code test (which
-// fails, as nothing a section does changes the code on n), or returning.
+// How a section ends: falling through (where the template goes on to the next section's code
+// test, which fails, as nothing a section that falls through does changes the code on n), or
+// returning. Either ends the judgement.
 enum class End : uint8_t { FallThrough, Return };
 
 constexpr KindSet kAnyKind = kAllKinds;
@@ -41,11 +42,12 @@ public:
             port_.log([&] { return "電腦被禁手了--JM_" + std::to_string(n_) + "--"; });
             return;
         }
-        for (int k = Jiang; k <= Bing; ++k) {
-            if (board_.code(n_) != code_of(Own, Kind(k))) continue;
-            const End end = Kind(k) == Pao ? cannon_section() : piece_section(Kind(k));
-            if (end == End::Return) return;
-        }
+        // Only the section of the code on n is entered: a section that falls through has changed
+        // nothing on n, so every later section's code test fails.
+        const int code = board_.code(n_);
+        if (side_of(code) != Own) return;
+        const Kind k = kind_of(code);
+        k == Pao ? cannon_section() : piece_section(k);
     }
 
 private:

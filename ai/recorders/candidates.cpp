@@ -12,8 +12,6 @@ namespace {
 using key::Family;
 
 constexpr int kFamilies = static_cast<int>(Family::FAMILY_NB);
-constexpr int kSlots = dc::kAttackerSlots;
-constexpr int kEntries = dc::kListEntries;
 
 // The state square n must be in before anything else is looked at.
 enum class SquareGuard : uint8_t { Any, Empty, Occupied };
@@ -75,19 +73,6 @@ static_assert(!logs_write(12, 1, 1) && !logs_write(12, 2, 1) && logs_write(12, 3
 
 constexpr const char* kReturnBanLine = "上一手從該位子移動過來_被禁止走回頭路了";
 
-using EntryKeys = std::array<plat::Key, kEntries>;
-
-const EntryKeys& list_keys(Family f, int slot) {
-    static const auto t = [] {
-        std::array<std::array<EntryKeys, kSlots>, kFamilies> a;
-        for (int fam = 0; fam < kFamilies; ++fam)
-            for (int k = 1; k <= kSlots; ++k)
-                for (int i = 1; i <= kEntries; ++i) a[fam][k - 1][i - 1] = key::candidate(Family(fam), k, i);
-        return a;
-    }();
-    return t[static_cast<int>(f)][slot - 1];
-}
-
 // The pair of the first current-kind flag that is set, in the order of the pairs.
 const dc::SlotPair* selected_pair(const GP2_GM& gm) {
     for (int p = 0; p < dc::PAIR_NB; ++p)
@@ -127,9 +112,10 @@ void record_candidate(GP2_GM& gm, Family f, int n) {
 
     const int slot = recording_slot(gm, *pair);
     if (slot == 0) return;
-    const EntryKeys& entries = list_keys(f, slot);
-    const plat::Key blocked =
-        second_cannon_rule(*pair) && slot == pair->second ? list_keys(f, pair->first)[0] : plat::Key();
+    const auto entries = key::candidate_list(f, slot);
+    const plat::Key blocked = second_cannon_rule(*pair) && slot == pair->second
+                                  ? key::candidate_list(f, pair->first)[0]
+                                  : plat::Key();
     const int written = dc::slot_list_append(gm.store(), entries, n, dc::WhenFull::OverwriteLast, blocked);
     if (written > 0 && logs_write(n, slot, written))
         gm.log().info([&] { return entries[written - 1].name() + " = " + std::to_string(n); });

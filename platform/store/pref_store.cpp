@@ -150,7 +150,7 @@ void PrefStore::grow(uint32_t index) {
 
 PrefStore::PrefStore() {
     static std::atomic<uint64_t> stores{0};
-    mirror_changes_ = stores.fetch_add(1) << 32;
+    mirror_changes_ = mirror_writes_ = stores.fetch_add(1) << 32;
 }
 PrefStore::~PrefStore() {
     close();
@@ -176,10 +176,10 @@ void PrefStore::set_ints(std::span<const KeyRun> runs, int v) {
     for (const KeyRun& r : runs) {
         if (r.count == 0) continue;
         if (r.first + r.count > slots_.size()) grow(r.first + r.count - 1);
-        for (uint32_t i = r.first; i < r.first + r.count; ++i) {
-            Slot& s = slots_[i];
-            if (s.kind != Kind::Int || s.i != v) assign(Key(i), s, v);
-        }
+        // A write never moves the slots: one pointer walks the run.
+        Slot* s = slots_.data() + r.first;
+        for (uint32_t i = r.first, end = r.first + r.count; i < end; ++i, ++s)
+            if (s->i != v || s->kind != Kind::Int) assign(Key(i), *s, v);
     }
 }
 

@@ -73,11 +73,7 @@ public:
     PrefStore& operator=(const PrefStore&) = delete;
 
     // Hot path: handles.
-    int get_int(Key k) const {
-        if (k.index() >= slots_.size()) return 0;
-        const Slot& s = slots_[k.index()];
-        return s.kind == Kind::Int ? s.i : 0;
-    }
+    int get_int(Key k) const { return k.index() < slots_.size() ? slots_[k.index()].i : 0; }
     void set_int(Key k, int v) {
         if (k.valid()) assign(k, slot(k), v);
     }
@@ -98,6 +94,8 @@ public:
     // Counts the changes of counted mirrored integers, from a start no other store of the process
     // shares: what a reader derived from them is current while the count is unchanged.
     uint64_t mirror_changes() const { return mirror_changes_; }
+    // Counts the changes of every mirrored integer, counted or not, from such a start.
+    uint64_t mirror_writes() const { return mirror_writes_; }
 
     // By name (scripts, settings, persistence).
     int get_int(std::string_view name) const { return get_int(Key::find(name)); }
@@ -145,7 +143,7 @@ public:
 private:
     enum class Kind : uint8_t { None, Int, Text };
     struct Slot {
-        int i = 0;
+        int i = 0;  // 0 while the slot holds no integer (none, or a text)
         Kind kind = Kind::None;
         bool dirty = false;
         uint8_t mirror = 0;  // 1 + the key's mirror position, 0 when it has none
@@ -168,6 +166,7 @@ private:
         if (s.mirror != 0 && mirror_[s.mirror - 1u] != v) {
             mirror_[s.mirror - 1u] = v;
             mirror_changes_ += s.counted;
+            ++mirror_writes_;
         }
     }
     void mark_dirty(Key k, Slot& s) {
@@ -194,6 +193,7 @@ private:
     std::vector<Slot> slots_;
     std::array<int, Key::kMirrors> mirror_{};
     uint64_t mirror_changes_;
+    uint64_t mirror_writes_;
     std::unordered_map<uint32_t, std::string> texts_;
     std::vector<uint32_t> dirty_;
     sqlite3* db_ = nullptr;

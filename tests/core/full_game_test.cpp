@@ -2,8 +2,10 @@
 // buttons, the computer plays its turn, and every game runs to an end.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <random>
 
+#include "ai/evaluators/ChessAttribute.h"
 #include "app/human/random_human.h"
 #include "core/GP2_GM.h"
 #include "core/board_ok.h"
@@ -89,6 +91,24 @@ TEST(FullGame, TheBoardViewAndTheFaceUpIndexFollowTheStoreThroughAGame) {
             if (g.key(key::Step_OnNow) != last_step) ++acted_in_scans;
             last_step = g.key(key::Step_OnNow);
             ASSERT_TRUE(g.gm->face_up().matches(st)) << "seed " << seed << " at action " << last_step;
+            // The evaluators' own index, and every set of kinds it answers for (answers it keeps
+            // until the board changes), against the board's keys.
+            ASSERT_TRUE(g.gm->ca && g.gm->ca->face_up().matches(st))
+                << "seed " << seed << " at action " << last_step;
+            std::array<std::array<uint32_t, dc::KIND_NB>, 3> by_kind{};
+            for (int n = 0; n < dc::kSquares; ++n) {
+                const int code = st.get_int(key::chessID(n));
+                if (st.get_int(key::Chess_close(n)) == 1)
+                    by_kind[dc::side_of(code)][dc::kind_of(code)] |= 1u << n;
+            }
+            for (dc::Side side : {dc::Black, dc::Red})
+                for (unsigned kinds = 0; kinds < 256; ++kinds) {
+                    uint32_t expected = 0;
+                    for (int k = dc::Jiang; k < dc::KIND_NB; ++k)
+                        if (kinds >> k & 1u) expected |= by_kind[side][k];
+                    ASSERT_EQ(g.gm->ca->face_up().showing(side, static_cast<uint8_t>(kinds)), expected)
+                        << "seed " << seed << " at action " << last_step << ", kinds " << kinds;
+                }
         };
         for (int frame = 0; frame < 200000 && !g.gm->GameOver; ++frame) {
             if (g.gm->PlayerStatus) g.tap();

@@ -38,7 +38,9 @@ TEST_F(RulesTest, OnlyFaceUpEnemiesOfTheThreatSetNextToTheSquareCount) {
     for (const Case& c : cases) {
         reset();
         put(c.piece.sq, c.piece.code, c.piece.face);
-        EXPECT_EQ(dc::landing_safe(st(), c.m, static_cast<dc::Side>(c.side), c.kind), c.safe) << c.what;
+        EXPECT_EQ(dc::landing_safe(ca->face_up(), ca->covered(), c.m, static_cast<dc::Side>(c.side), c.kind),
+                  c.safe)
+            << c.what;
     }
 }
 
@@ -46,11 +48,14 @@ TEST_F(RulesTest, EveryCoverEntryCoversItsSquareAndSquareZeroIsNoException) {
     for (int entry = 1; entry <= 10; ++entry) {
         reset();
         st().set_int(key::P_Pao_baohu(entry), 0);
-        EXPECT_FALSE(dc::landing_safe(st(), 0, dc::Black, dc::Che)) << "entry " << entry;
-        EXPECT_TRUE(dc::landing_safe(st(), 1, dc::Black, dc::Che)) << "entry " << entry;
+        EXPECT_FALSE(dc::landing_safe(ca->face_up(), ca->covered(), 0, dc::Black, dc::Che))
+            << "entry " << entry;
+        EXPECT_TRUE(dc::landing_safe(ca->face_up(), ca->covered(), 1, dc::Black, dc::Che))
+            << "entry " << entry;
     }
     reset();
-    EXPECT_TRUE(dc::landing_safe(st(), 0, dc::Black, dc::Che)) << "free entries hold 99";
+    EXPECT_TRUE(dc::landing_safe(ca->face_up(), ca->covered(), 0, dc::Black, dc::Che))
+        << "free entries hold 99";
 }
 
 TEST_F(RulesTest, DangerAtDistanceTwoNeedsAFaceUpEnemyOfTheLookedForKinds) {
@@ -58,17 +63,17 @@ TEST_F(RulesTest, DangerAtDistanceTwoNeedsAFaceUpEnemyOfTheLookedForKinds) {
     for (int t : {1, 4, 6, 11, 12, 14, 17}) {
         reset();
         put(t, 15);
-        EXPECT_TRUE(dc::two_step_danger(st(), 9, dc::Black, {dc::Bing})) << t;
-        EXPECT_FALSE(dc::two_step_danger(st(), 9, dc::Black, {dc::Jiang})) << t;
+        EXPECT_TRUE(dc::two_step_danger(ca->face_up(), 9, dc::Black, {dc::Bing})) << t;
+        EXPECT_FALSE(dc::two_step_danger(ca->face_up(), 9, dc::Black, {dc::Jiang})) << t;
         put(t, 15, kDown);
-        EXPECT_FALSE(dc::two_step_danger(st(), 9, dc::Black, {dc::Bing})) << "face down on " << t;
+        EXPECT_FALSE(dc::two_step_danger(ca->face_up(), 9, dc::Black, {dc::Bing})) << "face down on " << t;
         put(t, 7);
-        EXPECT_FALSE(dc::two_step_danger(st(), 9, dc::Black, {dc::Bing})) << "own soldier on " << t;
+        EXPECT_FALSE(dc::two_step_danger(ca->face_up(), 9, dc::Black, {dc::Bing})) << "own soldier on " << t;
     }
     for (int t : {8, 10, 5, 13, 2, 7, 16, 19, 3}) {
         reset();
         put(t, 15);
-        EXPECT_FALSE(dc::two_step_danger(st(), 9, dc::Black, {dc::Bing})) << t;
+        EXPECT_FALSE(dc::two_step_danger(ca->face_up(), 9, dc::Black, {dc::Bing})) << t;
     }
 }
 

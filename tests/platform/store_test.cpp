@@ -233,9 +233,13 @@ TEST(PrefStoreTest, MirroredKeysFollowEveryWriteAndLoad) {
     s.set_int(plain, 3);
     EXPECT_EQ(s.mirror_changes(), changes) << "no mirrored integer changed";
     const plat::Key quiet = plat::Key::mirrored("test_mirror_quiet", false);
+    const uint64_t writes = s.mirror_writes();
     s.set_int(quiet, 4);
     EXPECT_EQ(at(quiet), 4);
     EXPECT_EQ(s.mirror_changes(), changes) << "an uncounted key's change is not counted";
+    EXPECT_EQ(s.mirror_writes(), writes + 1) << "but it is a mirrored write";
+    s.set_int(quiet, 4);
+    EXPECT_EQ(s.mirror_writes(), writes + 1) << "no mirrored integer changed";
     const plat::Key block[] = {a, b, plain, plat::Key()};
     const auto runs = plat::PrefStore::runs_of(block);
     ASSERT_EQ(runs.size(), 2u) << "a and b were interned one after the other; the invalid key is left out";
@@ -251,6 +255,7 @@ TEST(PrefStoreTest, MirroredKeysFollowEveryWriteAndLoad) {
 
     plat::PrefStore other;
     EXPECT_NE(other.mirror_changes(), s.mirror_changes()) << "two stores never share a count";
+    EXPECT_NE(other.mirror_writes(), s.mirror_writes());
     {
         plat::Log log;
         plat::PrefStore w;
@@ -266,7 +271,9 @@ TEST(PrefStoreTest, MirroredKeysFollowEveryWriteAndLoad) {
               SQLITE_OK);
     sqlite3_close(h);
     plat::Log log;
+    const uint64_t before_load = s.mirror_writes();
     ASSERT_TRUE(s.open(db, log));
+    EXPECT_GT(s.mirror_writes(), before_load) << "a load that changes mirrored integers is counted";
     EXPECT_EQ(at(a), 12);
     EXPECT_EQ(at(b), 0);
     EXPECT_EQ(at(ranged), 9) << "the loaded value, clamped into the key's range";
