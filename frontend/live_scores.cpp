@@ -96,12 +96,12 @@ void Score_RC::R_Set_All_Score() {
 void Score_RC::Show_In_G() {
     const plat::PrefStore& s = store();
     const int captured = s.get_int(key::Kill_sc_rc);
-    in_basic_sc.set_text(captured == 0 ? "00" : std::to_string(captured));
-    in_live_sc.set_text(std::to_string(s.get_int(key::P_live_SC_IN)));
+    in_basic_sc.set_text(captured == 0 ? std::string_view("00") : plat::IntText(captured));
+    in_live_sc.set_text(plat::IntText(s.get_int(key::P_live_SC_IN)));
     in_bonus_sc.set_text(s.get_int(key::Step_OnNow) <= fe::kBonusMaxSteps ? "x1" : "x0");
     const int score = s.get_int(key::Player_SC);
     // The score as it stood before the entry fee.
-    in_player_sc.set_text(score == 0 ? "00" : std::to_string(score + fe::kBasic));
+    in_player_sc.set_text(score == 0 ? std::string_view("00") : plat::IntText(score + fe::kBasic));
     if (const int band = fe::band_of(score); band != 0)
         for (int i = 0; i < 4; ++i) In_Logo_lv[i].set_active(i == band - 1);
 
