@@ -1,5 +1,7 @@
 // Bookkeeping of one game: sides, counters, capture tallies and flashes, losses and the 16-lost end,
 // the empty-move counter, the repetition bans and the computer's return-ban record.
+#include <charconv>
+
 #include "core/C_Input.h"
 #include "core/GP2_GM.h"
 #include "core/names.h"
@@ -8,8 +10,13 @@ namespace {
 
 using Tallies = plat::Key (*)(int kind);
 
-std::string counter_text(int n) {
-    return "-" + std::to_string(n) + "-";
+// Sets a counter's text, "-<n>-".
+void set_counter(const plat::ObjRef& text, int n) {
+    char buf[16];
+    buf[0] = '-';
+    char* end = std::to_chars(buf + 1, buf + sizeof buf - 1, n).ptr;
+    *end++ = '-';
+    text.set_text(std::string_view(buf, static_cast<size_t>(end - buf)));
 }
 
 // Taking a general, an advisor or a cannon flashes.
@@ -84,7 +91,7 @@ void run_tally_block(GP2_GM& gm, const TallyBlock& block) {
     const int dead = gm.get(key::DeatChess);
     if (dead == dc::kEmpty) {
         gm.set(key::KongBu8, gm.get(key::KongBu8) + 1);
-        gm.kongbu8.set_text(counter_text(gm.get(key::KongBu8)));
+        set_counter(gm.kongbu8, gm.get(key::KongBu8));
         gm.log().info(block.empty_log);
         if (block.who == dc::Captor::Player) {
             gm.RC_P_Ban();
@@ -100,7 +107,7 @@ void run_tally_block(GP2_GM& gm, const TallyBlock& block) {
         if (!gm.blind_play()) {
             gm.objects.tally[static_cast<size_t>(block.who)][block.captured == dc::Red][k].set_interactable(
                 true);
-            (gm.*block.texts)[k].set_text(std::to_string(gm.get(tally)));
+            (gm.*block.texts)[k].set_text(plat::IntText(gm.get(tally)));
         }
         if (kFlashes[k]) {
             const bool red = block.captured == dc::Red;
@@ -131,7 +138,7 @@ void ban_reset(GP2_GM& gm) {
 
 void clear_empty_moves(GP2_GM& gm) {
     gm.set(key::KongBu8, 0);
-    gm.kongbu8.set_text(counter_text(0));
+    set_counter(gm.kongbu8, 0);
 }
 
 plat::Routine flash(plat::ObjRef o) {
@@ -168,7 +175,7 @@ void GP2_GM::Red_Or_Back() {
 void GP2_GM::Step_Record() {
     set(key::Step_OnNow, get(key::Step_OnNow) + 1);
     log().info([&] { return "Step_OnNow=" + std::to_string(get(key::Step_OnNow)); });
-    step_all.set_text(counter_text(get(key::Step_OnNow)));
+    set_counter(step_all, get(key::Step_OnNow));
 }
 
 void GP2_GM::Open_Record() {

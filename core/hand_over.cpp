@@ -14,10 +14,9 @@ constexpr DrawLimits kShortDraw{15, 20};
 
 // Enables the player's buttons: own pieces and face-down squares; the rest go off.
 void enable_own_and_hidden(GP2_GM& gm, dc::Side side) {
-    for (int n = 0; n < dc::kSquares; ++n) {
-        const bool own = dc::side_of(gm.get(key::chessID(n))) == side;
-        gm.square_button(n).set_interactable(own || gm.board().down(n));
-    }
+    const dc::BoardView board = gm.board();
+    for (int n = 0; n < dc::kSquares; ++n)
+        gm.square_button(n).set_interactable(dc::side_of(board.code(n)) == side || board.down(n));
 }
 
 }  // namespace

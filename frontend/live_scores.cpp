@@ -40,12 +40,19 @@ constexpr std::array<CountedPiece, 15> kCounted = {{
 
 enum Side : int { Com, Player };
 
-// "<name>" for the computer, "P_<name>" for the player.
-const std::array<std::array<plat::Key, kCounted.size()>, 2> kScoreKeys = [] {
-    std::array<std::array<plat::Key, kCounted.size()>, 2> k;
+// Each side's per-piece score keys ("<name>" for the computer, "P_<name>" for the player) and the
+// location entries they follow.
+struct SideKeys {
+    std::array<plat::Key, kCounted.size()> score, loc;
+};
+const std::array<SideKeys, 2> kSideKeys = [] {
+    std::array<SideKeys, 2> k;
     for (size_t n = 0; n < kCounted.size(); ++n) {
-        k[Com][n] = plat::Key::of(kCounted[n].name);
-        k[Player][n] = plat::Key::of(std::string("P_") + kCounted[n].name);
+        const CountedPiece& p = kCounted[n];
+        k[Com].score[n] = plat::Key::of(p.name);
+        k[Player].score[n] = plat::Key::of(std::string("P_") + p.name);
+        k[Com].loc[n] = key::com_loc(p.kind, p.entry);
+        k[Player].loc[n] = key::player_loc(p.kind, p.entry);
     }
     return k;
 }();
@@ -53,20 +60,18 @@ const std::array<std::array<plat::Key, kCounted.size()>, 2> kScoreKeys = [] {
 // Writes each counted piece's score key (its value while its location entry holds a square) and
 // returns their sum.
 int live_score(plat::PrefStore& st, Side side) {
+    const SideKeys& keys = kSideKeys[side];
     int total = 0;
     for (size_t i = 0; i < kCounted.size(); ++i) {
-        const CountedPiece& p = kCounted[i];
-        const plat::Key loc =
-            side == Player ? key::player_loc(p.kind, p.entry) : key::com_loc(p.kind, p.entry);
-        const int score = st.get_int(loc) != dc::kNone ? dc::kPieceValue[p.kind] : 0;
-        st.set_int(kScoreKeys[side][i], score);
+        const int score = st.get_int(keys.loc[i]) != dc::kNone ? dc::kPieceValue[kCounted[i].kind] : 0;
+        st.set_int(keys.score[i], score);
         total += score;
     }
     return total;
 }
 
 void clear_piece_scores(plat::PrefStore& st, Side side) {
-    for (plat::Key k : kScoreKeys[side]) st.set_int(k, 0);
+    for (plat::Key k : kSideKeys[side].score) st.set_int(k, 0);
 }
 
 }  // namespace
@@ -96,12 +101,12 @@ void Score_RC::R_Set_All_Score() {
 void Score_RC::Show_In_G() {
     const plat::PrefStore& s = store();
     const int captured = s.get_int(key::Kill_sc_rc);
-    in_basic_sc.set_text(captured == 0 ? "00" : std::to_string(captured));
-    in_live_sc.set_text(std::to_string(s.get_int(key::P_live_SC_IN)));
+    in_basic_sc.set_text(captured == 0 ? std::string_view("00") : plat::IntText(captured));
+    in_live_sc.set_text(plat::IntText(s.get_int(key::P_live_SC_IN)));
     in_bonus_sc.set_text(s.get_int(key::Step_OnNow) <= fe::kBonusMaxSteps ? "x1" : "x0");
     const int score = s.get_int(key::Player_SC);
     // The score as it stood before the entry fee.
-    in_player_sc.set_text(score == 0 ? "00" : std::to_string(score + fe::kBasic));
+    in_player_sc.set_text(score == 0 ? std::string_view("00") : plat::IntText(score + fe::kBasic));
     if (const int band = fe::band_of(score); band != 0)
         for (int i = 0; i < 4; ++i) In_Logo_lv[i].set_active(i == band - 1);
 

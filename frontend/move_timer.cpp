@@ -15,7 +15,7 @@ void Score_RC::CountDownTimer() {
     if (gm_ct && gm_ct->GameOver) return;
     if (countDownStarValue == fe::kTurnSeconds) count_started_at_step_ = store().get_int(key::Step_OnNow);
     if (countDownStarValue >= 1) {
-        timerUI.set_text(std::to_string(countDownStarValue));
+        timerUI.set_text(plat::IntText(countDownStarValue));
         --countDownStarValue;
         invoke("CountDownTimer", kTick, [this] { CountDownTimer(); });
         return;
@@ -28,7 +28,7 @@ void Score_RC::CountDownTimer() {
     timerUI.set_text("逾時");
     const int strikes = store().get_int(key::Time_Lose) + 1;
     store().set_int(key::Time_Lose, strikes);
-    HowMany_TimeLose.set_text(std::to_string(strikes));
+    HowMany_TimeLose.set_text(plat::IntText(strikes));
     countDownStarValue = fe::kTurnSeconds;
     const fe::StrikeRule rule = fe::strike_rule(store().get_int(key::P_LV_Now));
     if (rule.warn != 0 && strikes == rule.warn) {

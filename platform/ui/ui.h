@@ -2,6 +2,7 @@
 // Scene objects found by name: shown or hidden, and any of button, text, image, slider and
 // animator. Game code reaches them through ObjRef, which is a no-op on an object that was not found.
 
+#include <charconv>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -84,6 +85,19 @@ private:
     std::string name_;
     UiObject* parent_;
     bool active_ = true;
+};
+
+// The decimal text of an integer, as std::to_string writes it, made on the stack: for a text that
+// is set often.
+class IntText {
+public:
+    explicit IntText(int v)
+        : len_(static_cast<size_t>(std::to_chars(buf_, buf_ + sizeof buf_, v).ptr - buf_)) {}
+    operator std::string_view() const { return {buf_, len_}; }
+
+private:
+    char buf_[12];
+    size_t len_;
 };
 
 class Engine;
