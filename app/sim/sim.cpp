@@ -237,7 +237,7 @@ GameResult play_game(const Options& opt, int game) {
     }
     r.virtual_seconds = e.time();
     // The store as the game left it: score, level, counters, bookkeeping and the last blackboard.
-    e.store().visit([&](plat::Key k, bool is_text, int v, std::string_view text) {
+    e.store().for_each([&](plat::Key k, bool is_text, int v, const std::string& text) {
         for (const char c : k.name()) sig = mix(sig, static_cast<unsigned char>(c));
         if (is_text)
             for (const char c : text) sig = mix(sig, static_cast<unsigned char>(c));

@@ -202,19 +202,6 @@ void PrefStore::set_string(Key k, std::string_view v) {
     mark_dirty(k, s);
 }
 
-void PrefStore::for_each(const std::function<void(Key, bool, int, const std::string&)>& fn) const {
-    static const std::string kEmpty;
-    for (uint32_t i = 0; i < slots_.size(); ++i) {
-        const Slot& s = slots_[i];
-        if (s.kind == Kind::None) continue;
-        Key k(i);
-        if (s.kind == Kind::Int)
-            fn(k, false, s.i, kEmpty);
-        else
-            fn(k, true, 0, texts_.at(i));
-    }
-}
-
 // ---- persistence ----
 
 namespace {

@@ -128,16 +128,16 @@ public:
     // The open database, shared with the leaderboard stand-in (nullptr when in memory).
     sqlite3* db() const { return db_; }
 
-    // Every key that holds a value, in index order (tests, `print`).
-    void for_each(const std::function<void(Key, bool is_text, int, const std::string&)>& fn) const;
-    // The same walk with the visitor inlined: fn(Key, bool is_text, int, std::string_view text).
+    // Every key that holds a value, in index order: fn(Key, bool is_text, int, const std::string& text),
+    // the text empty for an integer (the simulator's signature, tests, `print`).
     template <class Fn>
-    void visit(Fn&& fn) const {
+    void for_each(Fn&& fn) const {
+        static const std::string kNoText;
         for (uint32_t i = 0; i < slots_.size(); ++i)
             if (const Slot& s = slots_[i]; s.kind == Kind::Int)
-                fn(Key(i), false, s.i, std::string_view());
+                fn(Key(i), false, s.i, kNoText);
             else if (s.kind == Kind::Text)
-                fn(Key(i), true, 0, std::string_view(texts_.at(i)));
+                fn(Key(i), true, 0, texts_.at(i));
     }
 
 private:
