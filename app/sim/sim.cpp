@@ -41,8 +41,8 @@ public:
 
     // After a step: the board's invariants (board_ok), and the captures the tallies count against
     // the pieces the board lost since the last step. Returns the reading it judged.
-    const dc::Census& check_board(int ply) {
-        const dc::Census& c = now_ = dc::census(e_.store());
+    dc::Census check_board(int ply) {
+        const dc::Census c = dc::census(e_.store());
         for (const dc::BoardFault& f : dc::board_faults(c)) note(ply, f.what);
         for (const dc::Side side : {dc::Black, dc::Red})
             for (int k = 1; k < dc::KIND_NB; ++k) {
@@ -70,7 +70,6 @@ public:
 private:
     plat::Engine& e_;
     GameResult& r_;
-    dc::Census now_;
     std::array<std::array<int, dc::KIND_NB>, 3> last_{};
     bool have_last_ = false;
     std::array<std::array<int, dc::KIND_NB>, 3> seen_captured_{};
@@ -161,7 +160,7 @@ GameResult play_game(const Options& opt, int game) {
             r.plies += step - last_step;
             last_step = step;
             last_action = e.time();
-            const dc::Census& board = check.check_board(r.plies);
+            const dc::Census board = check.check_board(r.plies);
             for (int n = 0; n < dc::kSquares; ++n)
                 sig = mix(sig, static_cast<uint64_t>(board.code[n] * 2 + board.face[n]));
         }
