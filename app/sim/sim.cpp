@@ -44,18 +44,21 @@ public:
     dc::Census check_board(int ply) {
         const dc::Census c = dc::census(e_.store());
         for (const dc::BoardFault& f : dc::board_faults(c)) note(ply, f.what);
-        for (const dc::Side side : {dc::Black, dc::Red})
-            for (int k = 1; k < dc::KIND_NB; ++k) {
-                const int captured = c.tallied[side][k];
-                const int seen = seen_captured_[side][k];
-                // Pieces that left the board since the last step were captured.
-                const int gone = last_[side][k] - c.on_board[side][k];
-                if (have_last_ && gone > 0) seen_captured_[side][k] = seen + gone;
-                if (have_last_ && seen_captured_[side][k] != captured)
-                    note(ply, std::string(side == dc::Black ? "black" : "red") + " kind " +
-                                  std::to_string(k) + ": tallies say " + std::to_string(captured) +
-                                  " captured, the board lost " + std::to_string(seen_captured_[side][k]));
-            }
+        // Outside the colours and kinds every table holds 0: whole tables compare as their entries do.
+        if (have_last_ && c.on_board != last_)
+            for (const dc::Side side : {dc::Black, dc::Red})
+                for (int k = 1; k < dc::KIND_NB; ++k) {
+                    // Pieces that left the board since the last step were captured.
+                    const int gone = last_[side][k] - c.on_board[side][k];
+                    if (gone > 0) seen_captured_[side][k] += gone;
+                }
+        if (have_last_ && seen_captured_ != c.tallied)
+            for (const dc::Side side : {dc::Black, dc::Red})
+                for (int k = 1; k < dc::KIND_NB; ++k)
+                    if (const int captured = c.tallied[side][k]; seen_captured_[side][k] != captured)
+                        note(ply, std::string(side == dc::Black ? "black" : "red") + " kind " +
+                                      std::to_string(k) + ": tallies say " + std::to_string(captured) +
+                                      " captured, the board lost " + std::to_string(seen_captured_[side][k]));
         last_ = c.on_board;
         have_last_ = true;
         return c;
