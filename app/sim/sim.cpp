@@ -9,6 +9,7 @@
 #include <map>
 #include <mutex>
 #include <ostream>
+#include <string_view>
 #include <thread>
 
 #include "app/human/random_human.h"
@@ -30,6 +31,12 @@ constexpr std::array<int, 5> kAttPower = {0, 0, 4, 7, 9};  // by level 1..4
 uint64_t mix(uint64_t h, uint64_t v) {
     h ^= v + 0x9E3779B97F4A7C15ull + (h << 6) + (h >> 2);
     return h * 0xBF58476D1CE4E5B9ull;
+}
+
+// h mixed with each byte of s in turn.
+uint64_t mix_bytes(uint64_t h, std::string_view s) {
+    for (const char c : s) h = mix(h, static_cast<unsigned char>(c));
+    return h;
 }
 
 // The invariants of the game core, checked after every step of a game.
@@ -240,11 +247,8 @@ GameResult play_game(const Options& opt, int game) {
     r.virtual_seconds = e.time();
     // The store as the game left it: score, level, counters, bookkeeping and the last blackboard.
     e.store().for_each([&](plat::Key k, bool is_text, int v, const std::string& text) {
-        for (const char c : k.name()) sig = mix(sig, static_cast<unsigned char>(c));
-        if (is_text)
-            for (const char c : text) sig = mix(sig, static_cast<unsigned char>(c));
-        else
-            sig = mix(sig, static_cast<uint64_t>(static_cast<uint32_t>(v)));
+        sig = mix_bytes(sig, k.name());
+        sig = is_text ? mix_bytes(sig, text) : mix(sig, static_cast<uint64_t>(static_cast<uint32_t>(v)));
     });
     sig = mix(sig, e.log().count());
     r.log_digest = e.log().digest();
