@@ -1,6 +1,7 @@
 #include "core/board_ok.h"
 
 #include <algorithm>
+#include <climits>
 
 #include "core/keys.h"
 #include "core/names.h"
@@ -21,6 +22,16 @@ const char* invariant_name(Invariant i) {
     return "?";
 }
 
+namespace {
+
+// a + b held to the range of int: the tallies read from a database can hold any integers.
+int held_sum(int a, int b) {
+    int sum = 0;
+    return __builtin_add_overflow(a, b, &sum) ? (a < 0 ? INT_MIN : INT_MAX) : sum;
+}
+
+}  // namespace
+
 Census census(const plat::PrefStore& s) {
     Census c;
     // The board's keys are mirrored, each family in square order: the mirror holds what get_int reads.
@@ -32,8 +43,8 @@ Census census(const plat::PrefStore& s) {
     for (int k = 1; k < KIND_NB; ++k) {
         c.on_board[Black][k] = by_code[code_of(Black, Kind(k))];
         c.on_board[Red][k] = by_code[code_of(Red, Kind(k))];
-        c.tallied[Black][k] = s.get_int(key::PlayBack(k)) + s.get_int(key::ComBack(k));
-        c.tallied[Red][k] = s.get_int(key::PlayRed(k)) + s.get_int(key::ComRed(k));
+        c.tallied[Black][k] = held_sum(s.get_int(key::PlayBack(k)), s.get_int(key::ComBack(k)));
+        c.tallied[Red][k] = held_sum(s.get_int(key::PlayRed(k)), s.get_int(key::ComRed(k)));
     }
     return c;
 }
@@ -74,7 +85,7 @@ std::vector<BoardFault> board_faults(const Census& c) {
     for (const Side side : {Black, Red})
         for (int k = 1; k < KIND_NB; ++k) {
             const int on_board = c.on_board[side][k], captured = c.tallied[side][k];
-            if (on_board + captured != kPieceCount[k])
+            if (captured != kPieceCount[k] - on_board)  // the tallies count what the board lacks
                 out.push_back({Invariant::PieceCount, std::string(side == Black ? "black" : "red") +
                                                           " kind " + std::to_string(k) + ": " +
                                                           std::to_string(on_board) + " on the board + " +

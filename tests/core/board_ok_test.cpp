@@ -1,6 +1,7 @@
 // board_ok names the invariant a board breaks; Debug builds say which one a square action broke.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <functional>
 
 #include "core/board_ok.h"
@@ -65,6 +66,14 @@ TEST(BoardOk, EachBrokenInvariantIsNamed) {
              s.set_int(key::ComBack(1), 1);
          },
          {dc::Invariant::PieceCount}},
+        {"tallies past the range of an integer",  // a database can hold any
+         [](plat::PrefStore& s) {
+             s.set_int(key::PlayRed(2), INT_MAX);
+             s.set_int(key::ComRed(2), INT_MAX);
+             s.set_int(key::PlayRed(3), INT_MIN);
+             s.set_int(key::ComRed(3), -1);
+         },
+         {dc::Invariant::PieceCount, dc::Invariant::PieceCount}},
     };
     for (const Case& c : cases) {
         plat::PrefStore s;
