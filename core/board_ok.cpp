@@ -1,5 +1,8 @@
 #include "core/board_ok.h"
 
+#include <algorithm>
+#include <climits>
+
 #include "core/keys.h"
 #include "core/names.h"
 
@@ -19,38 +22,70 @@ const char* invariant_name(Invariant i) {
     return "?";
 }
 
+namespace {
+
+// a + b held to the range of int: the tallies read from a database can hold any integers.
+int held_sum(int a, int b) {
+    int sum = 0;
+    return __builtin_add_overflow(a, b, &sum) ? (a < 0 ? INT_MIN : INT_MAX) : sum;
+}
+
+}  // namespace
+
 Census census(const plat::PrefStore& s) {
     Census c;
-    for (int n = 0; n < kSquares; ++n) {
-        const int code = c.code[n] = s.get_int(key::chessID(n));
-        c.face[n] = s.get_int(key::Chess_close(n));
-        if (is_piece(code)) ++c.on_board[side_of(code)][kind_of(code)];
-    }
+    // The board's keys are mirrored, each family in square order: the mirror holds what get_int reads.
+    std::copy_n(s.mirrored() + key::detail::kChessIDMirror, kSquares, c.code.begin());
+    std::copy_n(s.mirrored() + key::detail::kChessCloseMirror, kSquares, c.face.begin());
+    std::array<int, 16> by_code{};
+    for (const int code : c.code)
+        if (static_cast<unsigned>(code) < by_code.size()) ++by_code[code];
     for (int k = 1; k < KIND_NB; ++k) {
-        c.tallied[Black][k] = s.get_int(key::PlayBack(k)) + s.get_int(key::ComBack(k));
-        c.tallied[Red][k] = s.get_int(key::PlayRed(k)) + s.get_int(key::ComRed(k));
+        c.on_board[Black][k] = by_code[code_of(Black, Kind(k))];
+        c.on_board[Red][k] = by_code[code_of(Red, Kind(k))];
+        c.tallied[Black][k] = held_sum(s.get_int(key::PlayBack(k)), s.get_int(key::ComBack(k)));
+        c.tallied[Red][k] = held_sum(s.get_int(key::PlayRed(k)), s.get_int(key::ComRed(k)));
     }
     return c;
 }
 
-std::vector<BoardFault> board_faults(const Census& c) {
-    std::vector<BoardFault> out;
+namespace {
+
+// Whether every square keeps the square invariants; one pass without branches, as a sound board
+// is the rule.
+bool squares_sound(const Census& c) {
+    unsigned broken = 0;
     for (int n = 0; n < kSquares; ++n) {
         const int code = c.code[n], face = c.face[n];
-        const auto sq = [n] { return "square " + std::to_string(n); };
-        if (!(code >= 1 && code <= 15)) {
-            out.push_back({Invariant::Code, sq() + " holds code " + std::to_string(code) + " (not 1..15)"});
-            continue;
-        }
-        if (face != 0 && face != 1)
-            out.push_back({Invariant::Face, sq() + " has face flag " + std::to_string(face)});
-        if (code == kEmpty && face != 1)
-            out.push_back({Invariant::EmptyUp, "empty " + sq() + " is face down"});
+        broken |= static_cast<unsigned>(static_cast<unsigned>(code) - 1u >= 15u);
+        broken |= static_cast<unsigned>(static_cast<unsigned>(face) >= 2u);
+        broken |= static_cast<unsigned>(code == kEmpty) & static_cast<unsigned>(face != 1);
     }
+    return broken == 0;
+}
+
+}  // namespace
+
+std::vector<BoardFault> board_faults(const Census& c) {
+    std::vector<BoardFault> out;
+    if (!squares_sound(c))
+        for (int n = 0; n < kSquares; ++n) {
+            const int code = c.code[n], face = c.face[n];
+            const auto sq = [n] { return "square " + std::to_string(n); };
+            if (!(code >= 1 && code <= 15)) {
+                out.push_back(
+                    {Invariant::Code, sq() + " holds code " + std::to_string(code) + " (not 1..15)"});
+                continue;
+            }
+            if (face != 0 && face != 1)
+                out.push_back({Invariant::Face, sq() + " has face flag " + std::to_string(face)});
+            if (code == kEmpty && face != 1)
+                out.push_back({Invariant::EmptyUp, "empty " + sq() + " is face down"});
+        }
     for (const Side side : {Black, Red})
         for (int k = 1; k < KIND_NB; ++k) {
             const int on_board = c.on_board[side][k], captured = c.tallied[side][k];
-            if (on_board + captured != kPieceCount[k])
+            if (captured != kPieceCount[k] - on_board)  // the tallies count what the board lacks
                 out.push_back({Invariant::PieceCount, std::string(side == Black ? "black" : "red") +
                                                           " kind " + std::to_string(k) + ": " +
                                                           std::to_string(on_board) + " on the board + " +

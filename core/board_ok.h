@@ -29,7 +29,7 @@ struct BoardFault {
 
 // One reading of what the invariants judge: each square's code and face flag as the store holds
 // them, and the pieces of each colour and kind, [side][kind] (side Black or Red, kind 1..7), on
-// the board and counted as taken by the two sides' capture tallies.
+// the board and counted as taken by the two sides' capture tallies (every other entry 0).
 struct Census {
     std::array<int, kSquares> code{}, face{};
     std::array<std::array<int, KIND_NB>, 3> on_board{}, tallied{};

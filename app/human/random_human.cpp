@@ -8,13 +8,17 @@ namespace human {
 
 RandomHuman::RandomHuman(plat::Engine& e, Pick pick, Options opt) : e_(e), pick_(std::move(pick)), opt_(opt) {
     open_.reserve(dc::kSquares);
+    buttons_.reserve(dc::kSquares);
     look();
 }
 
 void RandomHuman::look() {
     scene_ = e_.scene_serial();
-    for (int n = 0; n < dc::kSquares; ++n)
-        squares_[static_cast<size_t>(n)] = e_.find_quiet(dc::square_button_name(n)).get();
+    buttons_.clear();
+    for (int n = 0; n < dc::kSquares; ++n) {
+        plat::UiObject* o = squares_[static_cast<size_t>(n)] = e_.find_quiet(dc::square_button_name(n)).get();
+        if (o && o->is_button) buttons_.push_back({n, o});
+    }
 }
 
 plat::UiObject* RandomHuman::square(int n) {
@@ -25,10 +29,8 @@ plat::UiObject* RandomHuman::square(int n) {
 const std::vector<int>& RandomHuman::open() {
     if (e_.scene_serial() != scene_) look();
     open_.clear();
-    for (int n = 0; n < dc::kSquares; ++n)
-        if (const plat::UiObject* o = squares_[static_cast<size_t>(n)];
-            o && o->interactable && o->is_button && o->active())
-            open_.push_back(n);
+    for (const Button& b : buttons_)
+        if (b.object->interactable && b.object->active()) open_.push_back(b.square);
     return open_;
 }
 
@@ -73,7 +75,8 @@ int RandomHuman::choose_among_open() {
 }
 
 bool RandomHuman::tap(int n) {
-    return n >= 0 && n < dc::kSquares && square(n) && e_.click(square(n));
+    plat::UiObject* o = n >= 0 && n < dc::kSquares ? square(n) : nullptr;
+    return o && e_.click(o);
 }
 
 bool RandomHuman::surrender() {

@@ -63,6 +63,12 @@ private:
     Pick pick_;
     Options opt_;
     std::array<plat::UiObject*, dc::kSquares> squares_{};
+    // The squares whose object is a button (a kind fixed when the scene is made), in square order.
+    struct Button {
+        int square;
+        const plat::UiObject* object;
+    };
+    std::vector<Button> buttons_;
     uint64_t scene_ = 0;  // the scene whose buttons squares_ holds
     std::vector<int> open_, targets_;
 };

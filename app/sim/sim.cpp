@@ -9,6 +9,7 @@
 #include <map>
 #include <mutex>
 #include <ostream>
+#include <string_view>
 #include <thread>
 
 #include "app/human/random_human.h"
@@ -32,6 +33,12 @@ uint64_t mix(uint64_t h, uint64_t v) {
     return h * 0xBF58476D1CE4E5B9ull;
 }
 
+// h mixed with each byte of s in turn.
+uint64_t mix_bytes(uint64_t h, std::string_view s) {
+    for (const char c : s) h = mix(h, static_cast<unsigned char>(c));
+    return h;
+}
+
 // The invariants of the game core, checked after every step of a game.
 class Checker {
 public:
@@ -41,21 +48,24 @@ public:
 
     // After a step: the board's invariants (board_ok), and the captures the tallies count against
     // the pieces the board lost since the last step. Returns the reading it judged.
-    const dc::Census& check_board(int ply) {
-        const dc::Census& c = now_ = dc::census(e_.store());
+    dc::Census check_board(int ply) {
+        const dc::Census c = dc::census(e_.store());
         for (const dc::BoardFault& f : dc::board_faults(c)) note(ply, f.what);
-        for (const dc::Side side : {dc::Black, dc::Red})
-            for (int k = 1; k < dc::KIND_NB; ++k) {
-                const int captured = c.tallied[side][k];
-                const int seen = seen_captured_[side][k];
-                // Pieces that left the board since the last step were captured.
-                const int gone = last_[side][k] - c.on_board[side][k];
-                if (have_last_ && gone > 0) seen_captured_[side][k] = seen + gone;
-                if (have_last_ && seen_captured_[side][k] != captured)
-                    note(ply, std::string(side == dc::Black ? "black" : "red") + " kind " +
-                                  std::to_string(k) + ": tallies say " + std::to_string(captured) +
-                                  " captured, the board lost " + std::to_string(seen_captured_[side][k]));
-            }
+        // Outside the colours and kinds every table holds 0: whole tables compare as their entries do.
+        if (have_last_ && c.on_board != last_)
+            for (const dc::Side side : {dc::Black, dc::Red})
+                for (int k = 1; k < dc::KIND_NB; ++k) {
+                    // Pieces that left the board since the last step were captured.
+                    const int gone = last_[side][k] - c.on_board[side][k];
+                    if (gone > 0) seen_captured_[side][k] += gone;
+                }
+        if (have_last_ && seen_captured_ != c.tallied)
+            for (const dc::Side side : {dc::Black, dc::Red})
+                for (int k = 1; k < dc::KIND_NB; ++k)
+                    if (const int captured = c.tallied[side][k]; seen_captured_[side][k] != captured)
+                        note(ply, std::string(side == dc::Black ? "black" : "red") + " kind " +
+                                      std::to_string(k) + ": tallies say " + std::to_string(captured) +
+                                      " captured, the board lost " + std::to_string(seen_captured_[side][k]));
         last_ = c.on_board;
         have_last_ = true;
         return c;
@@ -70,7 +80,6 @@ public:
 private:
     plat::Engine& e_;
     GameResult& r_;
-    dc::Census now_;
     std::array<std::array<int, dc::KIND_NB>, 3> last_{};
     bool have_last_ = false;
     std::array<std::array<int, dc::KIND_NB>, 3> seen_captured_{};
@@ -161,7 +170,7 @@ GameResult play_game(const Options& opt, int game) {
             r.plies += step - last_step;
             last_step = step;
             last_action = e.time();
-            const dc::Census& board = check.check_board(r.plies);
+            const dc::Census board = check.check_board(r.plies);
             for (int n = 0; n < dc::kSquares; ++n)
                 sig = mix(sig, static_cast<uint64_t>(board.code[n] * 2 + board.face[n]));
         }
@@ -238,11 +247,8 @@ GameResult play_game(const Options& opt, int game) {
     r.virtual_seconds = e.time();
     // The store as the game left it: score, level, counters, bookkeeping and the last blackboard.
     e.store().for_each([&](plat::Key k, bool is_text, int v, const std::string& text) {
-        for (const char c : k.name()) sig = mix(sig, static_cast<unsigned char>(c));
-        if (is_text)
-            for (const char c : text) sig = mix(sig, static_cast<unsigned char>(c));
-        else
-            sig = mix(sig, static_cast<uint64_t>(static_cast<uint32_t>(v)));
+        sig = mix_bytes(sig, k.name());
+        sig = is_text ? mix_bytes(sig, text) : mix(sig, static_cast<uint64_t>(static_cast<uint32_t>(v)));
     });
     sig = mix(sig, e.log().count());
     r.log_digest = e.log().digest();

@@ -1,11 +1,15 @@
 // board_ok names the invariant a board breaks; Debug builds say which one a square action broke.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <functional>
 
 #include "core/board_ok.h"
 #include "core/keys.h"
+#include "platform/services/log.h"
 #include "platform/store/pref_store.h"
+
+#include "tests/platform/temp_dir.h"
 
 namespace {
 
@@ -62,6 +66,14 @@ TEST(BoardOk, EachBrokenInvariantIsNamed) {
              s.set_int(key::ComBack(1), 1);
          },
          {dc::Invariant::PieceCount}},
+        {"tallies past the range of an integer",  // a database can hold any
+         [](plat::PrefStore& s) {
+             s.set_int(key::PlayRed(2), INT_MAX);
+             s.set_int(key::ComRed(2), INT_MAX);
+             s.set_int(key::PlayRed(3), INT_MIN);
+             s.set_int(key::ComRed(3), -1);
+         },
+         {dc::Invariant::PieceCount, dc::Invariant::PieceCount}},
     };
     for (const Case& c : cases) {
         plat::PrefStore s;
@@ -92,6 +104,47 @@ TEST(BoardOk, EachFaultSaysWhereAndWhatTheStoreHolds) {
     };
     std::vector<std::string> got;
     for (const dc::BoardFault& f : dc::board_faults(s)) got.push_back(f.what);
+    EXPECT_EQ(got, want);
+}
+
+// The census reads each square as get_int does, whatever wrote the key: an integer, a text, a
+// database read at open.
+TEST(BoardOk, TheCensusReadsWhatTheStoreHolds) {
+    testing_support::TempDir dir;
+    {
+        plat::Log log;
+        plat::PrefStore s;
+        ASSERT_TRUE(s.open(dir.path() / "darkchess.db", log));
+        deal(s);
+        s.set_int(key::chessID(4), -70000);
+        s.set_int(key::Chess_close(6), 9);
+        s.set_string(key::chessID(2), "x");
+        ASSERT_TRUE(s.close());
+    }
+    plat::Log log;
+    plat::PrefStore s;
+    ASSERT_TRUE(s.open(dir.path() / "darkchess.db", log));
+    s.set_int(key::Chess_close(9), 1);
+    s.set_string(key::Chess_close(9), "y");
+    const dc::Census c = dc::census(s);
+    for (int n = 0; n < dc::kSquares; ++n) {
+        EXPECT_EQ(c.code[n], s.get_int(key::chessID(n))) << n;
+        EXPECT_EQ(c.face[n], s.get_int(key::Chess_close(n))) << n;
+    }
+    EXPECT_EQ(c.code[4], -70000);
+    EXPECT_EQ(c.code[2], 0);
+    EXPECT_EQ(c.face[6], 9);
+    EXPECT_EQ(c.face[9], 0);
+    EXPECT_EQ(c.on_board[dc::Black][dc::Xiang], 1);  // squares 3 and 4 held the two
+    std::vector<std::string> got;
+    for (const dc::BoardFault& f : dc::board_faults(c)) got.push_back(f.what);
+    const std::vector<std::string> want = {
+        "square 2 holds code 0 (not 1..15)",
+        "square 4 holds code -70000 (not 1..15)",
+        "square 6 has face flag 9",
+        "black kind 2: 1 on the board + 0 tallied != 2",
+        "black kind 3: 1 on the board + 0 tallied != 2",
+    };
     EXPECT_EQ(got, want);
 }
 
