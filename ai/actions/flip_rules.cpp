@@ -177,6 +177,8 @@ void trap_rule(ChessAttribute& ca, Kind kind) {
 }
 
 // ---- the rules that work only at the lowest rank level ----
+// The level is tested before a rule's gate: both only read, and above the lowest level (most games)
+// the gate need not be read at all.
 
 bool lowest_level(const plat::PrefStore& s) {
     return s.get_int(key::P_LV_Now) <= 1;
@@ -248,7 +250,7 @@ void line_rule(ChessAttribute& ca, int a) {
 
 void help_rule(ChessAttribute& ca, Kind kind) {
     const HelpRule& rule = kHelpRules[kind];
-    if (!passes(ca.store(), rule.gate) || !lowest_level(ca.store())) return;
+    if (!lowest_level(ca.store()) || !passes(ca.store(), rule.gate)) return;
     for_each_held(ca.store(), rule.keys, [&](int a) {
         if (rule.shape != Shape::Line) diagonal_rule(ca, a);
         if (rule.shape != Shape::Diagonal) line_rule(ca, a);
@@ -285,7 +287,7 @@ bool passed_over(const plat::PrefStore& s, const PlayerRule& rule, int a, int n)
 void player_rule(ChessAttribute& ca, Kind kind) {
     const PlayerRule& rule = kPlayerRules[kind];
     const plat::PrefStore& s = ca.store();
-    if (!passes(s, rule.gate) || !lowest_level(s)) return;
+    if (!lowest_level(s) || !passes(s, rule.gate)) return;
     for_each_held(s, rule.keys, [&](int a) {
         if (rule.needs_all_face_down && !all_face_down(s, dc::kNeighbours[a])) return;
         for (int8_t n : (*rule.order)[a])
