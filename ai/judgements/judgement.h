@@ -11,7 +11,8 @@
 //   adjacent-threat branch (escape scan, immediate capture, forced exchange).
 //
 // Everything a judgement calls goes through a Port: the game's forwards to GP2_GM and its
-// ChessAttribute (judge_port.cpp), tests record the calls.
+// ChessAttribute (judge_port.cpp, which runs the template of judgement_run.h on it directly), tests
+// record the calls.
 //
 // Each board line's table file (ai/judgements/line<k>.cpp, listed in lines.h) builds its plans at
 // compile time: every member starts from `template_section` with the line's cannon-threat chain
