@@ -3,6 +3,7 @@
 // stage draws from after the scans.
 #include "ai/actions/flip_rules.h"
 
+#include <bit>
 #include <string>
 
 #include "ai/actions/flip_geometry.h"
@@ -139,9 +140,9 @@ bool revealed_or_captured(ChessAttribute& ca, const OwnRule& rule, const char* s
     const plat::PrefStore& s = ca.store();
     const int player = s.get_int(key::Player_is_red_or_back);
     if (player == dc::Black || player == dc::Red) {
-        for (int a = dc::Jiang; a < dc::KIND_NB; ++a) {
-            const Kind k = Kind(a);
-            if (!dc::kThreat[rule.kind].has(k)) continue;
+        // The kinds of the threat set, general first.
+        for (unsigned kinds = dc::kThreat[rule.kind].bits(); kinds != 0; kinds &= kinds - 1) {
+            const Kind k = Kind(std::countr_zero(kinds));
             const int t = s.get_int(player == dc::Black ? key::ComBack(k) : key::ComRed(k));
             if (!accounted_for(s, k, t)) return false;
         }
