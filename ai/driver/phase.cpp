@@ -14,6 +14,7 @@ using GM = GP2_GM;
 struct Region {
     int first, last;
     Flag open;
+    constexpr uint32_t squares() const { return (~0u >> (31 - last)) & (~0u << first); }
 };
 // Check_A1, Check_A2, Check_A3.
 constexpr std::array<Region, 3> kRegions = {
@@ -46,11 +47,18 @@ constexpr std::array<BigFlag, 4> kBigFlags = {{{dc::Shi, &GM::Big_Shi},
 
 }  // namespace
 
+namespace {
+
+// A region whose every square is face up (`up`: the face-up squares) is closed.
+void close_if_revealed(GP2_GM& gm, const Region& r, uint32_t up) {
+    if ((up & r.squares()) == r.squares()) gm.*r.open = false;
+}
+
+}  // namespace
+
 void GP2_GM::Check_A(int i) {
     if (i < 1 || i > static_cast<int>(kRegions.size())) return;
-    const Region& r = kRegions[i - 1];
-    const uint32_t region = (~0u >> (31 - r.last)) & (~0u << r.first);
-    if ((face_up().up() & region) == region) this->*r.open = false;
+    close_if_revealed(*this, kRegions[i - 1], face_up().up());
 }
 
 namespace {
@@ -77,7 +85,9 @@ void GP2_GM::Com_Check() {
             log().info("做一個防呆判斷 不執行 Com_Check ");
             return;
         }
-        for (int i = 1; i <= static_cast<int>(kRegions.size()); ++i) Check_A(i);
+        // Check_A1 .. Check_A3 on one reading of the board: closing a region changes no square.
+        const uint32_t up = face_up().up();
+        for (const Region& r : kRegions) close_if_revealed(*this, r, up);
         const dc::Kind kind = due_scan(*this);
         if (kind == dc::NoKind) break;
         if (!type_scan(kind)) return;
