@@ -128,7 +128,20 @@ bool advisor_diagonal_open(const dc::FaceUpIndex& up, const dc::DestSquare& g, S
     return false;
 }
 
-void generic_move(ChessAttribute& ca, const KindRow& row, Side com, int m) {
+// The verdicts on m, offered to the recorders. The recorders take a destination verdict only on an
+// empty square, so on another one nothing is offered: its verdicts are worked out for the lines
+// they log alone.
+struct Verdicts {
+    ChessAttribute& ca;
+    int m;
+    bool empty;
+    void operator()(key::Family f) const {
+        if (empty) dc::record(ca, f, m);
+    }
+};
+
+void generic_move(ChessAttribute& ca, const KindRow& row, Side com, const Verdicts& record) {
+    const int m = record.m;
     const dc::FaceUpIndex& up = ca.face_up();
     const dc::DestSquare& g = dc::kDest[m];
     const Side foe = other(com);
@@ -136,39 +149,40 @@ void generic_move(ChessAttribute& ca, const KindRow& row, Side com, int m) {
                           (row.soldier_rule && xiang_soldier_rule(m, com) &&
                            (g.nb_bits & dc::showing(up, foe, {dc::Bing})) != 0);
     if (g.cls != SquareClass::Interior) {
-        dc::record(ca, kTwoMove, m);
-        if (approach) dc::record(ca, kMove, m);
+        record(kTwoMove);
+        if (approach) record(kMove);
         return;
     }
     if (approach) {
-        dc::record(ca, kMove, m);
+        record(kMove);
         return;
     }
     if (blocked(up, g, foe, row.blocking)) {
-        dc::record(ca, kTwoMove, m);
+        record(kTwoMove);
         ca.log().info(lines().blocked[m]);
     }
 }
 
-void advisor_move(ChessAttribute& ca, const KindRow& row, Side com, int m) {
+void advisor_move(ChessAttribute& ca, const KindRow& row, Side com, const Verdicts& record) {
+    const int m = record.m;
     const dc::FaceUpIndex& up = ca.face_up();
     const dc::DestSquare& g = dc::kDest[m];
     const Side foe = other(com);
     const bool interior = g.cls == SquareClass::Interior;
-    if (!interior) dc::record(ca, kTwoMove, m);
+    if (!interior) record(kTwoMove);
     const uint32_t prey = dc::showing(up, foe, row.approach);
     if ((g.nb_bits & prey) != 0) {
         if (advisor_diagonal_open(up, g, com, row.guards)) {
-            dc::record(ca, kMove, m);
+            record(kMove);
             return;
         }
         // Withheld: an interior square still looks at its diagonals for blocking pieces.
     } else if ((g.further_bits & prey) != 0) {
-        dc::record(ca, kMove, m);
+        record(kMove);
         return;
     }
     if (interior && blocked(up, g, foe, row.blocking)) {
-        dc::record(ca, kTwoMove, m);
+        record(kTwoMove);
         ca.log().info(lines().blocked[m]);
     }
 }
@@ -215,17 +229,18 @@ void ChessAttribute::Kind_Move(dc::Kind kind, int m) {
     }
     const Side com = dc::com_side(store());
     if (com == dc::NoSide) return;
+    const Verdicts record{*this, m, board().empty(m)};
     if (!dc::landing_safe(face_up(), covered(), m, com, kind)) {
-        dc::record(*this, kGoDie, m);
+        record(kGoDie);
         return;
     }
     const KindRow& row = kRows[kind];
     switch (row.variant) {
         case Variant::Generic:
-            generic_move(*this, row, com, m);
+            generic_move(*this, row, com, record);
             break;
         case Variant::Advisor:
-            advisor_move(*this, row, com, m);
+            advisor_move(*this, row, com, record);
             break;
         case Variant::Cannon:
             cannon_move(*this, com, m);
