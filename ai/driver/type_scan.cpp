@@ -152,7 +152,9 @@ public:
           kind_(kind),
           com_(com),
           player_code_(dc::code_of(dc::other(com), kind)),
-          com_code_(dc::code_of(com, kind)) {}
+          com_code_(dc::code_of(com, kind)),
+          player_locs_(locations(key::detail::kPlayerLoc, kind, row_.player_entries)),
+          com_locs_(locations(key::detail::kComLoc, kind, row_.com_entries)) {}
 
     void run() {
         enemy_walk();
@@ -167,6 +169,12 @@ private:
     int get(plat::Key k) const { return st_.get_int(k); }
     plat::Key player_key(int i) const { return key::player_loc(kind_, i); }
     plat::Key com_key(int i) const { return key::com_loc(kind_, i); }
+    // The first `entries` piece-location keys of a kind, entry 1 first: a kind's five stand side by
+    // side in its side's table.
+    static std::span<const plat::Key> locations(const std::array<plat::Key, 35>& table, dc::Kind kind,
+                                                int entries) {
+        return std::span(table).subspan(static_cast<size_t>(kind - 1) * 5, static_cast<size_t>(entries));
+    }
     bool holds_square(plat::Key k) const { return get(k) != dc::kNone; }
 
     // The next square at or after `from` that shows a face-up `code`, on the board as it stands now
@@ -186,7 +194,7 @@ private:
                     line.text(row_.enemy_prefix).two_digits(n);
                 return std::string(line.text(row_.piece_text).number(code).view());
             });
-            record(key::player_loc, row_.player_entries, row_.player_full, n);
+            record(player_locs_, row_.player_full, n);
             judge(n, code);
         }
     }
@@ -215,7 +223,7 @@ private:
                 return std::string(
                     Line().text("位子").two_digits(n).text(row_.piece_text).number(code).view());
             });
-            const int entry = record(key::com_loc, row_.com_entries, row_.com_full, n);
+            const int entry = record(com_locs_, row_.com_full, n);
             if (entry > 0) {
                 // Entry i takes the attacker slot first_slot + i - 1; a slot of the kind's second
                 // pair hands the current-kind flag over from the first pair's.
@@ -235,11 +243,9 @@ private:
     }
 
     // Records square n into a side's piece-location entries; the entry written (1-based), or 0.
-    int record(plat::Key (*loc)(int, int), int entries, dc::WhenFull full, int n) {
-        if (row_.keep_first_square && get(loc(kind_, 1)) == n) return 0;
-        std::array<plat::Key, 5> keys{};
-        for (int i = 0; i < entries; ++i) keys[i] = loc(kind_, i + 1);
-        return dc::slot_list_append(st_, std::span(keys.data(), entries), n, full);
+    int record(std::span<const plat::Key> entries, dc::WhenFull full, int n) {
+        if (row_.keep_first_square && get(entries[0]) == n) return 0;
+        return dc::slot_list_append(st_, entries, n, full);
     }
 
     void judge(int n, int code) {
@@ -276,6 +282,7 @@ private:
     dc::Side com_;
     int player_code_;
     int com_code_;
+    std::span<const plat::Key> player_locs_, com_locs_;
     bool ca_missing_logged_ = false;
 };
 
