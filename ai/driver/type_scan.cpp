@@ -299,8 +299,9 @@ bool GP2_GM::type_scan(int kind) {
     }
     // Every current-kind flag but the kind's own (its first pair's) is cleared.
     const Flag own = kPairFlags[dc::first_pair(static_cast<dc::Kind>(kind))];
-    for (Flag f : kPairFlags)
-        if (f != own) this->*f = false;
+    const bool kept = this->*own;
+    for (Flag f : kPairFlags) this->*f = false;
+    this->*own = kept;
     const int side = get(key::Com_is_red_or_back);
     if (side != dc::Black && side != dc::Red) return false;
     TypeScan(*this, static_cast<dc::Kind>(kind), static_cast<dc::Side>(side)).run();
