@@ -5,6 +5,7 @@
 
 #include <bit>
 #include <string>
+#include <string_view>
 
 #include "ai/actions/flip_geometry.h"
 #include "ai/actions/pick.h"
@@ -105,7 +106,7 @@ bool all_face_down(const plat::PrefStore& s, const dc::SquareList4& squares) {
 struct OwnRule {
     Kind kind;
     int entries;  // computer's piece-location keys walked
-    const char* guard_text;
+    std::string_view guard_text;
 };
 constexpr std::array<OwnRule, dc::KIND_NB> kOwnRules = [] {
     std::array<OwnRule, dc::KIND_NB> t{};
@@ -136,7 +137,7 @@ bool accounted_for(const plat::PrefStore& s, Kind k, int t) {
 }
 
 // True when the rule's body runs; the guard logs its text and `separator` then.
-bool revealed_or_captured(ChessAttribute& ca, const OwnRule& rule, const char* separator) {
+bool revealed_or_captured(ChessAttribute& ca, const OwnRule& rule, std::string_view separator) {
     const plat::PrefStore& s = ca.store();
     const int player = s.get_int(key::Player_is_red_or_back);
     if (player == dc::Black || player == dc::Red) {

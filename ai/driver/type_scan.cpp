@@ -27,17 +27,18 @@ struct ScanRow {
     // A piece on the square that entry 1 already holds is not recorded again.
     bool keep_first_square = false;
     // A computer piece that finds no entry: these flags cleared and this line logged (when set).
+    // Texts are views: the log takes them at their length.
     std::array<Flag, 2> unrecorded_clears{};
-    const char* unrecorded_line = nullptr;
+    std::string_view unrecorded_line;
     // Lines logged after a computer piece takes entry i, on side 1 only.
-    std::array<const char*, 4> slot_lines{};
+    std::array<std::string_view, 4> slot_lines{};
     // Record lines: prefix, two-digit square, piece text, code.
-    const char* enemy_prefix = "敵人位子";
-    const char* enemy_at_0 = nullptr;  // the whole prefix of an enemy record on square 0, when it differs
-    const char* piece_text = "";
-    const char* report_none = "";
-    const char* report_first = "";
-    const char* report_second = nullptr;
+    std::string_view enemy_prefix = "敵人位子";
+    std::string_view enemy_at_0;  // the whole prefix of an enemy record on square 0, when it differs
+    std::string_view piece_text;
+    std::string_view report_none;
+    std::string_view report_first;
+    std::string_view report_second;
     bool report_first_twice_on_side2 = false;
 };
 
@@ -188,7 +189,7 @@ private:
             const int code = board_.code(n);
             gm_.log().info([&] {
                 Line line;
-                if (n == 0 && row_.enemy_at_0)
+                if (n == 0 && !row_.enemy_at_0.empty())
                     line.text(row_.enemy_at_0);
                 else
                     line.text(row_.enemy_prefix).two_digits(n);
@@ -206,7 +207,7 @@ private:
             return;
         }
         gm_.log().info([&] { return std::string(Line().text(row_.report_first).number(first).view()); });
-        if (!row_.report_second) return;
+        if (row_.report_second.empty()) return;
         const int second = get(player_key(2));
         if (second == dc::kNone) return;
         if (row_.report_first_twice_on_side2 && com_ == dc::Red)
@@ -232,9 +233,9 @@ private:
                 if (pair != first) gm_.*GP2_GM::kPairFlags[first] = false;
                 gm_.*GP2_GM::kPairFlags[pair] = true;
                 st_.set_int(key::Com_AttCode(slot), get(com_key(entry)));
-                if (row_.slot_lines[entry - 1] && com_ == dc::Black)
+                if (!row_.slot_lines[entry - 1].empty() && com_ == dc::Black)
                     gm_.log().info(row_.slot_lines[entry - 1]);
-            } else if (row_.unrecorded_line) {
+            } else if (!row_.unrecorded_line.empty()) {
                 for (Flag f : row_.unrecorded_clears) gm_.*f = false;
                 gm_.log().info(row_.unrecorded_line);
             }
