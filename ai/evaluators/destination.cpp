@@ -73,10 +73,15 @@ constexpr std::array<SoldierRuleRow, 9> kXiangSoldierRule = {{
     {26, true, true},
 }};
 
+// The rows by square: [m][0] when the computer plays black, [m][1] when red.
+constexpr auto kXiangSoldierAt = [] {
+    std::array<std::array<bool, 2>, dc::kSquares> t{};
+    for (const SoldierRuleRow& row : kXiangSoldierRule) t[static_cast<size_t>(row.m)] = {row.black, row.red};
+    return t;
+}();
+
 bool xiang_soldier_rule(int m, Side com) {
-    for (const SoldierRuleRow& row : kXiangSoldierRule)
-        if (row.m == m) return com == dc::Black ? row.black : row.red;
-    return false;
+    return kXiangSoldierAt[static_cast<size_t>(m)][com == dc::Black ? 0 : 1];
 }
 
 // Log lines that name their square, made once.
