@@ -232,14 +232,17 @@ void ChessAttribute::Kind_Move(dc::Kind kind, int m) {
         log().info(lines().ban[kind][m]);
         return;
     }
+    const KindRow& row = kRows[kind];
+    const Verdicts record{*this, m, board().empty(m)};
+    // An occupied square takes no verdict, and only an interior one may log its blocked line (the
+    // cannon's test draws, so it always runs).
+    if (!record.empty && row.variant != Variant::Cannon && dc::kDest[m].cls != SquareClass::Interior) return;
     const Side com = dc::com_side(store());
     if (com == dc::NoSide) return;
-    const Verdicts record{*this, m, board().empty(m)};
     if (!dc::landing_safe(face_up(), covered(), m, com, kind)) {
         record(kGoDie);
         return;
     }
-    const KindRow& row = kRows[kind];
     switch (row.variant) {
         case Variant::Generic:
             generic_move(*this, row, com, record);
