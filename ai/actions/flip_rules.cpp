@@ -118,21 +118,18 @@ constexpr std::array<OwnRule, dc::KIND_NB> kOwnRules = [] {
     return t;
 }();
 
-bool held(const plat::PrefStore& s, Kind k, int entry) {
-    return dc::is_square(s.get_int(key::player_loc(k, entry)));
-}
-
 // Every piece of the player's kind k is face up or captured (t: the computer's tally of kind k).
 bool accounted_for(const plat::PrefStore& s, Kind k, int t) {
+    const auto held = [&](int entry) { return dc::is_square(s.get_int(key::player_loc(k, entry))); };
     switch (k) {
         case dc::Jiang:
-            return held(s, k, 1) || t == 1;
+            return held(1) || t == 1;
         case dc::Bing:
             // The face-up soldiers are read from the first three entries only.
-            return (held(s, k, 1) && held(s, k, 2) && held(s, k, 3) && t > 1) ||
-                   (held(s, k, 1) && held(s, k, 2) && t > 2) || (held(s, k, 1) && t > 3) || t >= 5;
+            return (held(1) && held(2) && held(3) && t > 1) || (held(1) && held(2) && t > 2) ||
+                   (held(1) && t > 3) || t >= 5;
         default:
-            return (held(s, k, 1) && held(s, k, 2)) || t == 2;
+            return (held(1) && held(2)) || t == 2;
     }
 }
 
