@@ -11,14 +11,18 @@ namespace {
 using Flag = bool GP2_GM::*;
 using GM = GP2_GM;
 
+// The squares first..last.
+constexpr uint32_t squares(int first, int last) {
+    return (~0u >> (31 - last)) & (~0u << first);
+}
 struct Region {
-    int first, last;
+    uint32_t squares;
     Flag open;
-    constexpr uint32_t squares() const { return (~0u >> (31 - last)) & (~0u << first); }
 };
 // Check_A1, Check_A2, Check_A3.
 constexpr std::array<Region, 3> kRegions = {
-    {{0, 7, &GM::Open_A1}, {24, 31, &GM::Open_A2}, {8, 23, &GM::Open_A3}}};
+    {{squares(0, 7), &GM::Open_A1}, {squares(24, 31), &GM::Open_A2}, {squares(8, 23), &GM::Open_A3}}};
+static_assert(kRegions[0].squares == 0xFFu && kRegions[1].squares == 0xFF000000u);
 
 struct Phase {
     Flag due;
@@ -51,7 +55,7 @@ namespace {
 
 // A region whose every square is face up (`up`: the face-up squares) is closed.
 void close_if_revealed(GP2_GM& gm, const Region& r, uint32_t up) {
-    if ((up & r.squares()) == r.squares()) gm.*r.open = false;
+    if ((up & r.squares) == r.squares) gm.*r.open = false;
 }
 
 }  // namespace
