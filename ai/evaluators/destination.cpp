@@ -145,9 +145,9 @@ struct Verdicts {
     }
 };
 
-void generic_move(ChessAttribute& ca, const KindRow& row, Side com, const Verdicts& record) {
+void generic_move(ChessAttribute& ca, const dc::FaceUpIndex& up, const KindRow& row, Side com,
+                  const Verdicts& record) {
     const int m = record.m;
-    const dc::FaceUpIndex& up = ca.face_up();
     const dc::DestSquare& g = dc::kDest[m];
     const Side foe = other(com);
     const bool approach = (g.watch_bits & dc::showing(up, foe, row.approach)) != 0 ||
@@ -168,9 +168,9 @@ void generic_move(ChessAttribute& ca, const KindRow& row, Side com, const Verdic
     }
 }
 
-void advisor_move(ChessAttribute& ca, const KindRow& row, Side com, const Verdicts& record) {
+void advisor_move(ChessAttribute& ca, const dc::FaceUpIndex& up, const KindRow& row, Side com,
+                  const Verdicts& record) {
     const int m = record.m;
-    const dc::FaceUpIndex& up = ca.face_up();
     const dc::DestSquare& g = dc::kDest[m];
     const Side foe = other(com);
     const bool interior = g.cls == SquareClass::Interior;
@@ -239,16 +239,17 @@ void ChessAttribute::Kind_Move(dc::Kind kind, int m) {
     if (!record.empty && row.variant != Variant::Cannon && dc::kDest[m].cls != SquareClass::Interior) return;
     const Side com = dc::com_side(store());
     if (com == dc::NoSide) return;
-    if (!dc::landing_safe(face_up(), covered(), m, com, kind)) {
+    const dc::FaceUpIndex& up = face_up();
+    if (!dc::landing_safe(up, covered(), m, com, kind)) {
         record(kGoDie);
         return;
     }
     switch (row.variant) {
         case Variant::Generic:
-            generic_move(*this, row, com, record);
+            generic_move(*this, up, row, com, record);
             break;
         case Variant::Advisor:
-            advisor_move(*this, row, com, record);
+            advisor_move(*this, up, row, com, record);
             break;
         case Variant::Cannon:
             cannon_move(*this, com, m);
