@@ -38,7 +38,12 @@ template <Side Own, class P>
 class Judgement {
 public:
     Judgement(P& port, int n, const MemberPlan& plan)
-        : port_(port), st_(port.store()), board_(st_), n_(n), plan_(plan) {}
+        : port_(port),
+          st_(port.store()),
+          board_(st_),
+          n_(n),
+          plan_(plan),
+          side_(st_.get_int(key::Com_is_red_or_back)) {}
 
     void run() {
         if (side_value() == Own && st_.get_int(key::Chess_Cant_Move) == n_) {
@@ -57,7 +62,7 @@ private:
     static constexpr Side kEnemy = other(Own);
 
     // ---- reads ----
-    int side_value() const { return st_.get_int(key::Com_is_red_or_back); }
+    int side_value() const { return side_; }
     bool computers() const { return side_value() == Own; }
     bool players() const { return side_value() == kEnemy; }
     bool enemy_up(int m, KindSet s) const { return board_.up(m) && is_of(board_.code(m), kEnemy, s); }
@@ -285,6 +290,9 @@ private:
     const BoardView board_;
     const int n_;
     const MemberPlan& plan_;
+    // "Com_is_red_or_back", read once: a judgement ends at its first action, and nothing it calls
+    // before one writes the key.
+    const int side_;
 };
 
 }  // namespace run
