@@ -47,12 +47,15 @@ public:
 private:
     // The scene's evaluators; a scene without them is logged once and its calls are skipped.
     ChessAttribute* evaluators() {
+        ChessAttribute* ca = gm_.ca;
+        if (!ca) missing();
+        return ca;
+    }
+    [[gnu::cold]] void missing() {
         static bool logged = false;
-        if (!gm_.ca && !logged) {
-            logged = true;
+        if (!logged)
             gm_.log().warn("GP2_GM: no ChessAttribute in the scene; the square judgements call no evaluator");
-        }
-        return gm_.ca;
+        logged = true;
     }
 
     GP2_GM& gm_;
