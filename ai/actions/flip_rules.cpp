@@ -3,7 +3,9 @@
 // stage draws from after the scans.
 #include "ai/actions/flip_rules.h"
 
+#include <bit>
 #include <string>
+#include <string_view>
 
 #include "ai/actions/flip_geometry.h"
 #include "ai/actions/pick.h"
@@ -104,7 +106,7 @@ bool all_face_down(const plat::PrefStore& s, const dc::SquareList4& squares) {
 struct OwnRule {
     Kind kind;
     int entries;  // computer's piece-location keys walked
-    const char* guard_text;
+    std::string_view guard_text;
 };
 constexpr std::array<OwnRule, dc::KIND_NB> kOwnRules = [] {
     std::array<OwnRule, dc::KIND_NB> t{};
@@ -116,32 +118,29 @@ constexpr std::array<OwnRule, dc::KIND_NB> kOwnRules = [] {
     return t;
 }();
 
-bool held(const plat::PrefStore& s, Kind k, int entry) {
-    return dc::is_square(s.get_int(key::player_loc(k, entry)));
-}
-
 // Every piece of the player's kind k is face up or captured (t: the computer's tally of kind k).
 bool accounted_for(const plat::PrefStore& s, Kind k, int t) {
+    const auto held = [&](int entry) { return dc::is_square(s.get_int(key::player_loc(k, entry))); };
     switch (k) {
         case dc::Jiang:
-            return held(s, k, 1) || t == 1;
+            return held(1) || t == 1;
         case dc::Bing:
             // The face-up soldiers are read from the first three entries only.
-            return (held(s, k, 1) && held(s, k, 2) && held(s, k, 3) && t > 1) ||
-                   (held(s, k, 1) && held(s, k, 2) && t > 2) || (held(s, k, 1) && t > 3) || t >= 5;
+            return (held(1) && held(2) && held(3) && t > 1) || (held(1) && held(2) && t > 2) ||
+                   (held(1) && t > 3) || t >= 5;
         default:
-            return (held(s, k, 1) && held(s, k, 2)) || t == 2;
+            return (held(1) && held(2)) || t == 2;
     }
 }
 
 // True when the rule's body runs; the guard logs its text and `separator` then.
-bool revealed_or_captured(ChessAttribute& ca, const OwnRule& rule, const char* separator) {
+bool revealed_or_captured(ChessAttribute& ca, const OwnRule& rule, std::string_view separator) {
     const plat::PrefStore& s = ca.store();
     const int player = s.get_int(key::Player_is_red_or_back);
     if (player == dc::Black || player == dc::Red) {
-        for (int a = dc::Jiang; a < dc::KIND_NB; ++a) {
-            const Kind k = Kind(a);
-            if (!dc::kThreat[rule.kind].has(k)) continue;
+        // The kinds of the threat set, general first.
+        for (unsigned kinds = dc::kThreat[rule.kind].bits(); kinds != 0; kinds &= kinds - 1) {
+            const Kind k = Kind(std::countr_zero(kinds));
             const int t = s.get_int(player == dc::Black ? key::ComBack(k) : key::ComRed(k));
             if (!accounted_for(s, k, t)) return false;
         }
@@ -177,6 +176,8 @@ void trap_rule(ChessAttribute& ca, Kind kind) {
 }
 
 // ---- the rules that work only at the lowest rank level ----
+// The level is tested before a rule's gate: both only read, and above the lowest level (most games)
+// the gate need not be read at all.
 
 bool lowest_level(const plat::PrefStore& s) {
     return s.get_int(key::P_LV_Now) <= 1;
@@ -248,7 +249,7 @@ void line_rule(ChessAttribute& ca, int a) {
 
 void help_rule(ChessAttribute& ca, Kind kind) {
     const HelpRule& rule = kHelpRules[kind];
-    if (!passes(ca.store(), rule.gate) || !lowest_level(ca.store())) return;
+    if (!lowest_level(ca.store()) || !passes(ca.store(), rule.gate)) return;
     for_each_held(ca.store(), rule.keys, [&](int a) {
         if (rule.shape != Shape::Line) diagonal_rule(ca, a);
         if (rule.shape != Shape::Diagonal) line_rule(ca, a);
@@ -285,7 +286,7 @@ bool passed_over(const plat::PrefStore& s, const PlayerRule& rule, int a, int n)
 void player_rule(ChessAttribute& ca, Kind kind) {
     const PlayerRule& rule = kPlayerRules[kind];
     const plat::PrefStore& s = ca.store();
-    if (!passes(s, rule.gate) || !lowest_level(s)) return;
+    if (!lowest_level(s) || !passes(s, rule.gate)) return;
     for_each_held(s, rule.keys, [&](int a) {
         if (rule.needs_all_face_down && !all_face_down(s, dc::kNeighbours[a])) return;
         for (int8_t n : (*rule.order)[a])

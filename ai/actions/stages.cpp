@@ -1,6 +1,7 @@
 // The action stages that move a piece: rescue, approach move and capture. Each plays one move from
 // this turn's candidate lists or passes the turn's action on to the next stage.
 #include <array>
+#include <string_view>
 
 #include "ai/actions/pick.h"
 #include "core/GP2_GM.h"
@@ -32,9 +33,9 @@ struct MoveKind {
     bool GP2_GM::*flag;
     std::array<Pair, 2> pairs;
     int pair_count;
-    bool captures;           // a matching capture pattern plays the capture lists instead
-    const char* move_text;   // log text of an approach move
-    const char* entry_text;  // logged on entry, or null
+    bool captures;                // a matching capture pattern plays the capture lists instead
+    std::string_view move_text;   // log text of an approach move
+    std::string_view entry_text;  // logged on entry, when set
 };
 constexpr std::array<MoveKind, 7> kMoveKinds = {{
     // Pao_Move: its approach moves are logged as the cannon's move-to-attack.
@@ -44,19 +45,19 @@ constexpr std::array<MoveKind, 7> kMoveKinds = {{
      true,
      "Pao_MoveAtt = ",
      "炮移動---Move---可攻擊目標檢查當中................"},
-    {&GP2_GM::Move_Shi, {dc::PairShi}, 1, true, "ComOnAtt=", nullptr},
-    {&GP2_GM::Move_Xiang, {dc::PairXiang}, 1, true, "ComOnAtt=", nullptr},
-    {&GP2_GM::Move_Jiang, {dc::PairJiang}, 1, true, "ComOnAtt=", nullptr},
-    {&GP2_GM::Move_Che, {dc::PairChe}, 1, true, "ComOnAtt=", nullptr},
-    {&GP2_GM::Move_Ma, {dc::PairMa}, 1, true, "ComOnAtt=", nullptr},
+    {&GP2_GM::Move_Shi, {dc::PairShi}, 1, true, "ComOnAtt=", {}},
+    {&GP2_GM::Move_Xiang, {dc::PairXiang}, 1, true, "ComOnAtt=", {}},
+    {&GP2_GM::Move_Jiang, {dc::PairJiang}, 1, true, "ComOnAtt=", {}},
+    {&GP2_GM::Move_Che, {dc::PairChe}, 1, true, "ComOnAtt=", {}},
+    {&GP2_GM::Move_Ma, {dc::PairMa}, 1, true, "ComOnAtt=", {}},
     // Bing_Move: both soldier pairs, first pair first; the soldiers' capture lists are not read.
-    {&GP2_GM::Move_Bing, {dc::PairBing1, dc::PairBing2}, 2, false, "ComOnAtt=", nullptr},
+    {&GP2_GM::Move_Bing, {dc::PairBing1, dc::PairBing2}, 2, false, "ComOnAtt=", {}},
 }};
 enum MoveIndex : uint8_t { MovePao, MoveShi, MoveXiang, MoveJiang, MoveChe, MoveMa, MoveBing };
 
 void kind_move(GP2_GM& gm, const MoveKind& mk) {
     plat::PrefStore& s = gm.store();
-    if (mk.entry_text) gm.log().info(mk.entry_text);
+    if (!mk.entry_text.empty()) gm.log().info(mk.entry_text);
     for (int i = 0; i < mk.pair_count; ++i) {
         const dc::SlotPair p = dc::kPairs[mk.pairs[i]];
         const dc::PairPattern moves = dc::pattern(s, Family::Move, p);

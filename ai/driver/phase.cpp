@@ -11,13 +11,18 @@ namespace {
 using Flag = bool GP2_GM::*;
 using GM = GP2_GM;
 
+// The squares first..last.
+constexpr uint32_t squares(int first, int last) {
+    return (~0u >> (31 - last)) & (~0u << first);
+}
 struct Region {
-    int first, last;
+    uint32_t squares;
     Flag open;
 };
 // Check_A1, Check_A2, Check_A3.
 constexpr std::array<Region, 3> kRegions = {
-    {{0, 7, &GM::Open_A1}, {24, 31, &GM::Open_A2}, {8, 23, &GM::Open_A3}}};
+    {{squares(0, 7), &GM::Open_A1}, {squares(24, 31), &GM::Open_A2}, {squares(8, 23), &GM::Open_A3}}};
+static_assert(kRegions[0].squares == 0xFFu && kRegions[1].squares == 0xFF000000u);
 
 struct Phase {
     Flag due;
@@ -46,11 +51,18 @@ constexpr std::array<BigFlag, 4> kBigFlags = {{{dc::Shi, &GM::Big_Shi},
 
 }  // namespace
 
+namespace {
+
+// A region whose every square is face up (`up`: the face-up squares) is closed.
+void close_if_revealed(GP2_GM& gm, const Region& r, uint32_t up) {
+    if ((up & r.squares) == r.squares) gm.*r.open = false;
+}
+
+}  // namespace
+
 void GP2_GM::Check_A(int i) {
     if (i < 1 || i > static_cast<int>(kRegions.size())) return;
-    const Region& r = kRegions[i - 1];
-    const uint32_t region = (~0u >> (31 - r.last)) & (~0u << r.first);
-    if ((face_up().up() & region) == region) this->*r.open = false;
+    close_if_revealed(*this, kRegions[i - 1], face_up().up());
 }
 
 namespace {
@@ -77,7 +89,9 @@ void GP2_GM::Com_Check() {
             log().info("做一個防呆判斷 不執行 Com_Check ");
             return;
         }
-        for (int i = 1; i <= static_cast<int>(kRegions.size()); ++i) Check_A(i);
+        // Check_A1 .. Check_A3 on one reading of the board: closing a region changes no square.
+        const uint32_t up = face_up().up();
+        for (const Region& r : kRegions) close_if_revealed(*this, r, up);
         const dc::Kind kind = due_scan(*this);
         if (kind == dc::NoKind) break;
         if (!type_scan(kind)) return;

@@ -27,17 +27,18 @@ struct ScanRow {
     // A piece on the square that entry 1 already holds is not recorded again.
     bool keep_first_square = false;
     // A computer piece that finds no entry: these flags cleared and this line logged (when set).
+    // Texts are views: the log takes them at their length.
     std::array<Flag, 2> unrecorded_clears{};
-    const char* unrecorded_line = nullptr;
+    std::string_view unrecorded_line;
     // Lines logged after a computer piece takes entry i, on side 1 only.
-    std::array<const char*, 4> slot_lines{};
+    std::array<std::string_view, 4> slot_lines{};
     // Record lines: prefix, two-digit square, piece text, code.
-    const char* enemy_prefix = "敵人位子";
-    const char* enemy_at_0 = nullptr;  // the whole prefix of an enemy record on square 0, when it differs
-    const char* piece_text = "";
-    const char* report_none = "";
-    const char* report_first = "";
-    const char* report_second = nullptr;
+    std::string_view enemy_prefix = "敵人位子";
+    std::string_view enemy_at_0;  // the whole prefix of an enemy record on square 0, when it differs
+    std::string_view piece_text;
+    std::string_view report_none;
+    std::string_view report_first;
+    std::string_view report_second;
     bool report_first_twice_on_side2 = false;
 };
 
@@ -152,7 +153,9 @@ public:
           kind_(kind),
           com_(com),
           player_code_(dc::code_of(dc::other(com), kind)),
-          com_code_(dc::code_of(com, kind)) {}
+          com_code_(dc::code_of(com, kind)),
+          player_locs_(locations(key::detail::kPlayerLoc, kind, row_.player_entries)),
+          com_locs_(locations(key::detail::kComLoc, kind, row_.com_entries)) {}
 
     void run() {
         enemy_walk();
@@ -167,6 +170,12 @@ private:
     int get(plat::Key k) const { return st_.get_int(k); }
     plat::Key player_key(int i) const { return key::player_loc(kind_, i); }
     plat::Key com_key(int i) const { return key::com_loc(kind_, i); }
+    // The first `entries` piece-location keys of a kind, entry 1 first: a kind's five stand side by
+    // side in its side's table.
+    static std::span<const plat::Key> locations(const std::array<plat::Key, 35>& table, dc::Kind kind,
+                                                int entries) {
+        return std::span(table).subspan(static_cast<size_t>(kind - 1) * 5, static_cast<size_t>(entries));
+    }
     bool holds_square(plat::Key k) const { return get(k) != dc::kNone; }
 
     // The next square at or after `from` that shows a face-up `code`, on the board as it stands now
@@ -180,13 +189,13 @@ private:
             const int code = board_.code(n);
             gm_.log().info([&] {
                 Line line;
-                if (n == 0 && row_.enemy_at_0)
+                if (n == 0 && !row_.enemy_at_0.empty())
                     line.text(row_.enemy_at_0);
                 else
                     line.text(row_.enemy_prefix).two_digits(n);
                 return std::string(line.text(row_.piece_text).number(code).view());
             });
-            record(key::player_loc, row_.player_entries, row_.player_full, n);
+            record(player_locs_, row_.player_full, n);
             judge(n, code);
         }
     }
@@ -198,7 +207,7 @@ private:
             return;
         }
         gm_.log().info([&] { return std::string(Line().text(row_.report_first).number(first).view()); });
-        if (!row_.report_second) return;
+        if (row_.report_second.empty()) return;
         const int second = get(player_key(2));
         if (second == dc::kNone) return;
         if (row_.report_first_twice_on_side2 && com_ == dc::Red)
@@ -215,7 +224,7 @@ private:
                 return std::string(
                     Line().text("位子").two_digits(n).text(row_.piece_text).number(code).view());
             });
-            const int entry = record(key::com_loc, row_.com_entries, row_.com_full, n);
+            const int entry = record(com_locs_, row_.com_full, n);
             if (entry > 0) {
                 // Entry i takes the attacker slot first_slot + i - 1; a slot of the kind's second
                 // pair hands the current-kind flag over from the first pair's.
@@ -224,9 +233,9 @@ private:
                 if (pair != first) gm_.*GP2_GM::kPairFlags[first] = false;
                 gm_.*GP2_GM::kPairFlags[pair] = true;
                 st_.set_int(key::Com_AttCode(slot), get(com_key(entry)));
-                if (row_.slot_lines[entry - 1] && com_ == dc::Black)
+                if (!row_.slot_lines[entry - 1].empty() && com_ == dc::Black)
                     gm_.log().info(row_.slot_lines[entry - 1]);
-            } else if (row_.unrecorded_line) {
+            } else if (!row_.unrecorded_line.empty()) {
                 for (Flag f : row_.unrecorded_clears) gm_.*f = false;
                 gm_.log().info(row_.unrecorded_line);
             }
@@ -235,11 +244,9 @@ private:
     }
 
     // Records square n into a side's piece-location entries; the entry written (1-based), or 0.
-    int record(plat::Key (*loc)(int, int), int entries, dc::WhenFull full, int n) {
-        if (row_.keep_first_square && get(loc(kind_, 1)) == n) return 0;
-        std::array<plat::Key, 5> keys{};
-        for (int i = 0; i < entries; ++i) keys[i] = loc(kind_, i + 1);
-        return dc::slot_list_append(st_, std::span(keys.data(), entries), n, full);
+    int record(std::span<const plat::Key> entries, dc::WhenFull full, int n) {
+        if (row_.keep_first_square && get(entries[0]) == n) return 0;
+        return dc::slot_list_append(st_, entries, n, full);
     }
 
     void judge(int n, int code) {
@@ -276,6 +283,7 @@ private:
     dc::Side com_;
     int player_code_;
     int com_code_;
+    std::span<const plat::Key> player_locs_, com_locs_;
     bool ca_missing_logged_ = false;
 };
 
@@ -292,8 +300,9 @@ bool GP2_GM::type_scan(int kind) {
     }
     // Every current-kind flag but the kind's own (its first pair's) is cleared.
     const Flag own = kPairFlags[dc::first_pair(static_cast<dc::Kind>(kind))];
-    for (Flag f : kPairFlags)
-        if (f != own) this->*f = false;
+    const bool kept = this->*own;
+    for (Flag f : kPairFlags) this->*f = false;
+    this->*own = kept;
     const int side = get(key::Com_is_red_or_back);
     if (side != dc::Black && side != dc::Red) return false;
     TypeScan(*this, static_cast<dc::Kind>(kind), static_cast<dc::Side>(side)).run();

@@ -75,6 +75,8 @@ void Chess_Pao_MoveAtt::approach(dc::Side own, int m) {
     log().info("炮移動可攻擊目標檢查");
     const int r = random().range(1, 18);
     if (r >= get(key::ATT_POWER)) return;
-    // The computer peeks at the hidden codes here: the player cannot see them.
-    if (hit(store(), m, foe, false)) gm_ct->record(key::Family::Move, m);
+    // The computer peeks at the hidden codes here: the player cannot see them. The recorder takes
+    // a move only to an empty square, so the peek is left out for another.
+    const dc::BoardView board = store();
+    if (board.empty(m) && hit(board, m, foe, false)) gm_ct->record(key::Family::Move, m);
 }

@@ -163,20 +163,12 @@ bool knowing_gate_open(const plat::PrefStore& st, Side com, Kind gate) {
     return dc::own_lost(st, com, gate) <= 1 && st.get_int(key::player_loc(gate, 2)) == dc::kNone;
 }
 
-void evaluate_capture(ChessAttribute& ca, Kind kind, int m) {
-    if (kind < dc::Jiang || kind > dc::Bing || m < 0 || m >= dc::kSquares) {
-        ca.log().warn("capture evaluator: no kind " + std::to_string(kind) + " or square " +
-                      std::to_string(m));
-        return;
-    }
-    const CaptureRules& r = *kCaptureTable[kind][m];
+// The evaluation of an occupied target m holding `code`, out of line: many targets the option
+// scans offer are empty, and their quick return then saves none of this one's registers.
+[[gnu::noinline]] void evaluate_target(ChessAttribute& ca, const CaptureRules& r, Kind kind, int m,
+                                       int code) {
     const plat::PrefStore& st = ca.store();
     const dc::BoardView board = ca.board();
-    const int code = board.code(m);
-    if (code == dc::kEmpty) {
-        if (r.log_empty) ca.log().info(kEmptyTargetLog);
-        return;
-    }
     if (r.face_down_skip && dc::face_down_skip(ca.random(), st, ca.log(), m, r.skip_log)) return;
     const Side com = dc::com_side(st);
     if (com == dc::NoSide) return;
@@ -205,6 +197,24 @@ void evaluate_capture(ChessAttribute& ca, Kind kind, int m) {
         dc::enemy_taken(st, com, dc::Bing) > r.soldier_trade_above)
         dc::record(ca, key::Family::Att, m);
     if (shows(r.killdie)) dc::record(ca, key::Family::KillDie, m);
+}
+
+[[gnu::cold]] void off_board(ChessAttribute& ca, Kind kind, int m) {
+    ca.log().warn("capture evaluator: no kind " + std::to_string(kind) + " or square " + std::to_string(m));
+}
+
+void evaluate_capture(ChessAttribute& ca, Kind kind, int m) {
+    if (kind < dc::Jiang || kind > dc::Bing || m < 0 || m >= dc::kSquares) {
+        off_board(ca, kind, m);
+        return;
+    }
+    const CaptureRules& r = *kCaptureTable[kind][m];
+    const int code = ca.board().code(m);
+    if (code == dc::kEmpty) {
+        if (r.log_empty) ca.log().info(kEmptyTargetLog);
+        return;
+    }
+    evaluate_target(ca, r, kind, m, code);
 }
 
 }  // namespace

@@ -73,10 +73,15 @@ constexpr std::array<SoldierRuleRow, 9> kXiangSoldierRule = {{
     {26, true, true},
 }};
 
+// The rows by square: [m][0] when the computer plays black, [m][1] when red.
+constexpr auto kXiangSoldierAt = [] {
+    std::array<std::array<bool, 2>, dc::kSquares> t{};
+    for (const SoldierRuleRow& row : kXiangSoldierRule) t[static_cast<size_t>(row.m)] = {row.black, row.red};
+    return t;
+}();
+
 bool xiang_soldier_rule(int m, Side com) {
-    for (const SoldierRuleRow& row : kXiangSoldierRule)
-        if (row.m == m) return com == dc::Black ? row.black : row.red;
-    return false;
+    return kXiangSoldierAt[static_cast<size_t>(m)][com == dc::Black ? 0 : 1];
 }
 
 // Log lines that name their square, made once.
@@ -128,47 +133,61 @@ bool advisor_diagonal_open(const dc::FaceUpIndex& up, const dc::DestSquare& g, S
     return false;
 }
 
-void generic_move(ChessAttribute& ca, const KindRow& row, Side com, int m) {
-    const dc::FaceUpIndex& up = ca.face_up();
+// The verdicts on m, offered to the recorders. The recorders take a destination verdict only on an
+// empty square, so on another one nothing is offered: its verdicts are worked out for the lines
+// they log alone.
+struct Verdicts {
+    ChessAttribute& ca;
+    int m;
+    bool empty;
+    void operator()(key::Family f) const {
+        if (empty) dc::record(ca, f, m);
+    }
+};
+
+void generic_move(ChessAttribute& ca, const dc::FaceUpIndex& up, const KindRow& row, Side com,
+                  const Verdicts& record) {
+    const int m = record.m;
     const dc::DestSquare& g = dc::kDest[m];
     const Side foe = other(com);
     const bool approach = (g.watch_bits & dc::showing(up, foe, row.approach)) != 0 ||
                           (row.soldier_rule && xiang_soldier_rule(m, com) &&
                            (g.nb_bits & dc::showing(up, foe, {dc::Bing})) != 0);
     if (g.cls != SquareClass::Interior) {
-        dc::record(ca, kTwoMove, m);
-        if (approach) dc::record(ca, kMove, m);
+        record(kTwoMove);
+        if (approach) record(kMove);
         return;
     }
     if (approach) {
-        dc::record(ca, kMove, m);
+        record(kMove);
         return;
     }
     if (blocked(up, g, foe, row.blocking)) {
-        dc::record(ca, kTwoMove, m);
+        record(kTwoMove);
         ca.log().info(lines().blocked[m]);
     }
 }
 
-void advisor_move(ChessAttribute& ca, const KindRow& row, Side com, int m) {
-    const dc::FaceUpIndex& up = ca.face_up();
+void advisor_move(ChessAttribute& ca, const dc::FaceUpIndex& up, const KindRow& row, Side com,
+                  const Verdicts& record) {
+    const int m = record.m;
     const dc::DestSquare& g = dc::kDest[m];
     const Side foe = other(com);
     const bool interior = g.cls == SquareClass::Interior;
-    if (!interior) dc::record(ca, kTwoMove, m);
+    if (!interior) record(kTwoMove);
     const uint32_t prey = dc::showing(up, foe, row.approach);
     if ((g.nb_bits & prey) != 0) {
         if (advisor_diagonal_open(up, g, com, row.guards)) {
-            dc::record(ca, kMove, m);
+            record(kMove);
             return;
         }
         // Withheld: an interior square still looks at its diagonals for blocking pieces.
     } else if ((g.further_bits & prey) != 0) {
-        dc::record(ca, kMove, m);
+        record(kMove);
         return;
     }
     if (interior && blocked(up, g, foe, row.blocking)) {
-        dc::record(ca, kTwoMove, m);
+        record(kTwoMove);
         ca.log().info(lines().blocked[m]);
     }
 }
@@ -213,19 +232,24 @@ void ChessAttribute::Kind_Move(dc::Kind kind, int m) {
         log().info(lines().ban[kind][m]);
         return;
     }
+    const KindRow& row = kRows[kind];
+    const Verdicts record{*this, m, board().empty(m)};
+    // An occupied square takes no verdict, and only an interior one may log its blocked line (the
+    // cannon's test draws, so it always runs).
+    if (!record.empty && row.variant != Variant::Cannon && dc::kDest[m].cls != SquareClass::Interior) return;
     const Side com = dc::com_side(store());
     if (com == dc::NoSide) return;
-    if (!dc::landing_safe(face_up(), covered(), m, com, kind)) {
-        dc::record(*this, kGoDie, m);
+    const dc::FaceUpIndex& up = face_up();
+    if (!dc::landing_safe(up, covered(), m, com, kind)) {
+        record(kGoDie);
         return;
     }
-    const KindRow& row = kRows[kind];
     switch (row.variant) {
         case Variant::Generic:
-            generic_move(*this, row, com, m);
+            generic_move(*this, up, row, com, record);
             break;
         case Variant::Advisor:
-            advisor_move(*this, row, com, m);
+            advisor_move(*this, up, row, com, record);
             break;
         case Variant::Cannon:
             cannon_move(*this, com, m);

@@ -17,11 +17,6 @@ int enemy_taken(const plat::PrefStore& store, Side com, Kind kind) {
     return store.get_int(com == Red ? key::ComBack(kind) : key::ComRed(kind));
 }
 
-bool knowing_peek(plat::Random& random, const plat::PrefStore& store) {
-    const int r = random.range_inclusive(1, 10);
-    return r < store.get_int(key::ATT_POWER);
-}
-
 bool face_down_skip(plat::Random& random, const plat::PrefStore& store, plat::Log& log, int m,
                     bool log_line) {
     if (!BoardView(store).down(m)) return false;

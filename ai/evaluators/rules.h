@@ -217,8 +217,12 @@ inline bool two_step_danger(const FaceUpIndex& up, int m, Side com, KindSet look
 // ---- draws ----
 
 // The knowing capture's draw: r = 1..10, and the computer may peek at a face-down piece when r is
-// below "ATT_POWER". The draw is made on every call.
-bool knowing_peek(plat::Random& random, const plat::PrefStore& store);
+// below "ATT_POWER". The draw is made on every call. Inline: the capture evaluators draw it for
+// most occupied targets.
+inline bool knowing_peek(plat::Random& random, const plat::PrefStore& store) {
+    const int r = random.range_inclusive(1, 10);
+    return r < store.get_int(key::ATT_POWER);
+}
 
 // The cannon's face-down skip: while the first cannon slot has no escape square on record
 // ("Can_Run_1" 99), a face-down target m is dropped with a chance set by "P_LV_Now" (a draw of

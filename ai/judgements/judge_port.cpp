@@ -1,6 +1,7 @@
-// The square judgements of the game manager: the template run on the game's own objects.
+// The square judgements of the game manager: the template run on the game's own objects, through a
+// final port so that its calls are direct.
 #include "ai/evaluators/ChessAttribute.h"
-#include "ai/judgements/judgement.h"
+#include "ai/judgements/judgement_run.h"
 #include "core/GP2_GM.h"
 
 namespace {
@@ -46,12 +47,15 @@ public:
 private:
     // The scene's evaluators; a scene without them is logged once and its calls are skipped.
     ChessAttribute* evaluators() {
+        ChessAttribute* ca = gm_.ca;
+        if (!ca) missing();
+        return ca;
+    }
+    [[gnu::cold]] void missing() {
         static bool logged = false;
-        if (!gm_.ca && !logged) {
-            logged = true;
+        if (!logged)
             gm_.log().warn("GP2_GM: no ChessAttribute in the scene; the square judgements call no evaluator");
-        }
-        return gm_.ca;
+        logged = true;
     }
 
     GP2_GM& gm_;
@@ -61,10 +65,10 @@ private:
 
 void GP2_GM::JM_Back(int n) {
     GamePort port(*this);
-    dc::jm::judge<dc::Red>(port, n);
+    dc::jm::run_judgement<dc::Red>(port, n);
 }
 
 void GP2_GM::JM_Red(int n) {
     GamePort port(*this);
-    dc::jm::judge<dc::Black>(port, n);
+    dc::jm::run_judgement<dc::Black>(port, n);
 }

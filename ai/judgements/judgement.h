@@ -11,7 +11,8 @@
 //   adjacent-threat branch (escape scan, immediate capture, forced exchange).
 //
 // Everything a judgement calls goes through a Port: the game's forwards to GP2_GM and its
-// ChessAttribute (judge_port.cpp), tests record the calls.
+// ChessAttribute (judge_port.cpp, which runs the template of judgement_run.h on it directly), tests
+// record the calls.
 //
 // Each board line's table file (ai/judgements/line<k>.cpp, listed in lines.h) builds its plans at
 // compile time: every member starts from `template_section` with the line's cannon-threat chain
@@ -21,6 +22,7 @@
 // tests/judgements/line<k>_test.cpp; each also runs colour-mirrored, and the symmetry sweep covers
 // every member.
 
+#include <array>
 #include <string_view>
 
 #include "ai/judgements/plan.h"
@@ -66,8 +68,15 @@ void judge(Port& port, int n);
 extern template void judge<Black>(Port& port, int n);
 extern template void judge<Red>(Port& port, int n);
 
+// The plans by square and colour_index(judged), made at start from the board lines' tables
+// (lines.cpp); no judgement runs before main.
+using PlanTable = std::array<std::array<const MemberPlan*, 2>, kSquares>;
+extern const PlanTable kPlanTable;
+
 // The plan of that member; n 0..31, judged Black or Red.
-const MemberPlan& plan_of(int n, Side judged);
+inline const MemberPlan& plan_of(int n, Side judged) {
+    return *kPlanTable[static_cast<size_t>(n)][static_cast<size_t>(colour_index(judged))];
+}
 
 // Log lines of the judgements.
 inline constexpr std::string_view kForcedLog = "無法繞跑+沒有合法的攻擊點=執行強制擊殺換棋";

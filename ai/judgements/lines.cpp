@@ -18,9 +18,6 @@ std::vector<Member> members_of(const LinePlans& l) {
 
 namespace {
 
-// [square][colour_index]: the member's plan.
-using PlanTable = std::array<std::array<const MemberPlan*, 2>, kSquares>;
-
 PlanTable build_table() {
     PlanTable t{};
     for (const std::vector<Member>* part :
@@ -42,9 +39,6 @@ PlanTable build_table() {
 
 }  // namespace
 
-const MemberPlan& plan_of(int n, Side judged) {
-    static const PlanTable table = build_table();
-    return *table[static_cast<size_t>(n)][static_cast<size_t>(colour_index(judged))];
-}
+const PlanTable kPlanTable = build_table();
 
 }  // namespace dc::jm

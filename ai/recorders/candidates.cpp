@@ -87,11 +87,9 @@ int recording_slot(const GP2_GM& gm, const dc::SlotPair& p) {
     return 0;
 }
 
+// The piece last moved ("Last_Chess", of either side) was of this kind and left square n.
 bool return_banned(const GP2_GM& gm, dc::Kind kind, int n) {
-    const int last = gm.get(key::Last_Chess);
-    for (dc::Side s : {dc::Black, dc::Red})
-        if (last == dc::code_of(s, kind) && gm.get(key::Last_PL) == n) return true;
-    return false;
+    return dc::kind_of(gm.get(key::Last_Chess)) == kind && gm.get(key::Last_PL) == n;
 }
 
 void record_candidate(GP2_GM& gm, Family f, int n) {
