@@ -147,11 +147,10 @@ void Engine::unload_scene() {
             drop_owner(b.get());
         }
     std::erase_if(behaviours_, [](const std::unique_ptr<Behaviour>& b) { return !b->alive_; });
-    for (auto it = instances_.begin(); it != instances_.end();) {
-        bool live = std::any_of(behaviours_.begin(), behaviours_.end(),
-                                [&](const auto& b) { return b.get() == it->second; });
-        it = live ? std::next(it) : instances_.erase(it);
-    }
+    std::erase_if(instances_, [&](const auto& in) {
+        return std::none_of(behaviours_.begin(), behaviours_.end(),
+                            [&](const auto& b) { return b.get() == in.second; });
+    });
 
     // Objects go, but those of kept behaviours (and their children) stay.
     std::unordered_set<const UiObject*> keep;
@@ -411,8 +410,7 @@ void Engine::purge_destroyed() {
         if (!b->alive_) {
             drop_owner(b.get());
             if (b->host_) hosts.push_back(b->host_);
-            for (auto it = instances_.begin(); it != instances_.end();)
-                it = it->second == b.get() ? instances_.erase(it) : std::next(it);
+            std::erase_if(instances_, [&](const auto& in) { return in.second == b.get(); });
         }
     std::erase_if(behaviours_, [](const std::unique_ptr<Behaviour>& b) { return !b->alive_; });
     // The destroyed behaviour's object goes with it, unless another live behaviour sits on it.

@@ -29,6 +29,7 @@
 #include <typeinfo>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "platform/engine/routine.h"
@@ -226,12 +227,18 @@ public:
     // A class-wide instance slot (per engine), for behaviours that keep one live instance.
     template <class T>
     T* instance() const {
-        auto it = instances_.find(std::type_index(typeid(T)));
-        return it == instances_.end() ? nullptr : static_cast<T*>(it->second);
+        for (const auto& [type, b] : instances_)
+            if (type == typeid(T)) return static_cast<T*>(b);
+        return nullptr;
     }
     template <class T>
     void set_instance(T* b) {
-        instances_[std::type_index(typeid(T))] = b;
+        for (auto& [type, held] : instances_)
+            if (type == typeid(T)) {
+                held = b;
+                return;
+            }
+        instances_.emplace_back(typeid(T), b);
     }
 
     // Clock.
@@ -345,7 +352,8 @@ private:
     std::unordered_map<std::string_view, UiObject*> kept_by_name_;
     std::unordered_set<std::string> missed_;
     std::vector<std::unique_ptr<Behaviour>> behaviours_;
-    std::unordered_map<std::type_index, Behaviour*> instances_;
+    // A few classes at most: a look through them costs less than a hash of the type's name.
+    std::vector<std::pair<std::type_index, Behaviour*>> instances_;
     uint64_t next_behaviour_id_ = 1;
     bool destroy_pending_ = false;
 
