@@ -457,7 +457,7 @@ void Engine::frame(double dt) {
     const size_t n = behaviours_.size();
     for (size_t i = 0; i < n && i < behaviours_.size(); ++i) {
         Behaviour* b = behaviours_[i].get();
-        if (b->alive_) b->on_update();
+        if (b->alive_ && b->updates_) b->on_update();
     }
     run_timers();
     --step_depth_;

@@ -62,7 +62,8 @@ public:
     // Hooks, called by the engine (see the order above).
     virtual void on_created() {}
     virtual void on_start() {}
-    virtual void on_update() {}
+    // A class without per-frame work leaves this one: the engine calls it once, then no more.
+    virtual void on_update() { updates_ = false; }
 
     const std::string& class_name() const { return class_name_; }
     Engine& engine() const { return *engine_; }
@@ -101,6 +102,7 @@ private:
     uint64_t id_ = 0;
     bool alive_ = true;
     bool kept_ = false;
+    bool updates_ = true;
 };
 
 struct ObjectDef {
