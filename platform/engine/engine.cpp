@@ -89,7 +89,7 @@ Engine::~Engine() {
     store_.close();
 }
 
-PreparedScene::PreparedScene(SceneDef d) : def(std::move(d)) {
+PreparedScene::PreparedScene(SceneDef d, const Registry* ops) : def(std::move(d)), ops_of(ops) {
     first.reserve(def.objects.size());
     links.reserve(def.objects.size());
     for (uint32_t i = 0; i < def.objects.size(); ++i) {
@@ -97,6 +97,11 @@ PreparedScene::PreparedScene(SceneDef d) : def(std::move(d)) {
         const auto it = o.parent.empty() ? first.end() : first.find(o.parent);
         links.push_back({.parent = it == first.end() ? -1 : static_cast<int32_t>(it->second),
                          .repeated = !first.emplace(o.name, i).second});
+    }
+    if (ops) {
+        clicks.reserve(def.objects.size());
+        for (const ObjectDef& o : def.objects)
+            clicks.push_back(o.on_click.empty() ? nullptr : ops->find(o.on_click));
     }
 }
 
@@ -232,7 +237,13 @@ void Engine::build_scene(std::shared_ptr<const PreparedScene> scene) {
             log_.error("scene \"" + def.name + "\": two objects named \"" + o->name() + "\"");
         else
             named_[i] = o;
-        if (!d.on_click.empty()) bind_click(o, d.on_click);
+        if (!d.on_click.empty()) {
+            const bool prepared = registry_ && scene_->ops_of == registry_;
+            bind_click(o, d.on_click,
+                       prepared    ? scene_->clicks[i]
+                       : registry_ ? registry_->find(d.on_click)
+                                   : nullptr);
+        }
     }
 
     std::vector<Behaviour*> fresh;
@@ -262,9 +273,8 @@ void Engine::build_scene(std::shared_ptr<const PreparedScene> scene) {
     }
 }
 
-void Engine::bind_click(UiObject* o, const std::string& op) {
-    // Resolved once: a click then costs a behaviour lookup, not a name lookup.
-    const Registry::Op* resolved = registry_ ? registry_->find(op) : nullptr;
+void Engine::bind_click(UiObject* o, const std::string& op, const RegistryOp* resolved) {
+    // Resolved before: a click then costs a behaviour lookup, not a name lookup.
     if (!resolved) {
         log_.error("scene \"" + scene_name_ + "\": button \"" + o->name() +
                    "\" names an unknown operation \"" + op + "\"");

@@ -49,6 +49,7 @@ namespace plat {
 
 class Engine;
 class Registry;
+struct RegistryOp;
 
 enum class KeyCode : uint8_t { Escape, Return, Space, Back, KEY_NB };
 
@@ -146,7 +147,8 @@ struct SceneDef {
 // A scene definition with what follows from it alone, worked out once and shared by every engine
 // that loads it: the first object of each name, and the earlier object each object names as parent.
 struct PreparedScene {
-    explicit PreparedScene(SceneDef d);
+    // With `ops`, the operation of each button is looked up in it once, for the engines that use it.
+    explicit PreparedScene(SceneDef d, const Registry* ops = nullptr);
     // The indexes point into the definition's own names.
     PreparedScene(const PreparedScene&) = delete;
     PreparedScene& operator=(const PreparedScene&) = delete;
@@ -158,6 +160,8 @@ struct PreparedScene {
     const SceneDef def;
     std::unordered_map<std::string_view, uint32_t> first;
     std::vector<Links> links;  // by object
+    const Registry* const ops_of;
+    std::vector<const RegistryOp*> clicks;  // by object, with ops_of: its button's operation, or null
 };
 
 struct TriggerEvent {
@@ -324,7 +328,8 @@ private:
     }
     void purge_destroyed();
     void drop_owner(Behaviour* b);
-    void bind_click(UiObject* o, const std::string& op);
+    // `resolved` is the operation named `op`, null when there is none.
+    void bind_click(UiObject* o, const std::string& op, const RegistryOp* resolved);
 
     // Released last, once the store is closed; the log outlives every service that writes to it.
     RunLock run_lock_;

@@ -403,6 +403,38 @@ TEST(RegistryTest, CallsFamiliesRoutinesAndFields) {
     EXPECT_EQ(std::get<bool>(f->get(*c)), true);
 }
 
+// A scene prepared with a registry binds its buttons as one looked up at each load does, for an
+// engine of that registry or of another, and an unknown operation is reported the same way.
+TEST(RegistryTest, AScenePreparedWithARegistryBindsItsButtonsAsALoadDoes) {
+    plat::Registry reg, other;
+    for (plat::Registry* r : {&reg, &other}) {
+        r->set_default_class("Counter");
+        r->op<Counter>("Bump", &Counter::Bump);
+    }
+    other.op<Counter>("Later", &Counter::Later);
+    plat::SceneDef def{"s", {}, {{"", [](Engine&) { return std::make_unique<Counter>(); }}}};
+    def.objects = {{.name = "bump", .button = true, .on_click = "Bump"},
+                   {.name = "later", .button = true, .on_click = "Later"}};
+    const auto prepared = std::make_shared<const plat::PreparedScene>(def, &reg);
+    std::vector<std::string> logs;
+    for (auto [r, scene] : {std::pair{&reg, prepared},
+                            {&reg, std::make_shared<const plat::PreparedScene>(def)},
+                            {&other, prepared}}) {
+        Engine e;
+        e.set_registry(r);
+        e.add_scene(scene);
+        ASSERT_TRUE(e.load_scene_now("s"));
+        EXPECT_TRUE(e.click("bump"));
+        EXPECT_EQ(e.find_behaviour<Counter>()->n, 1);
+        e.click("later");
+        e.advance(0.5);
+        EXPECT_EQ(e.find_behaviour<Counter>()->n, r == &other ? 101 : 1);
+        logs.push_back(e.log().lines().empty() ? "" : e.log().lines().front().text);
+    }
+    const std::string unknown = "scene \"s\": button \"later\" names an unknown operation \"Later\"";
+    EXPECT_EQ(logs, (std::vector<std::string>{unknown, unknown, ""}));
+}
+
 // Bare names belong to the default class, also when it is set after the registrations.
 TEST(RegistryTest, FindsByFullAndBareNames) {
     plat::Registry reg;
