@@ -151,7 +151,7 @@ void Engine::unload_scene() {
             b->alive_ = false;
             drop_owner(b.get());
         }
-    std::erase_if(behaviours_, [](const std::unique_ptr<Behaviour>& b) { return !b->alive_; });
+    drop_dead();
     std::erase_if(instances_, [&](const auto& in) {
         return std::none_of(behaviours_.begin(), behaviours_.end(),
                             [&](const auto& b) { return b.get() == in.second; });
@@ -261,6 +261,7 @@ void Engine::build_scene(std::shared_ptr<const PreparedScene> scene) {
                            " sits on a missing object \"" + bd.host + "\"");
         }
         fresh.push_back(b.get());
+        updating_.push_back(b.get());
         behaviours_.push_back(std::move(b));
     }
     for (Behaviour* b : fresh)
@@ -412,6 +413,11 @@ void Engine::keep_behaviour(Behaviour* b) {
     b->kept_ = true;
 }
 
+void Engine::drop_dead() {
+    std::erase_if(updating_, [](const Behaviour* b) { return !b->alive_; });
+    std::erase_if(behaviours_, [](const std::unique_ptr<Behaviour>& b) { return !b->alive_; });
+}
+
 void Engine::purge_destroyed() {
     if (!destroy_pending_) return;
     destroy_pending_ = false;
@@ -422,7 +428,7 @@ void Engine::purge_destroyed() {
             if (b->host_) hosts.push_back(b->host_);
             std::erase_if(instances_, [&](const auto& in) { return in.second == b.get(); });
         }
-    std::erase_if(behaviours_, [](const std::unique_ptr<Behaviour>& b) { return !b->alive_; });
+    drop_dead();
     // The destroyed behaviour's object goes with it, unless another live behaviour sits on it.
     for (UiObject* h : hosts) {
         bool used =
@@ -464,11 +470,12 @@ void Engine::frame(double dt) {
     ++step_depth_;
     ads_.advance(dt);
     // Behaviours made during an update get their first update next frame.
-    const size_t n = behaviours_.size();
-    for (size_t i = 0; i < n && i < behaviours_.size(); ++i) {
-        Behaviour* b = behaviours_[i].get();
+    const size_t n = updating_.size();
+    for (size_t i = 0; i < n && i < updating_.size(); ++i) {
+        Behaviour* b = updating_[i];
         if (b->alive_ && b->updates_) b->on_update();
     }
+    std::erase_if(updating_, [](const Behaviour* b) { return !b->updates_; });
     run_timers();
     --step_depth_;
     end_step();

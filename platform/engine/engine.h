@@ -327,6 +327,8 @@ private:
         return it == kept_by_name_.end() ? nullptr : it->second;
     }
     void purge_destroyed();
+    // Frees the behaviours that are no longer alive.
+    void drop_dead();
     void drop_owner(Behaviour* b);
     // `resolved` is the operation named `op`, null when there is none.
     void bind_click(UiObject* o, const std::string& op, const RegistryOp* resolved);
@@ -359,6 +361,8 @@ private:
     std::unordered_map<std::string_view, UiObject*> kept_by_name_;
     std::unordered_set<std::string> missed_;
     std::vector<std::unique_ptr<Behaviour>> behaviours_;
+    // The behaviours the frame calls, in creation order: those whose class may have per-frame work.
+    std::vector<Behaviour*> updating_;
     // A few classes at most: a look through them costs less than a hash of the type's name.
     std::vector<std::pair<std::type_index, Behaviour*>> instances_;
     uint64_t next_behaviour_id_ = 1;
