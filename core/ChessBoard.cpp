@@ -27,6 +27,7 @@ constexpr bool on_board(int n) {
 // the order n-vertical, n-side, n+side, n+vertical; squares off the board or off n's row are left out.
 std::vector<int> undealt_around(const Layout& a, int n, int side, int vertical) {
     std::vector<int> out;
+    out.reserve(4);
     for (int m : {n - vertical, n - side, n + side, n + vertical}) {
         const bool sideways = m == n - side || m == n + side;
         if (!on_board(m) || (sideways && !same_deal_row(n, m))) continue;
@@ -106,9 +107,12 @@ struct Deal {
     // Board lines 0, 2, 4 and 6 get about eight black pieces between them.
     void even_line_balance() {
         std::vector<int> black, red;
+        black.reserve(rest.size());
+        red.reserve(rest.size());
         for (int code : rest) (code <= 7 ? black : red).push_back(code);
         int placed_black = 0;
         std::vector<int> free;
+        free.reserve(dc::kSquares);
         for (int n = 0; n < dc::kSquares; ++n) {
             if (n % kDealRow >= 4) continue;
             if (a[n] >= 1 && a[n] <= 7) ++placed_black;
@@ -181,6 +185,7 @@ void ChessBoard::on_created() {
 
 std::vector<int> ChessBoard::GetNullSlot(const Layout& chessArray) {
     std::vector<int> out;
+    out.reserve(dc::kSquares);
     for (int n = 0; n < dc::kSquares; ++n)
         if (chessArray[n] == 0) out.push_back(n);
     return out;

@@ -67,7 +67,7 @@ std::shared_ptr<const plat::PreparedScene> shared_scene(plat::SceneDef (*make)(p
         made;
     std::lock_guard lock(mu);
     std::shared_ptr<const plat::PreparedScene>& scene = made[{make, name}];
-    if (!scene) scene = std::make_shared<const plat::PreparedScene>(make(e));
+    if (!scene) scene = std::make_shared<const plat::PreparedScene>(make(e), &registry());
     return scene;
 }
 

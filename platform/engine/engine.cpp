@@ -89,7 +89,7 @@ Engine::~Engine() {
     store_.close();
 }
 
-PreparedScene::PreparedScene(SceneDef d) : def(std::move(d)) {
+PreparedScene::PreparedScene(SceneDef d, const Registry* ops) : def(std::move(d)), ops_of(ops) {
     first.reserve(def.objects.size());
     links.reserve(def.objects.size());
     for (uint32_t i = 0; i < def.objects.size(); ++i) {
@@ -97,6 +97,11 @@ PreparedScene::PreparedScene(SceneDef d) : def(std::move(d)) {
         const auto it = o.parent.empty() ? first.end() : first.find(o.parent);
         links.push_back({.parent = it == first.end() ? -1 : static_cast<int32_t>(it->second),
                          .repeated = !first.emplace(o.name, i).second});
+    }
+    if (ops) {
+        clicks.reserve(def.objects.size());
+        for (const ObjectDef& o : def.objects)
+            clicks.push_back(o.on_click.empty() ? nullptr : ops->find(o.on_click));
     }
 }
 
@@ -146,12 +151,11 @@ void Engine::unload_scene() {
             b->alive_ = false;
             drop_owner(b.get());
         }
-    std::erase_if(behaviours_, [](const std::unique_ptr<Behaviour>& b) { return !b->alive_; });
-    for (auto it = instances_.begin(); it != instances_.end();) {
-        bool live = std::any_of(behaviours_.begin(), behaviours_.end(),
-                                [&](const auto& b) { return b.get() == it->second; });
-        it = live ? std::next(it) : instances_.erase(it);
-    }
+    drop_dead();
+    std::erase_if(instances_, [&](const auto& in) {
+        return std::none_of(behaviours_.begin(), behaviours_.end(),
+                            [&](const auto& b) { return b.get() == in.second; });
+    });
 
     // Objects go, but those of kept behaviours (and their children) stay.
     std::unordered_set<const UiObject*> keep;
@@ -233,7 +237,13 @@ void Engine::build_scene(std::shared_ptr<const PreparedScene> scene) {
             log_.error("scene \"" + def.name + "\": two objects named \"" + o->name() + "\"");
         else
             named_[i] = o;
-        if (!d.on_click.empty()) bind_click(o, d.on_click);
+        if (!d.on_click.empty()) {
+            const bool prepared = registry_ && scene_->ops_of == registry_;
+            bind_click(o, d.on_click,
+                       prepared    ? scene_->clicks[i]
+                       : registry_ ? registry_->find(d.on_click)
+                                   : nullptr);
+        }
     }
 
     std::vector<Behaviour*> fresh;
@@ -251,6 +261,7 @@ void Engine::build_scene(std::shared_ptr<const PreparedScene> scene) {
                            " sits on a missing object \"" + bd.host + "\"");
         }
         fresh.push_back(b.get());
+        updating_.push_back(b.get());
         behaviours_.push_back(std::move(b));
     }
     for (Behaviour* b : fresh)
@@ -263,9 +274,8 @@ void Engine::build_scene(std::shared_ptr<const PreparedScene> scene) {
     }
 }
 
-void Engine::bind_click(UiObject* o, const std::string& op) {
-    // Resolved once: a click then costs a behaviour lookup, not a name lookup.
-    const Registry::Op* resolved = registry_ ? registry_->find(op) : nullptr;
+void Engine::bind_click(UiObject* o, const std::string& op, const RegistryOp* resolved) {
+    // Resolved before: a click then costs a behaviour lookup, not a name lookup.
     if (!resolved) {
         log_.error("scene \"" + scene_name_ + "\": button \"" + o->name() +
                    "\" names an unknown operation \"" + op + "\"");
@@ -403,6 +413,11 @@ void Engine::keep_behaviour(Behaviour* b) {
     b->kept_ = true;
 }
 
+void Engine::drop_dead() {
+    std::erase_if(updating_, [](const Behaviour* b) { return !b->alive_; });
+    std::erase_if(behaviours_, [](const std::unique_ptr<Behaviour>& b) { return !b->alive_; });
+}
+
 void Engine::purge_destroyed() {
     if (!destroy_pending_) return;
     destroy_pending_ = false;
@@ -411,10 +426,9 @@ void Engine::purge_destroyed() {
         if (!b->alive_) {
             drop_owner(b.get());
             if (b->host_) hosts.push_back(b->host_);
-            for (auto it = instances_.begin(); it != instances_.end();)
-                it = it->second == b.get() ? instances_.erase(it) : std::next(it);
+            std::erase_if(instances_, [&](const auto& in) { return in.second == b.get(); });
         }
-    std::erase_if(behaviours_, [](const std::unique_ptr<Behaviour>& b) { return !b->alive_; });
+    drop_dead();
     // The destroyed behaviour's object goes with it, unless another live behaviour sits on it.
     for (UiObject* h : hosts) {
         bool used =
@@ -456,11 +470,12 @@ void Engine::frame(double dt) {
     ++step_depth_;
     ads_.advance(dt);
     // Behaviours made during an update get their first update next frame.
-    const size_t n = behaviours_.size();
-    for (size_t i = 0; i < n && i < behaviours_.size(); ++i) {
-        Behaviour* b = behaviours_[i].get();
-        if (b->alive_) b->on_update();
+    const size_t n = updating_.size();
+    for (size_t i = 0; i < n && i < updating_.size(); ++i) {
+        Behaviour* b = updating_[i];
+        if (b->alive_ && b->updates_) b->on_update();
     }
+    std::erase_if(updating_, [](const Behaviour* b) { return !b->updates_; });
     run_timers();
     --step_depth_;
     end_step();

@@ -29,6 +29,7 @@
 #include <typeinfo>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "platform/engine/routine.h"
@@ -48,6 +49,7 @@ namespace plat {
 
 class Engine;
 class Registry;
+struct RegistryOp;
 
 enum class KeyCode : uint8_t { Escape, Return, Space, Back, KEY_NB };
 
@@ -61,7 +63,8 @@ public:
     // Hooks, called by the engine (see the order above).
     virtual void on_created() {}
     virtual void on_start() {}
-    virtual void on_update() {}
+    // A class without per-frame work leaves this one: the engine calls it once, then no more.
+    virtual void on_update() { updates_ = false; }
 
     const std::string& class_name() const { return class_name_; }
     Engine& engine() const { return *engine_; }
@@ -100,6 +103,7 @@ private:
     uint64_t id_ = 0;
     bool alive_ = true;
     bool kept_ = false;
+    bool updates_ = true;
 };
 
 struct ObjectDef {
@@ -143,7 +147,8 @@ struct SceneDef {
 // A scene definition with what follows from it alone, worked out once and shared by every engine
 // that loads it: the first object of each name, and the earlier object each object names as parent.
 struct PreparedScene {
-    explicit PreparedScene(SceneDef d);
+    // With `ops`, the operation of each button is looked up in it once, for the engines that use it.
+    explicit PreparedScene(SceneDef d, const Registry* ops = nullptr);
     // The indexes point into the definition's own names.
     PreparedScene(const PreparedScene&) = delete;
     PreparedScene& operator=(const PreparedScene&) = delete;
@@ -155,6 +160,8 @@ struct PreparedScene {
     const SceneDef def;
     std::unordered_map<std::string_view, uint32_t> first;
     std::vector<Links> links;  // by object
+    const Registry* const ops_of;
+    std::vector<const RegistryOp*> clicks;  // by object, with ops_of: its button's operation, or null
 };
 
 struct TriggerEvent {
@@ -226,12 +233,18 @@ public:
     // A class-wide instance slot (per engine), for behaviours that keep one live instance.
     template <class T>
     T* instance() const {
-        auto it = instances_.find(std::type_index(typeid(T)));
-        return it == instances_.end() ? nullptr : static_cast<T*>(it->second);
+        for (const auto& [type, b] : instances_)
+            if (type == typeid(T)) return static_cast<T*>(b);
+        return nullptr;
     }
     template <class T>
     void set_instance(T* b) {
-        instances_[std::type_index(typeid(T))] = b;
+        for (auto& [type, held] : instances_)
+            if (type == typeid(T)) {
+                held = b;
+                return;
+            }
+        instances_.emplace_back(typeid(T), b);
     }
 
     // Clock.
@@ -314,8 +327,11 @@ private:
         return it == kept_by_name_.end() ? nullptr : it->second;
     }
     void purge_destroyed();
+    // Frees the behaviours that are no longer alive.
+    void drop_dead();
     void drop_owner(Behaviour* b);
-    void bind_click(UiObject* o, const std::string& op);
+    // `resolved` is the operation named `op`, null when there is none.
+    void bind_click(UiObject* o, const std::string& op, const RegistryOp* resolved);
 
     // Released last, once the store is closed; the log outlives every service that writes to it.
     RunLock run_lock_;
@@ -345,7 +361,10 @@ private:
     std::unordered_map<std::string_view, UiObject*> kept_by_name_;
     std::unordered_set<std::string> missed_;
     std::vector<std::unique_ptr<Behaviour>> behaviours_;
-    std::unordered_map<std::type_index, Behaviour*> instances_;
+    // The behaviours the frame calls, in creation order: those whose class may have per-frame work.
+    std::vector<Behaviour*> updating_;
+    // A few classes at most: a look through them costs less than a hash of the type's name.
+    std::vector<std::pair<std::type_index, Behaviour*>> instances_;
     uint64_t next_behaviour_id_ = 1;
     bool destroy_pending_ = false;
 

@@ -20,14 +20,16 @@ namespace plat {
 
 using FieldValue = std::variant<bool, int, double, std::string>;
 
+struct RegistryOp {
+    std::string cls;
+    std::string name;  // "Cls::Member"
+    std::function<void(Behaviour&)> call;
+};
+
 class Registry {
 public:
     using Call = std::function<void(Behaviour&)>;
-    struct Op {
-        std::string cls;
-        std::string name;  // "Cls::Member"
-        Call call;
-    };
+    using Op = RegistryOp;
     enum class FieldType : uint8_t { Bool, Int, Float, Text };
     struct Field {
         std::string cls;

@@ -11,7 +11,7 @@ void Ads::initialize(const std::string& game_id, bool test_mode) {
 }
 
 bool Ads::is_ready(const std::string& placement) const {
-    announced_.try_emplace(placement, false);
+    if (announced_.try_emplace(placement, false).second) untold_ = true;
     if (!initialized_) return false;
     auto it = not_ready_.find(placement);
     return it == not_ready_.end() || !it->second;
@@ -28,6 +28,7 @@ void Ads::remove_listener(AdsListener* l) {
 void Ads::script_ready(const std::string& placement, bool ready) {
     not_ready_[placement] = !ready;
     announced_[placement] = false;
+    untold_ = true;
     if (ready && initialized_) announce_ready(placement);
 }
 
@@ -61,10 +62,16 @@ void Ads::skip() {
 }
 
 void Ads::advance(double dt) {
-    if (initialized_) {
+    if (initialized_ && untold_) {
+        untold_ = false;
         std::vector<std::string> due;
         for (const auto& [placement, told] : announced_)
-            if (!told && is_ready(placement)) due.push_back(placement);
+            if (told)
+                continue;
+            else if (is_ready(placement))
+                due.push_back(placement);
+            else
+                untold_ = true;
         for (const std::string& p : due) announce_ready(p);
     }
     if (!showing_) return;

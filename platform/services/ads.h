@@ -70,6 +70,7 @@ private:
     std::string game_id_;
     std::map<std::string, bool> not_ready_;          // placements scripted as not ready
     mutable std::map<std::string, bool> announced_;  // placements asked about: ready already told
+    mutable bool untold_ = false;                    // some placement of announced_ may be untold
     std::map<std::string, bool> skippable_;
     std::map<std::string, ShowResult> results_;
     std::vector<AdsListener*> listeners_;

@@ -78,9 +78,7 @@ void Log::flush() {
     if (file_) std::fflush(file_);
 }
 
-void Log::write(LogLevel level, std::string_view line) {
-    ++count_;
-    if (!wanted(level)) return;
+void Log::put(LogLevel level, std::string_view line) {
     if (digest_on_) {
         // FNV-1a over the level and the text, with the line's end folded in.
         uint64_t h = digest_ ^ static_cast<uint64_t>(level);

@@ -43,7 +43,10 @@ public:
     void info(std::string_view line) { write(LogLevel::Info, line); }
     void warn(std::string_view line) { write(LogLevel::Warning, line); }
     void error(std::string_view line) { write(LogLevel::Error, line); }
-    void write(LogLevel level, std::string_view line);
+    void write(LogLevel level, std::string_view line) {
+        ++count_;
+        if (wanted(level)) put(level, line);
+    }
     // The line `make` makes, made only when wanted(); it is counted either way.
     void info(MakeLine make) { write(LogLevel::Info, make); }
     void write(LogLevel level, MakeLine make) {
@@ -81,6 +84,8 @@ public:
     static constexpr uint64_t kMaxFileBytes = 20u << 20;
 
 private:
+    // Digests, writes, echoes and keeps a wanted line.
+    void put(LogLevel level, std::string_view line);
     bool start_file();
     void close_file();
 

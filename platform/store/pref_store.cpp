@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <bit>
+#include <cassert>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
@@ -138,6 +140,7 @@ void PrefStore::grow(uint32_t index) {
     // its mirror position.
     const size_t from = slots_.size();
     slots_.resize(std::max<size_t>(index + 1, t.size));
+    changed_.resize((slots_.size() + 63) / 64);
     for (int m = 0; m < t.mirrors; ++m) {
         const uint32_t i = t.mirrored[static_cast<size_t>(m)];
         if (i < from || i >= slots_.size()) continue;
@@ -173,14 +176,41 @@ std::vector<PrefStore::KeyRun> PrefStore::runs_of(std::span<const Key> keys) {
 }
 
 void PrefStore::set_ints(std::span<const KeyRun> runs, int v) {
+    // After a pass over the same block with the same value, a slot that has not changed since holds
+    // that value: only the changed ones are visited, in the index order a whole pass takes.
+    const auto same = [](const KeyRun& a, const KeyRun& b) {
+        return a.first == b.first && a.count == b.count;
+    };
+    const bool again =
+        v == block_value_ && std::equal(runs.begin(), runs.end(), block_.begin(), block_.end(), same);
     for (const KeyRun& r : runs) {
         if (r.count == 0) continue;
         if (r.first + r.count > slots_.size()) grow(r.first + r.count - 1);
-        // A write never moves the slots: one pointer walks the run.
-        Slot* s = slots_.data() + r.first;
-        for (uint32_t i = r.first, end = r.first + r.count; i < end; ++i, ++s)
-            if (s->i != v || s->kind != Kind::Int) assign(Key(i), *s, v);
+        for (uint32_t i = r.first, end = r.first + r.count; i < end;) {
+            const uint32_t bit = i % 64, n = std::min(64 - bit, end - i);
+            const uint64_t mask = (n == 64 ? ~uint64_t{0} : (uint64_t{1} << n) - 1) << bit;
+            uint64_t& word = changed_[i / 64];
+            const auto write = [&](uint32_t j) {
+                if (Slot& s = slots_[j]; s.i != v || s.kind != Kind::Int) assign(Key(j), s, v);
+            };
+            if (again)
+                for (uint64_t w = word & mask; w != 0; w &= w - 1)
+                    write(i - bit + static_cast<uint32_t>(std::countr_zero(w)));
+            else
+                for (uint32_t j = i; j < i + n; ++j) write(j);
+            word &= ~mask;
+            i += n;
+        }
     }
+    if (!again) {
+        block_.assign(runs.begin(), runs.end());
+        block_value_ = v;
+    }
+#ifndef NDEBUG
+    for (const KeyRun& r : runs)
+        for (uint32_t i = r.first; i < r.first + r.count; ++i)
+            assert(slots_[i].kind == Kind::Int && slots_[i].i == v);
+#endif
 }
 
 std::string PrefStore::get_string(Key k) const {
@@ -197,7 +227,7 @@ void PrefStore::set_string(Key k, std::string_view v) {
         if (it != texts_.end() && it->second == v) return;
     }
     s.kind = Kind::Text;
-    put_int(s, 0);
+    put_int(k.index(), s, 0);
     texts_[k.index()] = std::string(v);
     mark_dirty(k, s);
 }
@@ -458,12 +488,13 @@ int PrefStore::load_all(bool keep_changed) {
         if (sqlite3_column_int(st, 1) == 2) {
             const char* t = reinterpret_cast<const char*>(sqlite3_column_text(st, 3));
             s.kind = Kind::Text;
-            put_int(s, 0);
+            put_int(k.index(), s, 0);
             texts_[k.index()] = t ? t : "";
         } else {
             const KeyRange r = k.range();
             s.kind = Kind::Int;
-            put_int(s, static_cast<int>(std::clamp<int64_t>(sqlite3_column_int64(st, 2), r.lo, r.hi)));
+            put_int(k.index(), s,
+                    static_cast<int>(std::clamp<int64_t>(sqlite3_column_int64(st, 2), r.lo, r.hi)));
         }
     }
     sqlite3_finalize(st);

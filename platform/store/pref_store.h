@@ -78,7 +78,9 @@ public:
         if (k.valid()) assign(k, slot(k), v);
     }
     // A block of keys (reset together) as runs of handles interned one after another (Key::index()
-    // first .. first + count - 1); set_ints writes one value into every key of a block, slot by slot.
+    // first .. first + count - 1); set_ints writes one value into every key of a block, slot by slot,
+    // as set_int would key by key in index order. Called again with the same block and value, it
+    // visits only the slots changed since.
     struct KeyRun {
         uint32_t first, count;
     };
@@ -158,11 +160,13 @@ private:
     void assign(Key k, Slot& s, int v) {
         if (s.kind == Kind::Int && s.i == v) return;
         s.kind = Kind::Int;
-        put_int(s, v);
+        put_int(k.index(), s, v);
         mark_dirty(k, s);
     }
-    void put_int(Slot& s, int v) {
+    // Every change of a slot's integer or kind comes through here.
+    void put_int(uint32_t i, Slot& s, int v) {
         s.i = v;
+        changed_[i / 64] |= uint64_t{1} << (i % 64);
         if (s.mirror != 0 && mirror_[s.mirror - 1u] != v) {
             mirror_[s.mirror - 1u] = v;
             mirror_changes_ += s.counted;
@@ -191,6 +195,11 @@ private:
     void report(bool error, const std::string& line);
 
     std::vector<Slot> slots_;
+    // A bit a slot, set when the slot may have changed since the last set_ints over it.
+    std::vector<uint64_t> changed_;
+    // The block and value of the last set_ints.
+    std::vector<KeyRun> block_;
+    int block_value_ = 0;
     std::array<int, Key::kMirrors> mirror_{};
     uint64_t mirror_changes_;
     uint64_t mirror_writes_;

@@ -1,6 +1,10 @@
 // The engine's clock, routines, delayed calls and scene loads, on the virtual clock.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "platform/backends/headless/headless.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/registry.h"
@@ -266,6 +270,54 @@ TEST_F(EngineTest, DeltaTimeIsTheFrameLength) {
     EXPECT_DOUBLE_EQ(e.delta_time(), 0.5);
 }
 
+// Every frame calls the per-frame hook of each live behaviour that has one, in creation order: a
+// kept one before the next scene's, whose first call comes in the frame after their load, and none
+// once destroyed.
+TEST(FrameTest, PerFrameHooksRunInCreationOrderWhileAlive) {
+    struct Ticker : Behaviour {
+        Ticker(std::string tag, std::vector<std::string>& log, bool keep, const char* next = nullptr)
+            : Behaviour("Ticker"), tag_(std::move(tag)), log_(log), keep_(keep), next_(next) {}
+        void on_created() override {
+            if (keep_) keep_across_scenes();
+        }
+        void on_update() override {
+            log_.push_back(tag_);
+            if (next_) engine().load_scene(std::exchange(next_, nullptr));
+        }
+        std::string tag_;
+        std::vector<std::string>& log_;
+        bool keep_;
+        const char* next_;
+    };
+    struct Still : Behaviour {
+        Still() : Behaviour("Still") {}
+    };
+    std::vector<std::string> log;
+    Engine e;
+    const auto ticker = [&log](std::string tag, bool keep = false, const char* next = nullptr) {
+        return plat::BehaviourDef{"", [&log, tag, keep, next](Engine&) -> std::unique_ptr<Behaviour> {
+                                      return std::make_unique<Ticker>(tag, log, keep, next);
+                                  }};
+    };
+    const plat::BehaviourDef still{
+        "", [](Engine&) -> std::unique_ptr<Behaviour> { return std::make_unique<Still>(); }};
+    e.add_scene({"a", {}, {ticker("a1", true), still, ticker("a2", false, "b"), still}});
+    e.add_scene({"b", {}, {still, ticker("b1")}});
+    ASSERT_TRUE(e.load_scene_now("a"));
+    e.frame();
+    EXPECT_EQ(log, (std::vector<std::string>{"a1", "a2"}))
+        << "the load asked in a2's hook takes effect after the step";
+    log.clear();
+    e.frame();
+    e.frame();
+    EXPECT_EQ(log, (std::vector<std::string>{"a1", "b1", "a1", "b1"}));
+    log.clear();
+    e.find_behaviour("Ticker")->destroy();
+    e.end_step();
+    e.frame();
+    EXPECT_EQ(log, std::vector<std::string>{"b1"});
+}
+
 // A behaviour on an object, kept across loads when asked; destroys itself on a click of its object.
 struct Holder : Behaviour {
     static constexpr std::string_view kClass = "Holder";
@@ -401,6 +453,38 @@ TEST(RegistryTest, CallsFamiliesRoutinesAndFields) {
     f->set(*c, true);
     EXPECT_TRUE(c->flag);
     EXPECT_EQ(std::get<bool>(f->get(*c)), true);
+}
+
+// A scene prepared with a registry binds its buttons as one looked up at each load does, for an
+// engine of that registry or of another, and an unknown operation is reported the same way.
+TEST(RegistryTest, AScenePreparedWithARegistryBindsItsButtonsAsALoadDoes) {
+    plat::Registry reg, other;
+    for (plat::Registry* r : {&reg, &other}) {
+        r->set_default_class("Counter");
+        r->op<Counter>("Bump", &Counter::Bump);
+    }
+    other.op<Counter>("Later", &Counter::Later);
+    plat::SceneDef def{"s", {}, {{"", [](Engine&) { return std::make_unique<Counter>(); }}}};
+    def.objects = {{.name = "bump", .button = true, .on_click = "Bump"},
+                   {.name = "later", .button = true, .on_click = "Later"}};
+    const auto prepared = std::make_shared<const plat::PreparedScene>(def, &reg);
+    std::vector<std::string> logs;
+    for (auto [r, scene] : {std::pair{&reg, prepared},
+                            {&reg, std::make_shared<const plat::PreparedScene>(def)},
+                            {&other, prepared}}) {
+        Engine e;
+        e.set_registry(r);
+        e.add_scene(scene);
+        ASSERT_TRUE(e.load_scene_now("s"));
+        EXPECT_TRUE(e.click("bump"));
+        EXPECT_EQ(e.find_behaviour<Counter>()->n, 1);
+        e.click("later");
+        e.advance(0.5);
+        EXPECT_EQ(e.find_behaviour<Counter>()->n, r == &other ? 101 : 1);
+        logs.push_back(e.log().lines().empty() ? "" : e.log().lines().front().text);
+    }
+    const std::string unknown = "scene \"s\": button \"later\" names an unknown operation \"Later\"";
+    EXPECT_EQ(logs, (std::vector<std::string>{unknown, unknown, ""}));
 }
 
 // Bare names belong to the default class, also when it is set after the registrations.

@@ -8,6 +8,8 @@
 #include <climits>
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <vector>
 
 #include "platform/services/log.h"
 #include "platform/store/pref_store.h"
@@ -278,6 +280,79 @@ TEST(PrefStoreTest, MirroredKeysFollowEveryWriteAndLoad) {
     EXPECT_EQ(at(b), 0);
     EXPECT_EQ(at(ranged), 9) << "the loaded value, clamped into the key's range";
     for (plat::Key k : {a, b, ranged}) EXPECT_EQ(at(k), s.get_int(k)) << k.name();
+}
+
+// A block written again with the same value visits only the slots changed since; what it leaves is
+// what writing each key of the block in index order leaves, after every kind of change between.
+TEST(PrefStoreTest, ABlockWrittenAgainMatchesAWriteOfEveryKey) {
+    std::vector<plat::Key> keys;
+    for (int i = 0; i < 150; ++i) keys.push_back(plat::Key::of("test_block_" + std::to_string(i)));
+    std::vector<plat::Key> a, b;
+    for (int i = 0; i < 150; ++i) {
+        if (i % 7 != 3) a.push_back(keys[static_cast<size_t>(i)]);
+        if (i >= 60 && i < 100) b.push_back(keys[static_cast<size_t>(i)]);
+    }
+    const auto runs_a = plat::PrefStore::runs_of(a), runs_b = plat::PrefStore::runs_of(b);
+    ASSERT_GT(runs_a.size(), 2u);
+
+    TempDir dir;
+    const fs::path db = dir.path() / "darkchess.db";
+    {
+        plat::Log log;
+        plat::PrefStore w;
+        ASSERT_TRUE(w.open(db, log));
+        w.set_int(keys[11], 5);
+        w.set_string(keys[100], "loaded");
+        ASSERT_TRUE(w.close());
+    }
+    plat::PrefStore s, ref;
+    const auto same = [&](const char* step) {
+        for (const plat::Key k : keys) {
+            ASSERT_EQ(s.get_int(k), ref.get_int(k)) << step << ": " << k.name();
+            ASSERT_EQ(s.is_text(k), ref.is_text(k)) << step << ": " << k.name();
+        }
+        EXPECT_EQ(s.pending(), ref.pending()) << step;
+        s.flush();
+        ref.flush();
+    };
+    const auto block = [&](const std::vector<plat::PrefStore::KeyRun>& runs, const std::vector<plat::Key>& ks,
+                           int v) {
+        s.set_ints(runs, v);
+        for (const plat::Key k : ks) ref.set_int(k, v);
+    };
+    const auto both = [&](auto&& fn) {
+        fn(s);
+        fn(ref);
+    };
+    block(runs_a, a, 99);
+    same("first write");
+    both([&](plat::PrefStore& p) {
+        p.set_int(keys[0], 1);
+        p.set_int(keys[64], 2);
+        p.set_int(keys[149], 3);
+        p.set_string(keys[70], "text");
+        p.set_int(keys[3], 4);  // outside the block
+    });
+    block(runs_a, a, 99);
+    same("after writes and a text");
+    both([&](plat::PrefStore& p) { p.set_int(keys[64], 99); });
+    block(runs_a, a, 99);
+    same("after a write of the block's own value");
+    plat::Log log;
+    ASSERT_TRUE(s.open(db, log));
+    ASSERT_EQ(s.get_int(keys[11]), 5);
+    ref.set_int(keys[11], 5);
+    ref.set_string(keys[100], "loaded");
+    ref.flush();
+    block(runs_a, a, 99);
+    same("after a load");
+    block(runs_a, a, 7);
+    same("another value");
+    block(runs_b, b, 8);
+    both([&](plat::PrefStore& p) { p.set_int(keys[0], 9); });
+    block(runs_a, a, 7);
+    same("after another block over part of it");
+    EXPECT_EQ(s.get_int(keys[3]), 4);
 }
 
 }  // namespace
