@@ -232,7 +232,7 @@ private:
                 const dc::Pair pair = dc::pair_of_slot(slot), first = dc::first_pair(kind_);
                 if (pair != first) gm_.*GP2_GM::kPairFlags[first] = false;
                 gm_.*GP2_GM::kPairFlags[pair] = true;
-                st_.set_int(key::Com_AttCode(slot), get(com_key(entry)));
+                st_.set_int(key::Com_AttCode(slot), n);  // the square the entry was just given
                 if (!row_.slot_lines[entry - 1].empty() && com_ == dc::Black)
                     gm_.log().info(row_.slot_lines[entry - 1]);
             } else if (!row_.unrecorded_line.empty()) {
