@@ -262,6 +262,7 @@ private:
     // report), or the computer's piece's (after the own walk), in the order of dc::kFlipRules.
     void run_rules(bool players) {
         const KindRules& rules = kKindRules[kind_][players];
+        dc::KeptGuard kept;  // the rules write nothing their guard reads
         for (const dc::FlipRule r : std::span(rules.rules.data(), rules.count)) {
             ChessAttribute* ca = gm_.ca;
             if (!ca) {
@@ -271,7 +272,7 @@ private:
                 return;
             }
             if (gm_.scan_probe) gm_.scan_probe(dc::flip_rule_name(r), -1);
-            ca->flip_rule(r);
+            ca->flip_rule(r, &kept);
         }
     }
 
