@@ -133,26 +133,39 @@ bool accounted_for(const plat::PrefStore& s, Kind k, int t) {
     }
 }
 
-// True when the rule's body runs; the guard logs its text and `separator` then.
-bool revealed_or_captured(ChessAttribute& ca, const OwnRule& rule, std::string_view separator) {
-    const plat::PrefStore& s = ca.store();
+// What the guard answers for the rule's kind on the store as it stands.
+dc::GuardAnswer guard_answer(const plat::PrefStore& s, const OwnRule& rule) {
     const int player = s.get_int(key::Player_is_red_or_back);
-    if (player == dc::Black || player == dc::Red) {
-        // The kinds of the threat set, general first.
-        for (unsigned kinds = dc::kThreat[rule.kind].bits(); kinds != 0; kinds &= kinds - 1) {
-            const Kind k = Kind(std::countr_zero(kinds));
-            const int t = s.get_int(player == dc::Black ? key::ComBack(k) : key::ComRed(k));
-            if (!accounted_for(s, k, t)) return false;
-        }
-        ca.log().info(rule.guard_text);
+    if (player != dc::Black && player != dc::Red) return dc::GuardAnswer::Untested;
+    // The kinds of the threat set, general first.
+    for (unsigned kinds = dc::kThreat[rule.kind].bits(); kinds != 0; kinds &= kinds - 1) {
+        const Kind k = Kind(std::countr_zero(kinds));
+        const int t = s.get_int(player == dc::Black ? key::ComBack(k) : key::ComRed(k));
+        if (!accounted_for(s, k, t)) return dc::GuardAnswer::Shut;
     }
+    return dc::GuardAnswer::Open;
+}
+
+// True when the rule's body runs; the guard logs its text (when it tested) and `separator` then.
+// The answer is the one `kept` holds for the kind, else it is found and kept there.
+bool revealed_or_captured(ChessAttribute& ca, const OwnRule& rule, std::string_view separator,
+                          dc::KeptGuard* kept) {
+    dc::GuardAnswer answer;
+    if (kept && kept->kind == rule.kind) {
+        answer = kept->answer;
+    } else {
+        answer = guard_answer(ca.store(), rule);
+        if (kept) *kept = {rule.kind, answer};
+    }
+    if (answer == dc::GuardAnswer::Shut) return false;
+    if (answer == dc::GuardAnswer::Open) ca.log().info(rule.guard_text);
     ca.log().info(separator);
     return true;
 }
 
-void last_rule(ChessAttribute& ca, Kind kind) {
+void last_rule(ChessAttribute& ca, Kind kind, dc::KeptGuard* kept) {
     const OwnRule& rule = kOwnRules[kind];
-    if (!revealed_or_captured(ca, rule, "----------------------")) return;
+    if (!revealed_or_captured(ca, rule, "----------------------", kept)) return;
     for_each_held(ca.store(), {false, kind, rule.entries}, [&](int a) {
         for (int8_t n : dc::kLastOrder[a])
             if (ca.board().down(n)) ca.TKing_RC(n);
@@ -160,9 +173,9 @@ void last_rule(ChessAttribute& ca, Kind kind) {
 }
 
 // A trap square of the piece on a: a face-down neighbour n whose other neighbours all hold a piece.
-void trap_rule(ChessAttribute& ca, Kind kind) {
+void trap_rule(ChessAttribute& ca, Kind kind, dc::KeptGuard* kept) {
     const OwnRule& rule = kOwnRules[kind];
-    if (!revealed_or_captured(ca, rule, "+++++++++++++++++++")) return;
+    if (!revealed_or_captured(ca, rule, "+++++++++++++++++++", kept)) return;
     const plat::PrefStore& s = ca.store();
     for_each_held(s, {false, kind, rule.entries}, [&](int a) {
         for (int8_t n : dc::kTrapOrder[a]) {
@@ -319,7 +332,7 @@ bool is_flip_rule(dc::FlipRule r) {
 
 }  // namespace
 
-void ChessAttribute::flip_rule(dc::FlipRule r) {
+void ChessAttribute::flip_rule(dc::FlipRule r, dc::KeptGuard* kept) {
     if (!is_flip_rule(r)) {
         log().warn("flip-candidate rule: none of kind " + std::to_string(r.kind) + " in its family");
         return;
@@ -328,9 +341,9 @@ void ChessAttribute::flip_rule(dc::FlipRule r) {
         case dc::FlipFamily::PlayerKill:
             return player_rule(*this, r.kind);
         case dc::FlipFamily::Kill:
-            return trap_rule(*this, r.kind);
+            return trap_rule(*this, r.kind, kept);
         case dc::FlipFamily::Last:
-            return last_rule(*this, r.kind);
+            return last_rule(*this, r.kind, kept);
         case dc::FlipFamily::Help:
             return help_rule(*this, r.kind);
     }

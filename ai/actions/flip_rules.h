@@ -25,6 +25,14 @@ struct FlipRule {
     Kind kind;
     constexpr bool operator==(const FlipRule&) const = default;
 };
+// The revealed-or-captured guard's answer for a kind, handed from its trap rule to its last rule when
+// nothing else runs between the two (the trap rule writes only the flip-candidate list, which the
+// guard does not read).
+enum class GuardAnswer : uint8_t { Shut, Open, Untested };  // Untested: no player side to test
+struct KeptGuard {
+    Kind kind = NoKind;
+    GuardAnswer answer = GuardAnswer::Shut;
+};
 // Every flip-candidate rule, once. Within a kind they run in this order.
 inline constexpr std::array<FlipRule, 21> kFlipRules = {{
     {FlipFamily::PlayerKill, Pao},  {FlipFamily::PlayerKill, Che}, {FlipFamily::PlayerKill, Ma},

@@ -232,7 +232,7 @@ private:
                 const dc::Pair pair = dc::pair_of_slot(slot), first = dc::first_pair(kind_);
                 if (pair != first) gm_.*GP2_GM::kPairFlags[first] = false;
                 gm_.*GP2_GM::kPairFlags[pair] = true;
-                st_.set_int(key::Com_AttCode(slot), get(com_key(entry)));
+                st_.set_int(key::Com_AttCode(slot), n);  // the square the entry was just given
                 if (!row_.slot_lines[entry - 1].empty() && com_ == dc::Black)
                     gm_.log().info(row_.slot_lines[entry - 1]);
             } else if (!row_.unrecorded_line.empty()) {
@@ -262,6 +262,7 @@ private:
     // report), or the computer's piece's (after the own walk), in the order of dc::kFlipRules.
     void run_rules(bool players) {
         const KindRules& rules = kKindRules[kind_][players];
+        dc::KeptGuard kept;  // the rules write nothing their guard reads
         for (const dc::FlipRule r : std::span(rules.rules.data(), rules.count)) {
             ChessAttribute* ca = gm_.ca;
             if (!ca) {
@@ -271,7 +272,7 @@ private:
                 return;
             }
             if (gm_.scan_probe) gm_.scan_probe(dc::flip_rule_name(r), -1);
-            ca->flip_rule(r);
+            ca->flip_rule(r, &kept);
         }
     }
 

@@ -36,7 +36,8 @@ public:
     // ======== flip-candidate recorder and flip rules (ai/actions/) ========
     void TKing_RC(int m);  // "TKing_RC_<m>"
     // The flip-candidate rule of a family for a kind ("C_Shi_Last_Open"); dc::kFlipRules lists them.
-    void flip_rule(dc::FlipRule r);
+    // `kept`, when given, carries the guard's answer from a kind's trap rule to its last rule.
+    void flip_rule(dc::FlipRule r, dc::KeptGuard* kept = nullptr);
 
     // ======== player-cannon lists (ai/recorders/) ========
     void P_Can_Att_RC(int m);  // "P_Can_Att_RC_<m>"
