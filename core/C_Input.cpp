@@ -12,6 +12,8 @@ void C_Input::on_created() {
         stop_[n] = find(dc::square_object_name(dc::SquareObject::Stop, n));
     }
     Stop_Hand = find("Stop_Hand");
+    last_lit_.reset();
+    stop_lit_.reset();
 }
 
 void C_Input::Click_On_chess(int nn) {
@@ -26,15 +28,25 @@ plat::Routine C_Input::BG_Chess() {
     for (const plat::ObjRef& h : c) h.set_active(false);
 }
 
+void C_Input::light(const Markers& row, std::optional<int>& lit, int square) {
+    const auto on_board = [](int n) { return n >= 0 && n < dc::kSquares; };
+    if (!lit) {
+        for (int n = 0; n < dc::kSquares; ++n) row[n].set_interactable(square == n);
+    } else if (*lit != square) {
+        if (on_board(*lit)) row[*lit].set_interactable(false);
+        if (on_board(square)) row[square].set_interactable(true);
+    }
+    lit = square;
+}
+
 void C_Input::Show_Last_Hand() {
-    const int last = store().get_int(key::Last_Hand);
-    for (int n = 0; n < dc::kSquares; ++n) last_call_[n].set_interactable(last == n);
+    light(last_call_, last_lit_, store().get_int(key::Last_Hand));
 }
 
 void C_Input::Show_Stop_Hand() {
     const int banned = store().get_int(key::Lookcode);
     Stop_Hand.set_active(banned != dc::kNone);
-    for (int n = 0; n < dc::kSquares; ++n) stop_[n].set_interactable(banned == n);
+    light(stop_, stop_lit_, banned);
 }
 
 void C_Input::Ban_Chess_CT() {

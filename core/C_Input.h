@@ -4,6 +4,7 @@
 // `Click_On_chess(nn)` is "Click_On_chess<nn>".
 
 #include <array>
+#include <optional>
 
 #include "core/board.h"
 #include "platform/engine/engine.h"
@@ -30,6 +31,13 @@ class C_Input : public plat::Behaviour {
     void Ban_Chess_CT();
 
   private:
+    using Markers = std::array<plat::ObjRef, dc::kSquares>;
+    // Lights the marker of `square` in `row` (none when off the board) and puts out the others.
+    // Only this writes the markers, so once a row is shown only the two that change are written;
+    // `lit` is the square the row last showed, empty until the first showing.
+    static void light(const Markers& row, std::optional<int>& lit, int square);
+
     // Markers, looked up once when the scene starts.
-    std::array<plat::ObjRef, dc::kSquares> last_call_, stop_;
+    Markers last_call_, stop_;
+    std::optional<int> last_lit_, stop_lit_;
 };
