@@ -1,5 +1,7 @@
 #include "core/C_Input.h"
 
+#include <bit>
+
 #include "core/GP2_GM.h"
 #include "core/names.h"
 
@@ -20,12 +22,14 @@ void C_Input::Click_On_chess(int nn) {
     if (!gm_btt_ct || gm_btt_ct->GameOver || !gm_btt_ct->PlayerStatus) return;
     gm_btt_ct->Select_chess(nn);
     c[nn].set_active(true);
+    highlit_ |= 1u << nn;
     start(BG_Chess());
 }
 
 plat::Routine C_Input::BG_Chess() {
     co_await plat::wait(0.1);
-    for (const plat::ObjRef& h : c) h.set_active(false);
+    for (uint32_t lit = highlit_; lit != 0; lit &= lit - 1) c[std::countr_zero(lit)].set_active(false);
+    highlit_ = 0;
 }
 
 void C_Input::light(const Markers& row, std::optional<int>& lit, int square) {

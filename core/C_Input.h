@@ -4,6 +4,7 @@
 // `Click_On_chess(nn)` is "Click_On_chess<nn>".
 
 #include <array>
+#include <cstdint>
 #include <optional>
 
 #include "core/board.h"
@@ -40,4 +41,7 @@ class C_Input : public plat::Behaviour {
     // Markers, looked up once when the scene starts.
     Markers last_call_, stop_;
     std::optional<int> last_lit_, stop_lit_;
+    // The click highlights that may be shown, a bit a square: all of them until BG_Chess first
+    // puts them out, then those lit since (only this class shows them).
+    uint32_t highlit_ = ~0u;
 };
