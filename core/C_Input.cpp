@@ -14,8 +14,6 @@ void C_Input::on_created() {
         stop_[n] = find(dc::square_object_name(dc::SquareObject::Stop, n));
     }
     Stop_Hand = find("Stop_Hand");
-    last_lit_.reset();
-    stop_lit_.reset();
 }
 
 void C_Input::Click_On_chess(int nn) {
