@@ -4,6 +4,8 @@
 // `Click_On_chess(nn)` is "Click_On_chess<nn>".
 
 #include <array>
+#include <cstdint>
+#include <optional>
 
 #include "core/board.h"
 #include "platform/engine/engine.h"
@@ -30,6 +32,16 @@ class C_Input : public plat::Behaviour {
     void Ban_Chess_CT();
 
   private:
+    using Markers = std::array<plat::ObjRef, dc::kSquares>;
+    // Lights the marker of `square` in `row` (none when off the board) and puts out the others.
+    // Only this writes the markers, so once a row is shown only the two that change are written;
+    // `lit` is the square the row last showed, empty until the first showing.
+    static void light(const Markers& row, std::optional<int>& lit, int square);
+
     // Markers, looked up once when the scene starts.
-    std::array<plat::ObjRef, dc::kSquares> last_call_, stop_;
+    Markers last_call_, stop_;
+    std::optional<int> last_lit_, stop_lit_;
+    // The click highlights that may be shown, a bit a square: all of them until BG_Chess first
+    // puts them out, then those lit since (only this class shows them).
+    uint32_t highlit_ = ~0u;
 };

@@ -20,7 +20,10 @@ void GP2_GM::SetChess(const std::array<int, dc::kSquares>& code) {
 }
 
 void GP2_GM::Chess_Pic(int nn) {
-    const int code = get(key::chessID(nn));
+    draw_square(nn, get(key::chessID(nn)));
+}
+
+void GP2_GM::draw_square(int nn, int code) {
     // Codes without a sprite leave the picture as it is.
     const std::string_view sprite = dc::face_sprite(code);
     if (sprite.empty()) return;

@@ -39,10 +39,20 @@ constexpr TallyBlock kTallyBlocks[2][2] = {
      {dc::Captor::Com, dc::Red, key::ComRed, &GP2_GM::comred, "red8++/com"}},
 };
 
+// A tally family's keys by kind, looked up once: every move's loss counts read fourteen of them.
+using TallyKeys = std::array<plat::Key, dc::KIND_NB>;
+TallyKeys keys_of(Tallies tally) {
+    TallyKeys keys{};
+    for (int k = dc::Jiang; k < dc::KIND_NB; ++k) keys[k] = tally(k);
+    return keys;
+}
+const TallyKeys kPlayBackKeys = keys_of(key::PlayBack), kPlayRedKeys = keys_of(key::PlayRed),
+                kComBackKeys = keys_of(key::ComBack), kComRedKeys = keys_of(key::ComRed);
+
 // A side's lost pieces are the other side's tallies of its colour.
 struct LossRule {
-    plat::Key side;                  // the losing side's side value
-    std::array<Tallies, 3> tallies;  // by that side value (1 black, 2 red)
+    plat::Key side;                           // the losing side's side value
+    std::array<const TallyKeys*, 3> tallies;  // by that side value (1 black, 2 red)
     int GP2_GM::*count;
     int winner;  // "Winner" when all 16 are lost
     const char* end_log;
@@ -50,13 +60,13 @@ struct LossRule {
 };
 
 const LossRule kPlayerLoss{key::Player_is_red_or_back,
-                           {nullptr, key::ComBack, key::ComRed},
+                           {nullptr, &kComBackKeys, &kComRedKeys},
                            &GP2_GM::P_D_Chess,
                            2,
                            "玩家敗北_遊戲結束,獲勝為 Winner=",
                            "玩家死棋數="};
 const LossRule kComLoss{key::Com_is_red_or_back,
-                        {nullptr, key::PlayBack, key::PlayRed},
+                        {nullptr, &kPlayBackKeys, &kPlayRedKeys},
                         &GP2_GM::C_D_Chess,
                         1,
                         "電腦敗北_遊戲結束,獲勝為 Winner=",
@@ -66,9 +76,10 @@ const LossRule kComLoss{key::Com_is_red_or_back,
 int count_losses(GP2_GM& gm, const LossRule& rule) {
     const int side = gm.get(rule.side);
     if (side != dc::Black && side != dc::Red) return -1;
+    const TallyKeys& tallies = *rule.tallies[side];
     int lost = 0, material = 0;
     for (int k = dc::Jiang; k < dc::KIND_NB; ++k) {
-        const int t = gm.get(rule.tallies[side](k));
+        const int t = gm.get(tallies[k]);
         lost += t;
         material += dc::kPieceValue[k] * t;
     }
