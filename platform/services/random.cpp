@@ -14,49 +14,10 @@ uint64_t splitmix64(uint64_t& x) {
     return z ^ (z >> 31);
 }
 
-uint64_t rotl(uint64_t x, int k) {
-    return (x << k) | (x >> (64 - k));
-}
-
 }  // namespace
 
 Generator::Generator(Random* service, uint64_t seed) : service_(service) {
     for (uint64_t& s : s_) s = splitmix64(seed);
-}
-
-uint64_t Generator::next_u64() {
-    const uint64_t result = rotl(s_[1] * 5, 7) * 9;
-    const uint64_t t = s_[1] << 17;
-    s_[2] ^= s_[0];
-    s_[3] ^= s_[1];
-    s_[1] ^= s_[2];
-    s_[0] ^= s_[3];
-    s_[2] ^= t;
-    s_[3] = rotl(s_[3], 45);
-    return result;
-}
-
-uint64_t Generator::bounded(uint64_t n) {
-    // Rejection keeps the draw exactly uniform.
-    const uint64_t limit = UINT64_MAX - UINT64_MAX % n;
-    uint64_t x;
-    do x = next_u64();
-    while (x >= limit);
-    return x % n;
-}
-
-int Generator::range(int lo, int hi_exclusive) {
-    if (hi_exclusive <= lo) return lo;
-    int v;
-    if (service_ && service_->take_scripted(lo, hi_exclusive - 1, v)) return v;
-    return lo + static_cast<int>(bounded(static_cast<uint64_t>(static_cast<int64_t>(hi_exclusive) - lo)));
-}
-
-int Generator::range_inclusive(int lo, int hi) {
-    if (hi < lo) return lo;
-    int v;
-    if (service_ && service_->take_scripted(lo, hi, v)) return v;
-    return lo + static_cast<int>(bounded(static_cast<uint64_t>(static_cast<int64_t>(hi) - lo + 1)));
 }
 
 float Generator::value01() {

@@ -22,6 +22,8 @@ public:
 
 private:
     uint64_t bounded(uint64_t n);  // uniform in [0, n), n > 0
+    // True and sets `out` when the service has a scripted value for a draw in [lo, hi_inclusive].
+    bool scripted(int lo, int hi_inclusive, int& out);
     Random* service_;
     uint64_t s_[4];
 };
@@ -68,5 +70,47 @@ struct Uuid {
 };
 Uuid fresh_uuid();
 uint32_t hash32(const Uuid& id);
+
+// Draws are inline: a turn makes many, nearly all unscripted.
+
+inline uint64_t Generator::next_u64() {
+    const auto rotl = [](uint64_t x, int k) { return (x << k) | (x >> (64 - k)); };
+    const uint64_t result = rotl(s_[1] * 5, 7) * 9;
+    const uint64_t t = s_[1] << 17;
+    s_[2] ^= s_[0];
+    s_[3] ^= s_[1];
+    s_[1] ^= s_[2];
+    s_[0] ^= s_[3];
+    s_[2] ^= t;
+    s_[3] = rotl(s_[3], 45);
+    return result;
+}
+
+inline uint64_t Generator::bounded(uint64_t n) {
+    // Rejection keeps the draw exactly uniform. The limit UINT64_MAX - UINT64_MAX % n exceeds
+    // UINT64_MAX - n, so a draw up to that is taken without working the limit out.
+    uint64_t x = next_u64();
+    if (x > UINT64_MAX - n)
+        for (const uint64_t limit = UINT64_MAX - UINT64_MAX % n; x >= limit;) x = next_u64();
+    return x % n;
+}
+
+inline bool Generator::scripted(int lo, int hi_inclusive, int& out) {
+    return service_ && !service_->scripted_.empty() && service_->take_scripted(lo, hi_inclusive, out);
+}
+
+inline int Generator::range(int lo, int hi_exclusive) {
+    if (hi_exclusive <= lo) return lo;
+    int v;
+    if (scripted(lo, hi_exclusive - 1, v)) return v;
+    return lo + static_cast<int>(bounded(static_cast<uint64_t>(static_cast<int64_t>(hi_exclusive) - lo)));
+}
+
+inline int Generator::range_inclusive(int lo, int hi) {
+    if (hi < lo) return lo;
+    int v;
+    if (scripted(lo, hi, v)) return v;
+    return lo + static_cast<int>(bounded(static_cast<uint64_t>(static_cast<int64_t>(hi) - lo + 1)));
+}
 
 }  // namespace plat

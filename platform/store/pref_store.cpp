@@ -141,6 +141,7 @@ void PrefStore::grow(uint32_t index) {
     const size_t from = slots_.size();
     slots_.resize(std::max<size_t>(index + 1, t.size));
     changed_.resize((slots_.size() + 63) / 64);
+    dirty_.resize(slots_.size());
     for (int m = 0; m < t.mirrors; ++m) {
         const uint32_t i = t.mirrored[static_cast<size_t>(m)];
         if (i < from || i >= slots_.size()) continue;
@@ -150,6 +151,15 @@ void PrefStore::grow(uint32_t index) {
 }
 
 // ---- values ----
+
+void PrefStore::set_int_beyond(Key k, int v) {
+    if (k.valid()) assign(k, slot(k), v);
+}
+
+void PrefStore::clear_pending() {
+    for (uint32_t i : pending_slots()) slots_[i].dirty = false;
+    dirty_count_ = 0;
+}
 
 PrefStore::PrefStore() {
     static std::atomic<uint64_t> stores{0};
@@ -507,7 +517,7 @@ int PrefStore::write_pending() {
     if (rc == SQLITE_OK)
         rc = sqlite3_prepare_v2(db_, "INSERT OR REPLACE INTO prefs(key, kind, ival, sval) VALUES(?, ?, ?, ?)",
                                 -1, &put, nullptr);
-    for (size_t n = 0; rc == SQLITE_OK && n < dirty_.size(); ++n) {
+    for (size_t n = 0; rc == SQLITE_OK && n < dirty_count_; ++n) {
         uint32_t i = dirty_[n];
         const Slot& s = slots_[i];
         sqlite3_bind_text(put, 1, Key(i).name().c_str(), -1, SQLITE_STATIC);
@@ -526,17 +536,15 @@ int PrefStore::write_pending() {
         if (!sqlite3_get_autocommit(db_)) exec(db_, "ROLLBACK");
         return rc;
     }
-    for (uint32_t i : dirty_) slots_[i].dirty = false;
-    dirty_.clear();
+    clear_pending();
     return SQLITE_OK;
 }
 
 bool PrefStore::flush() {
-    if (dirty_.empty()) return true;
+    if (dirty_count_ == 0) return true;
     if (!db_ && !reopen_) {
         // In memory only: nothing to write.
-        for (uint32_t i : dirty_) slots_[i].dirty = false;
-        dirty_.clear();
+        clear_pending();
         return true;
     }
     const auto now = std::chrono::steady_clock::now();
@@ -550,7 +558,7 @@ bool PrefStore::flush() {
         report(false, p + " is free again: the keys kept since it was locked are written to it, the others "
                           "read from it");
     }
-    const size_t waiting = dirty_.size();
+    const size_t waiting = dirty_count_;
     const int rc = write_pending();
     if (rc == SQLITE_OK) {
         if (failing_) report(false, p + " written again (" + std::to_string(waiting) + " keys were waiting)");
@@ -568,15 +576,15 @@ bool PrefStore::flush() {
 
 std::vector<std::string> PrefStore::pending() const {
     std::vector<std::string> names;
-    names.reserve(dirty_.size());
-    for (uint32_t i : dirty_) names.push_back(Key(i).name());
+    names.reserve(dirty_count_);
+    for (uint32_t i : pending_slots()) names.push_back(Key(i).name());
     std::sort(names.begin(), names.end());
     return names;
 }
 
 bool PrefStore::close() {
     bool saved = true;
-    if (!dirty_.empty() && (db_ || reopen_)) {
+    if (dirty_count_ != 0 && (db_ || reopen_)) {
         // The last chance: a lock may go within a short wait.
         if (reopen_) {
             std::string why;
@@ -595,13 +603,12 @@ bool PrefStore::close() {
         }
         if (!saved)
             report(true, "not saved to " + path_.string() + " (" + last_error_ +
-                             "): " + std::to_string(dirty_.size()) + " changed keys: " + joined(pending()));
+                             "): " + std::to_string(dirty_count_) + " changed keys: " + joined(pending()));
     }
     if (db_) sqlite3_close(db_);
     db_ = nullptr;
     reopen_ = failing_ = false;
-    for (uint32_t i : dirty_) slots_[i].dirty = false;
-    dirty_.clear();
+    clear_pending();
     return saved;
 }
 

@@ -75,7 +75,9 @@ public:
     // Hot path: handles.
     int get_int(Key k) const { return k.index() < slots_.size() ? slots_[k.index()].i : 0; }
     void set_int(Key k, int v) {
-        if (k.valid()) assign(k, slot(k), v);
+        // An invalid key's index is beyond every store's slots.
+        if (k.index() >= slots_.size()) return set_int_beyond(k, v);
+        assign(k, slots_[k.index()], v);
     }
     // A block of keys (reset together) as runs of handles interned one after another (Key::index()
     // first .. first + count - 1); set_ints writes one value into every key of a block, slot by slot,
@@ -113,7 +115,7 @@ public:
     // changed meanwhile are then written over it. Returns true when the database is open.
     bool open(const std::filesystem::path& path, Log& log);
     bool persistent() const { return db_ != nullptr; }
-    bool dirty() const { return !dirty_.empty(); }
+    bool dirty() const { return dirty_count_ != 0; }
     // Writes the changed keys in one transaction, never waiting for a lock: when the store is busy
     // or cannot be written, the keys stay pending (said once in the log) and a later flush, at most
     // every kRetry, tries again. Returns true when nothing is left pending.
@@ -157,6 +159,8 @@ private:
     }
     // Slots for `index` and every key interned so far.
     void grow(uint32_t index);
+    // set_int of a key without a slot yet (or an invalid one), out of line.
+    void set_int_beyond(Key k, int v);
     void assign(Key k, Slot& s, int v) {
         if (s.kind == Kind::Int && s.i == v) return;
         s.kind = Kind::Int;
@@ -176,7 +180,7 @@ private:
     void mark_dirty(Key k, Slot& s) {
         if (!s.dirty) {
             s.dirty = true;
-            dirty_.push_back(k.index());
+            dirty_[dirty_count_++] = k.index();
         }
     }
     enum class Opened : uint8_t { Ok, Busy, Unusable, Failed };
@@ -204,7 +208,12 @@ private:
     uint64_t mirror_changes_;
     uint64_t mirror_writes_;
     std::unordered_map<uint32_t, std::string> texts_;
+    // The pending keys, in the order they were changed: the first dirty_count_ entries. A key is
+    // pending at most once, so grow() gives the list room for every slot.
     std::vector<uint32_t> dirty_;
+    uint32_t dirty_count_ = 0;
+    std::span<const uint32_t> pending_slots() const { return {dirty_.data(), dirty_count_}; }
+    void clear_pending();
     sqlite3* db_ = nullptr;
     Log* log_ = nullptr;
     std::filesystem::path path_;
