@@ -49,39 +49,21 @@ Census census(const plat::PrefStore& s) {
     return c;
 }
 
-namespace {
-
-// Whether every square keeps the square invariants; one pass without branches, as a sound board
-// is the rule.
-bool squares_sound(const Census& c) {
-    unsigned broken = 0;
-    for (int n = 0; n < kSquares; ++n) {
-        const int code = c.code[n], face = c.face[n];
-        broken |= static_cast<unsigned>(static_cast<unsigned>(code) - 1u >= 15u);
-        broken |= static_cast<unsigned>(static_cast<unsigned>(face) >= 2u);
-        broken |= static_cast<unsigned>(code == kEmpty) & static_cast<unsigned>(face != 1);
-    }
-    return broken == 0;
-}
-
-}  // namespace
-
 std::vector<BoardFault> board_faults(const Census& c) {
     std::vector<BoardFault> out;
-    if (!squares_sound(c))
-        for (int n = 0; n < kSquares; ++n) {
-            const int code = c.code[n], face = c.face[n];
-            const auto sq = [n] { return "square " + std::to_string(n); };
-            if (!(code >= 1 && code <= 15)) {
-                out.push_back(
-                    {Invariant::Code, sq() + " holds code " + std::to_string(code) + " (not 1..15)"});
-                continue;
-            }
-            if (face != 0 && face != 1)
-                out.push_back({Invariant::Face, sq() + " has face flag " + std::to_string(face)});
-            if (code == kEmpty && face != 1)
-                out.push_back({Invariant::EmptyUp, "empty " + sq() + " is face down"});
+    // A sound square makes no string.
+    for (int n = 0; n < kSquares; ++n) {
+        const int code = c.code[n], face = c.face[n];
+        const auto sq = [n] { return "square " + std::to_string(n); };
+        if (!(code >= 1 && code <= 15)) {
+            out.push_back({Invariant::Code, sq() + " holds code " + std::to_string(code) + " (not 1..15)"});
+            continue;
         }
+        if (face != 0 && face != 1)
+            out.push_back({Invariant::Face, sq() + " has face flag " + std::to_string(face)});
+        if (code == kEmpty && face != 1)
+            out.push_back({Invariant::EmptyUp, "empty " + sq() + " is face down"});
+    }
     for (const Side side : {Black, Red})
         for (int k = 1; k < KIND_NB; ++k) {
             const int on_board = c.on_board[side][k], captured = c.tallied[side][k];
