@@ -39,15 +39,8 @@ constexpr TallyBlock kTallyBlocks[2][2] = {
      {dc::Captor::Com, dc::Red, key::ComRed, &GP2_GM::comred, "red8++/com"}},
 };
 
-// A tally family's keys by kind, looked up once: every move's loss counts read fourteen of them.
-using TallyKeys = std::array<plat::Key, dc::KIND_NB>;
-TallyKeys keys_of(Tallies tally) {
-    TallyKeys keys{};
-    for (int k = dc::Jiang; k < dc::KIND_NB; ++k) keys[k] = tally(k);
-    return keys;
-}
-const TallyKeys kPlayBackKeys = keys_of(key::PlayBack), kPlayRedKeys = keys_of(key::PlayRed),
-                kComBackKeys = keys_of(key::ComBack), kComRedKeys = keys_of(key::ComRed);
+// A tally family's keys, kind k at k - 1.
+using TallyKeys = key::detail::Keys<7>;
 
 // A side's lost pieces are the other side's tallies of its colour.
 struct LossRule {
@@ -60,13 +53,13 @@ struct LossRule {
 };
 
 const LossRule kPlayerLoss{key::Player_is_red_or_back,
-                           {nullptr, &kComBackKeys, &kComRedKeys},
+                           {nullptr, &key::detail::kComBack, &key::detail::kComRed},
                            &GP2_GM::P_D_Chess,
                            2,
                            "玩家敗北_遊戲結束,獲勝為 Winner=",
                            "玩家死棋數="};
 const LossRule kComLoss{key::Com_is_red_or_back,
-                        {nullptr, &kPlayBackKeys, &kPlayRedKeys},
+                        {nullptr, &key::detail::kPlayBack, &key::detail::kPlayRed},
                         &GP2_GM::C_D_Chess,
                         1,
                         "電腦敗北_遊戲結束,獲勝為 Winner=",
@@ -79,7 +72,7 @@ int count_losses(GP2_GM& gm, const LossRule& rule) {
     const TallyKeys& tallies = *rule.tallies[side];
     int lost = 0, material = 0;
     for (int k = dc::Jiang; k < dc::KIND_NB; ++k) {
-        const int t = gm.get(tallies[k]);
+        const int t = gm.get(tallies[static_cast<size_t>(k - 1)]);
         lost += t;
         material += dc::kPieceValue[k] * t;
     }
