@@ -110,6 +110,14 @@ inline Key com_loc(int kind, int i) {
 inline Key player_loc(int kind, int i) {
     return kind >= 1 && kind <= 7 && i >= 1 && i <= 5 ? detail::kPlayerLoc[(kind - 1) * 5 + i - 1] : Key();
 }
+// The five piece-location keys of kind k (1..7), entry 1 first: a kind's entries stand side by
+// side in its side's table.
+inline std::span<const Key, 5> com_locs(int kind) {
+    return std::span<const Key, 5>(detail::kComLoc.data() + static_cast<size_t>(kind - 1) * 5, 5);
+}
+inline std::span<const Key, 5> player_locs(int kind) {
+    return std::span<const Key, 5>(detail::kPlayerLoc.data() + static_cast<size_t>(kind - 1) * 5, 5);
+}
 
 // A name with a decimal number appended, for the families above.
 std::string numbered(const char* stem, int n);

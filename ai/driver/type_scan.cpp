@@ -154,8 +154,8 @@ public:
           com_(com),
           player_code_(dc::code_of(dc::other(com), kind)),
           com_code_(dc::code_of(com, kind)),
-          player_locs_(locations(key::detail::kPlayerLoc, kind, row_.player_entries)),
-          com_locs_(locations(key::detail::kComLoc, kind, row_.com_entries)) {}
+          player_locs_(key::player_locs(kind).first(static_cast<size_t>(row_.player_entries))),
+          com_locs_(key::com_locs(kind).first(static_cast<size_t>(row_.com_entries))) {}
 
     void run() {
         enemy_walk();
@@ -170,12 +170,6 @@ private:
     int get(plat::Key k) const { return st_.get_int(k); }
     plat::Key player_key(int i) const { return key::player_loc(kind_, i); }
     plat::Key com_key(int i) const { return key::com_loc(kind_, i); }
-    // The first `entries` piece-location keys of a kind, entry 1 first: a kind's five stand side by
-    // side in its side's table.
-    static std::span<const plat::Key> locations(const std::array<plat::Key, 35>& table, dc::Kind kind,
-                                                int entries) {
-        return std::span(table).subspan(static_cast<size_t>(kind - 1) * 5, static_cast<size_t>(entries));
-    }
     bool holds_square(plat::Key k) const { return get(k) != dc::kNone; }
 
     // The next square at or after `from` that shows a face-up `code`, on the board as it stands now
