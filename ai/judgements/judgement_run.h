@@ -16,9 +16,7 @@ namespace dc::jm {
 
 namespace run {
 
-// How a section ends: falling through (where the template goes on to the next section's code
-// test, which fails, as nothing a section that falls through does changes the code on n), or
-// returning. Either ends the judgement.
+// How a step of the cannon's ray walk ends: the walk goes on, or the judgement returns.
 enum class End : uint8_t { FallThrough, Return };
 
 inline constexpr KindSet kAnyKind = kAllKinds;
@@ -55,7 +53,10 @@ public:
         const int code = board_.code(n_);
         if (side_of(code) != Own) return;
         const Kind k = kind_of(code);
-        k == Pao ? cannon_section() : piece_section(k);
+        if (k == Pao)
+            cannon_section();
+        else
+            piece_section(k);
     }
 
 private:
@@ -107,23 +108,22 @@ private:
     }
 
     // ---- general, advisor, elephant, chariot, horse, soldier ----
-    End piece_section(Kind k) {
+    void piece_section(Kind k) {
         const Section& s = plan_.section[k];
         highlight_neighbours(s);
-        if (!computers()) return End::FallThrough;
+        if (!computers()) return;
         const bool adjacent = adjacent_threat(s);
         if (cannon_threat()) {
             cannon_threat_branch(k, s);
-            return End::Return;
+            return;
         }
         if (!adjacent) {
             option_scan(k, s);
-            return End::FallThrough;
+            return;
         }
         for (int8_t m : order_or(s.escape, s.neighbours)) port_.run_kill(k, m);
-        if (immediate_capture(s)) return End::Return;
-        if (s.exchange && forced_exchange(k, s)) return End::Return;
-        return End::FallThrough;
+        if (immediate_capture(s)) return;
+        if (s.exchange) forced_exchange(k, s);
     }
 
     void option_scan(Kind k, const Section& s) {
@@ -209,19 +209,18 @@ private:
     }
 
     // ---- cannon ----
-    End cannon_section() {
+    void cannon_section() {
         const Section& s = plan_.section[Pao];
         highlight_neighbours(s);
-        if (ray_walk(s) == End::Return) return End::Return;
-        if (!computers()) return End::FallThrough;
+        if (ray_walk(s) == End::Return) return;
+        if (!computers()) return;
         const bool adjacent = adjacent_threat(s);
         if (!adjacent && !cannon_threat()) {
             for (int8_t m : plan_.cannon_moves) port_.move(Pao, m);
-            return End::FallThrough;
+            return;
         }
         for (int8_t m : s.neighbours) port_.pao_run(m);
-        if (cannon_threat()) return End::Return;
-        return immediate_capture(s) ? End::Return : End::FallThrough;
+        if (!cannon_threat()) immediate_capture(s);
     }
 
     bool occupied(int m) const { return board_.down(m) || board_.code(m) != kEmpty; }
