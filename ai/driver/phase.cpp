@@ -24,6 +24,11 @@ constexpr std::array<Region, 3> kRegions = {
     {{squares(0, 7), &GM::Open_A1}, {squares(24, 31), &GM::Open_A2}, {squares(8, 23), &GM::Open_A3}}};
 static_assert(kRegions[0].squares == 0xFFu && kRegions[1].squares == 0xFF000000u);
 
+// A region whose every square is face up (`up`: the face-up squares) is closed.
+void close_if_revealed(GP2_GM& gm, const Region& r, uint32_t up) {
+    if ((up & r.squares) == r.squares) gm.*r.open = false;
+}
+
 struct Phase {
     Flag due;
     dc::Kind kind;
@@ -48,15 +53,6 @@ constexpr std::array<BigFlag, 4> kBigFlags = {{{dc::Shi, &GM::Big_Shi},
                                                {dc::Pao, &GM::Big_Pao},
                                                {dc::Xiang, &GM::Big_Xiang},
                                                {dc::Jiang, &GM::Big_Jiang}}};
-
-}  // namespace
-
-namespace {
-
-// A region whose every square is face up (`up`: the face-up squares) is closed.
-void close_if_revealed(GP2_GM& gm, const Region& r, uint32_t up) {
-    if ((up & r.squares) == r.squares) gm.*r.open = false;
-}
 
 }  // namespace
 
