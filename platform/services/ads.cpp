@@ -65,13 +65,13 @@ void Ads::advance(double dt) {
     if (initialized_ && untold_) {
         untold_ = false;
         std::vector<std::string> due;
-        for (const auto& [placement, told] : announced_)
-            if (told)
-                continue;
-            else if (is_ready(placement))
+        for (const auto& [placement, told] : announced_) {
+            if (told) continue;
+            if (is_ready(placement))
                 due.push_back(placement);
             else
                 untold_ = true;
+        }
         for (const std::string& p : due) announce_ready(p);
     }
     if (!showing_) return;

@@ -188,11 +188,7 @@ std::vector<PrefStore::KeyRun> PrefStore::runs_of(std::span<const Key> keys) {
 void PrefStore::set_ints(std::span<const KeyRun> runs, int v) {
     // After a pass over the same block with the same value, a slot that has not changed since holds
     // that value: only the changed ones are visited, in the index order a whole pass takes.
-    const auto same = [](const KeyRun& a, const KeyRun& b) {
-        return a.first == b.first && a.count == b.count;
-    };
-    const bool again =
-        v == block_value_ && std::equal(runs.begin(), runs.end(), block_.begin(), block_.end(), same);
+    const bool again = v == block_value_ && std::ranges::equal(runs, block_);
     for (const KeyRun& r : runs) {
         if (r.count == 0) continue;
         if (r.first + r.count > slots_.size()) grow(r.first + r.count - 1);

@@ -85,6 +85,7 @@ public:
     // visits only the slots changed since.
     struct KeyRun {
         uint32_t first, count;
+        friend bool operator==(const KeyRun&, const KeyRun&) = default;
     };
     static std::vector<KeyRun> runs_of(std::span<const Key> keys);
     void set_ints(std::span<const KeyRun> runs, int v);
