@@ -106,8 +106,7 @@ public:
 
     // Deal and board drawing.
     void SetChess(const std::array<int, dc::kSquares>& code);
-    void Chess_Pic(int nn);              // "Chess<nn>_Pic": draws square nn from its code
-    void draw_square(int nn, int code);  // as Chess_Pic, from that code
+    void Chess_Pic(int nn);  // "Chess<nn>_Pic": draws square nn from its code
 
     // Square action.
     void Select_chess(int nn);  // "Select_chess<nn>": the square action of square nn

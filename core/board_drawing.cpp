@@ -20,10 +20,7 @@ void GP2_GM::SetChess(const std::array<int, dc::kSquares>& code) {
 }
 
 void GP2_GM::Chess_Pic(int nn) {
-    draw_square(nn, get(key::chessID(nn)));
-}
-
-void GP2_GM::draw_square(int nn, int code) {
+    const int code = get(key::chessID(nn));
     // Codes without a sprite leave the picture as it is.
     const std::string_view sprite = dc::face_sprite(code);
     if (sprite.empty()) return;

@@ -3,7 +3,6 @@
 #include "core/GP2_GM.h"
 #include "core/board_ok.h"
 #include "core/names.h"
-#include "core/pieces.h"
 
 namespace {
 
@@ -44,6 +43,7 @@ void GP2_GM::Select_chess(int nn) {
 #endif
     play_sound("BTChess");
     if (board().up(nn)) {
+        Chess_Pic(nn);
         const int selecting = get(key::On_ATT);
         const int t = get(key::chessID(nn));
         if ((selecting == 1 && t >= dc::kEmpty) || (selecting == 2 && t <= dc::kEmpty)) {
@@ -70,12 +70,9 @@ void GP2_GM::Select_chess(int nn) {
                 set(key::RC_Ban_C, mover);
             }
             Complete_ATT();
-            // The square shows its new code; one without a sprite leaves the taken piece's picture.
-            const int now = get(key::chessID(nn));
-            draw_square(nn, dc::face_sprite(now).empty() ? t : now);
+            Chess_Pic(nn);
             return;
         }
-        Chess_Pic(nn);
     }
     Off_ATT();
     if (board().up(nn)) {
