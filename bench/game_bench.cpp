@@ -63,7 +63,7 @@ struct Position {
     // Nothing pending: the computer's own turn start, the hand-over, the player's timer.
     void quiet() {
         gm->stop_routines();
-        if (gm->s_rc) gm->s_rc->cancel_invokes();
+        if (auto* scores = e->find_behaviour<Score_RC>()) scores->cancel_invokes();
     }
 
     // One computer turn from the position: the reset, the scans and the stages, to its action.

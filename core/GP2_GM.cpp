@@ -3,30 +3,33 @@
 #include "core/C_Input.h"
 #include "core/ChessBoard.h"
 #include "core/names.h"
-#include "frontend/AudioManager.h"
-#include "frontend/Score_RC.h"
-#include "frontend/SoundCT.h"
 
 namespace {
 
 // A behaviour the manager works with; a missing one is logged and its calls are skipped.
+void warn_missing(GP2_GM& gm, std::string_view class_name) {
+    gm.log().warn("GP2_GM: no " + std::string(class_name) + " in the scene; its calls are skipped");
+}
+
 template <class T>
 T* find_peer(GP2_GM& gm) {
     T* b = gm.engine().find_behaviour<T>();
-    if (!b) gm.log().warn("GP2_GM: no " + std::string(T::kClass) + " in the scene; its calls are skipped");
+    if (!b) warn_missing(gm, T::kClass);
     return b;
+}
+
+// One that hands itself over when it is created: the core knows it only by its class name.
+void expect_peer(GP2_GM& gm, std::string_view class_name) {
+    if (!gm.engine().find_behaviour(class_name)) warn_missing(gm, class_name);
 }
 
 }  // namespace
 
 void GP2_GM::on_created() {
-    // The evaluators hand themselves over (`ca`) when they are created: the core knows them only
-    // by their class name.
-    if (!engine().find_behaviour("ChessAttribute"))
-        log().warn("GP2_GM: no ChessAttribute in the scene; its calls are skipped");
+    expect_peer(*this, "ChessAttribute");
     ci = find_peer<C_Input>(*this);
-    s_rc = find_peer<Score_RC>(*this);
-    s_ct = find_peer<SoundCT>(*this);
+    expect_peer(*this, "Score_RC");
+    expect_peer(*this, "SoundCT");
     chessboard = find_peer<ChessBoard>(*this);
 
     for (auto [field, name] : {std::pair{&GP2_GM::F_Hand_P, "F_Hand_P"},
@@ -72,5 +75,5 @@ void GP2_GM::on_start() {
 }
 
 void GP2_GM::play_sound(std::string_view clip) {
-    if (AudioManager* am = AudioManager::live(engine())) am->Play(clip);
+    if (sound) sound->play(clip);
 }

@@ -1,8 +1,9 @@
 #pragma once
 // GP2_GM: the game manager, the one behaviour of the game scene that runs a game. Its members are
 // defined by subsystem: core/ (the game core), ai/driver/, ai/actions/, ai/recorders/ and
-// ai/judgements/. Board and game state live in the PrefStore (core/keys.h); the fields hold the
-// turn, phase and stage flags and the scene objects the game shows.
+// ai/judgements/; core/ reaches those of ai/ only through the computer player it is handed
+// (core/peers.h), so that it links nothing above it. Board and game state live in the PrefStore
+// (core/keys.h); the fields hold the turn, phase and stage flags and the scene objects the game shows.
 //
 // Families are written once with their member number: `Select_chess(nn)` is "Select_chess<nn>",
 // `JM_Back(n)` is "JM_<n>_Back", `record(Family::Att, n)` is "Can_Att_RC_<n>", `Com_Can_Att(k)` is
@@ -16,13 +17,12 @@
 #include "core/board.h"
 #include "core/board_view.h"
 #include "core/keys.h"
+#include "core/peers.h"
 #include "core/slots.h"
 #include "platform/engine/engine.h"
 
 class ChessAttribute;
 class C_Input;
-class Score_RC;
-class SoundCT;
 class ChessBoard;
 
 class GP2_GM : public plat::Behaviour {
@@ -34,10 +34,12 @@ public:
     void on_start() override;
 
     // ---- references to the other behaviours of the game scene (set when the scene starts) ----
-    ChessAttribute* ca = nullptr;  // set by the ChessAttribute when it is created
+    // The layers above core/ hand theirs over when they are created (core/peers.h).
+    ChessAttribute* ca = nullptr;                  // by the ChessAttribute
+    const dc::ComputerPlayer* computer = nullptr;  // by the ChessAttribute
+    dc::ScoreKeeper* scores = nullptr;             // by the Score_RC
+    dc::SoundPlayer* sound = nullptr;              // by the SoundCT
     C_Input* ci = nullptr;
-    Score_RC* s_rc = nullptr;
-    SoundCT* s_ct = nullptr;
     ChessBoard* chessboard = nullptr;
 
     // ---- first hand ----

@@ -1,7 +1,6 @@
 // The turn hand-over after every completed action, the two turn starts and the player's button gating.
 #include "core/C_Input.h"
 #include "core/GP2_GM.h"
-#include "frontend/Score_RC.h"
 
 namespace {
 
@@ -29,11 +28,7 @@ plat::Routine GP2_GM::WHO_IS_NEXT() {
 }
 
 void GP2_GM::Who_is_next() {
-    if (s_rc) {
-        s_rc->RC_Com_LiveChess();
-        s_rc->RC_P_LiveChess();
-        s_rc->Show_In_G();
-    }
+    if (scores) scores->action_done();
     const bool short_draw = get(key::kongbu_bt_ct) == 1 || get(key::T_kongbu_bt_ct) == 1;
     const DrawLimits& limits = short_draw ? kShortDraw : kNormalDraw;
     if (get(key::KongBu8) == limits.warning) {
@@ -55,7 +50,7 @@ void GP2_GM::Who_is_next() {
     if (PlayerStatus) {
         PlayerStatus = false;
         Player_ST_False();
-        start(Start_BetOn_Com());
+        if (computer) start(computer->start_turn(*this));
         log().info("開啟電腦出手狀態 COM_ON");
     } else if (!GameOver) {
         PlayerStatus = true;
@@ -67,14 +62,14 @@ void GP2_GM::Player_ST_True() {
     if (!PlayerStatus) return;
     show_turn(true);
     start(Player_Button_CT());
-    if (s_rc) s_rc->CountDownTimer();
+    if (scores) scores->start_clock();
 }
 
 void GP2_GM::Player_ST_False() {
     if (PlayerStatus) return;
     show_turn(false);
     Close_All_Chess_Button();
-    if (s_rc) s_rc->Stop_time();
+    if (scores) scores->stop_clock();
 }
 
 void GP2_GM::show_turn(bool player) {

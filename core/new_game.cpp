@@ -1,8 +1,6 @@
 // New game, game reset and game end; the first-hand draw and its start banners.
 #include "core/ChessBoard.h"
 #include "core/GP2_GM.h"
-#include "frontend/Score_RC.h"
-#include "frontend/SoundCT.h"
 
 namespace {
 constexpr int kEntryFee = 74;
@@ -21,13 +19,13 @@ void GP2_GM::I_Want_To_Play() {
         set(key::T_mang_bt_ct, 0);
         set(key::T_kongbu_bt_ct, 0);
     }
-    if (s_ct) s_ct->SoundBGM02_ON();
+    if (sound) sound->game_music();
     set(key::RC_H_manyToplay, get(key::RC_H_manyToplay) + 1);
     GameOver = false;
     GameOver_CT();
     if (chessboard) chessboard->Get_Chess_Code();
     Who_F_Hand_OpenChess();
-    if (s_rc) s_rc->R_Set_All_Score();
+    if (scores) scores->new_game();
     set(key::Player_SC, std::max(0, get(key::Player_SC) - kEntryFee));
     set(key::Lookcode, dc::kNone);
     Mang_On.set_active(get(key::mang_bt_ct) == 1 || get(key::T_mang_bt_ct) == 1);
@@ -42,7 +40,7 @@ void GP2_GM::GameOver_CT() {
         // Nothing may be played behind the result: every square button goes off, and no turn shows.
         Close_All_Chess_Button();
         show_no_turn();
-        if (s_rc) s_rc->Victory_Ruling();
+        if (scores) scores->rule_result();
         play_sound("Cheng");
         return;
     }
@@ -60,7 +58,7 @@ void GP2_GM::GameOver_CT() {
     set(key::Open_OnNow, 0);
     set(key::Player_is_red_or_back, 0);
     set(key::Com_is_red_or_back, 0);
-    Reset_All_ComChess();
+    if (computer) computer->reset_turn(*this);
     Open_A1 = Open_A2 = Open_A3 = true;
     set(key::Last_Chess, dc::kNone);
     set(key::Last_PL, dc::kNone);
@@ -99,5 +97,5 @@ plat::Routine GP2_GM::S_Off_C_Hand_CT() {
     F_Hand_C.set_active(false);
     // The computer's first action is an ordinary flip, without the computer-turn driver; like every
     // stage it does nothing once the game is over (a surrender confirmed under the start banner).
-    if (!GameOver) Com_Open();
+    if (!GameOver && computer) computer->first_flip(*this);
 }

@@ -102,10 +102,10 @@ void GP2_GM::Get_chessID(int n) {
         const int side = get(key::Player_is_red_or_back);
         if (side == dc::Black) {
             set(key::On_ATT, dc::Black);
-            JM_Red(n);
+            if (computer) computer->judge(*this, n, dc::Black);
         } else if (side == dc::Red) {
             set(key::On_ATT, dc::Red);
-            JM_Back(n);
+            if (computer) computer->judge(*this, n, dc::Red);
         }
     } else if (const int side = get(key::Com_is_red_or_back); side == dc::Black || side == dc::Red) {
         set(key::On_ATT, side);

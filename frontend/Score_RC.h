@@ -6,12 +6,13 @@
 #include <array>
 #include <string>
 
+#include "core/peers.h"
 #include "platform/engine/engine.h"
 
 class GP2_GM;
 class LeaderboardReporter;
 
-class Score_RC : public plat::Behaviour {
+class Score_RC : public plat::Behaviour, public dc::ScoreKeeper {
 public:
     static constexpr std::string_view kClass = "Score_RC";
     Score_RC() : Behaviour(kClass) {}
@@ -112,4 +113,15 @@ private:
     bool leaving_ = false;
     // "Step_OnNow" when the running count started; the player's action moves it.
     int count_started_at_step_ = -1;
+
+    // ======== the game manager's score keeper (handed over when it is created) ========
+    void new_game() override { R_Set_All_Score(); }
+    void action_done() override {
+        RC_Com_LiveChess();
+        RC_P_LiveChess();
+        Show_In_G();
+    }
+    void start_clock() override { CountDownTimer(); }
+    void stop_clock() override { Stop_time(); }
+    void rule_result() override { Victory_Ruling(); }
 };

@@ -1,7 +1,16 @@
 #include "frontend/SoundCT.h"
 
+#include "core/GP2_GM.h"
 #include "core/keys.h"
 #include "frontend/AudioManager.h"
+
+void SoundCT::on_created() {
+    if (GP2_GM* gm = engine().find_behaviour<GP2_GM>()) gm->sound = this;
+}
+
+void SoundCT::play(std::string_view clip) {
+    AudioManager::play_live(engine(), clip);
+}
 
 void SoundCT::SoundOn() {
     Bgm_CT = true;

@@ -1,14 +1,18 @@
 #pragma once
-// SoundCT: the sound operations as parameterless steps for controls, and the menu music switch.
+// SoundCT: the sound operations as parameterless steps for controls, and the menu music switch; in
+// the game scene, the game manager's sound (handed over when it is created).
 
 #include <string_view>
 
+#include "core/peers.h"
 #include "platform/engine/engine.h"
 
-class SoundCT : public plat::Behaviour {
+class SoundCT : public plat::Behaviour, public dc::SoundPlayer {
 public:
     static constexpr std::string_view kClass = "SoundCT";
     SoundCT() : Behaviour(kClass) {}
+
+    void on_created() override;
 
     bool Bgm_CT = true;
 
@@ -21,4 +25,8 @@ public:
     void SoundBTChess();
     void Sound_Open_Cheng();
     void Sound_Score_Roll();
+
+private:
+    void play(std::string_view clip) override;
+    void game_music() override { SoundBGM02_ON(); }
 };

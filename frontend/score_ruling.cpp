@@ -42,6 +42,7 @@ std::string line(char sign, int value) {
 
 void Score_RC::on_created() {
     gm_ct = engine().find_behaviour<GP2_GM>();
+    if (gm_ct) gm_ct->scores = this;
     LBR = engine().find_behaviour<LeaderboardReporter>();
     struct Named {
         plat::ObjRef Score_RC::*field;
