@@ -31,6 +31,7 @@ Snapshot snapshot(const plat::PrefStore& s) {
 struct Position {
     std::unique_ptr<plat::Engine> e = std::make_unique<plat::Engine>();
     GP2_GM* gm = nullptr;
+    Score_RC* scores = nullptr;
     Snapshot keys;
 
     explicit Position(int plies, uint64_t seed) {
@@ -42,6 +43,7 @@ struct Position {
         e->store().set_int(key::ATT_POWER, 9);
         e->load_scene_now(game::game_scene(*e));
         gm = e->find_behaviour<GP2_GM>();
+        scores = e->find_behaviour<Score_RC>();
         plat::Generator taps = e->random().make_generator();
         human::RandomHuman player(*e, human::pick_from(taps));
         // Taps that only select a piece let the clock run; a human stuck that way ends the walk.
@@ -63,7 +65,7 @@ struct Position {
     // Nothing pending: the computer's own turn start, the hand-over, the player's timer.
     void quiet() {
         gm->stop_routines();
-        if (auto* scores = e->find_behaviour<Score_RC>()) scores->cancel_invokes();
+        if (scores) scores->cancel_invokes();
     }
 
     // One computer turn from the position: the reset, the scans and the stages, to its action.
