@@ -30,6 +30,7 @@ constexpr Colour kRed = {9, 10, 11, 12, 13, 14, 15};
 // Blackboard keys the cases set by name.
 constexpr auto kComSide = "Com_is_red_or_back";  // 1 black, 2 red, 0 undecided
 constexpr auto kBan = "Chess_Cant_Move";         // the computer's banned square
+constexpr auto kPower = "ATT_POWER";             // a draw under it looks at a face-down piece
 // The computer pieces a player's cannon aims at, entries 1..4.
 constexpr auto kPaoKill1 = "P_Pao_Kill_1";
 constexpr auto kPaoKill2 = "P_Pao_Kill_2";
