@@ -8,18 +8,15 @@
 
 namespace desttest {
 
+using evaltest::kBlack;
 using evaltest::kDown;
+using evaltest::kEnemy;
+using evaltest::kOwn;
+using evaltest::kPower;
+using evaltest::kRed;
 using evaltest::Piece;
-using testsupport::kEmpty;
-
 using testsupport::kBan;
-using testsupport::kBlack;
-using testsupport::kPower;
-using testsupport::kRed;
-
-// Codes as the cases are written: the computer plays black, unless a case puts it on red (whose
-// pieces then name their colour).
-constexpr testsupport::Colour kOwn = kBlack, kEnemy = kRed;
+using testsupport::kEmpty;
 
 // Verdicts on m, as bits.
 enum : unsigned { None = 0, GoDie = 1, TwoMove = 2, Move = 4 };
