@@ -6,66 +6,132 @@
 namespace desttest {
 namespace {
 
-// Piece codes with the computer on black: the enemy's pieces, and its own with an o.
-enum : int { oG = 1, oA, oE, oR, oH, oC, oS, G = 9, A, E, R, H, C, S };
-constexpr int kEmptyCode = 8;
 const std::string kNoHitLine = "炮移動可攻擊目標檢查";
 
 TEST_F(DestinationTest, CannonMoves) {
     const std::vector<std::string> looked = {kNoHitLine};
-    check_moves(dc::Pao, {
-                             {"horse beside", 5, {{9, H}}, GoDie},
-                             {"face-down horse beside", 5, {{9, H, kDown}}, None, looked},
-                             {"enemy cannon beside is no threat", 5, {{9, C}}, None, looked},
-                             {"enemy soldier beside is no threat", 5, {{9, S}}, None, looked},
-                             {"enemy general beside", 5, {{4, G}}, GoDie},
-                             {"own general beside", 5, {{4, oG}}, None, looked},
-                             {"chariot on a diagonal", 0, {{5, R}}, None, looked},
-                             {"covered", 0, {}, GoDie, {}, {99, 99, 99, 99, 99, 99, 99, 99, 99, 0}},
-                             {"a hit over a face-down screen", 1, {{2, oR, kDown}, {3, S}}, Move},
-                             {"no hit: no verdict, not even on an edge", 3, {}, None, looked},
-                         });
+    check_moves(
+        dc::Pao,
+        {
+            {"horse beside", 5, {{9, kEnemy.horse}}, GoDie},
+            {"face-down horse beside", 5, {{9, kEnemy.horse, kDown}}, None, looked},
+            {"enemy cannon beside is no threat", 5, {{9, kEnemy.cannon}}, None, looked},
+            {"enemy soldier beside is no threat", 5, {{9, kEnemy.soldier}}, None, looked},
+            {"enemy general beside", 5, {{4, kEnemy.general}}, GoDie},
+            {"own general beside", 5, {{4, kOwn.general}}, None, looked},
+            {"chariot on a diagonal", 0, {{5, kEnemy.chariot}}, None, looked},
+            {.what = "covered",
+             .m = 0,
+             .pieces = {},
+             .expect = GoDie,
+             .cover = {99, 99, 99, 99, 99, 99, 99, 99, 99, 0}},
+            {"a hit over a face-down screen", 1, {{2, kOwn.chariot, kDown}, {3, kEnemy.soldier}}, Move},
+            {"no hit: no verdict, not even on an edge", 3, {}, None, looked},
+        });
 }
 
 struct ApproachCase {
     const char* what;
     int m;
     std::vector<Piece> pieces;
-    int power;
-    std::vector<int> draws;
-    bool moves;
-    int drawn;  // draws made (0 when a face-up hit ends the test)
+    int power = 0;  // "ATT_POWER"
+    std::vector<int> draws = {};
+    bool moves = false;
+    int drawn = 0;  // draws made (0 when a face-up hit ends the test)
     int side = 1;
 };
 
 TEST_F(DestinationTest, CannonApproach) {
     const ApproachCase cases[] = {
-        {"enemy right behind its screen", 9, {{5, oR}, {1, H}}, 0, {}, true, 0},
-        {"own piece behind the screen", 9, {{5, oR}, {1, oH}}, 0, {}, false, 1},
-        {"the judged cannon is a screen", 9, {{13, oC}, {17, R}}, 0, {}, true, 0},
-        {"a nearer piece hides the enemy", 9, {{13, oC}, {17, oS}, {21, R}}, 0, {}, false, 1},
-        {"over empty squares", 9, {{13, oC}, {25, R}}, 0, {}, true, 0},
-        {"a lone piece next to m is a screen", 9, {{5, H}}, 0, {}, false, 1},
-        {"along the board line", 9, {{10, oS}, {11, E}}, 0, {}, true, 0},
-        {"the general and soldiers count", 0, {{4, oS}, {8, G}}, 0, {}, true, 0},
-        {"face-down enemy, level 1", 9, {{5, oR}, {1, H, kDown}}, 0, {1}, false, 1},
-        {"face-down enemy, draw under the power", 1, {{2, oR, kDown}, {3, S, kDown}}, 4, {3}, true, 1},
-        {"face-down enemy, draw at the power", 1, {{2, oR, kDown}, {3, S, kDown}}, 4, {4}, false, 1},
-        {"face-down enemy, strongest draw", 9, {{13, oC}, {29, H, kDown}}, 18, {17}, true, 1},
-        {"face-down own piece", 9, {{5, oR}, {1, oH, kDown}}, 18, {1}, false, 1},
-        {"face-down square coded empty is a screen", 0, {{1, kEmptyCode, kDown}, {2, H}}, 0, {}, true, 0},
-        {"and ground for a later screen", 0, {{1, kEmptyCode, kDown}, {2, oR}, {3, H}}, 0, {}, true, 0},
-        {"m occupied: the hit is refused", 9, {{9, H}, {5, oR}, {1, H}}, 0, {}, false, 0},
-        {"m occupied: no hit", 9, {{9, H}}, 0, {}, false, 1},
-        {"the computer on red", 0, {{1, R}, {2, oE}}, 0, {}, true, 0, 2},
-        {"its own piece as the target", 0, {{1, oR}, {2, R}}, 0, {}, false, 1, 2},
+        {.what = "enemy right behind its screen",
+         .m = 9,
+         .pieces = {{5, kOwn.chariot}, {1, kEnemy.horse}},
+         .moves = true},
+        {.what = "own piece behind the screen",
+         .m = 9,
+         .pieces = {{5, kOwn.chariot}, {1, kOwn.horse}},
+         .drawn = 1},
+        {.what = "the judged cannon is a screen",
+         .m = 9,
+         .pieces = {{13, kOwn.cannon}, {17, kEnemy.chariot}},
+         .moves = true},
+        {.what = "a nearer piece hides the enemy",
+         .m = 9,
+         .pieces = {{13, kOwn.cannon}, {17, kOwn.soldier}, {21, kEnemy.chariot}},
+         .drawn = 1},
+        {.what = "over empty squares",
+         .m = 9,
+         .pieces = {{13, kOwn.cannon}, {25, kEnemy.chariot}},
+         .moves = true},
+        {.what = "a lone piece next to m is a screen", .m = 9, .pieces = {{5, kEnemy.horse}}, .drawn = 1},
+        {.what = "along the board line",
+         .m = 9,
+         .pieces = {{10, kOwn.soldier}, {11, kEnemy.elephant}},
+         .moves = true},
+        {.what = "the general and soldiers count",
+         .m = 0,
+         .pieces = {{4, kOwn.soldier}, {8, kEnemy.general}},
+         .moves = true},
+        {.what = "face-down enemy, level 1",
+         .m = 9,
+         .pieces = {{5, kOwn.chariot}, {1, kEnemy.horse, kDown}},
+         .draws = {1},
+         .drawn = 1},
+        {.what = "face-down enemy, draw under the power",
+         .m = 1,
+         .pieces = {{2, kOwn.chariot, kDown}, {3, kEnemy.soldier, kDown}},
+         .power = 4,
+         .draws = {3},
+         .moves = true,
+         .drawn = 1},
+        {.what = "face-down enemy, draw at the power",
+         .m = 1,
+         .pieces = {{2, kOwn.chariot, kDown}, {3, kEnemy.soldier, kDown}},
+         .power = 4,
+         .draws = {4},
+         .drawn = 1},
+        {.what = "face-down enemy, strongest draw",
+         .m = 9,
+         .pieces = {{13, kOwn.cannon}, {29, kEnemy.horse, kDown}},
+         .power = 18,
+         .draws = {17},
+         .moves = true,
+         .drawn = 1},
+        {.what = "face-down own piece",
+         .m = 9,
+         .pieces = {{5, kOwn.chariot}, {1, kOwn.horse, kDown}},
+         .power = 18,
+         .draws = {1},
+         .drawn = 1},
+        {.what = "face-down square coded empty is a screen",
+         .m = 0,
+         .pieces = {{1, kEmpty, kDown}, {2, kEnemy.horse}},
+         .moves = true},
+        {.what = "and ground for a later screen",
+         .m = 0,
+         .pieces = {{1, kEmpty, kDown}, {2, kOwn.chariot}, {3, kEnemy.horse}},
+         .moves = true},
+        {.what = "m occupied: the hit is refused",
+         .m = 9,
+         .pieces = {{9, kEnemy.horse}, {5, kOwn.chariot}, {1, kEnemy.horse}}},
+        {.what = "m occupied: no hit", .m = 9, .pieces = {{9, kEnemy.horse}}, .drawn = 1},
+        {.what = "the computer on red",
+         .m = 0,
+         .pieces = {{1, kRed.chariot}, {2, kBlack.elephant}},
+         .moves = true,
+         .side = 2},
+        {.what = "its own piece as the target",
+         .m = 0,
+         .pieces = {{1, kBlack.chariot}, {2, kRed.chariot}},
+         .drawn = 1,
+         .side = 2},
     };
     for (const ApproachCase& c : cases) {
         SCOPED_TRACE(c.what);
         reset();
         judge(dc::Pao, c.side);
         place(c.pieces);
-        set({{"ATT_POWER", c.power}});
+        set({{kPower, c.power}});
         draws(c.draws);
         if (c.side == 1)
             pm->Back_Pao_MoveAtt(c.m);

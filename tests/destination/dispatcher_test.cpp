@@ -5,7 +5,6 @@
 namespace desttest {
 namespace {
 
-enum : int { oG = 1, oA, oE, oR, oH, oC, oS, G = 9, A, E, R, H, C, S };
 const std::string kFaceUpLine = "沒辦法繞跑-檢查是否為已翻開的點,若有小棋可以攻擊--列入安全攻擊判斷";
 constexpr int kFree = dc::kNone;
 using F = key::Family;
@@ -13,7 +12,7 @@ using F = key::Family;
 TEST_F(DestinationTest, DispatcherOnAnEmptySquareRunsEscapeMoveAndCapture) {
     // The general on 9, nothing else near its escape square 5.
     judge(dc::Jiang);
-    place({{9, oG}});
+    place({{9, kOwn.general}});
     ca->RunKill_RC(dc::Jiang, 5);
     EXPECT_EQ(new_lines(),
               (std::vector<std::string>{"05_為空,列入考慮Run的判定",
@@ -24,7 +23,7 @@ TEST_F(DestinationTest, DispatcherOnAnEmptySquareRunsEscapeMoveAndCapture) {
     // The advisor's capture evaluator says nothing about an empty square.
     reset();
     judge(dc::Shi);
-    place({{13, oA}});
+    place({{13, kOwn.advisor}});
     ca->RunKill_RC(dc::Shi, 9);
     EXPECT_EQ(new_lines(), (std::vector<std::string>{"09_為空,列入考慮Run的判定", kFaceUpLine}));
     EXPECT_EQ(list(F::Run), (std::vector<int>{9, kFree, kFree, kFree}));
@@ -42,7 +41,7 @@ TEST_F(DestinationTest, DispatcherOnAnOccupiedSquare) {
     for (dc::Kind kind : {dc::Jiang, dc::Shi, dc::Xiang, dc::Che, dc::Ma, dc::Pao, dc::Bing}) {
         SCOPED_TRACE("kind " + std::to_string(kind));
         // Face down, whatever it hides: nothing at all.
-        for (int code : {oG, G, S, C}) {
+        for (int code : {kOwn.general, kEnemy.general, kEnemy.soldier, kEnemy.cannon}) {
             reset();
             judge(kind);
             place({{6, code, kDown}});
@@ -54,7 +53,7 @@ TEST_F(DestinationTest, DispatcherOnAnOccupiedSquare) {
         // The computer's own piece face up: only the capture evaluator runs.
         reset();
         judge(kind);
-        place({{6, oH}});
+        place({{6, kOwn.horse}});
         ca->RunKill_RC(kind, 6);
         EXPECT_EQ(new_lines(), std::vector<std::string>{kFaceUpLine});
         for (F f : {F::Run, F::Move, F::TwoMove, F::GoDie}) EXPECT_EQ(list(f)[0], kFree);
@@ -62,7 +61,7 @@ TEST_F(DestinationTest, DispatcherOnAnOccupiedSquare) {
 
     // A face-up enemy the general may take: a capture, and no escape or move test.
     judge(dc::Jiang);
-    place({{9, oG}, {5, C}});
+    place({{9, kOwn.general}, {5, kEnemy.cannon}});
     ca->RunKill_RC(dc::Jiang, 5);
     EXPECT_EQ(list(F::Att)[0], 5);
     EXPECT_EQ(list(F::Run)[0], kFree);
@@ -73,7 +72,7 @@ TEST_F(DestinationTest, DispatcherRecordsTheEscapeBeforeTheMoveTest) {
     // An enemy soldier beside the general's escape square: the escape evaluator and the move test
     // both call it a move into danger; an own advisor beside still lets it be an escape.
     judge(dc::Jiang);
-    place({{9, oG}, {6, S}, {4, oA}});
+    place({{9, kOwn.general}, {6, kEnemy.soldier}, {4, kOwn.advisor}});
     ca->RunKill_RC(dc::Jiang, 5);
     EXPECT_EQ(list(F::GoDie), (std::vector<int>{5, kFree, 5, kFree}));
     EXPECT_EQ(list(F::Run), (std::vector<int>{5, kFree, kFree, kFree}));
@@ -81,7 +80,7 @@ TEST_F(DestinationTest, DispatcherRecordsTheEscapeBeforeTheMoveTest) {
     // The advisor beside a corner whose other neighbour is face up: two end-game moves.
     reset();
     judge(dc::Shi);
-    place({{1, oA}});
+    place({{1, kOwn.advisor}});
     ca->RunKill_RC(dc::Shi, 0);
     EXPECT_EQ(list(F::TwoMove), (std::vector<int>{0, kFree, 0, kFree}));
     EXPECT_EQ(list(F::Run), (std::vector<int>{0, kFree, kFree, kFree}));
@@ -89,7 +88,7 @@ TEST_F(DestinationTest, DispatcherRecordsTheEscapeBeforeTheMoveTest) {
     // The cannon: its escape evaluator, then its move test with the approach test.
     reset();
     judge(dc::Pao);
-    place({{13, oC}, {17, R}});
+    place({{13, kOwn.cannon}, {17, kEnemy.chariot}});
     ca->RunKill_RC(dc::Pao, 9);
     EXPECT_EQ(list(F::Run)[0], 9);
     EXPECT_EQ(list(F::Move)[0], 9);
@@ -107,12 +106,12 @@ TEST_F(DestinationTest, OperationsAreCalledByTheirMemberNames) {
     EXPECT_EQ(list(F::TwoMove)[0], 31);
     reset();
     judge(dc::Pao);
-    place({{5, oR}, {1, H}});
+    place({{5, kOwn.chariot}, {1, kEnemy.horse}});
     call("Chess_Pao_MoveAtt::Back_Pao_MoveAtt_9");
     EXPECT_EQ(list(F::Move)[0], 9);
     reset();
     judge(dc::Pao, 2);
-    place({{1, R}, {2, oE}});
+    place({{1, kRed.chariot}, {2, kBlack.elephant}});
     call("Chess_Pao_MoveAtt::Red_Pao_MoveAtt_0");
     EXPECT_EQ(list(F::Move)[0], 0);
 }

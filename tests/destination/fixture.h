@@ -8,8 +8,15 @@
 
 namespace desttest {
 
+using evaltest::kBlack;
 using evaltest::kDown;
+using evaltest::kEnemy;
+using evaltest::kOwn;
+using evaltest::kPower;
+using evaltest::kRed;
 using evaltest::Piece;
+using testsupport::kBan;
+using testsupport::kEmpty;
 
 // Verdicts on m, as bits.
 enum : unsigned { None = 0, GoDie = 1, TwoMove = 2, Move = 4 };

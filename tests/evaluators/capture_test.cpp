@@ -7,8 +7,6 @@ namespace {
 
 constexpr auto kEmptyLog = "該位子為空---不考慮為攻擊目標(直接離開)";
 constexpr auto kSkipLog = "************************";
-constexpr auto kSide = "Com_is_red_or_back";
-constexpr auto kPower = "ATT_POWER";
 constexpr auto kLevel = "P_LV_Now";
 constexpr Family kAtt = Family::Att;
 constexpr Family kKillDie = Family::KillDie;
@@ -18,345 +16,433 @@ protected:
     void run(const std::vector<Case>& cases) { run_cases("_Att_", cases); }
 };
 
-TEST_F(CaptureTest, General) {
-    const dc::Kind J = dc::Jiang;
+TEST_F(CaptureTest, OffersAndDrawsOfEveryKind) {
     run({
-        at("empty target", J, 9).logs(kEmptyLog),
-        at("empty target, sides undecided", J, 9).with({{kSide, 0}}).logs(kEmptyLog),
-        at("empty target with an enemy soldier beside", J, 9, {{10, 15}}).logs(kEmptyLog),
-        at("sides undecided", J, 9, {{9, 14}}).with({{kSide, 0}}).quiet(kEmptyLog),
-        at("safe cannon at once, a soldier two away does not matter", J, 9, {{9, 14}, {1, 15}})
+        // The general.
+        at("empty target", dc::Jiang, 9).logs(kEmptyLog),
+        at("empty target, sides undecided", dc::Jiang, 9).with({{kComSide, 0}}).logs(kEmptyLog),
+        at("empty target with an enemy soldier beside", dc::Jiang, 9, {{10, kEnemy.soldier}}).logs(kEmptyLog),
+        at("sides undecided", dc::Jiang, 9, {{9, kEnemy.cannon}}).with({{kComSide, 0}}).quiet(kEmptyLog),
+        at("safe cannon at once, a soldier two away does not matter", dc::Jiang, 9,
+           {{9, kEnemy.cannon}, {1, kEnemy.soldier}})
             .records({kAtt}),
-        at("safe chariot, a soldier on the last square two away", J, 9, {{9, 12}, {17, 15}})
+        at("safe chariot, a soldier on the last square two away", dc::Jiang, 9,
+           {{9, kEnemy.chariot}, {17, kEnemy.soldier}})
             .draws({10}, 1)
             .records({kKillDie}),
-        at("safe chariot, that soldier face down", J, 9, {{9, 12}, {17, 15, kDown}})
+        at("safe chariot, that soldier face down", dc::Jiang, 9,
+           {{9, kEnemy.chariot}, {17, kEnemy.soldier, kDown}})
             .draws({10}, 1)
             .records({kAtt}),
-        at("safe hidden horse, draw 8 under 9", J, 9, {{9, 13, kDown}})
+        at("safe hidden horse, draw 8 under 9", dc::Jiang, 9, {{9, kEnemy.horse, kDown}})
             .with({{kPower, 9}})
             .draws({8}, 1)
             .records({kAtt}),
-        at("safe hidden horse, draw 9", J, 9, {{9, 13, kDown}}).with({{kPower, 9}}).draws({9}, 1),
-        at("safe hidden chariot, a soldier two away", J, 9, {{9, 12, kDown}, {4, 15}})
+        at("safe hidden horse, draw 9", dc::Jiang, 9, {{9, kEnemy.horse, kDown}})
+            .with({{kPower, 9}})
+            .draws({9}, 1),
+        at("safe hidden chariot, a soldier two away", dc::Jiang, 9,
+           {{9, kEnemy.chariot, kDown}, {4, kEnemy.soldier}})
             .with({{kPower, 9}})
             .draws({1}, 1)
             .records({kKillDie}),
-        at("safe hidden general", J, 9, {{9, 9, kDown}}).with({{kPower, 9}}).draws({1}, 1),
-        at("safe hidden soldier", J, 9, {{9, 15, kDown}}).with({{kPower, 9}}).draws({1}, 1),
-        at("safe soldier: nothing, still a draw", J, 9, {{9, 15}}).with({{kPower, 9}}).draws({1}, 1),
-        at("unsafe by a soldier: elephant traded", J, 9, {{9, 11}, {10, 15}})
+        at("safe hidden general", dc::Jiang, 9, {{9, kEnemy.general, kDown}})
+            .with({{kPower, 9}})
+            .draws({1}, 1),
+        at("safe hidden soldier", dc::Jiang, 9, {{9, kEnemy.soldier, kDown}})
+            .with({{kPower, 9}})
+            .draws({1}, 1),
+        at("safe soldier: nothing, still a draw", dc::Jiang, 9, {{9, kEnemy.soldier}})
+            .with({{kPower, 9}})
+            .draws({1}, 1),
+        at("unsafe by a soldier: elephant traded", dc::Jiang, 9, {{9, kEnemy.elephant}, {10, kEnemy.soldier}})
             .with({{kPower, 9}})
             .records({kAtt}),
-        at("unsafe by a soldier: horse", J, 9, {{9, 13}, {10, 15}}).records({kKillDie}),
-        at("unsafe by a soldier: soldier", J, 9, {{9, 15}, {10, 15}}),
-        at("unsafe: face-down target, no draw", J, 9, {{9, 13, kDown}, {10, 15}}).with({{kPower, 9}}),
-        at("unsafe by the general", J, 9, {{9, 11}, {13, 9}}).records({kAtt}),
-        at("an enemy elephant beside leaves it safe", J, 9, {{9, 13}, {10, 11}})
+        at("unsafe by a soldier: horse", dc::Jiang, 9, {{9, kEnemy.horse}, {10, kEnemy.soldier}})
+            .records({kKillDie}),
+        at("unsafe by a soldier: soldier", dc::Jiang, 9, {{9, kEnemy.soldier}, {10, kEnemy.soldier}}),
+        at("unsafe: face-down target, no draw", dc::Jiang, 9,
+           {{9, kEnemy.horse, kDown}, {10, kEnemy.soldier}})
+            .with({{kPower, 9}}),
+        at("unsafe by the general", dc::Jiang, 9, {{9, kEnemy.elephant}, {13, kEnemy.general}})
+            .records({kAtt}),
+        at("an enemy elephant beside leaves it safe", dc::Jiang, 9,
+           {{9, kEnemy.horse}, {10, kEnemy.elephant}})
             .draws({10}, 1)
             .records({kAtt}),
-        at("a face-down soldier beside leaves it safe", J, 9, {{9, 13}, {10, 15, kDown}})
+        at("a face-down soldier beside leaves it safe", dc::Jiang, 9,
+           {{9, kEnemy.horse}, {10, kEnemy.soldier, kDown}})
             .draws({10}, 1)
             .records({kAtt}),
-        at("square 0 in cover entry 7: advisor traded", J, 0, {{0, 10}})
+        at("square 0 in cover entry 7: advisor traded", dc::Jiang, 0, {{0, kEnemy.advisor}})
             .with({{"P_Pao_baohu_7", 0}})
             .records({kAtt}),
-        at("side 2, its own advisor on the target: a draw", J, 9, {{9, 10}})
-            .with({{kSide, 2}, {kPower, 9}})
+        at("side 2, its own advisor on the target: a draw", dc::Jiang, 9, {{9, kRed.advisor}})
+            .with({{kComSide, 2}, {kPower, 9}})
             .draws({1}, 1),
-        at("side 2, unsafe by soldier 7: horse 5", J, 9, {{9, 5}, {10, 7}})
-            .with({{kSide, 2}})
+        at("side 2, unsafe by soldier 7: horse 5", dc::Jiang, 9, {{9, kBlack.horse}, {10, kBlack.soldier}})
+            .with({{kComSide, 2}})
             .records({kKillDie}),
-        at("side 2, safe hidden cannon 6", J, 9, {{9, 6, kDown}, {10, 15}})
-            .with({{kSide, 2}, {kPower, 4}})
+        at("side 2, safe hidden cannon 6", dc::Jiang, 9, {{9, kBlack.cannon, kDown}, {10, kRed.soldier}})
+            .with({{kComSide, 2}, {kPower, 4}})
             .draws({3}, 1)
             .records({kAtt}),
-    });
-}
 
-TEST_F(CaptureTest, Advisor) {
-    const dc::Kind S = dc::Shi;
-    run({
-        at("empty target", S, 8).quiet(kEmptyLog),
-        at("sides undecided", S, 8, {{8, 13}}).with({{kSide, 0}}),
-        at("safe elephant, then a draw", S, 8, {{8, 11}}).draws({10}, 1).records({kAtt}),
-        at("safe hidden horse, power 7, draw 6", S, 8, {{8, 13, kDown}})
+        // The advisor.
+        at("empty target", dc::Shi, 8).quiet(kEmptyLog),
+        at("sides undecided", dc::Shi, 8, {{8, kEnemy.horse}}).with({{kComSide, 0}}),
+        at("safe elephant, then a draw", dc::Shi, 8, {{8, kEnemy.elephant}}).draws({10}, 1).records({kAtt}),
+        at("safe hidden horse, power 7, draw 6", dc::Shi, 8, {{8, kEnemy.horse, kDown}})
             .with({{kPower, 7}})
             .draws({6}, 1)
             .records({kAtt}),
-        at("safe hidden horse, power 7, draw 7", S, 8, {{8, 13, kDown}}).with({{kPower, 7}}).draws({7}, 1),
-        at("safe hidden horse, power 0", S, 8, {{8, 13, kDown}}).with({{kPower, 0}}).draws({1}, 1),
-        at("safe hidden advisor", S, 8, {{8, 10, kDown}}).with({{kPower, 9}}).draws({1}, 1),
-        at("safe enemy general: a draw only", S, 8, {{8, 9}}).draws({1}, 1),
-        at("unsafe enemy general: no draw", S, 8, {{8, 9}, {4, 10}}),
-        at("an enemy elephant beside leaves it safe", S, 8, {{8, 12}, {9, 11}}).draws({1}, 1).records({kAtt}),
-        at("covered: advisor traded", S, 8, {{8, 10}}).with({{"P_Pao_baohu_3", 8}}).records({kAtt}),
-        at("covered: chariot", S, 8, {{8, 12}}).with({{"P_Pao_baohu_3", 8}}).records({kKillDie}),
-        at("covered: face-down target", S, 8, {{8, 12, kDown}}).with({{"P_Pao_baohu_3", 8}, {kPower, 9}}),
-        at("Shi_Att_9: cannon at once, general two away", S, 9, {{9, 14}, {1, 9}}).records({kAtt}),
-        at("Shi_Att_9: horse, general two away", S, 9, {{9, 13}, {17, 9}}).draws({10}, 1).records({kKillDie}),
-        at("Shi_Att_9: horse, that general face down", S, 9, {{9, 13}, {17, 9, kDown}})
+        at("safe hidden horse, power 7, draw 7", dc::Shi, 8, {{8, kEnemy.horse, kDown}})
+            .with({{kPower, 7}})
+            .draws({7}, 1),
+        at("safe hidden horse, power 0", dc::Shi, 8, {{8, kEnemy.horse, kDown}})
+            .with({{kPower, 0}})
+            .draws({1}, 1),
+        at("safe hidden advisor", dc::Shi, 8, {{8, kEnemy.advisor, kDown}}).with({{kPower, 9}}).draws({1}, 1),
+        at("safe enemy general: a draw only", dc::Shi, 8, {{8, kEnemy.general}}).draws({1}, 1),
+        at("unsafe enemy general: no draw", dc::Shi, 8, {{8, kEnemy.general}, {4, kEnemy.advisor}}),
+        at("an enemy elephant beside leaves it safe", dc::Shi, 8, {{8, kEnemy.chariot}, {9, kEnemy.elephant}})
+            .draws({1}, 1)
+            .records({kAtt}),
+        at("covered: advisor traded", dc::Shi, 8, {{8, kEnemy.advisor}})
+            .with({{"P_Pao_baohu_3", 8}})
+            .records({kAtt}),
+        at("covered: chariot", dc::Shi, 8, {{8, kEnemy.chariot}})
+            .with({{"P_Pao_baohu_3", 8}})
+            .records({kKillDie}),
+        at("covered: face-down target", dc::Shi, 8, {{8, kEnemy.chariot, kDown}})
+            .with({{"P_Pao_baohu_3", 8}, {kPower, 9}}),
+        at("Shi_Att_9: cannon at once, general two away", dc::Shi, 9,
+           {{9, kEnemy.cannon}, {1, kEnemy.general}})
+            .records({kAtt}),
+        at("Shi_Att_9: horse, general two away", dc::Shi, 9, {{9, kEnemy.horse}, {17, kEnemy.general}})
+            .draws({10}, 1)
+            .records({kKillDie}),
+        at("Shi_Att_9: horse, that general face down", dc::Shi, 9,
+           {{9, kEnemy.horse}, {17, kEnemy.general, kDown}})
             .draws({10}, 1)
             .records({kAtt}),
-        at("Shi_Att_9: horse, an advisor two away", S, 9, {{9, 13}, {17, 10}}).draws({10}, 1).records({kAtt}),
-        at("Shi_Att_9: hidden soldier, general two away", S, 9, {{9, 15, kDown}, {4, 9}})
+        at("Shi_Att_9: horse, an advisor two away", dc::Shi, 9, {{9, kEnemy.horse}, {17, kEnemy.advisor}})
+            .draws({10}, 1)
+            .records({kAtt}),
+        at("Shi_Att_9: hidden soldier, general two away", dc::Shi, 9,
+           {{9, kEnemy.soldier, kDown}, {4, kEnemy.general}})
             .with({{kPower, 9}})
             .draws({1}, 1)
             .records({kKillDie}),
-        at("Shi_Att_9: hidden cannon goes through the test", S, 9, {{9, 14, kDown}, {4, 9}})
+        at("Shi_Att_9: hidden cannon goes through the test", dc::Shi, 9,
+           {{9, kEnemy.cannon, kDown}, {4, kEnemy.general}})
             .with({{kPower, 9}})
             .draws({1}, 1)
             .records({kKillDie}),
-        at("Shi_Att_9: unsafe, no test", S, 9, {{9, 13}, {10, 10}, {17, 9}}).records({kKillDie}),
-        at("Shi_Att_9, side 2: elephant 3, general 1 two away", S, 9, {{9, 3}, {4, 1}})
-            .with({{kSide, 2}})
+        at("Shi_Att_9: unsafe, no test", dc::Shi, 9,
+           {{9, kEnemy.horse}, {10, kEnemy.advisor}, {17, kEnemy.general}})
+            .records({kKillDie}),
+        at("Shi_Att_9, side 2: elephant 3, general 1 two away", dc::Shi, 9,
+           {{9, kBlack.elephant}, {4, kBlack.general}})
+            .with({{kComSide, 2}})
             .draws({10}, 1)
             .records({kKillDie}),
-        at("Shi_Att_9, side 2: cannon 6 at once", S, 9, {{9, 6}, {4, 1}}).with({{kSide, 2}}).records({kAtt}),
-        at("Shi_Att_0: advisor at once", S, 0, {{0, 10}}).records({kAtt}),
-        at("Shi_Att_0: horse, general two away", S, 0, {{0, 13}, {2, 9}}).draws({10}, 1).records({kKillDie}),
-        at("Shi_Att_3: advisor, then a draw", S, 3, {{3, 10}}).draws({10}, 1).records({kAtt}),
-        at("Shi_Att_3: horse, general two away", S, 3, {{3, 13}, {1, 9}}).draws({10}, 1).records({kAtt}),
-    });
-}
+        at("Shi_Att_9, side 2: cannon 6 at once", dc::Shi, 9, {{9, kBlack.cannon}, {4, kBlack.general}})
+            .with({{kComSide, 2}})
+            .records({kAtt}),
+        at("Shi_Att_0: advisor at once", dc::Shi, 0, {{0, kEnemy.advisor}}).records({kAtt}),
+        at("Shi_Att_0: horse, general two away", dc::Shi, 0, {{0, kEnemy.horse}, {2, kEnemy.general}})
+            .draws({10}, 1)
+            .records({kKillDie}),
+        at("Shi_Att_3: advisor, then a draw", dc::Shi, 3, {{3, kEnemy.advisor}})
+            .draws({10}, 1)
+            .records({kAtt}),
+        at("Shi_Att_3: horse, general two away", dc::Shi, 3, {{3, kEnemy.horse}, {1, kEnemy.general}})
+            .draws({10}, 1)
+            .records({kAtt}),
 
-TEST_F(CaptureTest, Elephant) {
-    const dc::Kind X = dc::Xiang;
-    run({
-        at("empty target", X, 9),
-        at("safe elephant, then a draw", X, 9, {{9, 11}}).draws({10}, 1).records({kAtt}),
-        at("safe hidden horse, power 7, draw 6", X, 9, {{9, 13, kDown}})
+        // The elephant.
+        at("empty target", dc::Xiang, 9),
+        at("safe elephant, then a draw", dc::Xiang, 9, {{9, kEnemy.elephant}}).draws({10}, 1).records({kAtt}),
+        at("safe hidden horse, power 7, draw 6", dc::Xiang, 9, {{9, kEnemy.horse, kDown}})
             .with({{kPower, 7}})
             .draws({6}, 1)
             .records({kAtt}),
-        at("safe hidden horse, power 7, draw 7", X, 9, {{9, 13, kDown}}).with({{kPower, 7}}).draws({7}, 1),
-        at("safe hidden horse, power 0", X, 9, {{9, 13, kDown}}).draws({1}, 1),
-        at("safe hidden elephant", X, 9, {{9, 11, kDown}}).with({{kPower, 9}}).draws({1}, 1),
-        at("safe general: a draw only", X, 9, {{9, 9}}).draws({1}, 1),
-        at("unsafe advisor: no draw", X, 9, {{9, 10}, {10, 11}}),
-        at("unsafe cannon: both, capture first", X, 9, {{9, 14}, {10, 11}}).records({kAtt, kKillDie}),
-        at("unsafe elephant", X, 9, {{9, 11}, {10, 11}}).records({kAtt}),
-        at("unsafe chariot", X, 9, {{9, 12}, {10, 11}}).records({kKillDie}),
-        at("unsafe soldier, 4 soldiers taken", X, 9, {{9, 15}, {10, 11}})
+        at("safe hidden horse, power 7, draw 7", dc::Xiang, 9, {{9, kEnemy.horse, kDown}})
+            .with({{kPower, 7}})
+            .draws({7}, 1),
+        at("safe hidden horse, power 0", dc::Xiang, 9, {{9, kEnemy.horse, kDown}}).draws({1}, 1),
+        at("safe hidden elephant", dc::Xiang, 9, {{9, kEnemy.elephant, kDown}})
+            .with({{kPower, 9}})
+            .draws({1}, 1),
+        at("safe general: a draw only", dc::Xiang, 9, {{9, kEnemy.general}}).draws({1}, 1),
+        at("unsafe advisor: no draw", dc::Xiang, 9, {{9, kEnemy.advisor}, {10, kEnemy.elephant}}),
+        at("unsafe cannon: both, capture first", dc::Xiang, 9, {{9, kEnemy.cannon}, {10, kEnemy.elephant}})
+            .records({kAtt, kKillDie}),
+        at("unsafe elephant", dc::Xiang, 9, {{9, kEnemy.elephant}, {10, kEnemy.elephant}}).records({kAtt}),
+        at("unsafe chariot", dc::Xiang, 9, {{9, kEnemy.chariot}, {10, kEnemy.elephant}}).records({kKillDie}),
+        at("unsafe soldier, 4 soldiers taken", dc::Xiang, 9, {{9, kEnemy.soldier}, {10, kEnemy.elephant}})
             .with({{"ComRed7", 4}})
             .records({kAtt, kKillDie}),
-        at("unsafe soldier, 3 taken", X, 9, {{9, 15}, {10, 11}}).with({{"ComRed7", 3}}).records({kKillDie}),
-        at("unsafe soldier, own general taken", X, 9, {{9, 15}, {10, 11}})
+        at("unsafe soldier, 3 taken", dc::Xiang, 9, {{9, kEnemy.soldier}, {10, kEnemy.elephant}})
+            .with({{"ComRed7", 3}})
+            .records({kKillDie}),
+        at("unsafe soldier, own general taken", dc::Xiang, 9, {{9, kEnemy.soldier}, {10, kEnemy.elephant}})
             .with({{"ComRed7", 4}, {"PlayBack1", 1}})
             .records({kKillDie}),
-        at("side 2: soldier 7, the red tallies", X, 9, {{9, 7}, {10, 3}})
-            .with({{kSide, 2}, {"ComBack7", 4}, {"PlayBack1", 1}})
+        at("side 2: soldier 7, the red tallies", dc::Xiang, 9, {{9, kBlack.soldier}, {10, kBlack.elephant}})
+            .with({{kComSide, 2}, {"ComBack7", 4}, {"PlayBack1", 1}})
             .records({kAtt, kKillDie}),
-        at("a chariot or a hidden general beside leaves it safe", X, 9, {{9, 13}, {10, 12}, {8, 9, kDown}})
+        at("a chariot or a hidden general beside leaves it safe", dc::Xiang, 9,
+           {{9, kEnemy.horse}, {10, kEnemy.chariot}, {8, kEnemy.general, kDown}})
             .draws({1}, 1)
             .records({kAtt}),
-        at("Xiang_Att_10: elephant at once", X, 10, {{10, 11}}).records({kAtt}),
-        at("Xiang_Att_10: chariot, then a draw", X, 10, {{10, 12}}).draws({10}, 1).records({kAtt}),
-        at("Xiang_Att_5: cannon at once", X, 5, {{5, 14}}).records({kAtt}),
-        at("Xiang_Att_5: hidden soldier, advisor on 13", X, 5, {{5, 15, kDown}, {13, 10}})
+        at("Xiang_Att_10: elephant at once", dc::Xiang, 10, {{10, kEnemy.elephant}}).records({kAtt}),
+        at("Xiang_Att_10: chariot, then a draw", dc::Xiang, 10, {{10, kEnemy.chariot}})
+            .draws({10}, 1)
+            .records({kAtt}),
+        at("Xiang_Att_5: cannon at once", dc::Xiang, 5, {{5, kEnemy.cannon}}).records({kAtt}),
+        at("Xiang_Att_5: hidden soldier, advisor on 13", dc::Xiang, 5,
+           {{5, kEnemy.soldier, kDown}, {13, kEnemy.advisor}})
             .with({{kPower, 9}})
             .draws({1}, 1)
             .records({kKillDie}),
-        at("Xiang_Att_5: an elephant on 13", X, 5, {{5, 15, kDown}, {13, 11}})
+        at("Xiang_Att_5: an elephant on 13", dc::Xiang, 5,
+           {{5, kEnemy.soldier, kDown}, {13, kEnemy.elephant}})
             .with({{kPower, 9}})
             .draws({1}, 1)
             .records({kAtt}),
-        at("Xiang_Att_5: the advisor face down", X, 5, {{5, 15, kDown}, {13, 10, kDown}})
+        at("Xiang_Att_5: the advisor face down", dc::Xiang, 5,
+           {{5, kEnemy.soldier, kDown}, {13, kEnemy.advisor, kDown}})
             .with({{kPower, 9}})
             .draws({1}, 1)
             .records({kAtt}),
-        at("Xiang_Att_5: face-up chariot, general on 0", X, 5, {{5, 12}, {0, 9}})
+        at("Xiang_Att_5: face-up chariot, general on 0", dc::Xiang, 5,
+           {{5, kEnemy.chariot}, {0, kEnemy.general}})
             .draws({10}, 1)
             .records({kAtt}),
-        at("Xiang_Att_9: hidden soldier, advisor two away", X, 9, {{9, 15, kDown}, {1, 10}})
+        at("Xiang_Att_9: hidden soldier, advisor two away", dc::Xiang, 9,
+           {{9, kEnemy.soldier, kDown}, {1, kEnemy.advisor}})
             .with({{kPower, 9}})
             .draws({1}, 1)
             .records({kAtt}),
-    });
-}
 
-TEST_F(CaptureTest, Cannon) {
-    const dc::Kind P = dc::Pao;
-    run({
-        at("empty target", P, 9).with({{kLevel, 1}}).quiet(kSkipLog),
-        at("face-up target: no skip", P, 9, {{9, 13}}).with({{kLevel, 1}}).records({kAtt}).quiet(kSkipLog),
-        at("level 4, draw 0 drops it", P, 9, {{9, 13, kDown}})
+        // The cannon.
+        at("empty target", dc::Pao, 9).with({{kLevel, 1}}).quiet(kSkipLog),
+        at("face-up target: no skip", dc::Pao, 9, {{9, kEnemy.horse}})
+            .with({{kLevel, 1}})
+            .records({kAtt})
+            .quiet(kSkipLog),
+        at("level 4, draw 0 drops it", dc::Pao, 9, {{9, kEnemy.horse, kDown}})
             .with({{kLevel, 4}})
             .draws({0}, 1)
             .logs(kSkipLog),
-        at("level 4, draw 1 keeps it", P, 9, {{9, 13, kDown}})
+        at("level 4, draw 1 keeps it", dc::Pao, 9, {{9, kEnemy.horse, kDown}})
             .with({{kLevel, 4}})
             .draws({1}, 1)
             .records({kAtt})
             .logs(kSkipLog),
-        at("level 1, draw 7 drops it", P, 9, {{9, 13, kDown}})
+        at("level 1, draw 7 drops it", dc::Pao, 9, {{9, kEnemy.horse, kDown}})
             .with({{kLevel, 1}})
             .draws({7}, 1)
             .logs(kSkipLog),
-        at("level 1, draw 8 keeps it", P, 9, {{9, 13, kDown}})
+        at("level 1, draw 8 keeps it", dc::Pao, 9, {{9, kEnemy.horse, kDown}})
             .with({{kLevel, 1}})
             .draws({8}, 1)
             .records({kAtt})
             .logs(kSkipLog),
-        at("level 0: the line, no draw", P, 9, {{9, 13, kDown}})
+        at("level 0: the line, no draw", dc::Pao, 9, {{9, kEnemy.horse, kDown}})
             .with({{kLevel, 0}})
             .records({kAtt})
             .logs(kSkipLog),
-        at("level 5: the line, no draw", P, 9, {{9, 13, kDown}})
+        at("level 5: the line, no draw", dc::Pao, 9, {{9, kEnemy.horse, kDown}})
             .with({{kLevel, 5}})
             .records({kAtt})
             .logs(kSkipLog),
-        at("Can_Run_1 holds 0: no skip", P, 9, {{9, 13, kDown}})
+        at("Can_Run_1 holds 0: no skip", dc::Pao, 9, {{9, kEnemy.horse, kDown}})
             .with({{kLevel, 1}, {"Can_Run_1", 0}})
             .records({kAtt})
             .quiet(kSkipLog),
-        at("sides undecided: the skip still draws", P, 9, {{9, 13, kDown}})
-            .with({{kSide, 0}, {kLevel, 2}})
+        at("sides undecided: the skip still draws", dc::Pao, 9, {{9, kEnemy.horse, kDown}})
+            .with({{kComSide, 0}, {kLevel, 2}})
             .draws({9}, 1)
             .logs(kSkipLog),
-        at("hidden enemy cannon refused", P, 9, {{9, 14, kDown}}).with({{kLevel, 4}}).draws({5}, 1),
-        at("face-up enemy cannon", P, 9, {{9, 14}}).records({kAtt}),
-        at("hidden horse needs no power", P, 9, {{9, 13, kDown}})
+        at("hidden enemy cannon refused", dc::Pao, 9, {{9, kEnemy.cannon, kDown}})
+            .with({{kLevel, 4}})
+            .draws({5}, 1),
+        at("face-up enemy cannon", dc::Pao, 9, {{9, kEnemy.cannon}}).records({kAtt}),
+        at("hidden horse needs no power", dc::Pao, 9, {{9, kEnemy.horse, kDown}})
             .with({{kLevel, 4}})
             .draws({5}, 1)
             .records({kAtt}),
-        at("unsafe cannon: both, capture first", P, 9, {{9, 14}, {10, 13}}).records({kAtt, kKillDie}),
-        at("unsafe advisor: both", P, 9, {{9, 10}, {10, 13}}).records({kAtt, kKillDie}),
-        at("unsafe chariot", P, 9, {{9, 12}, {10, 13}}).records({kKillDie}),
-        at("unsafe general", P, 9, {{9, 9}, {10, 13}}).records({kKillDie}),
-        at("unsafe face-down target", P, 9, {{9, 12, kDown}, {10, 13}}).with({{kLevel, 4}}).draws({5}, 1),
-        at("a cannon, a soldier, a hidden general beside: safe", P, 9,
-           {{9, 12}, {10, 14}, {8, 15}, {13, 9, kDown}})
-            .records({kAtt}),
-        at("cover entry 10", P, 9, {{9, 12}}).with({{"P_Pao_baohu_10", 9}}).records({kKillDie}),
-        at("square 0 in a cover entry", P, 0, {{0, 12}}).with({{"P_Pao_baohu_1", 0}}).records({kKillDie}),
-        at("side 2: unsafe by horse 5, cannon 6", P, 9, {{9, 6}, {10, 5}})
-            .with({{kSide, 2}})
+        at("unsafe cannon: both, capture first", dc::Pao, 9, {{9, kEnemy.cannon}, {10, kEnemy.horse}})
             .records({kAtt, kKillDie}),
-        at("Pao_Att_4: the skip without its line", P, 4, {{4, 13, kDown}})
+        at("unsafe advisor: both", dc::Pao, 9, {{9, kEnemy.advisor}, {10, kEnemy.horse}})
+            .records({kAtt, kKillDie}),
+        at("unsafe chariot", dc::Pao, 9, {{9, kEnemy.chariot}, {10, kEnemy.horse}}).records({kKillDie}),
+        at("unsafe general", dc::Pao, 9, {{9, kEnemy.general}, {10, kEnemy.horse}}).records({kKillDie}),
+        at("unsafe face-down target", dc::Pao, 9, {{9, kEnemy.chariot, kDown}, {10, kEnemy.horse}})
+            .with({{kLevel, 4}})
+            .draws({5}, 1),
+        at("a cannon, a soldier, a hidden general beside: safe", dc::Pao, 9,
+           {{9, kEnemy.chariot}, {10, kEnemy.cannon}, {8, kEnemy.soldier}, {13, kEnemy.general, kDown}})
+            .records({kAtt}),
+        at("cover entry 10", dc::Pao, 9, {{9, kEnemy.chariot}})
+            .with({{"P_Pao_baohu_10", 9}})
+            .records({kKillDie}),
+        at("square 0 in a cover entry", dc::Pao, 0, {{0, kEnemy.chariot}})
+            .with({{"P_Pao_baohu_1", 0}})
+            .records({kKillDie}),
+        at("side 2: unsafe by horse 5, cannon 6", dc::Pao, 9, {{9, kBlack.cannon}, {10, kBlack.horse}})
+            .with({{kComSide, 2}})
+            .records({kAtt, kKillDie}),
+        at("Pao_Att_4: the skip without its line", dc::Pao, 4, {{4, kEnemy.horse, kDown}})
             .with({{kLevel, 4}})
             .draws({0}, 1)
             .quiet(kSkipLog),
-        at("Pao_Att_4: kept", P, 4, {{4, 13, kDown}})
+        at("Pao_Att_4: kept", dc::Pao, 4, {{4, kEnemy.horse, kDown}})
             .with({{kLevel, 4}})
             .draws({1}, 1)
             .records({kAtt})
             .quiet(kSkipLog),
-    });
-}
 
-TEST_F(CaptureTest, Chariot) {
-    const dc::Kind C = dc::Che;
-    run({
-        at("empty target, a chariot beside", C, 9, {{10, 12}}),
-        at("side value 3", C, 9, {{9, 12}}).with({{kSide, 3}}),
-        at("safe elephant: a draw only", C, 9, {{9, 11}}).draws({1}, 1),
-        at("safe own piece: a draw only", C, 9, {{9, 4}}).draws({1}, 1),
-        at("safe chariot, then a draw", C, 9, {{9, 12}}).draws({10}, 1).records({kAtt}),
-        at("safe hidden horse, power 9, draw 8", C, 9, {{9, 13, kDown}})
+        // The chariot.
+        at("empty target, a chariot beside", dc::Che, 9, {{10, kEnemy.chariot}}),
+        at("side value 3", dc::Che, 9, {{9, kEnemy.chariot}}).with({{kComSide, 3}}),
+        at("safe elephant: a draw only", dc::Che, 9, {{9, kEnemy.elephant}}).draws({1}, 1),
+        at("safe own piece: a draw only", dc::Che, 9, {{9, kOwn.chariot}}).draws({1}, 1),
+        at("safe chariot, then a draw", dc::Che, 9, {{9, kEnemy.chariot}}).draws({10}, 1).records({kAtt}),
+        at("safe hidden horse, power 9, draw 8", dc::Che, 9, {{9, kEnemy.horse, kDown}})
             .with({{kPower, 9}})
             .draws({8}, 1)
             .records({kAtt}),
-        at("safe hidden horse, power 9, draw 9", C, 9, {{9, 13, kDown}}).with({{kPower, 9}}).draws({9}, 1),
-        at("safe hidden horse, power 0", C, 9, {{9, 13, kDown}}).draws({1}, 1),
-        at("safe hidden chariot", C, 9, {{9, 12, kDown}}).with({{kPower, 9}}).draws({1}, 1),
-        at("unsafe cannon: both, capture first", C, 9, {{9, 14}, {10, 12}}).records({kAtt, kKillDie}),
-        at("unsafe chariot", C, 9, {{9, 12}, {10, 12}}).records({kAtt}),
-        at("unsafe horse", C, 9, {{9, 13}, {10, 12}}).records({kKillDie}),
-        at("unsafe soldier, 3 taken", C, 9, {{9, 15}, {10, 12}})
+        at("safe hidden horse, power 9, draw 9", dc::Che, 9, {{9, kEnemy.horse, kDown}})
+            .with({{kPower, 9}})
+            .draws({9}, 1),
+        at("safe hidden horse, power 0", dc::Che, 9, {{9, kEnemy.horse, kDown}}).draws({1}, 1),
+        at("safe hidden chariot", dc::Che, 9, {{9, kEnemy.chariot, kDown}}).with({{kPower, 9}}).draws({1}, 1),
+        at("unsafe cannon: both, capture first", dc::Che, 9, {{9, kEnemy.cannon}, {10, kEnemy.chariot}})
+            .records({kAtt, kKillDie}),
+        at("unsafe chariot", dc::Che, 9, {{9, kEnemy.chariot}, {10, kEnemy.chariot}}).records({kAtt}),
+        at("unsafe horse", dc::Che, 9, {{9, kEnemy.horse}, {10, kEnemy.chariot}}).records({kKillDie}),
+        at("unsafe soldier, 3 taken", dc::Che, 9, {{9, kEnemy.soldier}, {10, kEnemy.chariot}})
             .with({{"ComRed7", 3}})
             .records({kAtt, kKillDie}),
-        at("unsafe soldier, 2 taken", C, 9, {{9, 15}, {10, 12}}).with({{"ComRed7", 2}}).records({kKillDie}),
-        at("unsafe soldier, own general taken", C, 9, {{9, 15}, {10, 12}})
+        at("unsafe soldier, 2 taken", dc::Che, 9, {{9, kEnemy.soldier}, {10, kEnemy.chariot}})
+            .with({{"ComRed7", 2}})
+            .records({kKillDie}),
+        at("unsafe soldier, own general taken", dc::Che, 9, {{9, kEnemy.soldier}, {10, kEnemy.chariot}})
             .with({{"ComRed7", 3}, {"PlayBack1", 1}})
             .records({kKillDie}),
-        at("side 2: soldier 7, the red tallies", C, 9, {{9, 7}, {10, 4}})
-            .with({{kSide, 2}, {"ComBack7", 3}, {"PlayBack1", 1}})
+        at("side 2: soldier 7, the red tallies", dc::Che, 9, {{9, kBlack.soldier}, {10, kBlack.chariot}})
+            .with({{kComSide, 2}, {"ComBack7", 3}, {"PlayBack1", 1}})
             .records({kAtt, kKillDie}),
-        at("unsafe hidden soldier", C, 9, {{9, 15, kDown}, {10, 12}}).with({{kPower, 9}}),
-        at("hidden general, horse, cannon, soldier beside: safe", C, 9,
-           {{9, 12}, {10, 9, kDown}, {8, 13}, {5, 14}, {13, 15}})
+        at("unsafe hidden soldier", dc::Che, 9, {{9, kEnemy.soldier, kDown}, {10, kEnemy.chariot}})
+            .with({{kPower, 9}}),
+        at("hidden general, horse, cannon, soldier beside: safe", dc::Che, 9,
+           {{9, kEnemy.chariot},
+            {10, kEnemy.general, kDown},
+            {8, kEnemy.horse},
+            {5, kEnemy.cannon},
+            {13, kEnemy.soldier}})
             .draws({1}, 1)
             .records({kAtt}),
-        at("an advisor beside: unsafe", C, 9, {{9, 12}, {5, 10}}).records({kAtt}),
-        at("cover entry 10", C, 9, {{9, 13}}).with({{"P_Pao_baohu_10", 9}}).records({kKillDie}),
-    });
-}
+        at("an advisor beside: unsafe", dc::Che, 9, {{9, kEnemy.chariot}, {5, kEnemy.advisor}})
+            .records({kAtt}),
+        at("cover entry 10", dc::Che, 9, {{9, kEnemy.horse}})
+            .with({{"P_Pao_baohu_10", 9}})
+            .records({kKillDie}),
 
-TEST_F(CaptureTest, Horse) {
-    const dc::Kind M = dc::Ma;
-    run({
-        at("empty target, a chariot beside", M, 9, {{10, 12}}),
-        at("side value 0", M, 9, {{9, 15}}).with({{kSide, 0}}),
-        at("safe soldier, then a draw", M, 9, {{9, 15}}).draws({10}, 1).records({kAtt}),
-        at("safe hidden soldier, power 9, draw 8", M, 9, {{9, 15, kDown}})
+        // The horse.
+        at("empty target, a chariot beside", dc::Ma, 9, {{10, kEnemy.chariot}}),
+        at("side value 0", dc::Ma, 9, {{9, kEnemy.soldier}}).with({{kComSide, 0}}),
+        at("safe soldier, then a draw", dc::Ma, 9, {{9, kEnemy.soldier}}).draws({10}, 1).records({kAtt}),
+        at("safe hidden soldier, power 9, draw 8", dc::Ma, 9, {{9, kEnemy.soldier, kDown}})
             .with({{kPower, 9}})
             .draws({8}, 1)
             .records({kAtt}),
-        at("safe hidden cannon, power 9, draw 9", M, 9, {{9, 14, kDown}}).with({{kPower, 9}}).draws({9}, 1),
-        at("safe hidden cannon, power 9, draw 1", M, 9, {{9, 14, kDown}})
+        at("safe hidden cannon, power 9, draw 9", dc::Ma, 9, {{9, kEnemy.cannon, kDown}})
+            .with({{kPower, 9}})
+            .draws({9}, 1),
+        at("safe hidden cannon, power 9, draw 1", dc::Ma, 9, {{9, kEnemy.cannon, kDown}})
             .with({{kPower, 9}})
             .draws({1}, 1)
             .records({kAtt}),
-        at("safe hidden cannon, power 0", M, 9, {{9, 14, kDown}}).draws({1}, 1),
-        at("safe hidden horse", M, 9, {{9, 13, kDown}}).with({{kPower, 9}}).draws({1}, 1),
-        at("safe chariot: a draw only", M, 9, {{9, 12}}).draws({1}, 1),
-        at("hidden general, cannon, soldier beside: safe", M, 9, {{9, 13}, {10, 9, kDown}, {8, 14}, {13, 15}})
+        at("safe hidden cannon, power 0", dc::Ma, 9, {{9, kEnemy.cannon, kDown}}).draws({1}, 1),
+        at("safe hidden horse", dc::Ma, 9, {{9, kEnemy.horse, kDown}}).with({{kPower, 9}}).draws({1}, 1),
+        at("safe chariot: a draw only", dc::Ma, 9, {{9, kEnemy.chariot}}).draws({1}, 1),
+        at("hidden general, cannon, soldier beside: safe", dc::Ma, 9,
+           {{9, kEnemy.horse}, {10, kEnemy.general, kDown}, {8, kEnemy.cannon}, {13, kEnemy.soldier}})
             .draws({1}, 1)
             .records({kAtt}),
-        at("cover entry 10: horse, no draw", M, 9, {{9, 13}}).with({{"P_Pao_baohu_10", 9}}).records({kAtt}),
-        at("unsafe soldier, 2 taken", M, 9, {{9, 15}, {10, 13}})
+        at("cover entry 10: horse, no draw", dc::Ma, 9, {{9, kEnemy.horse}})
+            .with({{"P_Pao_baohu_10", 9}})
+            .records({kAtt}),
+        at("unsafe soldier, 2 taken", dc::Ma, 9, {{9, kEnemy.soldier}, {10, kEnemy.horse}})
             .with({{"ComRed7", 2}})
             .records({kAtt, kKillDie}),
-        at("unsafe soldier, 1 taken", M, 9, {{9, 15}, {10, 13}}).with({{"ComRed7", 1}}).records({kKillDie}),
-        at("unsafe soldier, own general taken", M, 9, {{9, 15}, {10, 13}})
+        at("unsafe soldier, 1 taken", dc::Ma, 9, {{9, kEnemy.soldier}, {10, kEnemy.horse}})
+            .with({{"ComRed7", 1}})
+            .records({kKillDie}),
+        at("unsafe soldier, own general taken", dc::Ma, 9, {{9, kEnemy.soldier}, {10, kEnemy.horse}})
             .with({{"ComRed7", 2}, {"PlayBack1", 1}})
             .records({kKillDie}),
-        at("side 2: soldier 7, the red tallies", M, 9, {{9, 7}, {10, 5}})
-            .with({{kSide, 2}, {"ComBack7", 3}})
+        at("side 2: soldier 7, the red tallies", dc::Ma, 9, {{9, kBlack.soldier}, {10, kBlack.horse}})
+            .with({{kComSide, 2}, {"ComBack7", 3}})
             .records({kAtt, kKillDie}),
-        at("unsafe hidden soldier", M, 9, {{9, 15, kDown}, {10, 13}}).with({{kPower, 9}}),
-        at("unsafe cannon", M, 9, {{9, 14}, {10, 13}}).records({kAtt}),
-    });
-}
+        at("unsafe hidden soldier", dc::Ma, 9, {{9, kEnemy.soldier, kDown}, {10, kEnemy.horse}})
+            .with({{kPower, 9}}),
+        at("unsafe cannon", dc::Ma, 9, {{9, kEnemy.cannon}, {10, kEnemy.horse}}).records({kAtt}),
 
-TEST_F(CaptureTest, Soldier) {
-    const dc::Kind B = dc::Bing;
-    run({
-        at("empty target, an advisor beside", B, 9, {{10, 10}}),
-        at("side value 3", B, 9, {{9, 9}}).with({{kSide, 3}}),
-        at("general with a chariot beside: no draw", B, 9, {{9, 9}, {10, 12}}).records({kAtt}),
-        at("unsafe by a soldier beside: soldier", B, 9, {{9, 15}, {13, 15}}).records({kAtt}),
-        at("safe soldier, then a draw", B, 9, {{9, 15}}).draws({10}, 1).records({kAtt}),
-        at("safe soldier, the player shows two soldiers: no draw", B, 9, {{9, 15}})
+        // The soldier.
+        at("empty target, an advisor beside", dc::Bing, 9, {{10, kEnemy.advisor}}),
+        at("side value 3", dc::Bing, 9, {{9, kEnemy.general}}).with({{kComSide, 3}}),
+        at("general with a chariot beside: no draw", dc::Bing, 9, {{9, kEnemy.general}, {10, kEnemy.chariot}})
+            .records({kAtt}),
+        at("unsafe by a soldier beside: soldier", dc::Bing, 9, {{9, kEnemy.soldier}, {13, kEnemy.soldier}})
+            .records({kAtt}),
+        at("safe soldier, then a draw", dc::Bing, 9, {{9, kEnemy.soldier}}).draws({10}, 1).records({kAtt}),
+        at("safe soldier, the player shows two soldiers: no draw", dc::Bing, 9, {{9, kEnemy.soldier}})
             .with({{"P_B7_R15_2", 13}})
             .records({kAtt}),
-        at("safe hidden general, power 9, draw 8", B, 9, {{9, 9, kDown}})
+        at("safe hidden general, power 9, draw 8", dc::Bing, 9, {{9, kEnemy.general, kDown}})
             .with({{kPower, 9}, {"PlayBack7", 1}})
             .draws({8}, 1)
             .records({kAtt}),
-        at("safe hidden general, power 9, draw 9", B, 9, {{9, 9, kDown}})
+        at("safe hidden general, power 9, draw 9", dc::Bing, 9, {{9, kEnemy.general, kDown}})
             .with({{kPower, 9}, {"PlayBack7", 1}})
             .draws({9}, 1),
-        at("safe hidden general, power 0", B, 9, {{9, 9, kDown}}).draws({1}, 1),
-        at("two own soldiers lost: no draw", B, 9, {{9, 9, kDown}}).with({{kPower, 9}, {"PlayBack7", 2}}),
-        at("the player shows two soldiers: no draw", B, 9, {{9, 9, kDown}})
+        at("safe hidden general, power 0", dc::Bing, 9, {{9, kEnemy.general, kDown}}).draws({1}, 1),
+        at("two own soldiers lost: no draw", dc::Bing, 9, {{9, kEnemy.general, kDown}})
+            .with({{kPower, 9}, {"PlayBack7", 2}}),
+        at("the player shows two soldiers: no draw", dc::Bing, 9, {{9, kEnemy.general, kDown}})
             .with({{kPower, 9}, {"P_B7_R15_2", 13}}),
-        at("safe hidden soldier", B, 9, {{9, 15, kDown}}).with({{kPower, 9}}).draws({1}, 1),
-        at("safe cannon: a draw only", B, 9, {{9, 14}}).draws({1}, 1),
-        at("a general, a cannon, a hidden soldier and horse beside: safe", B, 9,
-           {{9, 9, kDown}, {10, 14}, {8, 15, kDown}, {13, 13, kDown}, {5, 9}})
+        at("safe hidden soldier", dc::Bing, 9, {{9, kEnemy.soldier, kDown}})
+            .with({{kPower, 9}})
+            .draws({1}, 1),
+        at("safe cannon: a draw only", dc::Bing, 9, {{9, kEnemy.cannon}}).draws({1}, 1),
+        at("a general, a cannon, a hidden soldier and horse beside: safe", dc::Bing, 9,
+           {{9, kEnemy.general, kDown},
+            {10, kEnemy.cannon},
+            {8, kEnemy.soldier, kDown},
+            {13, kEnemy.horse, kDown},
+            {5, kEnemy.general}})
             .with({{kPower, 9}})
             .draws({1}, 1)
             .records({kAtt}),
-        at("cover entry 10: soldier, no draw", B, 9, {{9, 15}}).with({{"P_Pao_baohu_10", 9}}).records({kAtt}),
-        at("cover entry 10: hidden general", B, 9, {{9, 9, kDown}})
+        at("cover entry 10: soldier, no draw", dc::Bing, 9, {{9, kEnemy.soldier}})
+            .with({{"P_Pao_baohu_10", 9}})
+            .records({kAtt}),
+        at("cover entry 10: hidden general", dc::Bing, 9, {{9, kEnemy.general, kDown}})
             .with({{"P_Pao_baohu_10", 9}, {kPower, 9}}),
-        at("side 2: hidden general 1, the red tallies", B, 9, {{9, 1, kDown}, {10, 6}})
-            .with({{kSide, 2}, {kPower, 9}, {"PlayRed7", 1}, {"PlayBack7", 5}})
+        at("side 2: hidden general 1, the red tallies", dc::Bing, 9,
+           {{9, kBlack.general, kDown}, {10, kBlack.cannon}})
+            .with({{kComSide, 2}, {kPower, 9}, {"PlayRed7", 1}, {"PlayBack7", 5}})
             .draws({1}, 1)
             .records({kAtt}),
-        at("side 2: unsafe by soldier 7", B, 9, {{9, 7}, {13, 7}}).with({{kSide, 2}}).records({kAtt}),
+        at("side 2: unsafe by soldier 7", dc::Bing, 9, {{9, kBlack.soldier}, {13, kBlack.soldier}})
+            .with({{kComSide, 2}})
+            .records({kAtt}),
     });
 }
 
@@ -378,9 +464,9 @@ TEST_F(EvaluatorTest, TheCannonCapturePurgeTakesFaceDownSquaresOutOfBothCannonLi
     };
     for (const Case& c : cases) {
         reset();
-        for (int n : c.down) put(n, 13, kDown);
+        for (int n : c.down) put(n, kEnemy.horse, kDown);
         st().set_int(key::candidate(Family::Att, 3, 1), 3);  // another slot's face-down square stays
-        put(3, 13, kDown);
+        put(3, kEnemy.horse, kDown);
         for (int i = 1; i <= 4; ++i) {
             st().set_int(key::candidate(Family::Att, 1, i), c.slot1[i - 1]);
             st().set_int(key::candidate(Family::Att, 2, i), c.slot2[i - 1]);

@@ -27,8 +27,16 @@ using Family = key::Family;
 // Keys a case sets by name, after the blank blackboard.
 using Keys = std::vector<std::pair<const char*, int>>;
 
+using testsupport::kBlack;
+using testsupport::kComSide;
 using testsupport::kDown;
+using testsupport::kPower;
+using testsupport::kRed;
 using testsupport::Piece;
+
+// Codes as the cases are written: the computer plays black (side value 1), unless a case puts it on
+// red (whose pieces then name their colour).
+constexpr testsupport::Colour kOwn = kBlack, kEnemy = kRed;
 
 // One call of an evaluator, `<Kind><suffix><m>`, on a board and keys, with the draws it may take
 // and the recorder calls it must make. Written with the builders below:
@@ -119,6 +127,8 @@ protected:
     }
     void run_cases(const char* suffix, const std::vector<Case>& cases) {
         for (const Case& c : cases) {
+            // Rows of every kind share a table: the evaluator's name tells them apart.
+            SCOPED_TRACE(std::string(dc::kind_word(c.kind)) + suffix + std::to_string(c.m));
             reset();
             const int slot = judging(c.kind, c.m == 0 ? 1 : c.m - 1);
             set(c.keys);

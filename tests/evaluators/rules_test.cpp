@@ -19,21 +19,21 @@ TEST_F(RulesTest, OnlyFaceUpEnemiesOfTheThreatSetNextToTheSquareCount) {
         bool safe;
     };
     const Case cases[] = {
-        {"face-up enemy chariot next to a horse's square", 5, {6, 12}, dc::Ma, 1, false},
-        {"the same face down", 5, {6, 12, kDown}, dc::Ma, 1, true},
-        {"a face key neither 0 nor 1", 5, {6, 12, 2}, dc::Ma, 1, true},
-        {"face-up enemy cannon", 5, {6, 14}, dc::Ma, 1, true},
-        {"face-up enemy soldier", 5, {6, 15}, dc::Ma, 1, true},
-        {"own chariot", 5, {6, 4}, dc::Ma, 1, true},
-        {"enemy soldier next to a general's square", 5, {9, 15}, dc::Jiang, 1, false},
-        {"enemy elephant next to a general's square", 5, {9, 11}, dc::Jiang, 1, true},
-        {"enemy soldier next to a soldier's square", 5, {1, 15}, dc::Bing, 1, false},
-        {"enemy general next to a soldier's square", 5, {1, 9}, dc::Bing, 1, true},
-        {"side 2: enemy elephant next to an elephant's square", 5, {4, 3}, dc::Xiang, 2, false},
-        {"side 2: the red elephant is the computer's", 5, {4, 11}, dc::Xiang, 2, true},
-        {"3 and 4 are on different board lines", 3, {4, 12}, dc::Ma, 1, true},
-        {"the square below", 3, {7, 12}, dc::Ma, 1, false},
-        {"two squares away", 0, {2, 12}, dc::Ma, 1, true},
+        {"face-up enemy chariot next to a horse's square", 5, {6, kEnemy.chariot}, dc::Ma, 1, false},
+        {"the same face down", 5, {6, kEnemy.chariot, kDown}, dc::Ma, 1, true},
+        {"a face key neither 0 nor 1", 5, {6, kEnemy.chariot, 2}, dc::Ma, 1, true},
+        {"face-up enemy cannon", 5, {6, kEnemy.cannon}, dc::Ma, 1, true},
+        {"face-up enemy soldier", 5, {6, kEnemy.soldier}, dc::Ma, 1, true},
+        {"own chariot", 5, {6, kOwn.chariot}, dc::Ma, 1, true},
+        {"enemy soldier next to a general's square", 5, {9, kEnemy.soldier}, dc::Jiang, 1, false},
+        {"enemy elephant next to a general's square", 5, {9, kEnemy.elephant}, dc::Jiang, 1, true},
+        {"enemy soldier next to a soldier's square", 5, {1, kEnemy.soldier}, dc::Bing, 1, false},
+        {"enemy general next to a soldier's square", 5, {1, kEnemy.general}, dc::Bing, 1, true},
+        {"side 2: enemy elephant next to an elephant's square", 5, {4, kBlack.elephant}, dc::Xiang, 2, false},
+        {"side 2: the red elephant is the computer's", 5, {4, kRed.elephant}, dc::Xiang, 2, true},
+        {"3 and 4 are on different board lines", 3, {4, kEnemy.chariot}, dc::Ma, 1, true},
+        {"the square below", 3, {7, kEnemy.chariot}, dc::Ma, 1, false},
+        {"two squares away", 0, {2, kEnemy.chariot}, dc::Ma, 1, true},
     };
     for (const Case& c : cases) {
         reset();
@@ -62,17 +62,17 @@ TEST_F(RulesTest, DangerAtDistanceTwoNeedsAFaceUpEnemyOfTheLookedForKinds) {
     // Square 9: 1, 4, 6, 11, 12, 14, 17 are two steps away; 8, 10, 5 and 13 are neighbours.
     for (int t : {1, 4, 6, 11, 12, 14, 17}) {
         reset();
-        put(t, 15);
+        put(t, kEnemy.soldier);
         EXPECT_TRUE(dc::two_step_danger(ca->face_up(), 9, dc::Black, {dc::Bing})) << t;
         EXPECT_FALSE(dc::two_step_danger(ca->face_up(), 9, dc::Black, {dc::Jiang})) << t;
-        put(t, 15, kDown);
+        put(t, kEnemy.soldier, kDown);
         EXPECT_FALSE(dc::two_step_danger(ca->face_up(), 9, dc::Black, {dc::Bing})) << "face down on " << t;
-        put(t, 7);
+        put(t, kOwn.soldier);
         EXPECT_FALSE(dc::two_step_danger(ca->face_up(), 9, dc::Black, {dc::Bing})) << "own soldier on " << t;
     }
     for (int t : {8, 10, 5, 13, 2, 7, 16, 19, 3}) {
         reset();
-        put(t, 15);
+        put(t, kEnemy.soldier);
         EXPECT_FALSE(dc::two_step_danger(ca->face_up(), 9, dc::Black, {dc::Bing})) << t;
     }
 }
@@ -105,7 +105,7 @@ TEST_F(RulesTest, TheCannonSkipDropsFaceDownTargetsByLevel) {
                           {3, 2, true}, {3, 3, false}, {4, 0, true}, {4, 1, false}};
     for (const Case& c : cases) {
         reset();
-        put(5, 12, kDown);
+        put(5, kEnemy.chariot, kDown);
         st().set_int(key::P_LV_Now, c.level);
         draws({c.draw});
         EXPECT_EQ(dc::face_down_skip(e.random(), st(), e.log(), 5, true), c.dropped)
@@ -115,7 +115,7 @@ TEST_F(RulesTest, TheCannonSkipDropsFaceDownTargetsByLevel) {
     }
     for (int level : {0, 5}) {
         reset();
-        put(5, 12, kDown);
+        put(5, kEnemy.chariot, kDown);
         st().set_int(key::P_LV_Now, level);
         draws({});
         EXPECT_FALSE(dc::face_down_skip(e.random(), st(), e.log(), 5, true));
@@ -126,11 +126,11 @@ TEST_F(RulesTest, TheCannonSkipDropsFaceDownTargetsByLevel) {
 
 TEST_F(RulesTest, TheCannonSkipIsOffForFaceUpTargetsAndOnceTheFirstCannonHasAnEscape) {
     st().set_int(key::P_LV_Now, 1);
-    put(5, 12);
+    put(5, kEnemy.chariot);
     draws({0});
     EXPECT_FALSE(dc::face_down_skip(e.random(), st(), e.log(), 5, true));
     for (int run : {0, 17}) {
-        put(5, 12, kDown);
+        put(5, kEnemy.chariot, kDown);
         st().set_int(key::candidate(key::Family::Run, 1, 1), run);
         EXPECT_FALSE(dc::face_down_skip(e.random(), st(), e.log(), 5, true)) << run;
     }

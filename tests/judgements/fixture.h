@@ -1,7 +1,7 @@
 #pragma once
 // Square judgements run on a store, with every call they make recorded by its member name
 // ("Shi_Att_1", "RunKill_RC_Ma_9", "Kill_Att_4", "Com_Can_Att3", "chess05" for a button made
-// clickable, "log:<text>"). A case is written for the red piece's member JM_<n>_Back (own codes
+// clickable, "log:<text>"). A case is written for the red piece's member JM_<n>_Back (kOwn codes
 // 9..15, the computer on side 2) and runs as written and colour-mirrored as JM_<n>_Red: every code
 // swapped, the side values swapped, the same calls expected. A member whose two colours follow
 // different plans is run only in the colour its case names.
@@ -22,13 +22,19 @@ namespace jmtest {
 
 using dc::Kind;
 
-// Codes as JM_<n>_Back sees them: own (red) and enemy (black) general, advisor, elephant, chariot,
-// horse, cannon, soldier.
-constexpr int oJ = 9, oS = 10, oX = 11, oC = 12, oM = 13, oP = 14, oB = 15;
-constexpr int eJ = 1, eS = 2, eX = 3, eC = 4, eM = 5, eP = 6, eB = 7;
+// Codes as JM_<n>_Back sees them: the computer plays red.
+constexpr testsupport::Colour kOwn = testsupport::kRed, kEnemy = testsupport::kBlack;
 using testsupport::blank;
+using testsupport::kBan;
+using testsupport::kComSide;
 using testsupport::kDown;
 using testsupport::kEmpty;
+using testsupport::kPaoKill1;
+using testsupport::kPaoKill2;
+using testsupport::kPaoKill3;
+using testsupport::kPaoKill4;
+using testsupport::kPlayerCannon1;
+using testsupport::kPlayerCannon2;
 using testsupport::Piece;
 using Keys = std::vector<std::pair<std::string, int>>;
 
@@ -155,7 +161,7 @@ inline std::vector<std::string> trace_of(const Case& c, bool mirrored, int* com_
         p.st.set_int(key::Chess_close(pc.sq), pc.face);
     }
     for (const auto& [name, v] : c.keys) {
-        const bool side = name == "Com_is_red_or_back" || name == "Player_is_red_or_back";
+        const bool side = name == kComSide || name == "Player_is_red_or_back";
         p.st.set_int(name, mirrored && side ? mirror_side(v) : v);
     }
     p.player_turn = c.player_turn;
@@ -190,6 +196,12 @@ inline void run_cases(const std::vector<Case>& cases) {
     }
 }
 
+// Every case in colour `only` alone: a table of one colour's members whose twins are another table's.
+inline void run_cases(Colours only, std::vector<Case> cases) {
+    for (Case& c : cases) c.colours = only;
+    run_cases(cases);
+}
+
 using Calls = std::vector<std::string>;
 
 inline Calls operator+(Calls a, const Calls& b) {
@@ -201,31 +213,6 @@ inline Calls operator+(Calls a, const Calls& b) {
 inline Keys with(Keys keys, const Keys& more) {
     keys.insert(keys.end(), more.begin(), more.end());
     return keys;
-}
-
-// A case of the computer's turn with its colours named.
-inline Case make_case(std::string what, int n, std::vector<Piece> board, Keys keys, Calls calls,
-                      int com_on_att, Colours colours) {
-    return jm(std::move(what), n, std::move(board))
-        .set(std::move(keys))
-        .expect(std::move(calls))
-        .on_att(com_on_att)
-        .only(colours);
-}
-
-// The case run on the player's turn, after an earlier action of the computer's turn, or with an
-// evaluator's record.
-inline Case on_players_turn(Case c) {
-    c.player_turn = true;
-    return c;
-}
-inline Case after_an_action(Case c) {
-    c.f_kill = true;
-    return c;
-}
-inline Case with_effect(Case c, Effect e) {
-    c.effects.push_back(std::move(e));
-    return c;
 }
 
 // `stem` and each square: each("Pao_Run_", {1, 4}) is "Pao_Run_1", "Pao_Run_4".

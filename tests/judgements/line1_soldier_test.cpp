@@ -6,60 +6,102 @@
 namespace jmtest {
 namespace {
 
-constexpr auto kKill = "P_Pao_Kill_2";
-constexpr Colours kAny = Colours::BothAnyway;
-
-Case soldier(std::string what, int n, std::vector<Piece> board, Keys keys, Calls calls,
-             Colours colours = kAny) {
-    return {std::move(what), n,     std::move(board), std::move(keys), std::move(calls), dc::kNone, {},
-            false,           false, colours};
-}
-
 TEST(Soldier, AdjacentEnemyCannon) {
-    const Colours back = Colours::BackOnly, red = Colours::RedOnly;
     const Keys listed = {{"Can_Att2_1", 5}, {"Can_Att3_1", 8}, {"Can_Att4_1", 9}, {"Can_Att5_1", 10}};
     run_cases({
-        soldier("JM_4_Back: a threat, never taken", 4, {{4, oB}, {8, eP}}, listed, scan("Bing", {0, 5, 8}),
-                back),
-        soldier("JM_4_Red: no threat", 4, {{4, oB}, {8, eP}}, listed, option("Bing", {0, 5, 8}), red),
-        soldier("JM_5_Back: no threat", 5, {{5, oB}, {9, eP}}, listed, pairs("Bing", {1, 4, 6, 9}), back),
-        soldier("JM_5_Red: a threat", 5, {{5, oB}, {9, eP}}, listed, scan("Bing", {1, 4, 6, 9}), red),
-        soldier("JM_6_Back: a threat", 6, {{6, oB}, {10, eP}}, listed, scan("Bing", {2, 5, 7, 10}), back),
-        soldier("JM_6_Red: no threat", 6, {{6, oB}, {10, eP}}, listed, pairs("Bing", {2, 5, 7, 10}), red),
-        soldier("JM_7_Back: no threat", 7, {{7, oB}, {6, eP}}, {}, pairs("Bing", {3, 6, 11}), back),
-        soldier("JM_7_Red: a threat", 7, {{7, oB}, {6, eP}}, {}, scan("Bing", {3, 6, 11}), red),
+        jm("JM_4_Back: a threat, never taken", 4, {{4, kOwn.soldier}, {8, kEnemy.cannon}})
+            .set(listed)
+            .expect(scan("Bing", {0, 5, 8}))
+            .only(Colours::BackOnly),
+        jm("JM_4_Red: no threat", 4, {{4, kOwn.soldier}, {8, kEnemy.cannon}})
+            .set(listed)
+            .expect(option("Bing", {0, 5, 8}))
+            .only(Colours::RedOnly),
+        jm("JM_5_Back: no threat", 5, {{5, kOwn.soldier}, {9, kEnemy.cannon}})
+            .set(listed)
+            .expect(pairs("Bing", {1, 4, 6, 9}))
+            .only(Colours::BackOnly),
+        jm("JM_5_Red: a threat", 5, {{5, kOwn.soldier}, {9, kEnemy.cannon}})
+            .set(listed)
+            .expect(scan("Bing", {1, 4, 6, 9}))
+            .only(Colours::RedOnly),
+        jm("JM_6_Back: a threat", 6, {{6, kOwn.soldier}, {10, kEnemy.cannon}})
+            .set(listed)
+            .expect(scan("Bing", {2, 5, 7, 10}))
+            .only(Colours::BackOnly),
+        jm("JM_6_Red: no threat", 6, {{6, kOwn.soldier}, {10, kEnemy.cannon}})
+            .set(listed)
+            .expect(pairs("Bing", {2, 5, 7, 10}))
+            .only(Colours::RedOnly),
+        jm("JM_7_Back: no threat", 7, {{7, kOwn.soldier}, {6, kEnemy.cannon}})
+            .expect(pairs("Bing", {3, 6, 11}))
+            .only(Colours::BackOnly),
+        jm("JM_7_Red: a threat", 7, {{7, kOwn.soldier}, {6, kEnemy.cannon}})
+            .expect(scan("Bing", {3, 6, 11}))
+            .only(Colours::RedOnly),
     });
 }
 
 TEST(Soldier, Branches) {
     run_cases({
-        soldier("an enemy general beside is no threat", 5, {{5, oB}, {9, eJ}}, {},
-                pairs("Bing", {1, 4, 6, 9})),
-        soldier("a hidden enemy chariot is no threat", 4, {{4, oB}, {5, eC, kDown}}, {},
-                option("Bing", {0, 5, 8})),
-        soldier("line case, an own advisor on the far side: nothing at all", 5, {{5, oB}, {4, oS}},
-                {{kKill, 5}, {"P_B6_R14_1", 7}}, {}),
-        soldier("an own soldier there does not guard", 5, {{5, oB}, {4, oB}}, {{kKill, 5}, {"P_B6_R14_1", 7}},
-                scan("Bing", {1, 9})),
-        soldier("nor a hidden advisor", 5, {{5, oB}, {4, oS, kDown}}, {{kKill, 5}, {"P_B6_R14_1", 7}},
-                scan("Bing", {1, 9})),
-        soldier("column case on 4: along 5", 4, {{4, oB}}, {{kKill, 4}}, scan("Bing", {5})),
-        soldier("column case on 4, an own horse on 0: nothing", 4, {{4, oB}, {0, oM}}, {{kKill, 4}}, {}),
-        soldier("square 7, line case: no guard square", 7, {{7, oB}, {6, oJ}},
-                {{kKill, 7}, {"P_B6_R14_2", 4}}, scan("Bing", {3, 11})),
-        soldier("cannons on 7 and 21: the line case", 5, {{5, oB}},
-                {{kKill, 5}, {"P_B6_R14_1", 7}, {"P_B6_R14_2", 21}}, scan("Bing", {1, 9})),
-        soldier("the cannon threat wins: no capture of the listed chariot", 6, {{6, oB}, {5, eC}},
-                {{kKill, 6}, {"Can_Att4_1", 5}}, scan("Bing", {5, 7})),
-        soldier("the listed soldier, the unlisted horse before it passed over", 7,
-                {{7, oB}, {3, eM}, {11, eB}}, {{"Can_Att5_1", 11}},
-                scan("Bing", {3, 6, 11}) + Calls{"Kill_Att_11"}),
-        soldier("both listed: the first in order", 5, {{5, oB}, {1, eS}, {9, eX}},
-                {{"Can_Att12_1", 9}, {"Can_Att14_1", 1}}, scan("Bing", {1, 4, 6, 9}) + Calls{"Kill_Att_1"}),
-        soldier("square 0 is a target like any other", 4, {{4, oB}, {0, eM}}, {{"Can_Att9_1", 0}},
-                scan("Bing", {0, 5, 8}) + Calls{"Kill_Att_0"}),
-        soldier("unlisted: no forced exchange", 5, {{5, oB}, {9, eC}}, {}, scan("Bing", {1, 4, 6, 9})),
-        soldier("the player's soldier: nothing", 5, {{5, oB}, {9, eC}}, {{"Com_is_red_or_back", 1}}, {}),
+        jm("an enemy general beside is no threat", 5, {{5, kOwn.soldier}, {9, kEnemy.general}})
+            .expect(pairs("Bing", {1, 4, 6, 9}))
+            .only(Colours::BothAnyway),
+        jm("a hidden enemy chariot is no threat", 4, {{4, kOwn.soldier}, {5, kEnemy.chariot, kDown}})
+            .expect(option("Bing", {0, 5, 8}))
+            .only(Colours::BothAnyway),
+        jm("line case, an own advisor on the far side: nothing at all", 5,
+           {{5, kOwn.soldier}, {4, kOwn.advisor}})
+            .set({{kPaoKill2, 5}, {kPlayerCannon1, 7}})
+            .only(Colours::BothAnyway),
+        jm("an own soldier there does not guard", 5, {{5, kOwn.soldier}, {4, kOwn.soldier}})
+            .set({{kPaoKill2, 5}, {kPlayerCannon1, 7}})
+            .expect(scan("Bing", {1, 9}))
+            .only(Colours::BothAnyway),
+        jm("nor a hidden advisor", 5, {{5, kOwn.soldier}, {4, kOwn.advisor, kDown}})
+            .set({{kPaoKill2, 5}, {kPlayerCannon1, 7}})
+            .expect(scan("Bing", {1, 9}))
+            .only(Colours::BothAnyway),
+        jm("column case on 4: along 5", 4, {{4, kOwn.soldier}})
+            .set({{kPaoKill2, 4}})
+            .expect(scan("Bing", {5}))
+            .only(Colours::BothAnyway),
+        jm("column case on 4, an own horse on 0: nothing", 4, {{4, kOwn.soldier}, {0, kOwn.horse}})
+            .set({{kPaoKill2, 4}})
+            .only(Colours::BothAnyway),
+        jm("square 7, line case: no guard square", 7, {{7, kOwn.soldier}, {6, kOwn.general}})
+            .set({{kPaoKill2, 7}, {kPlayerCannon2, 4}})
+            .expect(scan("Bing", {3, 11}))
+            .only(Colours::BothAnyway),
+        jm("cannons on 7 and 21: the line case", 5, {{5, kOwn.soldier}})
+            .set({{kPaoKill2, 5}, {kPlayerCannon1, 7}, {kPlayerCannon2, 21}})
+            .expect(scan("Bing", {1, 9}))
+            .only(Colours::BothAnyway),
+        jm("the cannon threat wins: no capture of the listed chariot", 6,
+           {{6, kOwn.soldier}, {5, kEnemy.chariot}})
+            .set({{kPaoKill2, 6}, {"Can_Att4_1", 5}})
+            .expect(scan("Bing", {5, 7}))
+            .only(Colours::BothAnyway),
+        jm("the listed soldier, the unlisted horse before it passed over", 7,
+           {{7, kOwn.soldier}, {3, kEnemy.horse}, {11, kEnemy.soldier}})
+            .set({{"Can_Att5_1", 11}})
+            .expect(scan("Bing", {3, 6, 11}) + Calls{"Kill_Att_11"})
+            .only(Colours::BothAnyway),
+        jm("both listed: the first in order", 5,
+           {{5, kOwn.soldier}, {1, kEnemy.advisor}, {9, kEnemy.elephant}})
+            .set({{"Can_Att12_1", 9}, {"Can_Att14_1", 1}})
+            .expect(scan("Bing", {1, 4, 6, 9}) + Calls{"Kill_Att_1"})
+            .only(Colours::BothAnyway),
+        jm("square 0 is a target like any other", 4, {{4, kOwn.soldier}, {0, kEnemy.horse}})
+            .set({{"Can_Att9_1", 0}})
+            .expect(scan("Bing", {0, 5, 8}) + Calls{"Kill_Att_0"})
+            .only(Colours::BothAnyway),
+        jm("unlisted: no forced exchange", 5, {{5, kOwn.soldier}, {9, kEnemy.chariot}})
+            .expect(scan("Bing", {1, 4, 6, 9}))
+            .only(Colours::BothAnyway),
+        jm("the player's soldier: nothing", 5, {{5, kOwn.soldier}, {9, kEnemy.chariot}})
+            .set({{kComSide, 1}})
+            .only(Colours::BothAnyway),
     });
 }
 

@@ -17,7 +17,7 @@ public:
         Case c;
         c.n = n;
         c.what = "random position " + std::to_string(++count_);
-        c.board.push_back({n, k + 8});
+        c.board.push_back({n, kOwn.of(k)});
         for (int m = 0; m < dc::kSquares; ++m) {
             if (m == n || pick(3) == 0) continue;
             const int code = pick(3) == 0 ? kEmpty : 1 + pick(15);
@@ -35,8 +35,8 @@ public:
             c.keys.emplace_back(key::candidate(key::Family::Run, s, 1).name(),
                                 pick(2) == 0 ? dc::kNone : near(n));
         }
-        c.keys.emplace_back("Com_is_red_or_back", pick(5) == 0 ? 0 : 1 + pick(2));
-        c.keys.emplace_back("Chess_Cant_Move", pick(8) == 0 ? n : dc::kNone);
+        c.keys.emplace_back(kComSide, pick(5) == 0 ? 0 : 1 + pick(2));
+        c.keys.emplace_back(kBan, pick(8) == 0 ? n : dc::kNone);
         c.player_turn = pick(3) == 0;
         c.f_kill = pick(4) == 0;
         return c;
@@ -57,7 +57,7 @@ TEST(Symmetry, MirroredPositionsMakeTheSameCalls) {
     int compared = 0;
     for (int n = 0; n < dc::kSquares; ++n)
         for (int k = dc::Jiang; k <= dc::Bing; ++k) {
-            if (!symmetric(n, k + 8)) continue;
+            if (!symmetric(n, kOwn.of(Kind(k)))) continue;
             for (int trial = 0; trial < 250; ++trial) {
                 const Case c = positions.make(n, Kind(k));
                 int back_target = 0, red_target = 0;
@@ -77,7 +77,7 @@ TEST(Symmetry, LineOneSoldiersDifferOnlyByAnAdjacentCannon) {
     Positions positions(7);
     for (int n = 4; n <= 7; ++n) {
         for (int k = dc::Jiang; k <= dc::Bing; ++k)
-            EXPECT_EQ(symmetric(n, k + 8), k != dc::Bing) << n << " " << k;
+            EXPECT_EQ(symmetric(n, kOwn.of(Kind(k))), k != dc::Bing) << n << " " << k;
         for (int trial = 0; trial < 300; ++trial) {
             Case c = positions.make(n, dc::Bing);
             for (Piece& p : c.board)
