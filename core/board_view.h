@@ -17,8 +17,7 @@ namespace dc {
 class BoardView {
 public:
     BoardView(const plat::PrefStore& store)  // a view of the store's board
-        : codes_(store.mirrored() + key::detail::kChessIDMirror),
-          faces_(store.mirrored() + key::detail::kChessCloseMirror) {}
+        : codes_(key::chessID_values(store).data()), faces_(key::Chess_close_values(store).data()) {}
 
     // A square off the board reads as its invalid key does: code 0, face 0.
     int code(int n) const { return on_board(n) ? codes_[n] : 0; }

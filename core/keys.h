@@ -16,7 +16,7 @@ using plat::Key;
 
 // The families are tables interned once at start; a lookup is an array access (the computer's
 // turn makes thousands). A member number out of range gives an invalid key, which reads 0 and is
-// never written.
+// never written. Only the accessors below read these tables.
 namespace detail {
 template <size_t N>
 using Keys = std::array<Key, N>;
@@ -72,6 +72,12 @@ inline Key ComBack(int k) {
 inline Key ComRed(int k) {
     return detail::pick(detail::kComRed, k - 1);
 }
+// A tally family's seven keys, kind k at k - 1: the computer's captures or the player's, of the
+// colour taken.
+inline std::span<const Key, 7> tallies(bool computer, dc::Side taken) {
+    if (computer) return taken == dc::Red ? detail::kComRed : detail::kComBack;
+    return taken == dc::Red ? detail::kPlayRed : detail::kPlayBack;
+}
 
 // ---- computer player's blackboard ----
 enum class Family : uint8_t { Att, Run, Move, TwoMove, KillDie, GoDie, FAMILY_NB };
@@ -117,6 +123,22 @@ inline std::span<const Key, 5> com_locs(int kind) {
 }
 inline std::span<const Key, 5> player_locs(int kind) {
     return std::span<const Key, 5>(detail::kPlayerLoc.data() + static_cast<size_t>(kind - 1) * 5, 5);
+}
+
+// ---- the mirrored families, as the store's mirror holds them ----
+// The integers of a mirrored family in key order: what get_int reads of each key, read as one array
+// (PrefStore::mirrored()). The rules read the board through dc::BoardView, which reads these.
+inline std::span<const int, 32> chessID_values(const plat::PrefStore& s) {
+    return std::span<const int, 32>(s.mirrored() + detail::kChessIDMirror, 32);
+}
+inline std::span<const int, 32> Chess_close_values(const plat::PrefStore& s) {
+    return std::span<const int, 32>(s.mirrored() + detail::kChessCloseMirror, 32);
+}
+inline std::span<const int, 4> P_Pao_Kill_values(const plat::PrefStore& s) {
+    return std::span<const int, 4>(s.mirrored() + detail::kPPaoKillMirror, 4);
+}
+inline std::span<const int, 10> P_Pao_baohu_values(const plat::PrefStore& s) {
+    return std::span<const int, 10>(s.mirrored() + detail::kPPaoBaohuMirror, 10);
 }
 
 // A name with a decimal number appended, for the families above.

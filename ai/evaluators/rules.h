@@ -186,10 +186,9 @@ public:
 
 private:
     void make(const plat::PrefStore& store) {
-        const int* cover = store.mirrored() + key::detail::kPPaoBaohuMirror;
         squares_ = 0;
-        for (size_t i = 0; i < key::detail::kPPaoBaohu.size(); ++i)
-            if (cover[i] >= 0 && cover[i] < kSquares) squares_ |= 1u << cover[i];
+        for (const int s : key::P_Pao_baohu_values(store))
+            if (s >= 0 && s < kSquares) squares_ |= 1u << s;
         writes_ = store.mirror_writes();
     }
 
