@@ -36,8 +36,8 @@ private:
     const int* faces_;
 };
 
-// The face-up squares of the board, by code: an index that of() brings up to the store's board
-// whenever the board has changed since it was last made, so it never answers from a stale board.
+// The face-up squares of the board, by code: an index that of() makes again whenever a mirrored
+// integer of the store has changed since it was last made, so it never answers from a stale board.
 class FaceUpIndex {
 public:
     const FaceUpIndex& of(const plat::PrefStore& store) {

@@ -43,7 +43,7 @@ Keys<N> numbered_keys(const char* stem, int first, bool mirrored) {
     Keys<N> a;
     for (size_t i = 0; i < N; ++i) {
         const std::string name = numbered(stem, first + static_cast<int>(i));
-        a[i] = mirrored ? Key::mirrored(name, false) : Key::of(name);
+        a[i] = mirrored ? Key::mirrored(name) : Key::of(name);
     }
     return a;
 }

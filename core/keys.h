@@ -43,8 +43,7 @@ inline const Keys<7> kPlayBack = tally_keys("PlayBack"), kPlayRed = tally_keys("
 inline const Keys<kFamilies* kFamilyKeys> kCandidates = candidate_keys();
 inline const Keys<dc::kAttackerSlots> kComAttCode = numbered_keys<dc::kAttackerSlots>("Com_AttCode_", 1);
 inline const Keys<20> kTKing = numbered_keys<20>("TKing_", 1);
-// The player-cannon lists are read at every landing test and piece section: mirrored, uncounted
-// (nothing is derived from them).
+// The player-cannon lists are read at every landing test and piece section: mirrored.
 inline const Keys<4> kPPaoKill = numbered_keys<4>("P_Pao_Kill_", 1, true);
 inline const Keys<10> kPPaoBaohu = numbered_keys<10>("P_Pao_baohu_", 1, true);
 inline const int kPPaoKillMirror = mirror_base(kPPaoKill), kPPaoBaohuMirror = mirror_base(kPPaoBaohu);

@@ -176,11 +176,11 @@ int enemy_taken(const plat::PrefStore& store, Side com, Kind kind);
 // ---- the landing safety test ----
 
 // The squares the player-cannon cover list "P_Pao_baohu_1".."P_Pao_baohu_10" holds: an index that
-// of() makes again whenever a mirrored key (the list's are) has changed since it was last made.
+// of() makes again whenever a mirrored integer (the list's are) has changed since it was last made.
 class CoverIndex {
 public:
     uint32_t of(const plat::PrefStore& store) {
-        if (store.mirror_writes() != writes_) make(store);
+        if (store.mirror_changes() != changes_) make(store);
         return squares_;
     }
 
@@ -189,10 +189,10 @@ private:
         squares_ = 0;
         for (const int s : key::P_Pao_baohu_values(store))
             if (s >= 0 && s < kSquares) squares_ |= 1u << s;
-        writes_ = store.mirror_writes();
+        changes_ = store.mirror_changes();
     }
 
-    uint64_t writes_ = UINT64_MAX;  // no store's count
+    uint64_t changes_ = UINT64_MAX;  // no store's count
     uint32_t squares_ = 0;
 };
 // A neighbour of m shows a piece of `owner` of a kind in `set` (face-down neighbours never count).
