@@ -87,7 +87,8 @@ public:
     // The store, for the game's keys.
     int get(plat::Key k) const { return store().get_int(k); }
     dc::BoardView board() const { return store(); }
-    // The face-up squares by code, made again whenever the board has changed.
+    // The face-up squares by code, made again whenever the board has changed: the one index of the
+    // store's board, which the evaluators read too.
     const dc::FaceUpIndex& face_up() const { return face_up_.of(store()); }
     void set(plat::Key k, int v) const { store().set_int(k, v); }
 

@@ -227,7 +227,7 @@ void ChessAttribute::RunKill_RC(dc::Kind kind, int m) {
 }
 
 void ChessAttribute::Kind_Move(dc::Kind kind, int m) {
-    if (!on_board(*this, kind, m)) return;
+    if (!gm_ct || !on_board(*this, kind, m)) return;
     if (get(key::Chess_Cant_Move) == m) {
         log().info(lines().ban[kind][m]);
         return;
