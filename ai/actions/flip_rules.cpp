@@ -4,6 +4,7 @@
 #include "ai/actions/flip_rules.h"
 
 #include <bit>
+#include <cassert>
 #include <string>
 #include <string_view>
 
@@ -147,12 +148,15 @@ dc::GuardAnswer guard_answer(const plat::PrefStore& s, const OwnRule& rule) {
 }
 
 // True when the rule's body runs; the guard logs its text (when it tested) and `separator` then.
-// The answer is the one `kept` holds for the kind, else it is found and kept there.
+// The answer is the one `kept` holds for the kind, else it is found and kept there. A kept answer
+// stands for a fresh one only while nothing the guard reads has changed since: Debug builds check
+// it, as they check the face-up index.
 bool revealed_or_captured(ChessAttribute& ca, const OwnRule& rule, std::string_view separator,
                           dc::KeptGuard* kept) {
     dc::GuardAnswer answer;
     if (kept && kept->kind == rule.kind) {
         answer = kept->answer;
+        assert(answer == guard_answer(ca.store(), rule) && "the kept guard answer is stale");
     } else {
         answer = guard_answer(ca.store(), rule);
         if (kept) *kept = {rule.kind, answer};

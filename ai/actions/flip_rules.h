@@ -27,7 +27,7 @@ struct FlipRule {
 };
 // The revealed-or-captured guard's answer for a kind, handed from its trap rule to its last rule when
 // nothing else runs between the two (the trap rule writes only the flip-candidate list, which the
-// guard does not read).
+// guard does not read). Debug builds check a kept answer against a fresh one.
 enum class GuardAnswer : uint8_t { Shut, Open, Untested };  // Untested: no player side to test
 struct KeptGuard {
     Kind kind = NoKind;
