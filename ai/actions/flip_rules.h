@@ -46,10 +46,6 @@ inline constexpr std::array<FlipRule, 21> kFlipRules = {{
 // Its member name ("C_Shi_Last_Open").
 std::string flip_rule_name(FlipRule r);
 
-constexpr int kTKingEntries = 20;
-
-// "TKing_1" .. "TKing_20".
-const std::array<plat::Key, kTKingEntries>& tking_keys();
 // Entries of the flip-candidate list before its first 99 (0..20).
 int tking_leading_run(const plat::PrefStore& s);
 

@@ -10,20 +10,16 @@ namespace {
 // so none may be left out.
 const std::vector<plat::Key>& blackboard_keys() {
     static const std::vector<plat::Key> keys = [] {
-        struct Loc {
-            dc::Kind kind;
-            int entries;
-        };
-        constexpr Loc kLocs[] = {{dc::Pao, 2}, {dc::Shi, 2}, {dc::Xiang, 2}, {dc::Jiang, 1},
-                                 {dc::Che, 2}, {dc::Ma, 2},  {dc::Bing, 5}};
         using F = key::Family;
         constexpr F kFamiliesAfterSlots[] = {F::Run, F::Move, F::TwoMove, F::KillDie, F::GoDie};
         std::vector<plat::Key> v;
+        // Both sides' entries of every piece of a full side (the computer's fifth soldier's entry,
+        // which no slot takes, stays 99 with them).
         for (auto loc : {key::com_loc, key::player_loc})
-            for (const Loc& l : kLocs)
-                for (int i = 1; i <= l.entries; ++i) v.push_back(loc(l.kind, i));
-        for (int i = 1; i <= 4; ++i) v.push_back(key::P_Pao_Kill(i));
-        for (int i = 1; i <= 10; ++i) v.push_back(key::P_Pao_baohu(i));
+            for (int k = dc::Jiang; k < dc::KIND_NB; ++k)
+                for (int i = 1; i <= key::player_loc_entries(dc::Kind(k)); ++i) v.push_back(loc(k, i));
+        v.insert(v.end(), key::P_Pao_Kill_list().begin(), key::P_Pao_Kill_list().end());
+        v.insert(v.end(), key::P_Pao_baohu_list().begin(), key::P_Pao_baohu_list().end());
         const auto family = [&v](F f) {
             for (int slot = 1; slot <= dc::kAttackerSlots; ++slot)
                 for (int i = 1; i <= dc::kListEntries; ++i) v.push_back(key::candidate(f, slot, i));
@@ -31,7 +27,7 @@ const std::vector<plat::Key>& blackboard_keys() {
         family(F::Att);
         for (int slot = 1; slot <= dc::kAttackerSlots; ++slot) v.push_back(key::Com_AttCode(slot));
         for (F f : kFamiliesAfterSlots) family(f);
-        for (int i = 1; i <= 20; ++i) v.push_back(key::TKing(i));
+        v.insert(v.end(), key::TKing_list().begin(), key::TKing_list().end());
         return v;
     }();
     return keys;

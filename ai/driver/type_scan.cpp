@@ -19,10 +19,9 @@ using Flag = bool GP2_GM::*;
 
 struct ScanRow {
     Flag phase = nullptr;  // the scan's phase flag, cleared at the hand-back
-    // Piece-location entries a side has, and what a record does when every tested entry is taken.
-    int player_entries = 2;
+    // What a record does when every tested piece-location entry of a side is taken (a side's
+    // entries of the kind: key::player_locs, key::com_locs).
     dc::WhenFull player_full = dc::WhenFull::OverwriteLast;
-    int com_entries = 2;
     dc::WhenFull com_full = dc::WhenFull::OverwriteLast;
     // A piece on the square that entry 1 already holds is not recorded again.
     bool keep_first_square = false;
@@ -48,9 +47,7 @@ constexpr std::array<ScanRow, dc::KIND_NB> kScans = [] {
     std::array<ScanRow, dc::KIND_NB> t{};
     // Check_B1_R9: one general a side; a second one met (moved there by an action) is only judged.
     t[dc::Jiang] = {.phase = &GM::B1_R9,
-                    .player_entries = 1,
                     .player_full = dc::WhenFull::Drop,
-                    .com_entries = 1,
                     .com_full = dc::WhenFull::Drop,
                     .piece_text = " = 將 = ",
                     .report_none = "沒發現有翻開敵人的將",
@@ -90,8 +87,6 @@ constexpr std::array<ScanRow, dc::KIND_NB> kScans = [] {
     // entries are two slot pairs with a flag each, and a fifth soldier is judged unrecorded.
     t[dc::Bing] = {
         .phase = &GM::B7_R15,
-        .player_entries = 5,
-        .com_entries = 4,
         .com_full = dc::WhenFull::Drop,
         .unrecorded_clears = {&GM::Bing1_RC, &GM::Bing2_RC},
         .unrecorded_line = "5_Com_AttCode_16_不做任何紀錄",
@@ -154,8 +149,8 @@ public:
           com_(com),
           player_code_(dc::code_of(dc::other(com), kind)),
           com_code_(dc::code_of(com, kind)),
-          player_locs_(key::player_locs(kind).first(static_cast<size_t>(row_.player_entries))),
-          com_locs_(key::com_locs(kind).first(static_cast<size_t>(row_.com_entries))) {}
+          player_locs_(key::player_locs(kind)),
+          com_locs_(key::com_locs(kind)) {}
 
     void run() {
         enemy_walk();
