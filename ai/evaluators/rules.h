@@ -157,16 +157,6 @@ inline uint32_t showing(const FaceUpIndex& up, Side owner, KindSet set) {
     return up.showing(owner, set.bits());
 }
 
-// The neighbours of each square, as a set.
-inline constexpr std::array<uint32_t, kSquares> kNeighbourBits = [] {
-    std::array<uint32_t, kSquares> b{};
-    for (int m = 0; m < kSquares; ++m)
-        for (int d = 0; d < DIR_NB; ++d)
-            if (kGeo.step[m][d] >= 0) b[m] |= 1u << kGeo.step[m][d];
-    return b;
-}();
-static_assert(kNeighbourBits[0] == 0x12u && kNeighbourBits[5] == 0x252u && kNeighbourBits[31] == 0x48000000u);
-
 // Pieces of `kind` of the computer's side that the player has taken ("PlayBack<k>" when the
 // computer plays black, "PlayRed<k>" when red), and pieces of the player's side of `kind` that the
 // computer has taken ("ComRed<k>", resp. "ComBack<k>").

@@ -186,11 +186,10 @@ constexpr bool stepping(Kind k) {
 
 // ======== geometry builders ========
 
-// The neighbours of n in ascending order: n-4, n-1, n+1, n+4, those on the board.
+// The neighbours of n in ascending order (dc::kNeighbours).
 constexpr Squares ascending_neighbours(int n) {
     Squares s;
-    for (Dir d : {Up, Left, Right, Down})
-        if (kGeo.step[n][d] >= 0) s.push(kGeo.step[n][d]);
+    for (int8_t m : kNeighbours[n]) s.push(m);
     return s;
 }
 
