@@ -4,6 +4,7 @@
 // the calls and log lines keep that order.
 #include <array>
 
+#include "ai/actions/flip_regions.h"
 #include "core/GP2_GM.h"
 
 namespace {
@@ -11,22 +12,9 @@ namespace {
 using Flag = bool GP2_GM::*;
 using GM = GP2_GM;
 
-// The squares first..last.
-constexpr uint32_t squares(int first, int last) {
-    return (~0u >> (31 - last)) & (~0u << first);
-}
-struct Region {
-    uint32_t squares;
-    Flag open;
-};
-// Check_A1, Check_A2, Check_A3.
-constexpr std::array<Region, 3> kRegions = {
-    {{squares(0, 7), &GM::Open_A1}, {squares(24, 31), &GM::Open_A2}, {squares(8, 23), &GM::Open_A3}}};
-static_assert(kRegions[0].squares == 0xFFu && kRegions[1].squares == 0xFF000000u);
-
 // A region whose every square is face up (`up`: the face-up squares) is closed.
-void close_if_revealed(GP2_GM& gm, const Region& r, uint32_t up) {
-    if ((up & r.squares) == r.squares) gm.*r.open = false;
+void close_if_revealed(GP2_GM& gm, const dc::FlipRegion& r, uint32_t up) {
+    if ((up & r.squares()) == r.squares()) gm.*r.open = false;
 }
 
 struct Phase {
@@ -57,8 +45,8 @@ constexpr std::array<BigFlag, 4> kBigFlags = {{{dc::Shi, &GM::Big_Shi},
 }  // namespace
 
 void GP2_GM::Check_A(int i) {
-    if (i < 1 || i > static_cast<int>(kRegions.size())) return;
-    close_if_revealed(*this, kRegions[i - 1], face_up().up());
+    if (i < 1 || i > static_cast<int>(dc::kFlipRegions.size())) return;
+    close_if_revealed(*this, dc::kFlipRegions[i - 1], face_up().up());
 }
 
 namespace {
@@ -87,7 +75,7 @@ void GP2_GM::Com_Check() {
         }
         // Check_A1 .. Check_A3 on one reading of the board: closing a region changes no square.
         const uint32_t up = face_up().up();
-        for (const Region& r : kRegions) close_if_revealed(*this, r, up);
+        for (const dc::FlipRegion& r : dc::kFlipRegions) close_if_revealed(*this, r, up);
         const dc::Kind kind = due_scan(*this);
         if (kind == dc::NoKind) break;
         if (!type_scan(kind)) return;
