@@ -64,6 +64,10 @@ public:
     bool Round2 = true;
     bool B1_R9 = true, B2_R10 = true, B3_R11 = true, B4_R12 = true, B5_R13 = true, B6_R14 = true,
          B7_R15 = true;
+    // The type scan's phase flag of each kind: "Check_B<k>_R<k+8>" is due while B<k>_R<k+8> is set.
+    static constexpr std::array<bool GP2_GM::*, dc::KIND_NB> kScanFlags = {
+        nullptr,         &GP2_GM::B1_R9,  &GP2_GM::B2_R10, &GP2_GM::B3_R11,
+        &GP2_GM::B4_R12, &GP2_GM::B5_R13, &GP2_GM::B6_R14, &GP2_GM::B7_R15};
     bool Jiang_RC = false, Shi_RC = false, Xiang_RC = false, Che_RC = false, Ma_RC = false, Pao_RC = false;
     bool Bing1_RC = false, Bing2_RC = false;
     // The current-kind flag of each attacker-slot pair, in the order of dc::kPairs.

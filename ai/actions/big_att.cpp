@@ -1,6 +1,6 @@
 // The big-piece stage: before anything else, the computer captures the player's face-up advisor,
 // cannon, elephant or general when the capture list of an attacker slot able to take it names it.
-#include <array>
+#include "ai/actions/big_att.h"
 
 #include "ai/actions/log_line.h"
 #include "ai/actions/pick.h"
@@ -18,18 +18,8 @@ constexpr bool slot_takes(int slot, Kind target) {
 static_assert(!slot_takes(12, dc::Pao) && slot_takes(12, dc::Jiang) && slot_takes(7, dc::Shi) &&
               !slot_takes(7, dc::Bing));
 
-struct BigCapture {
-    Kind kind;
-    bool GP2_GM::*flag;
-    const char* exhausted;
-};
-// In the order Big_Att tries them.
-constexpr std::array<BigCapture, 4> kBigCaptures = {{
-    {dc::Shi, &GP2_GM::Big_Shi, "結束 Big_Shi ,到底 沒有攻擊_Big_Shi = false"},
-    {dc::Pao, &GP2_GM::Big_Pao, "結束 Big_Pao ,到底 沒有攻擊_Big_Pao = false"},
-    {dc::Xiang, &GP2_GM::Big_Xiang, "結束 Big_Xiang ,到底 沒有攻擊_Big_Xiang = false"},
-    {dc::Jiang, &GP2_GM::Big_Jiang, "結束 Big_Jiang ,到底 沒有攻擊_Big_Jiang = false"},
-}};
+using dc::BigCapture;
+using dc::kBigCaptures;
 enum BigIndex : uint8_t { BigShi, BigPao, BigXiang, BigJiang };
 
 // The lowest square named by entry 1 or 2 of an able slot's capture list that holds the kind; at one

@@ -4,43 +4,24 @@
 // the calls and log lines keep that order.
 #include <array>
 
+#include "ai/actions/big_att.h"
 #include "ai/actions/flip_regions.h"
 #include "core/GP2_GM.h"
 
 namespace {
-
-using Flag = bool GP2_GM::*;
-using GM = GP2_GM;
 
 // A region whose every square is face up (`up`: the face-up squares) is closed.
 void close_if_revealed(GP2_GM& gm, const dc::FlipRegion& r, uint32_t up) {
     if ((up & r.squares()) == r.squares()) gm.*r.open = false;
 }
 
+// The type scans in the order they are due; each is due while its kind's scan flag is set.
 struct Phase {
-    Flag due;
     dc::Kind kind;
     bool clears_soldier_flags = false;  // the soldier pair's flags are cleared before this scan
 };
-constexpr std::array<Phase, 7> kPhases = {{{&GM::B6_R14, dc::Pao},
-                                           {&GM::B2_R10, dc::Shi},
-                                           {&GM::B3_R11, dc::Xiang},
-                                           {&GM::B4_R12, dc::Che},
-                                           {&GM::B5_R13, dc::Ma},
-                                           {&GM::B7_R15, dc::Bing},
-                                           {&GM::B1_R9, dc::Jiang, true}}};
-
-// The player's face-up kinds that send the turn to the big-piece stage, in the order their first
-// keys are tested, and their big-piece flags, in the order they are cleared.
-constexpr std::array<dc::Kind, 4> kBigKinds = {dc::Pao, dc::Shi, dc::Xiang, dc::Jiang};
-struct BigFlag {
-    dc::Kind kind;
-    Flag flag;
-};
-constexpr std::array<BigFlag, 4> kBigFlags = {{{dc::Shi, &GM::Big_Shi},
-                                               {dc::Pao, &GM::Big_Pao},
-                                               {dc::Xiang, &GM::Big_Xiang},
-                                               {dc::Jiang, &GM::Big_Jiang}}};
+constexpr std::array<Phase, 7> kPhases = {
+    {{dc::Pao}, {dc::Shi}, {dc::Xiang}, {dc::Che}, {dc::Ma}, {dc::Bing}, {dc::Jiang, true}}};
 
 }  // namespace
 
@@ -54,7 +35,7 @@ namespace {
 // The type scan a round of the phase machine runs, or NoKind when every one has run.
 dc::Kind due_scan(GP2_GM& gm) {
     for (const Phase& p : kPhases) {
-        if (!(gm.*p.due)) continue;
+        if (!(gm.*GP2_GM::kScanFlags[p.kind])) continue;
         if (p.clears_soldier_flags) gm.Bing1_RC = gm.Bing2_RC = false;
         return p.kind;
     }
@@ -81,9 +62,10 @@ void GP2_GM::Com_Check() {
         if (!type_scan(kind)) return;
     }
 
+    // The player's face-up kinds that the big-piece stage takes (a read of their first entries).
     bool shows_big = false;
-    for (dc::Kind k : kBigKinds)
-        if (get(key::player_loc(k, 1)) != dc::kNone) {
+    for (const dc::BigCapture& b : dc::kBigCaptures)
+        if (get(key::player_loc(b.kind, 1)) != dc::kNone) {
             shows_big = true;
             break;
         }
@@ -92,7 +74,7 @@ void GP2_GM::Com_Check() {
         log().info("沒發現裡面可攻擊的大棋,進入隨機--繞跑--判定");
         return;
     }
-    for (const BigFlag& b : kBigFlags)
+    for (const dc::BigCapture& b : dc::kBigCaptures)
         if (get(key::player_loc(b.kind, 1)) == dc::kNone) this->*b.flag = false;
     start(Big_Att_One_Sc_CT());
     log().info("完成搜尋,發現有敵人的大棋進入Big_Att");

@@ -1,6 +1,7 @@
 // The start of the computer's turn and the blackboard reset it begins with.
 #include <vector>
 
+#include "ai/actions/big_att.h"
 #include "ai/driver/blackboard.h"
 #include "core/GP2_GM.h"
 
@@ -50,9 +51,10 @@ plat::Routine GP2_GM::Start_BetOn_Com() {
 void GP2_GM::Reset_All_ComChess() {
     F_Kill = false;
     Round2 = true;
-    B1_R9 = B2_R10 = B3_R11 = B4_R12 = B5_R13 = B6_R14 = B7_R15 = true;
+    for (bool GP2_GM::*f : kScanFlags)
+        if (f) this->*f = true;
     for (bool GP2_GM::*f : kPairFlags) this->*f = false;
-    Big_Pao = Big_Shi = Big_Xiang = Big_Jiang = true;
+    for (const dc::BigCapture& b : dc::kBigCaptures) this->*b.flag = true;
     Move_Bing = Move_Shi = Move_Xiang = Move_Jiang = Move_Ma = Move_Che = Move_Pao = true;
     dc::reset_blackboard(store());
     Open_Pass = false;
