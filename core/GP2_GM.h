@@ -191,15 +191,8 @@ public:
     void Bet_On();            // hands the turn to the player
 
     // The stages of the action chain, in the order the chain reaches them.
-    void Com_Run();   // rescue of a threatened piece
-    void Com_Move();  // approach moves, kind by kind
-    void Pao_Move();
-    void Shi_Move();
-    void Xiang_Move();
-    void Jiang_Move();
-    void Che_Move();
-    void Ma_Move();
-    void Bing_Move();
+    void Com_Run();        // rescue of a threatened piece
+    void Com_Move();       // approach moves, kind by kind
     void Com_Att();        // any capture
     void Kill_Att(int m);  // "Kill_Att_<m>", m 0..31: immediate capture on m during the type scans
 
@@ -235,12 +228,8 @@ public:
     void Open_C_Small_Chess();  // instead of a flip beside an enemy big piece
     void Open_P_S_Chess();      // instead of flipping a hidden enemy big piece
     void Big_Att();             // captures of the player's face-up advisor, cannon, elephant, general
-    void Shi_Big_Att();
-    void Pao_Big_Att();
-    void Xiang_Big_Att();
-    void Jiang_Big_Att();
-    void Com_2Move();     // end game: a safe move
-    void Com_Kill_Die();  // end game: a trade
-    void Com_Go_Die();    // end game: a move into danger, else the concession
-    void concede();       // the player wins; a game that has ended already is not ruled again
+    void Com_2Move();           // end game: a safe move
+    void Com_Kill_Die();        // end game: a trade
+    void Com_Go_Die();          // end game: a move into danger, else the concession
+    void concede();             // the player wins; a game that has ended already is not ruled again
 };

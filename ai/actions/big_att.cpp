@@ -5,6 +5,7 @@
 #include "ai/actions/log_line.h"
 #include "ai/actions/pick.h"
 #include "core/GP2_GM.h"
+#include "core/names.h"
 
 namespace {
 
@@ -18,13 +19,10 @@ constexpr bool slot_takes(int slot, Kind target) {
 static_assert(!slot_takes(12, dc::Pao) && slot_takes(12, dc::Jiang) && slot_takes(7, dc::Shi) &&
               !slot_takes(7, dc::Bing));
 
-using dc::BigCapture;
-using dc::kBigCaptures;
-enum BigIndex : uint8_t { BigShi, BigPao, BigXiang, BigJiang };
+}  // namespace
 
-// The lowest square named by entry 1 or 2 of an able slot's capture list that holds the kind; at one
-// square the lower slot, then entry 1.
-void big_capture(GP2_GM& gm, const BigCapture& bc) {
+// At one square the lower slot, then entry 1.
+void dc::big_capture(GP2_GM& gm, const BigCapture& bc) {
     // The first target square q (0..31) that entry 1 or 2 of an able slot holds, slots and then
     // entries in order for the same q: read once per entry instead of once per square.
     int best_q = dc::kSquares, best_s = 0;
@@ -51,27 +49,16 @@ void big_capture(GP2_GM& gm, const BigCapture& bc) {
     gm.log().info(bc.exhausted);
 }
 
-}  // namespace
+std::string dc::big_capture_name(const BigCapture& bc) {
+    return std::string(kind_word(bc.kind)) + "_Big_Att";
+}
 
 void GP2_GM::Big_Att() {
     if (action_started("做一個防呆判斷 不執行Big_Att ")) return;
-    for (const BigCapture& bc : kBigCaptures)
+    for (const dc::BigCapture& bc : dc::kBigCaptures)
         if (this->*bc.flag) {
-            big_capture(*this, bc);
+            dc::big_capture(*this, bc);
             return;
         }
     start(Run_One_Sc_CT());
-}
-
-void GP2_GM::Shi_Big_Att() {
-    big_capture(*this, kBigCaptures[BigShi]);
-}
-void GP2_GM::Pao_Big_Att() {
-    big_capture(*this, kBigCaptures[BigPao]);
-}
-void GP2_GM::Xiang_Big_Att() {
-    big_capture(*this, kBigCaptures[BigXiang]);
-}
-void GP2_GM::Jiang_Big_Att() {
-    big_capture(*this, kBigCaptures[BigJiang]);
 }

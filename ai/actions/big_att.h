@@ -24,4 +24,10 @@ inline constexpr std::array<BigCapture, 4> kBigCaptures = {{
     {Jiang, &GP2_GM::Big_Jiang, "結束 Big_Jiang ,到底 沒有攻擊_Big_Jiang = false"},
 }};
 
+// The row's capture: the lowest square named by entry 1 or 2 of an able slot's capture list that
+// holds the kind, else the row's flag cleared and Big_Att again. The operation "<Kind>_Big_Att"
+// ("Shi_Big_Att").
+void big_capture(GP2_GM& gm, const BigCapture& bc);
+std::string big_capture_name(const BigCapture& bc);
+
 }  // namespace dc

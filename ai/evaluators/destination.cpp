@@ -193,11 +193,7 @@ void advisor_move(ChessAttribute& ca, const dc::FaceUpIndex& up, const KindRow& 
 }
 
 void cannon_move(ChessAttribute& ca, Side com, int m) {
-    if (!ca.p_ma) return;
-    if (com == dc::Black)
-        ca.p_ma->Back_Pao_MoveAtt(m);
-    else
-        ca.p_ma->Red_Pao_MoveAtt(m);
+    if (ca.p_ma) ca.p_ma->approach(com, m);
 }
 
 [[gnu::cold]] void off_board(ChessAttribute& ca, Kind kind, int m) {
