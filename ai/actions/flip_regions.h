@@ -14,8 +14,14 @@ struct FlipRegion {
     int8_t first, last;  // its squares, inclusive
     bool GP2_GM::*open;  // Open_A<i>
     const char* text;    // RD_Open_A<i>'s log line before the square drawn
-    // The squares first..last as a set.
-    constexpr uint32_t squares() const { return (~0u >> (31 - last)) & (~0u << first); }
+    uint32_t squares;    // first..last as a set (the phase machine tests it every round)
+
+    constexpr FlipRegion(int f, int l, bool GP2_GM::*o, const char* t)
+        : first(static_cast<int8_t>(f)),
+          last(static_cast<int8_t>(l)),
+          open(o),
+          text(t),
+          squares((~0u >> (31 - l)) & (~0u << f)) {}
 };
 
 // Check_A<i> and RD_Open_A<i>, i 1..3: the two ends, then the middle.
@@ -24,7 +30,7 @@ inline constexpr std::array<FlipRegion, 3> kFlipRegions = {{
     {24, 31, &GP2_GM::Open_A2, "RD_Open_A2="},
     {8, 23, &GP2_GM::Open_A3, "RD_Open_A3="},
 }};
-static_assert(kFlipRegions[0].squares() == 0xFFu && kFlipRegions[1].squares() == 0xFF000000u &&
-              kFlipRegions[2].squares() == 0x00FFFF00u);
+static_assert(kFlipRegions[0].squares == 0xFFu && kFlipRegions[1].squares == 0xFF000000u &&
+              kFlipRegions[2].squares == 0x00FFFF00u);
 
 }  // namespace dc

@@ -12,13 +12,14 @@ namespace {
 
 // A region whose every square is face up (`up`: the face-up squares) is closed.
 void close_if_revealed(GP2_GM& gm, const dc::FlipRegion& r, uint32_t up) {
-    if ((up & r.squares()) == r.squares()) gm.*r.open = false;
+    if ((up & r.squares) == r.squares) gm.*r.open = false;
 }
 
 // The type scans in the order they are due; each is due while its kind's scan flag is set.
 struct Phase {
     dc::Kind kind;
     bool clears_soldier_flags = false;  // the soldier pair's flags are cleared before this scan
+    bool GP2_GM::*due = GP2_GM::kScanFlags[kind];
 };
 constexpr std::array<Phase, 7> kPhases = {
     {{dc::Pao}, {dc::Shi}, {dc::Xiang}, {dc::Che}, {dc::Ma}, {dc::Bing}, {dc::Jiang, true}}};
@@ -35,7 +36,7 @@ namespace {
 // The type scan a round of the phase machine runs, or NoKind when every one has run.
 dc::Kind due_scan(GP2_GM& gm) {
     for (const Phase& p : kPhases) {
-        if (!(gm.*GP2_GM::kScanFlags[p.kind])) continue;
+        if (!(gm.*p.due)) continue;
         if (p.clears_soldier_flags) gm.Bing1_RC = gm.Bing2_RC = false;
         return p.kind;
     }

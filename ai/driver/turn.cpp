@@ -51,8 +51,7 @@ plat::Routine GP2_GM::Start_BetOn_Com() {
 void GP2_GM::Reset_All_ComChess() {
     F_Kill = false;
     Round2 = true;
-    for (bool GP2_GM::*f : kScanFlags)
-        if (f) this->*f = true;
+    for (int k = dc::Jiang; k < dc::KIND_NB; ++k) this->*kScanFlags[k] = true;
     for (bool GP2_GM::*f : kPairFlags) this->*f = false;
     for (const dc::BigCapture& b : dc::kBigCaptures) this->*b.flag = true;
     Move_Bing = Move_Shi = Move_Xiang = Move_Jiang = Move_Ma = Move_Che = Move_Pao = true;
