@@ -66,6 +66,10 @@ public:
     bool Round2 = true;
     bool B1_R9 = true, B2_R10 = true, B3_R11 = true, B4_R12 = true, B5_R13 = true, B6_R14 = true,
          B7_R15 = true;
+    // The type scan's phase flag of each kind: "Check_B<k>_R<k+8>" is due while B<k>_R<k+8> is set.
+    static constexpr std::array<bool GP2_GM::*, dc::KIND_NB> kScanFlags = {
+        nullptr,         &GP2_GM::B1_R9,  &GP2_GM::B2_R10, &GP2_GM::B3_R11,
+        &GP2_GM::B4_R12, &GP2_GM::B5_R13, &GP2_GM::B6_R14, &GP2_GM::B7_R15};
     bool Jiang_RC = false, Shi_RC = false, Xiang_RC = false, Che_RC = false, Ma_RC = false, Pao_RC = false;
     bool Bing1_RC = false, Bing2_RC = false;
     // The current-kind flag of each attacker-slot pair, in the order of dc::kPairs.
@@ -89,7 +93,8 @@ public:
     // The store, for the game's keys.
     int get(plat::Key k) const { return store().get_int(k); }
     dc::BoardView board() const { return store(); }
-    // The face-up squares by code, made again whenever the board has changed.
+    // The face-up squares by code, made again whenever the board has changed: the one index of the
+    // store's board, which the evaluators read too.
     const dc::FaceUpIndex& face_up() const { return face_up_.of(store()); }
     void set(plat::Key k, int v) const { store().set_int(k, v); }
 
@@ -188,15 +193,8 @@ public:
     void Bet_On();            // hands the turn to the player
 
     // The stages of the action chain, in the order the chain reaches them.
-    void Com_Run();   // rescue of a threatened piece
-    void Com_Move();  // approach moves, kind by kind
-    void Pao_Move();
-    void Shi_Move();
-    void Xiang_Move();
-    void Jiang_Move();
-    void Che_Move();
-    void Ma_Move();
-    void Bing_Move();
+    void Com_Run();        // rescue of a threatened piece
+    void Com_Move();       // approach moves, kind by kind
     void Com_Att();        // any capture
     void Kill_Att(int m);  // "Kill_Att_<m>", m 0..31: immediate capture on m during the type scans
 
@@ -232,12 +230,8 @@ public:
     void Open_C_Small_Chess();  // instead of a flip beside an enemy big piece
     void Open_P_S_Chess();      // instead of flipping a hidden enemy big piece
     void Big_Att();             // captures of the player's face-up advisor, cannon, elephant, general
-    void Shi_Big_Att();
-    void Pao_Big_Att();
-    void Xiang_Big_Att();
-    void Jiang_Big_Att();
-    void Com_2Move();     // end game: a safe move
-    void Com_Kill_Die();  // end game: a trade
-    void Com_Go_Die();    // end game: a move into danger, else the concession
-    void concede();       // the player wins; a game that has ended already is not ruled again
+    void Com_2Move();           // end game: a safe move
+    void Com_Kill_Die();        // end game: a trade
+    void Com_Go_Die();          // end game: a move into danger, else the concession
+    void concede();             // the player wins; a game that has ended already is not ruled again
 };

@@ -8,6 +8,8 @@
 #include <array>
 #include <cstdint>
 
+#include "core/squares.h"
+
 namespace dc {
 
 constexpr int kSquares = 32;
@@ -117,5 +119,25 @@ static_assert(kGeo.step[0][Up] == -1 && kGeo.step[0][Left] == -1 && kGeo.step[0]
 static_assert(kGeo.step[31][Down] == -1 && kGeo.step[31][Right] == -1 && kGeo.step[31][Up] == 27);
 static_assert(kGeo.step[4][Left] == -1 && kGeo.step[7][Right] == -1);
 static_assert(kGeo.ray_len[0][Down] == 7 && kGeo.ray[0][Down][6] == 28 && kGeo.ray_len[0][Right] == 3);
+
+// The neighbours of each square in ascending order (n-4, n-1, n+1, n+4, those on the board), and
+// the same squares as a set (bit s for square s): the one neighbour table of every rule.
+using Neighbours = std::array<SquareList<4>, kSquares>;
+inline constexpr Neighbours kNeighbours = [] {
+    Neighbours t{};
+    for (int n = 0; n < kSquares; ++n)
+        for (Dir d : {Up, Left, Right, Down})
+            if (kGeo.step[n][d] >= 0) t[n].push(kGeo.step[n][d]);
+    return t;
+}();
+inline constexpr std::array<uint32_t, kSquares> kNeighbourBits = [] {
+    std::array<uint32_t, kSquares> b{};
+    for (int n = 0; n < kSquares; ++n) b[n] = kNeighbours[n].bits();
+    return b;
+}();
+
+static_assert(kNeighbours[0].len == 2 && kNeighbours[5].len == 4 && kNeighbours[31].sq[0] == 27);
+static_assert(kNeighbours[5] == SquareList<4>{1, 4, 6, 9} && kNeighbours[28] == SquareList<4>{24, 29});
+static_assert(kNeighbourBits[0] == 0x12u && kNeighbourBits[5] == 0x252u && kNeighbourBits[31] == 0x48000000u);
 
 }  // namespace dc

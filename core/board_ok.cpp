@@ -35,8 +35,8 @@ int held_sum(int a, int b) {
 Census census(const plat::PrefStore& s) {
     Census c;
     // The board's keys are mirrored, each family in square order: the mirror holds what get_int reads.
-    std::copy_n(s.mirrored() + key::detail::kChessIDMirror, kSquares, c.code.begin());
-    std::copy_n(s.mirrored() + key::detail::kChessCloseMirror, kSquares, c.face.begin());
+    std::ranges::copy(key::chessID_values(s), c.code.begin());
+    std::ranges::copy(key::Chess_close_values(s), c.face.begin());
     std::array<int, 16> by_code{};
     for (const int code : c.code)
         if (static_cast<unsigned>(code) < by_code.size()) ++by_code[code];

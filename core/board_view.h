@@ -17,8 +17,7 @@ namespace dc {
 class BoardView {
 public:
     BoardView(const plat::PrefStore& store)  // a view of the store's board
-        : codes_(store.mirrored() + key::detail::kChessIDMirror),
-          faces_(store.mirrored() + key::detail::kChessCloseMirror) {}
+        : codes_(key::chessID_values(store).data()), faces_(key::Chess_close_values(store).data()) {}
 
     // A square off the board reads as its invalid key does: code 0, face 0.
     int code(int n) const { return on_board(n) ? codes_[n] : 0; }
@@ -37,8 +36,8 @@ private:
     const int* faces_;
 };
 
-// The face-up squares of the board, by code: an index that of() brings up to the store's board
-// whenever the board has changed since it was last made, so it never answers from a stale board.
+// The face-up squares of the board, by code: an index that of() makes again whenever a mirrored
+// integer of the store has changed since it was last made, so it never answers from a stale board.
 class FaceUpIndex {
 public:
     const FaceUpIndex& of(const plat::PrefStore& store) {

@@ -39,37 +39,26 @@ constexpr TallyBlock kTallyBlocks[2][2] = {
      {dc::Captor::Com, dc::Red, key::ComRed, &GP2_GM::comred, "red8++/com"}},
 };
 
-// A tally family's keys, kind k at k - 1.
-using TallyKeys = key::detail::Keys<7>;
-
 // A side's lost pieces are the other side's tallies of its colour.
 struct LossRule {
-    plat::Key side;                           // the losing side's side value
-    std::array<const TallyKeys*, 3> tallies;  // by that side value (1 black, 2 red)
+    plat::Key side;       // the losing side's side value
+    bool computer_takes;  // the tallies of the computer's captures, else of the player's
     int GP2_GM::*count;
     int winner;  // "Winner" when all 16 are lost
     const char* end_log;
     const char* count_log;
 };
 
-const LossRule kPlayerLoss{key::Player_is_red_or_back,
-                           {nullptr, &key::detail::kComBack, &key::detail::kComRed},
-                           &GP2_GM::P_D_Chess,
-                           2,
-                           "玩家敗北_遊戲結束,獲勝為 Winner=",
-                           "玩家死棋數="};
-const LossRule kComLoss{key::Com_is_red_or_back,
-                        {nullptr, &key::detail::kPlayBack, &key::detail::kPlayRed},
-                        &GP2_GM::C_D_Chess,
-                        1,
-                        "電腦敗北_遊戲結束,獲勝為 Winner=",
-                        "電腦死棋數="};
+const LossRule kPlayerLoss{key::Player_is_red_or_back,         true,         &GP2_GM::P_D_Chess, 2,
+                           "玩家敗北_遊戲結束,獲勝為 Winner=", "玩家死棋數="};
+const LossRule kComLoss{
+    key::Com_is_red_or_back, false, &GP2_GM::C_D_Chess, 1, "電腦敗北_遊戲結束,獲勝為 Winner=", "電腦死棋數="};
 
 // Counts a side's losses; returns the value of the lost material, or -1 while the side is not known.
 int count_losses(GP2_GM& gm, const LossRule& rule) {
     const int side = gm.get(rule.side);
     if (side != dc::Black && side != dc::Red) return -1;
-    const TallyKeys& tallies = *rule.tallies[side];
+    const std::span<const plat::Key, 7> tallies = key::tallies(rule.computer_takes, dc::Side(side));
     int lost = 0, material = 0;
     for (int k = dc::Jiang; k < dc::KIND_NB; ++k) {
         const int t = gm.get(tallies[static_cast<size_t>(k - 1)]);

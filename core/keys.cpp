@@ -43,14 +43,14 @@ Keys<N> numbered_keys(const char* stem, int first, bool mirrored) {
     Keys<N> a;
     for (size_t i = 0; i < N; ++i) {
         const std::string name = numbered(stem, first + static_cast<int>(i));
-        a[i] = mirrored ? Key::mirrored(name, false) : Key::of(name);
+        a[i] = mirrored ? Key::mirrored(name) : Key::of(name);
     }
     return a;
 }
-template Keys<4> numbered_keys<4>(const char*, int, bool);
-template Keys<10> numbered_keys<10>(const char*, int, bool);
+template Keys<kPPaoKillEntries> numbered_keys<kPPaoKillEntries>(const char*, int, bool);
+template Keys<kPPaoBaohuEntries> numbered_keys<kPPaoBaohuEntries>(const char*, int, bool);
 template Keys<dc::kAttackerSlots> numbered_keys<dc::kAttackerSlots>(const char*, int, bool);
-template Keys<20> numbered_keys<20>(const char*, int, bool);
+template Keys<kTKingEntries> numbered_keys<kTKingEntries>(const char*, int, bool);
 
 Keys<kFamilies * kFamilyKeys> candidate_keys() {
     Keys<kFamilies * kFamilyKeys> a;
@@ -63,12 +63,12 @@ Keys<kFamilies * kFamilyKeys> candidate_keys() {
     return a;
 }
 
-Keys<35> location_keys(const char* prefix) {
-    Keys<35> a;
+Keys<kLocKeys> location_keys(const char* prefix) {
+    Keys<kLocKeys> a;
     for (int k = 1; k <= 7; ++k)
-        for (int i = 1; i <= 5; ++i)
-            a[(k - 1) * 5 + i - 1] = Key::of(std::string(prefix) + "B" + std::to_string(k) + "_R" +
-                                             std::to_string(k + 8) + "_" + std::to_string(i));
+        for (int i = 1; i <= kLocEntries; ++i)
+            a[(k - 1) * kLocEntries + i - 1] = Key::of(std::string(prefix) + "B" + std::to_string(k) + "_R" +
+                                                       std::to_string(k + 8) + "_" + std::to_string(i));
     return a;
 }
 

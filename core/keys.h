@@ -14,14 +14,36 @@ namespace key {
 
 using plat::Key;
 
+// The lengths of the lists the computer's turn keeps in the store: the flip-candidate list
+// "TKing_1".."TKing_20", the player-cannon target list "P_Pao_Kill_1".."P_Pao_Kill_4" and its cover
+// list "P_Pao_baohu_1".."P_Pao_baohu_10".
+inline constexpr int kTKingEntries = 20;
+inline constexpr int kPPaoKillEntries = 4;
+inline constexpr int kPPaoBaohuEntries = 10;
+// The piece-location entries of a kind ("B<k>_R<k+8>_<i>", "P_B<k>_R<k+8>_<i>"): the player's, one
+// for each piece of the kind on a full side; the computer's, one for each attacker slot of the kind
+// (entry i takes slot first_slot(kind) + i - 1), so its fifth soldier has none. Every kind has keys
+// for the most entries any has.
+constexpr int player_loc_entries(dc::Kind k) {
+    return k < dc::KIND_NB ? dc::kPieceCount[k] : 0;
+}
+constexpr int com_loc_entries(dc::Kind k) {
+    return dc::slots_of(k);
+}
+inline constexpr int kLocEntries = dc::kPieceCount[dc::Bing];
+static_assert(player_loc_entries(dc::Jiang) == 1 && player_loc_entries(dc::Shi) == 2 &&
+              player_loc_entries(dc::Bing) == kLocEntries && com_loc_entries(dc::Jiang) == 1 &&
+              com_loc_entries(dc::Pao) == 2 && com_loc_entries(dc::Bing) == 4);
+
 // The families are tables interned once at start; a lookup is an array access (the computer's
 // turn makes thousands). A member number out of range gives an invalid key, which reads 0 and is
-// never written.
+// never written. Only the accessors below read these tables.
 namespace detail {
 template <size_t N>
 using Keys = std::array<Key, N>;
 constexpr size_t kFamilies = 6;  // key::Family's members
 constexpr size_t kFamilyKeys = dc::kAttackerSlots * dc::kListEntries;
+constexpr size_t kLocKeys = (dc::KIND_NB - 1) * kLocEntries;
 // The board's keys are mirrored (PrefStore::mirrored()), each family in square order.
 Keys<32> board_keys(bool faces);
 // The mirror position of a mirrored family's first key; its keys stand side by side from there.
@@ -30,7 +52,7 @@ Keys<7> tally_keys(const char* stem);
 Keys<kFamilies * kFamilyKeys> candidate_keys();
 template <size_t N>
 Keys<N> numbered_keys(const char* stem, int first, bool mirrored = false);
-Keys<35> location_keys(const char* prefix);
+Keys<kLocKeys> location_keys(const char* prefix);
 template <size_t N>
 inline Key pick(const Keys<N>& t, int i) {
     return static_cast<unsigned>(i) < N ? t[i] : Key();
@@ -42,13 +64,12 @@ inline const Keys<7> kPlayBack = tally_keys("PlayBack"), kPlayRed = tally_keys("
                      kComBack = tally_keys("ComBack"), kComRed = tally_keys("ComRed");
 inline const Keys<kFamilies* kFamilyKeys> kCandidates = candidate_keys();
 inline const Keys<dc::kAttackerSlots> kComAttCode = numbered_keys<dc::kAttackerSlots>("Com_AttCode_", 1);
-inline const Keys<20> kTKing = numbered_keys<20>("TKing_", 1);
-// The player-cannon lists are read at every landing test and piece section: mirrored, uncounted
-// (nothing is derived from them).
-inline const Keys<4> kPPaoKill = numbered_keys<4>("P_Pao_Kill_", 1, true);
-inline const Keys<10> kPPaoBaohu = numbered_keys<10>("P_Pao_baohu_", 1, true);
+inline const Keys<kTKingEntries> kTKing = numbered_keys<kTKingEntries>("TKing_", 1);
+// The player-cannon lists are read at every landing test and piece section: mirrored.
+inline const Keys<kPPaoKillEntries> kPPaoKill = numbered_keys<kPPaoKillEntries>("P_Pao_Kill_", 1, true);
+inline const Keys<kPPaoBaohuEntries> kPPaoBaohu = numbered_keys<kPPaoBaohuEntries>("P_Pao_baohu_", 1, true);
 inline const int kPPaoKillMirror = mirror_base(kPPaoKill), kPPaoBaohuMirror = mirror_base(kPPaoBaohu);
-inline const Keys<35> kComLoc = location_keys(""), kPlayerLoc = location_keys("P_");
+inline const Keys<kLocKeys> kComLoc = location_keys(""), kPlayerLoc = location_keys("P_");
 }  // namespace detail
 
 // ---- board (game core) ----
@@ -71,6 +92,12 @@ inline Key ComBack(int k) {
 }
 inline Key ComRed(int k) {
     return detail::pick(detail::kComRed, k - 1);
+}
+// A tally family's seven keys, kind k at k - 1: the computer's captures or the player's, of the
+// colour taken.
+inline std::span<const Key, 7> tallies(bool computer, dc::Side taken) {
+    if (computer) return taken == dc::Red ? detail::kComRed : detail::kComBack;
+    return taken == dc::Red ? detail::kPlayRed : detail::kPlayBack;
 }
 
 // ---- computer player's blackboard ----
@@ -102,21 +129,54 @@ inline Key P_Pao_Kill(int i) {
 inline Key P_Pao_baohu(int i) {
     return detail::pick(detail::kPPaoBaohu, i - 1);
 }  // i 1..10
+// Each list's keys, entry 1 first.
+inline std::span<const Key, kTKingEntries> TKing_list() {
+    return detail::kTKing;
+}
+inline std::span<const Key, kPPaoKillEntries> P_Pao_Kill_list() {
+    return detail::kPPaoKill;
+}
+inline std::span<const Key, kPPaoBaohuEntries> P_Pao_baohu_list() {
+    return detail::kPPaoBaohu;
+}
 // Piece-location keys of kind k (1..7), entry i (1..5): "B<k>_R<k+8>_<i>" for the computer's
 // face-up pieces, "P_B<k>_R<k+8>_<i>" for the player's.
 inline Key com_loc(int kind, int i) {
-    return kind >= 1 && kind <= 7 && i >= 1 && i <= 5 ? detail::kComLoc[(kind - 1) * 5 + i - 1] : Key();
+    return kind >= 1 && kind <= 7 && i >= 1 && i <= kLocEntries
+               ? detail::kComLoc[(kind - 1) * kLocEntries + i - 1]
+               : Key();
 }
 inline Key player_loc(int kind, int i) {
-    return kind >= 1 && kind <= 7 && i >= 1 && i <= 5 ? detail::kPlayerLoc[(kind - 1) * 5 + i - 1] : Key();
+    return kind >= 1 && kind <= 7 && i >= 1 && i <= kLocEntries
+               ? detail::kPlayerLoc[(kind - 1) * kLocEntries + i - 1]
+               : Key();
 }
-// The five piece-location keys of kind k (1..7), entry 1 first: a kind's entries stand side by
-// side in its side's table.
-inline std::span<const Key, 5> com_locs(int kind) {
-    return std::span<const Key, 5>(detail::kComLoc.data() + static_cast<size_t>(kind - 1) * 5, 5);
+// The piece-location keys of kind k (1..7) a side has (com_loc_entries, player_loc_entries), entry 1
+// first: a kind's entries stand side by side in its side's table.
+inline std::span<const Key> com_locs(dc::Kind kind) {
+    return {detail::kComLoc.data() + static_cast<size_t>(kind - 1) * kLocEntries,
+            static_cast<size_t>(com_loc_entries(kind))};
 }
-inline std::span<const Key, 5> player_locs(int kind) {
-    return std::span<const Key, 5>(detail::kPlayerLoc.data() + static_cast<size_t>(kind - 1) * 5, 5);
+inline std::span<const Key> player_locs(dc::Kind kind) {
+    return {detail::kPlayerLoc.data() + static_cast<size_t>(kind - 1) * kLocEntries,
+            static_cast<size_t>(player_loc_entries(kind))};
+}
+
+// ---- the mirrored families, as the store's mirror holds them ----
+// The integers of a mirrored family in key order: what get_int reads of each key, read as one array
+// (PrefStore::mirrored()). The rules read the board through dc::BoardView, which reads these.
+inline std::span<const int, 32> chessID_values(const plat::PrefStore& s) {
+    return std::span<const int, 32>(s.mirrored() + detail::kChessIDMirror, 32);
+}
+inline std::span<const int, 32> Chess_close_values(const plat::PrefStore& s) {
+    return std::span<const int, 32>(s.mirrored() + detail::kChessCloseMirror, 32);
+}
+inline std::span<const int, kPPaoKillEntries> P_Pao_Kill_values(const plat::PrefStore& s) {
+    return std::span<const int, kPPaoKillEntries>(s.mirrored() + detail::kPPaoKillMirror, kPPaoKillEntries);
+}
+inline std::span<const int, kPPaoBaohuEntries> P_Pao_baohu_values(const plat::PrefStore& s) {
+    return std::span<const int, kPPaoBaohuEntries>(s.mirrored() + detail::kPPaoBaohuMirror,
+                                                   kPPaoBaohuEntries);
 }
 
 // A name with a decimal number appended, for the families above.

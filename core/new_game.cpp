@@ -1,6 +1,7 @@
 // New game, game reset and game end; the first-hand draw and its start banners.
 #include "core/ChessBoard.h"
 #include "core/GP2_GM.h"
+#include "core/strength.h"
 
 namespace {
 constexpr int kEntryFee = 74;
@@ -12,8 +13,8 @@ void GP2_GM::I_Want_To_Play() {
     if (get(key::Test_Mode) == 1) {
         set(key::T_mang_bt_ct, 1);
         set(key::T_kongbu_bt_ct, 1);
-        set(key::P_LV_Now, 4);
-        set(key::ATT_POWER, 8);
+        set(key::P_LV_Now, dc::kExamLevel);
+        set(key::ATT_POWER, dc::kExamStrength);
         set(kF_Time_P_Kao, 1);
     } else {
         set(key::T_mang_bt_ct, 0);

@@ -64,6 +64,11 @@ inline constexpr std::array<Pair, KIND_NB> kFirstPair = [] {
     for (int p = PAIR_NB - 1; p >= 0; --p) t[kPairs[p].kind] = Pair(p);
     return t;
 }();
+inline constexpr std::array<int, KIND_NB> kSlotsOf = [] {
+    std::array<int, KIND_NB> t{};
+    for (const SlotPair& p : kPairs) t[p.kind] += p.second != 0 ? 2 : 1;
+    return t;
+}();
 }  // namespace detail
 
 // The pair that holds slot s (1..15); PAIR_NB for another s.
@@ -82,6 +87,10 @@ constexpr int first_slot(Kind k) {
     const Pair p = first_pair(k);
     return p == PAIR_NB ? 0 : kPairs[p].first;
 }
+// How many attacker slots the kind has (the soldiers' four in two pairs).
+constexpr int slots_of(Kind k) {
+    return k < KIND_NB ? detail::kSlotsOf[k] : 0;
+}
 
 static_assert(
     [] {
@@ -97,5 +106,6 @@ static_assert(first_slot(Pao) == 1 && first_slot(Jiang) == 7 && first_slot(Bing)
               first_slot(NoKind) == 0);
 static_assert(first_pair(Bing) == PairBing1 && pair_of_slot(14) == PairBing2 && pair_of_slot(0) == PAIR_NB);
 static_assert(kind_of_slot(14) == Bing && kind_of_slot(7) == Jiang && kind_of_slot(0) == NoKind);
+static_assert(slots_of(Jiang) == 1 && slots_of(Pao) == 2 && slots_of(Bing) == 4 && slots_of(NoKind) == 0);
 
 }  // namespace dc

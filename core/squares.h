@@ -3,6 +3,7 @@
 // one square-list type of the game.
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <initializer_list>
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/keys.h"
+#include "core/strength.h"
 #include "frontend/LeaderboardReporter.h"
 #include "frontend/MainMenu.h"
 #include "frontend/Score_RC.h"
@@ -26,7 +27,7 @@ void MainMenu::Player_Rank_Rc() {
         player_sc.set_text(std::to_string(score) + "/");
         fe::show_rank(*band, lv_up_sc, lv_name, Logo_lv);
         store().set_int(key::P_LV_Now, band->level);
-        store().set_int(key::ATT_POWER, band->att_power);
+        store().set_int(key::ATT_POWER, dc::level_strength(band->level));
     }
     log().info([&] { return "目前玩家的階級 = " + std::to_string(store().get_int(key::P_LV_Now)); });
 }
@@ -46,7 +47,7 @@ void Score_RC::Player_Rank_Rc() {
     if (level == 1) {
         store().set_int(key::lv_lock, 1);
         store().set_int(key::P_LV_Now, 1);
-        store().set_int(key::ATT_POWER, fe::kRankBands[0].att_power);
+        store().set_int(key::ATT_POWER, dc::level_strength(1));
         return;
     }
     // One notice per step up, once the stored level has reached the band.

@@ -1,9 +1,10 @@
 #pragma once
-// The numbers of the scoring: score lines, rank bands with their titles and strengths, and the
-// move timer's strikes per level.
+// The numbers of the scoring: score lines, rank bands with their titles, and the move timer's strikes
+// per level. The computer's strength at each level is core/strength.h's.
 
 #include <array>
 
+#include "core/strength.h"
 #include "frontend/LeaderboardReporter.h"
 
 namespace fe {
@@ -21,16 +22,16 @@ struct RankBand {
     int lowest;  // lowest "Player_SC" of the band
     const char* title;
     const char* threshold;  // the next level's threshold text
-    int att_power;          // "ATT_POWER" of the level
     void (LeaderboardReporter::*report)();
 };
 
 inline constexpr std::array<RankBand, 4> kRankBands = {{
-    {1, 0, "棋童", "7281", 0, &LeaderboardReporter::UpdateLeaderboardScorelv01},
-    {2, 7282, "棋手", "70497", 4, &LeaderboardReporter::UpdateLeaderboardScorelv02},
-    {3, 70498, "棋聖", "221253", 7, &LeaderboardReporter::UpdateLeaderboardScorelv03New},
-    {4, 221254, "棋俠", "恭喜滿級", 9, &LeaderboardReporter::UpdateLeaderboardScorelv04},
+    {1, 0, "棋童", "7281", &LeaderboardReporter::UpdateLeaderboardScorelv01},
+    {2, 7282, "棋手", "70497", &LeaderboardReporter::UpdateLeaderboardScorelv02},
+    {3, 70498, "棋聖", "221253", &LeaderboardReporter::UpdateLeaderboardScorelv03New},
+    {4, 221254, "棋俠", "恭喜滿級", &LeaderboardReporter::UpdateLeaderboardScorelv04},
 }};
+static_assert(kRankBands.size() == dc::kRankLevels);
 
 // The band holding a score (1..4); 0 for a negative score, which belongs to none.
 constexpr int band_of(int score) {

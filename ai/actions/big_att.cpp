@@ -1,10 +1,11 @@
 // The big-piece stage: before anything else, the computer captures the player's face-up advisor,
 // cannon, elephant or general when the capture list of an attacker slot able to take it names it.
-#include <array>
+#include "ai/actions/big_att.h"
 
 #include "ai/actions/log_line.h"
 #include "ai/actions/pick.h"
 #include "core/GP2_GM.h"
+#include "core/names.h"
 
 namespace {
 
@@ -18,23 +19,10 @@ constexpr bool slot_takes(int slot, Kind target) {
 static_assert(!slot_takes(12, dc::Pao) && slot_takes(12, dc::Jiang) && slot_takes(7, dc::Shi) &&
               !slot_takes(7, dc::Bing));
 
-struct BigCapture {
-    Kind kind;
-    bool GP2_GM::*flag;
-    const char* exhausted;
-};
-// In the order Big_Att tries them.
-constexpr std::array<BigCapture, 4> kBigCaptures = {{
-    {dc::Shi, &GP2_GM::Big_Shi, "結束 Big_Shi ,到底 沒有攻擊_Big_Shi = false"},
-    {dc::Pao, &GP2_GM::Big_Pao, "結束 Big_Pao ,到底 沒有攻擊_Big_Pao = false"},
-    {dc::Xiang, &GP2_GM::Big_Xiang, "結束 Big_Xiang ,到底 沒有攻擊_Big_Xiang = false"},
-    {dc::Jiang, &GP2_GM::Big_Jiang, "結束 Big_Jiang ,到底 沒有攻擊_Big_Jiang = false"},
-}};
-enum BigIndex : uint8_t { BigShi, BigPao, BigXiang, BigJiang };
+}  // namespace
 
-// The lowest square named by entry 1 or 2 of an able slot's capture list that holds the kind; at one
-// square the lower slot, then entry 1.
-void big_capture(GP2_GM& gm, const BigCapture& bc) {
+// At one square the lower slot, then entry 1.
+void dc::big_capture(GP2_GM& gm, const BigCapture& bc) {
     // The first target square q (0..31) that entry 1 or 2 of an able slot holds, slots and then
     // entries in order for the same q: read once per entry instead of once per square.
     int best_q = dc::kSquares, best_s = 0;
@@ -61,27 +49,16 @@ void big_capture(GP2_GM& gm, const BigCapture& bc) {
     gm.log().info(bc.exhausted);
 }
 
-}  // namespace
+std::string dc::big_capture_name(const BigCapture& bc) {
+    return std::string(kind_word(bc.kind)) + "_Big_Att";
+}
 
 void GP2_GM::Big_Att() {
     if (action_started("做一個防呆判斷 不執行Big_Att ")) return;
-    for (const BigCapture& bc : kBigCaptures)
+    for (const dc::BigCapture& bc : dc::kBigCaptures)
         if (this->*bc.flag) {
-            big_capture(*this, bc);
+            dc::big_capture(*this, bc);
             return;
         }
     start(Run_One_Sc_CT());
-}
-
-void GP2_GM::Shi_Big_Att() {
-    big_capture(*this, kBigCaptures[BigShi]);
-}
-void GP2_GM::Pao_Big_Att() {
-    big_capture(*this, kBigCaptures[BigPao]);
-}
-void GP2_GM::Xiang_Big_Att() {
-    big_capture(*this, kBigCaptures[BigXiang]);
-}
-void GP2_GM::Jiang_Big_Att() {
-    big_capture(*this, kBigCaptures[BigJiang]);
 }

@@ -1,11 +1,12 @@
 #pragma once
-// Square lists of the flip selection: orthogonal and diagonal neighbours, the two-step lines, and the
-// orders in which the flip-candidate rules offer them (increasing square number, but for the rows
-// each rule's table names).
+// Square lists of the flip selection: diagonal neighbours, the two-step lines, and the orders in which
+// the flip-candidate rules offer them and the neighbours (dc::kNeighbours, core/board.h): increasing
+// square number, but for the rows each rule's table names.
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <type_traits>
 
 #include "core/board.h"
 #include "core/squares.h"
@@ -16,15 +17,7 @@ namespace dc {
 using SquareList4 = SquareList<4>;
 using SquareTable = std::array<SquareList4, kSquares>;
 
-// n-4, n-1, n+1, n+4, as far as they lie on the board.
-constexpr SquareTable make_neighbours() {
-    SquareTable t{};
-    for (int n = 0; n < kSquares; ++n)
-        for (Dir d : {Up, Left, Right, Down})
-            if (kGeo.step[n][d] >= 0) t[n].push(kGeo.step[n][d]);
-    return t;
-}
-inline constexpr SquareTable kNeighbours = make_neighbours();
+static_assert(std::is_same_v<SquareTable, Neighbours>, "the neighbour orders reorder dc::kNeighbours");
 
 // n-5, n-3, n+3, n+5: the squares one line and one column away.
 constexpr SquareTable make_diagonals() {
@@ -107,7 +100,6 @@ static_assert(reorders(kLastOrder, kNeighbours) && reorders(kTrapOrder, kNeighbo
 static_assert(reorders(kDiagonalOrder, kDiagonals));
 static_assert(reorders(kPlayerPaoOrder, kNeighbours) && reorders(kPlayerCheMaOrder, kNeighbours) &&
               reorders(kPlayerBingOrder, kNeighbours));
-static_assert(kNeighbours[0].len == 2 && kNeighbours[5].len == 4 && kNeighbours[31].sq[0] == 27);
 static_assert(kDiagonals[0].len == 1 && kDiagonals[0].sq[0] == 5 && kDiagonals[31].sq[0] == 26);
 static_assert(kDiagonals[4].len == 2 && kDiagonals[4].sq[0] == 1 && kDiagonals[4].sq[1] == 9);
 

@@ -4,6 +4,8 @@
 #include "ai/actions/flip_rules.h"
 
 #include <bit>
+#include <cassert>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -30,18 +32,9 @@ std::string flip_rule_name(FlipRule r) {
     return word;
 }
 
-const std::array<plat::Key, kTKingEntries>& tking_keys() {
-    static const auto keys = [] {
-        std::array<plat::Key, kTKingEntries> a;
-        for (int i = 1; i <= kTKingEntries; ++i) a[i - 1] = key::TKing(i);
-        return a;
-    }();
-    return keys;
-}
-
 int tking_leading_run(const plat::PrefStore& s) {
     int n = 0;
-    for (plat::Key k : tking_keys()) {
+    for (plat::Key k : key::TKing_list()) {
         if (s.get_int(k) == kNone) break;
         ++n;
     }
@@ -74,20 +67,22 @@ struct LocKey {
     plat::Key key() const { return player ? key::player_loc(kind, entry) : key::com_loc(kind, entry); }
 };
 
-// The piece-location keys of one kind a rule walks, entries 1..count.
+// The piece-location keys of one kind a rule walks: entries 1..count, every entry the side has
+// of the kind when count is 0.
 struct LocKeys {
     bool player;
     Kind kind;
-    int count;
+    int count = 0;
 };
 
 // Calls fn(a) once for each square a = 0..31, in increasing order, that one of the keys holds.
 template <class F>
 void for_each_held(const plat::PrefStore& s, LocKeys keys, F fn) {
+    std::span<const plat::Key> entries = keys.player ? key::player_locs(keys.kind) : key::com_locs(keys.kind);
+    if (keys.count > 0) entries = entries.first(static_cast<size_t>(keys.count));
     uint32_t held = 0;
-    for (int i = 0; i < keys.count; ++i) {
-        const int a =
-            s.get_int(keys.player ? key::player_loc(keys.kind, i + 1) : key::com_loc(keys.kind, i + 1));
+    for (const plat::Key k : entries) {
+        const int a = s.get_int(k);
         if (a >= 0 && a < dc::kSquares) held |= 1u << a;
     }
     for (int a = dc::FaceUpIndex::next(held, 0); a < dc::kSquares; a = dc::FaceUpIndex::next(held, a + 1))
@@ -102,19 +97,19 @@ bool all_face_down(const plat::PrefStore& s, const dc::SquareList4& squares) {
 
 // ---- the revealed-or-captured guard ----
 
-// The computer's kinds that have a trap and a last flip rule, with the text their guard logs.
+// The computer's kinds that have a trap and a last flip rule, with the text their guard logs. Both
+// rules walk every piece-location entry of the computer's kind.
 struct OwnRule {
     Kind kind;
-    int entries;  // computer's piece-location keys walked
     std::string_view guard_text;
 };
 constexpr std::array<OwnRule, dc::KIND_NB> kOwnRules = [] {
     std::array<OwnRule, dc::KIND_NB> t{};
-    t[dc::Jiang] = {dc::Jiang, 1, "將/兵=已翻開或死掉"};
-    t[dc::Shi] = {dc::Shi, 2, "將軍及士=已翻開或死掉"};
-    t[dc::Xiang] = {dc::Xiang, 2, "將/士/相=已翻開或死掉"};
-    t[dc::Che] = {dc::Che, 2, "將/士/相/車=已翻開或死掉"};
-    t[dc::Ma] = {dc::Ma, 2, "將/士/相/車/馬=已翻開或死掉"};
+    t[dc::Jiang] = {dc::Jiang, "將/兵=已翻開或死掉"};
+    t[dc::Shi] = {dc::Shi, "將軍及士=已翻開或死掉"};
+    t[dc::Xiang] = {dc::Xiang, "將/士/相=已翻開或死掉"};
+    t[dc::Che] = {dc::Che, "將/士/相/車=已翻開或死掉"};
+    t[dc::Ma] = {dc::Ma, "將/士/相/車/馬=已翻開或死掉"};
     return t;
 }();
 
@@ -147,12 +142,15 @@ dc::GuardAnswer guard_answer(const plat::PrefStore& s, const OwnRule& rule) {
 }
 
 // True when the rule's body runs; the guard logs its text (when it tested) and `separator` then.
-// The answer is the one `kept` holds for the kind, else it is found and kept there.
+// The answer is the one `kept` holds for the kind, else it is found and kept there. A kept answer
+// stands for a fresh one only while nothing the guard reads has changed since: Debug builds check
+// it, as they check the face-up index.
 bool revealed_or_captured(ChessAttribute& ca, const OwnRule& rule, std::string_view separator,
                           dc::KeptGuard* kept) {
     dc::GuardAnswer answer;
     if (kept && kept->kind == rule.kind) {
         answer = kept->answer;
+        assert(answer == guard_answer(ca.store(), rule) && "the kept guard answer is stale");
     } else {
         answer = guard_answer(ca.store(), rule);
         if (kept) *kept = {rule.kind, answer};
@@ -166,7 +164,7 @@ bool revealed_or_captured(ChessAttribute& ca, const OwnRule& rule, std::string_v
 void last_rule(ChessAttribute& ca, Kind kind, dc::KeptGuard* kept) {
     const OwnRule& rule = kOwnRules[kind];
     if (!revealed_or_captured(ca, rule, "----------------------", kept)) return;
-    for_each_held(ca.store(), {false, kind, rule.entries}, [&](int a) {
+    for_each_held(ca.store(), {false, kind}, [&](int a) {
         for (int8_t n : dc::kLastOrder[a])
             if (ca.board().down(n)) ca.TKing_RC(n);
     });
@@ -177,7 +175,7 @@ void trap_rule(ChessAttribute& ca, Kind kind, dc::KeptGuard* kept) {
     const OwnRule& rule = kOwnRules[kind];
     if (!revealed_or_captured(ca, rule, "+++++++++++++++++++", kept)) return;
     const plat::PrefStore& s = ca.store();
-    for_each_held(s, {false, kind, rule.entries}, [&](int a) {
+    for_each_held(s, {false, kind}, [&](int a) {
         for (int8_t n : dc::kTrapOrder[a]) {
             if (!dc::BoardView(s).down(n)) continue;
             bool shut_in = true;
@@ -235,12 +233,12 @@ constexpr std::array<HelpRule, dc::KIND_NB> kHelpRules = [] {
     std::array<HelpRule, dc::KIND_NB> t{};
     // Pao_Help_Open: while the computer lacks a recorded advisor or a recorded elephant.
     t[dc::Pao] = {
-        {false, dc::Pao, 2}, {Gate::AnyNone, 2, {{{false, dc::Shi}, {false, dc::Xiang}}}}, Shape::Diagonal};
-    t[dc::Shi] = {{false, dc::Shi, 2}, {Gate::AllNone, 1, {kPlayerCannon}}, Shape::Line};
-    t[dc::Xiang] = {{false, dc::Xiang, 2}, {Gate::AllNone, 1, {kPlayerCannon}}, Shape::Line};
-    t[dc::Jiang] = {{false, dc::Jiang, 1}, {Gate::AllNone, 1, {kPlayerCannon}}, Shape::DiagonalThenLine};
-    t[dc::Che] = {{false, dc::Che, 2}, kNoBigPieces, Shape::Diagonal};
-    t[dc::Ma] = {{false, dc::Ma, 2}, kNoBigPieces, Shape::Diagonal};
+        {false, dc::Pao}, {Gate::AnyNone, 2, {{{false, dc::Shi}, {false, dc::Xiang}}}}, Shape::Diagonal};
+    t[dc::Shi] = {{false, dc::Shi}, {Gate::AllNone, 1, {kPlayerCannon}}, Shape::Line};
+    t[dc::Xiang] = {{false, dc::Xiang}, {Gate::AllNone, 1, {kPlayerCannon}}, Shape::Line};
+    t[dc::Jiang] = {{false, dc::Jiang}, {Gate::AllNone, 1, {kPlayerCannon}}, Shape::DiagonalThenLine};
+    t[dc::Che] = {{false, dc::Che}, kNoBigPieces, Shape::Diagonal};
+    t[dc::Ma] = {{false, dc::Ma}, kNoBigPieces, Shape::Diagonal};
     // Bing_Help_Open: the first two soldiers only.
     t[dc::Bing] = {{false, dc::Bing, 2}, kNoBigPieces, Shape::Diagonal};
     return t;
@@ -278,11 +276,11 @@ struct PlayerRule {
 };
 constexpr std::array<PlayerRule, dc::KIND_NB> kPlayerRules = [] {
     std::array<PlayerRule, dc::KIND_NB> t{};
-    t[dc::Pao] = {{true, dc::Pao, 2}, {}, &dc::kPlayerPaoOrder, false, false};
+    t[dc::Pao] = {{true, dc::Pao}, {}, &dc::kPlayerPaoOrder, false, false};
     // P_Che_Kill_Open, P_Ma_Kill_Open: while the computer shows a cannon.
     constexpr Gate kComCannon{Gate::AnySet, 2, {{{false, dc::Pao, 1}, {false, dc::Pao, 2}}}};
-    t[dc::Che] = {{true, dc::Che, 2}, kComCannon, &dc::kPlayerCheMaOrder, true, false};
-    t[dc::Ma] = {{true, dc::Ma, 2}, kComCannon, &dc::kPlayerCheMaOrder, true, false};
+    t[dc::Che] = {{true, dc::Che}, kComCannon, &dc::kPlayerCheMaOrder, true, false};
+    t[dc::Ma] = {{true, dc::Ma}, kComCannon, &dc::kPlayerCheMaOrder, true, false};
     // P_Bing_Kill_Open: entries 1..4; while the player shows no cannon.
     t[dc::Bing] = {
         {true, dc::Bing, 4}, {Gate::AllNone, 1, {kPlayerCannon}}, &dc::kPlayerBingOrder, true, true};
@@ -311,7 +309,7 @@ void player_rule(ChessAttribute& ca, Kind kind) {
 
 void ChessAttribute::TKing_RC(int m) {
     if (board().up(m)) return;
-    const int at = dc::slot_list_append(store(), dc::tking_keys(), m, dc::WhenFull::Drop);
+    const int at = dc::slot_list_append(store(), key::TKing_list(), m, dc::WhenFull::Drop);
     if (at == 10) log().info([&] { return std::to_string(m) + "_TKing被記錄了"; });
     if (at == 0) log().info([&] { return std::to_string(m) + "_TKing20個欄位都被記錄了"; });
 }

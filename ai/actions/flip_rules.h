@@ -27,7 +27,7 @@ struct FlipRule {
 };
 // The revealed-or-captured guard's answer for a kind, handed from its trap rule to its last rule when
 // nothing else runs between the two (the trap rule writes only the flip-candidate list, which the
-// guard does not read).
+// guard does not read). Debug builds check a kept answer against a fresh one.
 enum class GuardAnswer : uint8_t { Shut, Open, Untested };  // Untested: no player side to test
 struct KeptGuard {
     Kind kind = NoKind;
@@ -46,10 +46,6 @@ inline constexpr std::array<FlipRule, 21> kFlipRules = {{
 // Its member name ("C_Shi_Last_Open").
 std::string flip_rule_name(FlipRule r);
 
-constexpr int kTKingEntries = 20;
-
-// "TKing_1" .. "TKing_20".
-const std::array<plat::Key, kTKingEntries>& tking_keys();
 // Entries of the flip-candidate list before its first 99 (0..20).
 int tking_leading_run(const plat::PrefStore& s);
 

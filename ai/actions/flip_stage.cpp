@@ -1,26 +1,13 @@
 // The computer's ordinary flip: a candidate drawn from the flip-candidate list, else a random square
 // of a flip region. Every refused flip comes back to Com_Open by a nested call, inside the call that
 // started the flip stage.
-#include <array>
-
+#include "ai/actions/flip_regions.h"
 #include "ai/actions/flip_rules.h"
 #include "ai/actions/log_line.h"
 #include "ai/actions/pick.h"
 #include "core/GP2_GM.h"
 
 namespace {
-
-struct Region {
-    bool GP2_GM::*flag;
-    int first, last;  // squares drawn from, inclusive
-    const char* text;
-};
-// RD_Open_A1 .. RD_Open_A3
-constexpr std::array<Region, 3> kRegions = {{
-    {&GP2_GM::Open_A1, 0, 7, "RD_Open_A1="},
-    {&GP2_GM::Open_A2, 24, 31, "RD_Open_A2="},
-    {&GP2_GM::Open_A3, 8, 23, "RD_Open_A3="},
-}};
 
 // The flip count beyond which a refused region flip turns the safety tests off for the turn.
 constexpr int kLateFlips = 21;
@@ -32,7 +19,7 @@ dc::Side enemy_of(int com_side, bool undecided_as_black) {
     return dc::NoSide;
 }
 
-bool region_has_face_down(const GP2_GM& gm, const Region& r) {
+bool region_has_face_down(const GP2_GM& gm, const dc::FlipRegion& r) {
     for (int n = r.first; n <= r.last; ++n)
         if (!gm.board().up(n)) return true;
     return false;
@@ -74,9 +61,9 @@ void GP2_GM::Com_Open() {
 }
 
 void GP2_GM::RD_Open_A(int i) {
-    if (i < 1 || i > static_cast<int>(kRegions.size())) return;
-    const Region& r = kRegions[i - 1];
-    if (!(this->*r.flag)) {
+    if (i < 1 || i > static_cast<int>(dc::kFlipRegions.size())) return;
+    const dc::FlipRegion& r = dc::kFlipRegions[i - 1];
+    if (!(this->*r.open)) {
         Com_Open();
         return;
     }
@@ -86,7 +73,7 @@ void GP2_GM::RD_Open_A(int i) {
         // A region flag that outlived the region's last face-down square would draw forever.
         if (!region_has_face_down(*this, r)) {
             dc::log_value(log(), "flip region has no face-down square left, region flag cleared: A", i);
-            this->*r.flag = false;
+            this->*r.open = false;
         }
         Com_Open();
         return;

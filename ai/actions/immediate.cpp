@@ -7,8 +7,20 @@
 
 namespace {
 
-constexpr std::array<int, dc::kAttackerSlots> kKillOrder = {12, 13, 14, 15, 10, 11, 8, 9,
-                                                            7,  5,  6,  3,  4,  1,  2};
+// The kinds of dc::kPairs from the last to the first, each kind's slots in order.
+constexpr std::array<int, dc::kAttackerSlots> kKillOrder = [] {
+    std::array<int, dc::kAttackerSlots> t{};
+    size_t at = 0;
+    for (int p = dc::PAIR_NB - 1; p >= 0; --p) {
+        const dc::Kind k = dc::kPairs[p].kind;
+        if (dc::first_pair(k) != dc::Pair(p)) continue;  // the soldiers once, at their first pair
+        for (int s = 1; s <= dc::kAttackerSlots; ++s)
+            if (dc::kind_of_slot(s) == k) t[at++] = s;
+    }
+    return t;
+}();
+static_assert(kKillOrder ==
+              std::array<int, dc::kAttackerSlots>{12, 13, 14, 15, 10, 11, 8, 9, 7, 5, 6, 3, 4, 1, 2});
 
 }  // namespace
 

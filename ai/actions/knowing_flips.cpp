@@ -133,8 +133,8 @@ bool unsafe(const GP2_GM& gm, const KnowingFlip& kf, Kind kind, dc::Side enemy, 
         if (dc::side_of(code) == enemy && threats.has(k) && !(kf.own_kind_no_threat && k == kind))
             return true;
     }
-    for (int i = 1; i <= 4; ++i)
-        if (gm.get(key::P_Pao_Kill(i)) == sq) return true;
+    for (const plat::Key k : key::P_Pao_Kill_list())
+        if (gm.get(k) == sq) return true;
     return false;
 }
 

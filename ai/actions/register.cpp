@@ -1,6 +1,8 @@
 #include <string>
 
+#include "ai/actions/big_att.h"
 #include "ai/actions/register.h"
+#include "ai/actions/stages.h"
 #include "ai/evaluators/ChessAttribute.h"
 #include "core/GP2_GM.h"
 
@@ -12,7 +14,7 @@ void register_actions(plat::Registry& reg) {
 
     // The two clicks and the stage starters.
     reg.family<GM>(
-        1, 15, [](int k) { return "Com_Can_Att" + std::to_string(k); },
+        1, dc::kAttackerSlots, [](int k) { return "Com_Can_Att" + std::to_string(k); },
         [](GM& gm, int k) { gm.Com_Can_Att(k); });
     reg.op<GM>("Com_ON_Bet", &GM::Com_ON_Bet);
     reg.op<GM>("Bet_Com", &GM::Bet_Com);
@@ -25,13 +27,8 @@ void register_actions(plat::Registry& reg) {
     // The stages.
     reg.op<GM>("Com_Run", &GM::Com_Run);
     reg.op<GM>("Com_Move", &GM::Com_Move);
-    reg.op<GM>("Pao_Move", &GM::Pao_Move);
-    reg.op<GM>("Shi_Move", &GM::Shi_Move);
-    reg.op<GM>("Xiang_Move", &GM::Xiang_Move);
-    reg.op<GM>("Jiang_Move", &GM::Jiang_Move);
-    reg.op<GM>("Che_Move", &GM::Che_Move);
-    reg.op<GM>("Ma_Move", &GM::Ma_Move);
-    reg.op<GM>("Bing_Move", &GM::Bing_Move);
+    for (const dc::MoveKind& mk : dc::kMoveKinds)
+        reg.op_fn<GM>(dc::kind_move_name(mk), [&mk](GM& gm) { dc::kind_move(gm, mk); });
     reg.op<GM>("Com_Att", &GM::Com_Att);
     reg.family<GM>(
         0, dc::kSquares - 1, [](int m) { return "Kill_Att_" + std::to_string(m); },
@@ -48,10 +45,8 @@ void register_actions(plat::Registry& reg) {
 
     // The big-piece stage and the end game.
     reg.op<GM>("Big_Att", &GM::Big_Att);
-    reg.op<GM>("Shi_Big_Att", &GM::Shi_Big_Att);
-    reg.op<GM>("Pao_Big_Att", &GM::Pao_Big_Att);
-    reg.op<GM>("Xiang_Big_Att", &GM::Xiang_Big_Att);
-    reg.op<GM>("Jiang_Big_Att", &GM::Jiang_Big_Att);
+    for (const dc::BigCapture& bc : dc::kBigCaptures)
+        reg.op_fn<GM>(dc::big_capture_name(bc), [&bc](GM& gm) { dc::big_capture(gm, bc); });
     reg.op<GM>("Com_2Move", &GM::Com_2Move);
     reg.op<GM>("Com_Kill_Die", &GM::Com_Kill_Die);
     reg.op<GM>("Com_Go_Die", &GM::Com_Go_Die);

@@ -4,61 +4,31 @@
 // the calls and log lines keep that order.
 #include <array>
 
+#include "ai/actions/big_att.h"
+#include "ai/actions/flip_regions.h"
 #include "core/GP2_GM.h"
 
 namespace {
 
-using Flag = bool GP2_GM::*;
-using GM = GP2_GM;
-
-// The squares first..last.
-constexpr uint32_t squares(int first, int last) {
-    return (~0u >> (31 - last)) & (~0u << first);
-}
-struct Region {
-    uint32_t squares;
-    Flag open;
-};
-// Check_A1, Check_A2, Check_A3.
-constexpr std::array<Region, 3> kRegions = {
-    {{squares(0, 7), &GM::Open_A1}, {squares(24, 31), &GM::Open_A2}, {squares(8, 23), &GM::Open_A3}}};
-static_assert(kRegions[0].squares == 0xFFu && kRegions[1].squares == 0xFF000000u);
-
 // A region whose every square is face up (`up`: the face-up squares) is closed.
-void close_if_revealed(GP2_GM& gm, const Region& r, uint32_t up) {
+void close_if_revealed(GP2_GM& gm, const dc::FlipRegion& r, uint32_t up) {
     if ((up & r.squares) == r.squares) gm.*r.open = false;
 }
 
+// The type scans in the order they are due; each is due while its kind's scan flag is set.
 struct Phase {
-    Flag due;
     dc::Kind kind;
     bool clears_soldier_flags = false;  // the soldier pair's flags are cleared before this scan
+    bool GP2_GM::*due = GP2_GM::kScanFlags[kind];
 };
-constexpr std::array<Phase, 7> kPhases = {{{&GM::B6_R14, dc::Pao},
-                                           {&GM::B2_R10, dc::Shi},
-                                           {&GM::B3_R11, dc::Xiang},
-                                           {&GM::B4_R12, dc::Che},
-                                           {&GM::B5_R13, dc::Ma},
-                                           {&GM::B7_R15, dc::Bing},
-                                           {&GM::B1_R9, dc::Jiang, true}}};
-
-// The player's face-up kinds that send the turn to the big-piece stage, in the order their first
-// keys are tested, and their big-piece flags, in the order they are cleared.
-constexpr std::array<dc::Kind, 4> kBigKinds = {dc::Pao, dc::Shi, dc::Xiang, dc::Jiang};
-struct BigFlag {
-    dc::Kind kind;
-    Flag flag;
-};
-constexpr std::array<BigFlag, 4> kBigFlags = {{{dc::Shi, &GM::Big_Shi},
-                                               {dc::Pao, &GM::Big_Pao},
-                                               {dc::Xiang, &GM::Big_Xiang},
-                                               {dc::Jiang, &GM::Big_Jiang}}};
+constexpr std::array<Phase, 7> kPhases = {
+    {{dc::Pao}, {dc::Shi}, {dc::Xiang}, {dc::Che}, {dc::Ma}, {dc::Bing}, {dc::Jiang, true}}};
 
 }  // namespace
 
 void GP2_GM::Check_A(int i) {
-    if (i < 1 || i > static_cast<int>(kRegions.size())) return;
-    close_if_revealed(*this, kRegions[i - 1], face_up().up());
+    if (i < 1 || i > static_cast<int>(dc::kFlipRegions.size())) return;
+    close_if_revealed(*this, dc::kFlipRegions[i - 1], face_up().up());
 }
 
 namespace {
@@ -87,15 +57,16 @@ void GP2_GM::Com_Check() {
         }
         // Check_A1 .. Check_A3 on one reading of the board: closing a region changes no square.
         const uint32_t up = face_up().up();
-        for (const Region& r : kRegions) close_if_revealed(*this, r, up);
+        for (const dc::FlipRegion& r : dc::kFlipRegions) close_if_revealed(*this, r, up);
         const dc::Kind kind = due_scan(*this);
         if (kind == dc::NoKind) break;
         if (!type_scan(kind)) return;
     }
 
+    // The player's face-up kinds that the big-piece stage takes (a read of their first entries).
     bool shows_big = false;
-    for (dc::Kind k : kBigKinds)
-        if (get(key::player_loc(k, 1)) != dc::kNone) {
+    for (const dc::BigCapture& b : dc::kBigCaptures)
+        if (get(key::player_loc(b.kind, 1)) != dc::kNone) {
             shows_big = true;
             break;
         }
@@ -104,7 +75,7 @@ void GP2_GM::Com_Check() {
         log().info("沒發現裡面可攻擊的大棋,進入隨機--繞跑--判定");
         return;
     }
-    for (const BigFlag& b : kBigFlags)
+    for (const dc::BigCapture& b : dc::kBigCaptures)
         if (get(key::player_loc(b.kind, 1)) == dc::kNone) this->*b.flag = false;
     start(Big_Att_One_Sc_CT());
     log().info("完成搜尋,發現有敵人的大棋進入Big_Att");

@@ -1,6 +1,7 @@
 // The start of the computer's turn and the blackboard reset it begins with.
 #include <vector>
 
+#include "ai/actions/big_att.h"
 #include "ai/driver/blackboard.h"
 #include "core/GP2_GM.h"
 
@@ -10,20 +11,16 @@ namespace {
 // so none may be left out.
 const std::vector<plat::Key>& blackboard_keys() {
     static const std::vector<plat::Key> keys = [] {
-        struct Loc {
-            dc::Kind kind;
-            int entries;
-        };
-        constexpr Loc kLocs[] = {{dc::Pao, 2}, {dc::Shi, 2}, {dc::Xiang, 2}, {dc::Jiang, 1},
-                                 {dc::Che, 2}, {dc::Ma, 2},  {dc::Bing, 5}};
         using F = key::Family;
         constexpr F kFamiliesAfterSlots[] = {F::Run, F::Move, F::TwoMove, F::KillDie, F::GoDie};
         std::vector<plat::Key> v;
+        // Both sides' entries of every piece of a full side (the computer's fifth soldier's entry,
+        // which no slot takes, stays 99 with them).
         for (auto loc : {key::com_loc, key::player_loc})
-            for (const Loc& l : kLocs)
-                for (int i = 1; i <= l.entries; ++i) v.push_back(loc(l.kind, i));
-        for (int i = 1; i <= 4; ++i) v.push_back(key::P_Pao_Kill(i));
-        for (int i = 1; i <= 10; ++i) v.push_back(key::P_Pao_baohu(i));
+            for (int k = dc::Jiang; k < dc::KIND_NB; ++k)
+                for (int i = 1; i <= key::player_loc_entries(dc::Kind(k)); ++i) v.push_back(loc(k, i));
+        v.insert(v.end(), key::P_Pao_Kill_list().begin(), key::P_Pao_Kill_list().end());
+        v.insert(v.end(), key::P_Pao_baohu_list().begin(), key::P_Pao_baohu_list().end());
         const auto family = [&v](F f) {
             for (int slot = 1; slot <= dc::kAttackerSlots; ++slot)
                 for (int i = 1; i <= dc::kListEntries; ++i) v.push_back(key::candidate(f, slot, i));
@@ -31,7 +28,7 @@ const std::vector<plat::Key>& blackboard_keys() {
         family(F::Att);
         for (int slot = 1; slot <= dc::kAttackerSlots; ++slot) v.push_back(key::Com_AttCode(slot));
         for (F f : kFamiliesAfterSlots) family(f);
-        for (int i = 1; i <= 20; ++i) v.push_back(key::TKing(i));
+        v.insert(v.end(), key::TKing_list().begin(), key::TKing_list().end());
         return v;
     }();
     return keys;
@@ -54,9 +51,9 @@ plat::Routine GP2_GM::Start_BetOn_Com() {
 void GP2_GM::Reset_All_ComChess() {
     F_Kill = false;
     Round2 = true;
-    B1_R9 = B2_R10 = B3_R11 = B4_R12 = B5_R13 = B6_R14 = B7_R15 = true;
+    for (int k = dc::Jiang; k < dc::KIND_NB; ++k) this->*kScanFlags[k] = true;
     for (bool GP2_GM::*f : kPairFlags) this->*f = false;
-    Big_Pao = Big_Shi = Big_Xiang = Big_Jiang = true;
+    for (const dc::BigCapture& b : dc::kBigCaptures) this->*b.flag = true;
     Move_Bing = Move_Shi = Move_Xiang = Move_Jiang = Move_Ma = Move_Che = Move_Pao = true;
     dc::reset_blackboard(store());
     Open_Pass = false;

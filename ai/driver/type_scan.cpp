@@ -18,11 +18,9 @@ namespace {
 using Flag = bool GP2_GM::*;
 
 struct ScanRow {
-    Flag phase = nullptr;  // the scan's phase flag, cleared at the hand-back
-    // Piece-location entries a side has, and what a record does when every tested entry is taken.
-    int player_entries = 2;
+    // What a record does when every tested piece-location entry of a side is taken (a side's
+    // entries of the kind: key::player_locs, key::com_locs).
     dc::WhenFull player_full = dc::WhenFull::OverwriteLast;
-    int com_entries = 2;
     dc::WhenFull com_full = dc::WhenFull::OverwriteLast;
     // A piece on the square that entry 1 already holds is not recorded again.
     bool keep_first_square = false;
@@ -47,39 +45,31 @@ using GM = GP2_GM;
 constexpr std::array<ScanRow, dc::KIND_NB> kScans = [] {
     std::array<ScanRow, dc::KIND_NB> t{};
     // Check_B1_R9: one general a side; a second one met (moved there by an action) is only judged.
-    t[dc::Jiang] = {.phase = &GM::B1_R9,
-                    .player_entries = 1,
-                    .player_full = dc::WhenFull::Drop,
-                    .com_entries = 1,
+    t[dc::Jiang] = {.player_full = dc::WhenFull::Drop,
                     .com_full = dc::WhenFull::Drop,
                     .piece_text = " = 將 = ",
                     .report_none = "沒發現有翻開敵人的將",
                     .report_first = "敵人第一枚(將)在 ="};
-    t[dc::Shi] = {.phase = &GM::B2_R10,
-                  .piece_text = " = 士 = ",
+    t[dc::Shi] = {.piece_text = " = 士 = ",
                   .report_none = "沒發現有翻開敵人的士",
                   .report_first = "敵人第一枚(士)在 =",
                   .report_second = "敵人第二枚(士)在 ="};
-    t[dc::Xiang] = {.phase = &GM::B3_R11,
-                    .piece_text = " = 相 = ",
+    t[dc::Xiang] = {.piece_text = " = 相 = ",
                     .report_none = "沒發現有翻開敵人的相",
                     .report_first = "敵人第一枚(相)在 =",
                     .report_second = "敵人第二枚(相)在 ="};
-    t[dc::Che] = {.phase = &GM::B4_R12,
-                  .piece_text = " = 車 = ",
+    t[dc::Che] = {.piece_text = " = 車 = ",
                   .report_none = "沒發現有翻開敵人的車",
                   .report_first = "敵人第一枚(車)在 =",
                   .report_second = "敵人第二枚(車)在 ="};
-    t[dc::Ma] = {.phase = &GM::B5_R13,
-                 .piece_text = " = 馬 = ",
+    t[dc::Ma] = {.piece_text = " = 馬 = ",
                  .report_none = "沒發現有翻開敵人的馬",
                  .report_first = "敵人第一枚(馬)在 =",
                  .report_second = "敵人第二枚(馬)在 ="};
     // Check_B6_R14 runs twice a turn: the second run finds entry 1 holding the first cannon's
     // square and leaves it (and Pao_RC) alone. Its enemy records use the own-record text, but
     // square 0's; its reports have no parentheses.
-    t[dc::Pao] = {.phase = &GM::B6_R14,
-                  .keep_first_square = true,
+    t[dc::Pao] = {.keep_first_square = true,
                   .enemy_prefix = "位子",
                   .enemy_at_0 = "位子00 出現敵人的",
                   .piece_text = " = 炮 = ",
@@ -89,9 +79,6 @@ constexpr std::array<ScanRow, dc::KIND_NB> kScans = [] {
     // Check_B7_R15: the player's fifth soldier overwrites entry 5 untested; the computer's four
     // entries are two slot pairs with a flag each, and a fifth soldier is judged unrecorded.
     t[dc::Bing] = {
-        .phase = &GM::B7_R15,
-        .player_entries = 5,
-        .com_entries = 4,
         .com_full = dc::WhenFull::Drop,
         .unrecorded_clears = {&GM::Bing1_RC, &GM::Bing2_RC},
         .unrecorded_line = "5_Com_AttCode_16_不做任何紀錄",
@@ -154,8 +141,8 @@ public:
           com_(com),
           player_code_(dc::code_of(dc::other(com), kind)),
           com_code_(dc::code_of(com, kind)),
-          player_locs_(key::player_locs(kind).first(static_cast<size_t>(row_.player_entries))),
-          com_locs_(key::com_locs(kind).first(static_cast<size_t>(row_.com_entries))) {}
+          player_locs_(key::player_locs(kind)),
+          com_locs_(key::com_locs(kind)) {}
 
     void run() {
         enemy_walk();
@@ -163,7 +150,7 @@ public:
         enemy_report();
         own_walk();
         if (holds_square(com_key(1))) run_rules(false);
-        gm_.*row_.phase = false;
+        gm_.*GP2_GM::kScanFlags[kind_] = false;  // the scan's phase flag, cleared at the hand-back
     }
 
 private:

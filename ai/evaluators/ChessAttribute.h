@@ -7,12 +7,12 @@
 #include <string>
 
 #include "ai/actions/flip_rules.h"
+#include "core/GP2_GM.h"
 #include "core/board.h"
 #include "core/board_view.h"
 #include "core/keys.h"
 #include "platform/engine/engine.h"
 
-class GP2_GM;
 class Chess_Pao_MoveAtt;
 
 class ChessAttribute : public plat::Behaviour {
@@ -22,13 +22,16 @@ public:
 
     void on_created() override;
 
+    // The game manager the evaluators judge for: they record into its candidate lists and read its
+    // board index. Without one in the scene they judge nothing.
     GP2_GM* gm_ct = nullptr;
     Chess_Pao_MoveAtt* p_ma = nullptr;
 
     int get(plat::Key k) const { return store().get_int(k); }
     dc::BoardView board() const { return store(); }
-    // The face-up squares by code, as the board stands now.
-    const dc::FaceUpIndex& face_up() const { return face_up_.of(store()); }
+    // The face-up squares by code, as the board stands now: the game manager's index, the one of the
+    // store (never call it without `gm_ct`).
+    const dc::FaceUpIndex& face_up() const { return gm_ct->face_up(); }
     // The squares the player-cannon cover list holds now.
     uint32_t covered() const { return cover_.of(store()); }
     void set(plat::Key k, int v) const { store().set_int(k, v); }
@@ -66,6 +69,5 @@ public:
     void Kind_Move(dc::Kind kind, int m);
 
 private:
-    mutable dc::FaceUpIndex face_up_;
     mutable dc::CoverIndex cover_;
 };

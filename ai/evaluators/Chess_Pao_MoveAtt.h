@@ -1,6 +1,7 @@
 #pragma once
 // Chess_Pao_MoveAtt: the cannon approach test, whether the computer's cannon moved to an empty
-// square would have a capture. `Back_Pao_MoveAtt(m)` is "Back_Pao_MoveAtt_<m>".
+// square would have a capture. `approach(Black, m)` is "Back_Pao_MoveAtt_<m>", `approach(Red, m)`
+// "Red_Pao_MoveAtt_<m>" (ai/evaluators/register.cpp).
 
 #include "core/board.h"
 #include "core/keys.h"
@@ -22,10 +23,7 @@ public:
     int get(plat::Key k) const { return store().get_int(k); }
     void set(plat::Key k, int v) const { store().set_int(k, v); }
 
-    // "Back_Pao_MoveAtt_<m>" when the computer plays black, "Red_Pao_MoveAtt_<m>" when it plays red:
-    // offers m as the cannon's approach move when a cannon on m would have a hit on a face-up enemy,
-    // or, by a draw against "ATT_POWER", on a face-down one.
-    void Back_Pao_MoveAtt(int m) { approach(dc::Black, m); }
-    void Red_Pao_MoveAtt(int m) { approach(dc::Red, m); }
+    // For the computer playing `own`: offers m as the cannon's approach move when a cannon on m
+    // would have a hit on a face-up enemy, or, by a draw against "ATT_POWER", on a face-down one.
     void approach(dc::Side own, int m);
 };

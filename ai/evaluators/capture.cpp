@@ -220,7 +220,7 @@ void evaluate_capture(ChessAttribute& ca, Kind kind, int m) {
 }  // namespace
 
 void ChessAttribute::Att(dc::Kind kind, int m) {
-    evaluate_capture(*this, kind, m);
+    if (gm_ct) evaluate_capture(*this, kind, m);
 }
 
 void ChessAttribute::CK_Run_Att_Pao() {

@@ -193,11 +193,7 @@ void advisor_move(ChessAttribute& ca, const dc::FaceUpIndex& up, const KindRow& 
 }
 
 void cannon_move(ChessAttribute& ca, Side com, int m) {
-    if (!ca.p_ma) return;
-    if (com == dc::Black)
-        ca.p_ma->Back_Pao_MoveAtt(m);
-    else
-        ca.p_ma->Red_Pao_MoveAtt(m);
+    if (ca.p_ma) ca.p_ma->approach(com, m);
 }
 
 [[gnu::cold]] void off_board(ChessAttribute& ca, Kind kind, int m) {
@@ -227,7 +223,7 @@ void ChessAttribute::RunKill_RC(dc::Kind kind, int m) {
 }
 
 void ChessAttribute::Kind_Move(dc::Kind kind, int m) {
-    if (!on_board(*this, kind, m)) return;
+    if (!gm_ct || !on_board(*this, kind, m)) return;
     if (get(key::Chess_Cant_Move) == m) {
         log().info(lines().ban[kind][m]);
         return;

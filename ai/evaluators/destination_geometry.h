@@ -66,8 +66,7 @@ constexpr std::array<DestSquare, kSquares> make_dest_geometry() {
     std::array<DestSquare, kSquares> g{};
     for (int m = 0; m < kSquares; ++m) {
         DestSquare& d = g[m];
-        for (int s = 0; s < kSquares; ++s)
-            if (distance(m, s) == 1) d.nb.push(s);
+        d.nb = kNeighbours[m];
         const bool end_line = line_of(m) == 0 || line_of(m) == 7;
         const bool end_column = column_of(m) == 0 || column_of(m) == 3;
         d.cls = end_line && end_column ? SquareClass::Corner
@@ -99,7 +98,7 @@ constexpr std::array<DestSquare, kSquares> make_dest_geometry() {
                 if (distance(n, s) == 1) dg.between[k++] = n;
             d.diag_bits |= 1u << s;
         }
-        d.nb_bits = d.nb.bits();
+        d.nb_bits = kNeighbourBits[m];
         d.watch_bits = d.watch.bits();
         d.further_bits = d.watch_bits & ~d.nb_bits;
     }

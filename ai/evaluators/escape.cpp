@@ -117,5 +117,5 @@ void evaluate_escape(ChessAttribute& ca, Kind kind, int m) {
 }  // namespace
 
 void ChessAttribute::Run(dc::Kind kind, int m) {
-    evaluate_escape(*this, kind, m);
+    if (gm_ct) evaluate_escape(*this, kind, m);
 }

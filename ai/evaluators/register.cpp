@@ -34,14 +34,18 @@ void register_kind_families(plat::Registry& reg) {
         }
 }
 
-// "Back_Pao_MoveAtt_<m>", "Red_Pao_MoveAtt_<m>".
+// "Back_Pao_MoveAtt_<m>", "Red_Pao_MoveAtt_<m>": the approach test for the computer on each side.
 void register_cannon_approach(plat::Registry& reg) {
-    reg.family<Chess_Pao_MoveAtt>(
-        0, dc::kSquares - 1, [](int m) { return "Back_Pao_MoveAtt_" + std::to_string(m); },
-        [](Chess_Pao_MoveAtt& p, int m) { p.Back_Pao_MoveAtt(m); });
-    reg.family<Chess_Pao_MoveAtt>(
-        0, dc::kSquares - 1, [](int m) { return "Red_Pao_MoveAtt_" + std::to_string(m); },
-        [](Chess_Pao_MoveAtt& p, int m) { p.Red_Pao_MoveAtt(m); });
+    struct ApproachSide {
+        dc::Side own;
+        const char* stem;
+    };
+    static constexpr ApproachSide kSides[] = {{dc::Black, "Back_Pao_MoveAtt_"},
+                                              {dc::Red, "Red_Pao_MoveAtt_"}};
+    for (const ApproachSide& s : kSides)
+        reg.family<Chess_Pao_MoveAtt>(
+            0, dc::kSquares - 1, [&s](int m) { return s.stem + std::to_string(m); },
+            [own = s.own](Chess_Pao_MoveAtt& p, int m) { p.approach(own, m); });
 }
 
 }  // namespace

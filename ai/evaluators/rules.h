@@ -157,16 +157,6 @@ inline uint32_t showing(const FaceUpIndex& up, Side owner, KindSet set) {
     return up.showing(owner, set.bits());
 }
 
-// The neighbours of each square, as a set.
-inline constexpr std::array<uint32_t, kSquares> kNeighbourBits = [] {
-    std::array<uint32_t, kSquares> b{};
-    for (int m = 0; m < kSquares; ++m)
-        for (int d = 0; d < DIR_NB; ++d)
-            if (kGeo.step[m][d] >= 0) b[m] |= 1u << kGeo.step[m][d];
-    return b;
-}();
-static_assert(kNeighbourBits[0] == 0x12u && kNeighbourBits[5] == 0x252u && kNeighbourBits[31] == 0x48000000u);
-
 // Pieces of `kind` of the computer's side that the player has taken ("PlayBack<k>" when the
 // computer plays black, "PlayRed<k>" when red), and pieces of the player's side of `kind` that the
 // computer has taken ("ComRed<k>", resp. "ComBack<k>").
@@ -176,24 +166,23 @@ int enemy_taken(const plat::PrefStore& store, Side com, Kind kind);
 // ---- the landing safety test ----
 
 // The squares the player-cannon cover list "P_Pao_baohu_1".."P_Pao_baohu_10" holds: an index that
-// of() makes again whenever a mirrored key (the list's are) has changed since it was last made.
+// of() makes again whenever a mirrored integer (the list's are) has changed since it was last made.
 class CoverIndex {
 public:
     uint32_t of(const plat::PrefStore& store) {
-        if (store.mirror_writes() != writes_) make(store);
+        if (store.mirror_changes() != changes_) make(store);
         return squares_;
     }
 
 private:
     void make(const plat::PrefStore& store) {
-        const int* cover = store.mirrored() + key::detail::kPPaoBaohuMirror;
         squares_ = 0;
-        for (size_t i = 0; i < key::detail::kPPaoBaohu.size(); ++i)
-            if (cover[i] >= 0 && cover[i] < kSquares) squares_ |= 1u << cover[i];
-        writes_ = store.mirror_writes();
+        for (const int s : key::P_Pao_baohu_values(store))
+            if (s >= 0 && s < kSquares) squares_ |= 1u << s;
+        changes_ = store.mirror_changes();
     }
 
-    uint64_t writes_ = UINT64_MAX;  // no store's count
+    uint64_t changes_ = UINT64_MAX;  // no store's count
     uint32_t squares_ = 0;
 };
 // A neighbour of m shows a piece of `owner` of a kind in `set` (face-down neighbours never count).

@@ -70,9 +70,8 @@ private:
     bool own_up(int m, KindSet s) const { return board_.up(m) && is_of(board_.code(m), Own, s); }
     bool own_down(int m, KindSet s) const { return board_.down(m) && is_of(board_.code(m), Own, s); }
     bool cannon_threat() const {
-        const int* kill = st_.mirrored() + key::detail::kPPaoKillMirror;
-        for (size_t i = 0; i < key::detail::kPPaoKill.size(); ++i)
-            if (kill[i] == n_) return true;
+        for (const int s : key::P_Pao_Kill_values(st_))
+            if (s == n_) return true;
         return false;
     }
     bool adjacent_threat(const Section& s) const {

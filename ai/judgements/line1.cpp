@@ -37,22 +37,11 @@ constexpr MemberPlan member(int n, Side judged) {
     return p;
 }
 
-// The cannon-threat chain of square n against its member table: cannon-position squares on the
-// board line; line case guard, escape scan across, screen; column case guard, escape scan along,
-// screen; fallback targets.
-constexpr bool chain_is(int n, Squares line, int line_guard, Squares across, int line_screen,
-                        int column_guard, Squares along, int column_screen, Squares fallback) {
-    const CannonChain c = exclusive_chain(n, Down);
-    const Placement& l = c.placements[0];
-    const Placement& col = c.placements[1];
-    return c.placements.len == 2 && l.when == line && l.guard == line_guard && l.scan == across &&
-           l.tries == each_slot(line_screen) && col.when.empty() && col.guard == column_guard &&
-           col.scan == along && col.tries == each_slot(column_screen) && c.fallback == slot_major(fallback);
-}
-static_assert(chain_is(4, {6, 7}, -1, {0, 8}, 5, 0, {5}, 8, {0}));
-static_assert(chain_is(5, {7}, 4, {1, 9}, 6, 1, {4, 6}, 9, {1, 4}));
-static_assert(chain_is(6, {4}, 7, {2, 10}, 5, 2, {5, 7}, 10, {2, 7}));
-static_assert(chain_is(7, {4, 5}, -1, {3, 11}, 6, 3, {6}, 11, {3}));
+// The cannon-threat chain of square n against its member table (the cannon below in the column).
+static_assert(exclusive_chain_is(4, Down, {6, 7}, -1, {0, 8}, 5, 0, {5}, 8, {0}));
+static_assert(exclusive_chain_is(5, Down, {7}, 4, {1, 9}, 6, 1, {4, 6}, 9, {1, 4}));
+static_assert(exclusive_chain_is(6, Down, {4}, 7, {2, 10}, 5, 2, {5, 7}, 10, {2, 7}));
+static_assert(exclusive_chain_is(7, Down, {4, 5}, -1, {3, 11}, 6, 3, {6}, 11, {3}));
 
 // The cannon's rays: the board line toward its longer end, then down the column.
 static_assert(rays_in(4) == Rays{Right, Down} && rays_in(5) == Rays{Right, Down});

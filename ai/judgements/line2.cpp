@@ -17,15 +17,6 @@ namespace dc::jm {
 
 namespace {
 
-// The placements of `stepwise_chain`, in the order they are tried.
-enum Case : uint8_t { kLineCase, kAbove, kBelow, CASE_NB };
-
-struct SectionRow {
-    int n;
-    Side judged;
-    Kind kind;
-};
-
 // The soldier also counts an adjacent enemy cannon as a threat.
 constexpr MemberRow kSoldierFearsCannon[] = {
     {8, Red},     // JM_8_Back
@@ -65,11 +56,6 @@ constexpr SectionRow kFallbackDown[] = {
     {11, Black, Ma},     //   and the horse
 };
 
-template <class Row>
-constexpr bool names(const Row& r, int n, Side judged) {
-    return r.n == n && r.judged == judged;
-}
-
 constexpr MemberPlan member(int n, Side judged) {
     MemberPlan p = template_member(n, stepwise_chain(n));
     for (Kind k : {Ma, Bing}) p.section[k].option = paired(p.section[k].neighbours);
@@ -88,28 +74,12 @@ constexpr MemberPlan member(int n, Side judged) {
     return p;
 }
 
-// The chain of square n against its member table: board-line cannon squares; line case guard,
-// escape scan across, screen; cannon above: its square, guard, escape scan along, screen; cannon
-// below: guard, screen; fallback target (-1: none).
-constexpr bool chain_is(int n, Squares line, int line_guard, Squares across, int line_screen, int above,
-                        int above_guard, Squares along, int above_screen, int below_guard, int below_screen,
-                        int fallback) {
-    const CannonChain c = stepwise_chain(n);
-    const Placement& l = c.placements[kLineCase];
-    const Placement& a = c.placements[kAbove];
-    const Placement& b = c.placements[kBelow];
-    return c.placements.len == CASE_NB && l.when == line && l.guard == line_guard && l.scan == across &&
-           l.tries == each_slot(line_screen) && l.on_guard == Then::Next && l.on_miss == Then::Next &&
-           a.when == Squares{above} && a.guard == above_guard && a.scan == along &&
-           a.tries == each_slot(above_screen) && a.on_guard == Then::Fallback &&
-           a.on_miss == Then::Fallback && b.when.empty() && b.guard == below_guard && b.scan == along &&
-           b.tries == each_slot(below_screen) && b.on_guard == Then::Fallback &&
-           b.on_miss == Then::Fallback && c.fallback == (fallback < 0 ? Tries{} : each_slot(fallback));
-}
-static_assert(chain_is(8, {10, 11}, -1, {4, 12}, 9, 0, 12, {9}, 4, 4, 12, -1));
-static_assert(chain_is(9, {11}, 8, {5, 13}, 10, 1, 13, {8, 10}, 5, 5, 13, 8));
-static_assert(chain_is(10, {8}, 11, {6, 14}, 9, 2, 14, {9, 11}, 6, 6, 14, 11));
-static_assert(chain_is(11, {8, 9}, -1, {7, 15}, 10, 3, 15, {10}, 7, 7, 15, -1));
+// The chain of square n against its member table (the cannon above looked for on the square two
+// lines up).
+static_assert(stepwise_chain_is(8, {10, 11}, -1, {4, 12}, 9, {0}, 12, {9}, 4, 4, 12, -1));
+static_assert(stepwise_chain_is(9, {11}, 8, {5, 13}, 10, {1}, 13, {8, 10}, 5, 5, 13, 8));
+static_assert(stepwise_chain_is(10, {8}, 11, {6, 14}, 9, {2}, 14, {9, 11}, 6, 6, 14, 11));
+static_assert(stepwise_chain_is(11, {8, 9}, -1, {7, 15}, 10, {3}, 15, {10}, 7, 7, 15, -1));
 
 // The cannon's rays: up the column, along the board line toward its longer end, down the column.
 static_assert(rays_in(8) == Rays{Up, Right, Down} && rays_in(9) == Rays{Up, Right, Down});

@@ -24,12 +24,6 @@ constexpr CannonChain flat(CannonChain c, const Squares& targets) {
     return c;
 }
 
-struct SectionRow {
-    int n;
-    Side judged;
-    Kind kind;
-};
-
 // The elephant, chariot and horse of JM_14_Back run the flat form over their four neighbours.
 constexpr SectionRow kFlatChain[] = {
     {14, Red, Xiang},  // JM_14_Back
@@ -52,35 +46,19 @@ constexpr MemberPlan member(int n, Side judged) {
     // The horse and the soldier pair each neighbour's capture and move test.
     for (Kind k : {Ma, Bing}) p.section[k].option = paired(p.section[k].neighbours);
     for (const SectionRow& r : kFlatChain)
-        if (r.n == n && r.judged == judged)
+        if (names(r, n, judged))
             p.section[r.kind].chain = flat(p.section[r.kind].chain, p.section[r.kind].neighbours);
     for (const FallbackRow& r : kColumnFallback)
-        if (r.member.n == n && r.member.judged == judged)
-            p.section[r.member.kind].chain.fallback = each_slot(r.target);
+        if (names(r.member, n, judged)) p.section[r.member.kind].chain.fallback = each_slot(r.target);
     return p;
 }
 
-// The chain of square n against its member table: line squares, line guard, line target;
-// column-above squares, guard and target with the cannon above, guard and target otherwise; escape
-// scans across and along; fallback target.
-constexpr bool chain_is(int n, Squares line, int line_guard, int line_target, Squares above, int above_guard,
-                        int above_target, int below_guard, int below_target, Squares across, Squares along,
-                        int fallback) {
-    const CannonChain c = stepwise_chain(n);
-    const Placement& l = c.placements[0];
-    const Placement& a = c.placements[1];
-    const Placement& b = c.placements[2];
-    return c.placements.len == 3 && l.when == line && l.guard == line_guard && l.scan == across &&
-           l.tries == each_slot(line_target) && l.on_guard == Then::Next && l.on_miss == Then::Next &&
-           a.when == above && a.guard == above_guard && a.scan == along &&
-           a.tries == each_slot(above_target) && b.when.empty() && b.guard == below_guard &&
-           b.scan == along && b.tries == each_slot(below_target) &&
-           c.fallback == (fallback < 0 ? Tries{} : each_slot(fallback));
-}
-static_assert(chain_is(12, {14, 15}, -1, 13, {0, 4}, 16, 8, 8, 16, {8, 16}, {13}, -1));
-static_assert(chain_is(13, {15}, 12, 14, {1, 5}, 17, 9, 9, 17, {9, 17}, {12, 14}, 12));
-static_assert(chain_is(14, {12}, 15, 13, {2, 6}, 18, 10, 10, 18, {10, 18}, {13, 15}, 15));
-static_assert(chain_is(15, {12, 13}, -1, 14, {3, 7}, 19, 11, 11, 19, {11, 19}, {14}, -1));
+// The chain of square n against its member table (the cannon above looked for on the column squares
+// two or more lines up).
+static_assert(stepwise_chain_is(12, {14, 15}, -1, {8, 16}, 13, {0, 4}, 16, {13}, 8, 8, 16, -1));
+static_assert(stepwise_chain_is(13, {15}, 12, {9, 17}, 14, {1, 5}, 17, {12, 14}, 9, 9, 17, 12));
+static_assert(stepwise_chain_is(14, {12}, 15, {10, 18}, 13, {2, 6}, 18, {13, 15}, 10, 10, 18, 15));
+static_assert(stepwise_chain_is(15, {12, 13}, -1, {11, 19}, 14, {3, 7}, 19, {14}, 11, 11, 19, -1));
 
 // The cannon's rays: up the column, along the board line toward its longer end, down the column.
 static_assert(rays_in(12) == Rays{Up, Right, Down} && rays_in(13) == Rays{Up, Right, Down});

@@ -27,23 +27,11 @@ constexpr MemberPlan member(int n, Side judged) {
     return p;
 }
 
-// The cannon-threat chain of square n against its member table: line-cannon squares, line case
-// guard, escape scan across, screen; column case above: guard, escape scan along, screen; fallback
-// targets.
-constexpr bool chain_is(int n, Squares line, int line_guard, Squares across, int line_screen,
-                        int column_guard, Squares along, int column_screen, Squares fallback) {
-    const CannonChain c = exclusive_chain(n, Up);
-    const Placement& l = c.placements[0];
-    const Placement& col = c.placements[1];
-    return c.placements.len == 2 && l.when == line && l.guard == line_guard && l.scan == across &&
-           l.tries == each_slot(line_screen) && l.on_guard == Then::Fallback && l.on_miss == Then::Fallback &&
-           col.when.empty() && col.guard == column_guard && col.scan == along &&
-           col.tries == each_slot(column_screen) && c.fallback == slot_major(fallback);
-}
-static_assert(chain_is(24, {26, 27}, -1, {20, 28}, 25, 28, {25}, 20, {28}));
-static_assert(chain_is(25, {27}, 24, {21, 29}, 26, 29, {24, 26}, 21, {24, 29}));
-static_assert(chain_is(26, {24}, 27, {22, 30}, 25, 30, {25, 27}, 22, {27, 30}));
-static_assert(chain_is(27, {24, 25}, -1, {23, 31}, 26, 31, {26}, 23, {31}));
+// The cannon-threat chain of square n against its member table (the cannon above in the column).
+static_assert(exclusive_chain_is(24, Up, {26, 27}, -1, {20, 28}, 25, 28, {25}, 20, {28}));
+static_assert(exclusive_chain_is(25, Up, {27}, 24, {21, 29}, 26, 29, {24, 26}, 21, {24, 29}));
+static_assert(exclusive_chain_is(26, Up, {24}, 27, {22, 30}, 25, 30, {25, 27}, 22, {27, 30}));
+static_assert(exclusive_chain_is(27, Up, {24, 25}, -1, {23, 31}, 26, 31, {26}, 23, {31}));
 
 // The cannon's rays: up the column, then along the board line toward its longer end.
 static_assert(rays_in(24) == Rays{Up, Right} && rays_in(25) == Rays{Up, Right});

@@ -186,11 +186,10 @@ constexpr bool stepping(Kind k) {
 
 // ======== geometry builders ========
 
-// The neighbours of n in ascending order: n-4, n-1, n+1, n+4, those on the board.
+// The neighbours of n in ascending order (dc::kNeighbours).
 constexpr Squares ascending_neighbours(int n) {
     Squares s;
-    for (Dir d : {Up, Left, Right, Down})
-        if (kGeo.step[n][d] >= 0) s.push(kGeo.step[n][d]);
+    for (int8_t m : kNeighbours[n]) s.push(m);
     return s;
 }
 
@@ -330,6 +329,9 @@ constexpr Squares column_above_squares(int n) {
     return s;
 }
 
+// The placements of `stepwise_chain`, in the order they are tried.
+enum StepwiseCase : uint8_t { kLineCase, kAbove, kBelow, STEPWISE_CASE_NB };
+
 // The cannon-threat chain of square n. Line step, when a player's cannon stands on the board line:
 // guard on the board-line neighbour away from it, escape scan across, screen toward it; the column
 // step follows in every case. Column step, the cannon taken as above n when one stands on the column
@@ -365,6 +367,44 @@ constexpr CannonChain stepwise_chain(int n) {
     c.placements = {line, column_above, column_below};
     if (away >= 0) c.fallback = each_slot(away);
     return c;
+}
+
+// ======== the chains against a line's member table (for its static_asserts) ========
+
+// exclusive_chain(n, column): the line case (the board-line cannon squares, guard, escape scan across,
+// screen) and the column case (guard, escape scan along, screen), both going to the fallback targets
+// when guarded or missed; then the fallback targets.
+constexpr bool exclusive_chain_is(int n, Dir column, Squares line, int line_guard, Squares across,
+                                  int line_screen, int column_guard, Squares along, int column_screen,
+                                  Squares fallback) {
+    const CannonChain c = exclusive_chain(n, column);
+    const Placement& l = c.placements[0];
+    const Placement& col = c.placements[1];
+    return c.placements.len == 2 && l.when == line && l.guard == line_guard && l.scan == across &&
+           l.tries == each_slot(line_screen) && l.on_guard == Then::Fallback && l.on_miss == Then::Fallback &&
+           col.when.empty() && col.guard == column_guard && col.scan == along &&
+           col.tries == each_slot(column_screen) && col.on_guard == Then::Fallback &&
+           col.on_miss == Then::Fallback && c.fallback == slot_major(fallback);
+}
+
+// stepwise_chain(n): the line case (board-line cannon squares, guard, escape scan across, screen),
+// going on to the column cases when guarded or missed; the cannon above (the squares it is looked
+// for on, guard, escape scan along, screen) and below (guard, screen), each going to the fallback
+// target (-1: none).
+constexpr bool stepwise_chain_is(int n, Squares line, int line_guard, Squares across, int line_screen,
+                                 Squares above, int above_guard, Squares along, int above_screen,
+                                 int below_guard, int below_screen, int fallback) {
+    const CannonChain c = stepwise_chain(n);
+    const Placement& l = c.placements[kLineCase];
+    const Placement& a = c.placements[kAbove];
+    const Placement& b = c.placements[kBelow];
+    return c.placements.len == STEPWISE_CASE_NB && l.when == line && l.guard == line_guard &&
+           l.scan == across && l.tries == each_slot(line_screen) && l.on_guard == Then::Next &&
+           l.on_miss == Then::Next && a.when == above && a.guard == above_guard && a.scan == along &&
+           a.tries == each_slot(above_screen) && a.on_guard == Then::Fallback &&
+           a.on_miss == Then::Fallback && b.when.empty() && b.guard == below_guard && b.scan == along &&
+           b.tries == each_slot(below_screen) && b.on_guard == Then::Fallback &&
+           b.on_miss == Then::Fallback && c.fallback == (fallback < 0 ? Tries{} : each_slot(fallback));
 }
 
 // The far-side guard kinds: the own pieces on a guard square that keep the judged piece in place.
@@ -411,13 +451,24 @@ struct MemberRow {
     int n;
     Side judged;
 };
+// A row naming one section of one member: its kind's.
+struct SectionRow {
+    int n;
+    Side judged;
+    Kind kind;
+};
+// The row (a MemberRow, a SectionRow or any row with n and judged) names member n of `judged`.
+template <class Row>
+constexpr bool names(const Row& r, int n, Side judged) {
+    return r.n == n && r.judged == judged;
+}
 
 // The soldier's threat test also counts an adjacent enemy cannon (which its immediate capture
 // still never takes) in the members that `rows` name.
 template <size_t N>
 constexpr void soldier_fears_cannon(MemberPlan& p, const MemberRow (&rows)[N], int n, Side judged) {
     for (const MemberRow& r : rows)
-        if (r.n == n && r.judged == judged) p.section[Bing].threat = p.section[Bing].threat | KindSet{Pao};
+        if (names(r, n, judged)) p.section[Bing].threat = p.section[Bing].threat | KindSet{Pao};
 }
 
 }  // namespace dc::jm

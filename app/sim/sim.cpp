@@ -17,6 +17,7 @@
 #include "core/board.h"
 #include "core/board_ok.h"
 #include "core/keys.h"
+#include "core/strength.h"
 #include "platform/backends/headless/headless.h"
 #include "platform/engine/stop.h"
 #include "platform/services/random.h"
@@ -25,8 +26,6 @@
 namespace sim {
 
 namespace {
-
-constexpr std::array<int, 5> kAttPower = {0, 0, 4, 7, 9};  // by level 1..4
 
 uint64_t mix(uint64_t h, uint64_t v) {
     h ^= v + 0x9E3779B97F4A7C15ull + (h << 6) + (h >> 2);
@@ -141,7 +140,7 @@ GameResult play_game(const Options& opt, int game) {
     game::install(e, host);
     plat::Generator taps = e.random().make_generator();  // the human's own
     e.store().set_int(key::P_LV_Now, r.level);
-    e.store().set_int(key::ATT_POWER, kAttPower[r.level]);
+    e.store().set_int(key::ATT_POWER, dc::level_strength(r.level));
     e.store().set_int(key::Player_SC, 1000);  // enough for every entry fee
     if (!e.load_scene_now(game::game_scene(e))) {
         r.violations.push_back({game, 0, "the game scene does not load"});

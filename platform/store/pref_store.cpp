@@ -26,7 +26,6 @@ struct KeyInfo {
     std::string name;
     KeyRange range;
     int mirror = -1;
-    bool counted = false;
 };
 
 // Names are read without the lock: a key's entry is written once, under the lock, before its handle
@@ -92,7 +91,7 @@ Key Key::of(std::string_view name, KeyRange range) {
     return Key(i);
 }
 
-Key Key::mirrored(std::string_view name, bool counted) {
+Key Key::mirrored(std::string_view name) {
     KeyTable& t = key_table();
     std::lock_guard lock(t.mu);
     bool found = false;
@@ -106,7 +105,6 @@ Key Key::mirrored(std::string_view name, bool counted) {
     if (t.mirrors >= kMirrors) throw std::length_error("PrefStore: more than kMirrors mirrored keys");
     t.mirrored[static_cast<size_t>(t.mirrors)] = i;
     info.mirror = t.mirrors++;
-    info.counted = counted;
     return Key(i);
 }
 
@@ -146,7 +144,6 @@ void PrefStore::grow(uint32_t index) {
         const uint32_t i = t.mirrored[static_cast<size_t>(m)];
         if (i < from || i >= slots_.size()) continue;
         slots_[i].mirror = static_cast<uint8_t>(m + 1);
-        slots_[i].counted = t.at(i).counted;
     }
 }
 
@@ -163,7 +160,7 @@ void PrefStore::clear_pending() {
 
 PrefStore::PrefStore() {
     static std::atomic<uint64_t> stores{0};
-    mirror_changes_ = mirror_writes_ = stores.fetch_add(1) << 32;
+    mirror_changes_ = stores.fetch_add(1) << 32;
 }
 PrefStore::~PrefStore() {
     close();

@@ -41,9 +41,9 @@ public:
     // Interns `name` and declares the range its stored integer is read into.
     static Key of(std::string_view name, KeyRange range);
     // Interns `name` as a mirrored key, at its first interning (a name interned before is refused
-    // with std::logic_error, as a store may hold it unmirrored); at most kMirrors of them. A
-    // `counted` key's changes move PrefStore::mirror_changes().
-    static Key mirrored(std::string_view name, bool counted = true);
+    // with std::logic_error, as a store may hold it unmirrored); at most kMirrors of them. Its
+    // changes move PrefStore::mirror_changes().
+    static Key mirrored(std::string_view name);
     // An existing handle for `name`, or an invalid one (valid() false) when never interned.
     static Key find(std::string_view name);
 
@@ -96,11 +96,9 @@ public:
 
     // The integer of every mirrored key, at its Key::mirror() position (what get_int reads).
     const int* mirrored() const { return mirror_.data(); }
-    // Counts the changes of counted mirrored integers, from a start no other store of the process
-    // shares: what a reader derived from them is current while the count is unchanged.
+    // Counts the changes of mirrored integers, from a start no other store of the process shares:
+    // what a reader derived from them is current while the count is unchanged.
     uint64_t mirror_changes() const { return mirror_changes_; }
-    // Counts the changes of every mirrored integer, counted or not, from such a start.
-    uint64_t mirror_writes() const { return mirror_writes_; }
 
     // By name (scripts, settings, persistence).
     int get_int(std::string_view name) const { return get_int(Key::find(name)); }
@@ -152,7 +150,6 @@ private:
         Kind kind = Kind::None;
         bool dirty = false;
         uint8_t mirror = 0;  // 1 + the key's mirror position, 0 when it has none
-        bool counted = false;
     };
     Slot& slot(Key k) {
         if (k.index() >= slots_.size()) grow(k.index());
@@ -174,8 +171,7 @@ private:
         changed_[i / 64] |= uint64_t{1} << (i % 64);
         if (s.mirror != 0 && mirror_[s.mirror - 1u] != v) {
             mirror_[s.mirror - 1u] = v;
-            mirror_changes_ += s.counted;
-            ++mirror_writes_;
+            ++mirror_changes_;
         }
     }
     void mark_dirty(Key k, Slot& s) {
@@ -207,7 +203,6 @@ private:
     int block_value_ = 0;
     std::array<int, Key::kMirrors> mirror_{};
     uint64_t mirror_changes_;
-    uint64_t mirror_writes_;
     std::unordered_map<uint32_t, std::string> texts_;
     // The pending keys, in the order they were changed: the first dirty_count_ entries. A key is
     // pending at most once, so grow() gives the list room for every slot.

@@ -91,10 +91,10 @@ TEST(FullGame, TheBoardViewAndTheFaceUpIndexFollowTheStoreThroughAGame) {
             if (g.key(key::Step_OnNow) != last_step) ++acted_in_scans;
             last_step = g.key(key::Step_OnNow);
             ASSERT_TRUE(g.gm->face_up().matches(st)) << "seed " << seed << " at action " << last_step;
-            // The evaluators' own index, and every set of kinds it answers for (answers it keeps
-            // until the board changes), against the board's keys.
-            ASSERT_TRUE(g.gm->ca && g.gm->ca->face_up().matches(st))
-                << "seed " << seed << " at action " << last_step;
+            // The evaluators read the same index; every set of kinds it answers for (answers it
+            // keeps until the board changes), against the board's keys.
+            ASSERT_TRUE(g.gm->ca && &g.gm->ca->face_up() == &g.gm->face_up())
+                << "one index of the store's board";
             std::array<std::array<uint32_t, dc::KIND_NB>, 3> by_kind{};
             for (int n = 0; n < dc::kSquares; ++n) {
                 const int code = st.get_int(key::chessID(n));

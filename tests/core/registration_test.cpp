@@ -12,6 +12,23 @@ TEST(GameRegistry, HoldsEveryNameOnce) {
     EXPECT_EQ(game::registry().errors(), std::vector<std::string>{});
 }
 
+// The operations registered over a table keep the member names scenes and scripts call them by.
+TEST(GameRegistry, TableOperationsKeepTheirMemberNames) {
+    const plat::Registry& reg = game::registry();
+    std::vector<std::string> names;
+    for (const char* kind : {"Pao", "Shi", "Xiang", "Jiang", "Che", "Ma", "Bing"})
+        names.push_back(std::string("GP2_GM::") + kind + "_Move");
+    for (const char* kind : {"Shi", "Pao", "Xiang", "Jiang"})
+        names.push_back(std::string("GP2_GM::") + kind + "_Big_Att");
+    for (int k = 1; k <= 15; ++k) names.push_back("GP2_GM::Com_Can_Att" + std::to_string(k));
+    for (int m = 0; m < 32; ++m)
+        for (const char* side : {"Back", "Red"})
+            names.push_back(std::string("Chess_Pao_MoveAtt::") + side + "_Pao_MoveAtt_" + std::to_string(m));
+    for (const std::string& n : names) EXPECT_NE(reg.find(n), nullptr) << n;
+    EXPECT_EQ(reg.find("GP2_GM::Com_Can_Att16"), nullptr);
+    EXPECT_EQ(reg.find("GP2_GM::Ma_Big_Att"), nullptr);
+}
+
 TEST(GameRegistryDeathTest, ARefusedNameStopsTheProgramAtStart) {
     plat::Registry reg;
     reg.field<GP2_GM>("F_Kill", &GP2_GM::F_Kill);

@@ -133,10 +133,7 @@ TEST_F(DestinationTest, CannonApproach) {
         place(c.pieces);
         set({{kPower, c.power}});
         draws(c.draws);
-        if (c.side == 1)
-            pm->Back_Pao_MoveAtt(c.m);
-        else
-            pm->Red_Pao_MoveAtt(c.m);
+        pm->approach(c.side == 1 ? dc::Black : dc::Red, c.m);
         EXPECT_EQ(list(key::Family::Move)[0] == c.m, c.moves);
         EXPECT_EQ(static_cast<int>(c.draws.size() + 1 - draws_left()), c.drawn);
         EXPECT_EQ(new_lines(), c.drawn ? std::vector<std::string>{kNoHitLine} : std::vector<std::string>{});

@@ -97,7 +97,7 @@ TEST_F(DestinationTest, FrameOfEveryKind) {
 TEST_F(DestinationTest, ASquareOffTheBoardIsLoggedAndIgnored) {
     ca->Kind_Move(dc::Jiang, 32);
     ca->RunKill_RC(dc::Ma, -1);
-    pm->Back_Pao_MoveAtt(32);
+    pm->approach(dc::Black, 32);
     EXPECT_EQ(new_lines().size(), 3u);
     for (key::Family f : {key::Family::Run, key::Family::Move, key::Family::TwoMove, key::Family::GoDie})
         EXPECT_EQ(list(f), (std::vector<int>{99, 99, 99, 99}));

@@ -234,14 +234,11 @@ TEST(PrefStoreTest, MirroredKeysFollowEveryWriteAndLoad) {
     s.set_int(a, 7);
     s.set_int(plain, 3);
     EXPECT_EQ(s.mirror_changes(), changes) << "no mirrored integer changed";
-    const plat::Key quiet = plat::Key::mirrored("test_mirror_quiet", false);
-    const uint64_t writes = s.mirror_writes();
-    s.set_int(quiet, 4);
-    EXPECT_EQ(at(quiet), 4);
-    EXPECT_EQ(s.mirror_changes(), changes) << "an uncounted key's change is not counted";
-    EXPECT_EQ(s.mirror_writes(), writes + 1) << "but it is a mirrored write";
-    s.set_int(quiet, 4);
-    EXPECT_EQ(s.mirror_writes(), writes + 1) << "no mirrored integer changed";
+    s.set_int(b, 4);
+    EXPECT_EQ(at(b), 4);
+    EXPECT_EQ(s.mirror_changes(), ++changes) << "every mirrored key's change is counted";
+    s.set_int(b, 4);
+    EXPECT_EQ(s.mirror_changes(), changes) << "no mirrored integer changed";
     const plat::Key block[] = {a, b, plain, plat::Key()};
     const auto runs = plat::PrefStore::runs_of(block);
     ASSERT_EQ(runs.size(), 2u) << "a and b were interned one after the other; the invalid key is left out";
@@ -257,7 +254,6 @@ TEST(PrefStoreTest, MirroredKeysFollowEveryWriteAndLoad) {
 
     plat::PrefStore other;
     EXPECT_NE(other.mirror_changes(), s.mirror_changes()) << "two stores never share a count";
-    EXPECT_NE(other.mirror_writes(), s.mirror_writes());
     {
         plat::Log log;
         plat::PrefStore w;
@@ -273,9 +269,9 @@ TEST(PrefStoreTest, MirroredKeysFollowEveryWriteAndLoad) {
               SQLITE_OK);
     sqlite3_close(h);
     plat::Log log;
-    const uint64_t before_load = s.mirror_writes();
+    const uint64_t before_load = s.mirror_changes();
     ASSERT_TRUE(s.open(db, log));
-    EXPECT_GT(s.mirror_writes(), before_load) << "a load that changes mirrored integers is counted";
+    EXPECT_GT(s.mirror_changes(), before_load) << "a load that changes mirrored integers is counted";
     EXPECT_EQ(at(a), 12);
     EXPECT_EQ(at(b), 0);
     EXPECT_EQ(at(ranged), 9) << "the loaded value, clamped into the key's range";
