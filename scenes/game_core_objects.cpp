@@ -194,7 +194,10 @@ void add_overlays(plat::SceneDef& s) {
     s.objects.push_back(panel("F_Hand_C", banner, "電腦先手", {250, 240, 220, 235}, false));
     s.objects.push_back(
         panel("msg_kongbu", {110, 460, 500, 120}, "空步將滿 即將和局", {255, 230, 200, 235}, false));
-    s.objects.push_back(panel("game_back", {0, 60, 720, 1220}, "", {0, 0, 0, 150}, false));
+    // The backdrop of a finished game's result: a modal layer without a face of its own, so the
+    // screen behind it lies under the one dim layer of the panels and takes no pointer.
+    s.objects.push_back(panel("game_back", {0, 60, 720, 1220}, "", {0, 0, 0, 0}, false));
+    s.objects.back().style = Style::Dialog;
 }
 
 template <class T>

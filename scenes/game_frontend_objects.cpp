@@ -34,8 +34,8 @@ void add_in_game_panel(plat::SceneDef& s) {
         o.push_back(label(rows[r][1], {558, y, 48, 36}, "", 28, "in_game_panel", Align::Right));
     }
     for (int i = 1; i <= 4; ++i)
-        o.push_back(badge("In_Logo_lv0" + std::to_string(i), {612, 102, 98, 62}, "Lv." + std::to_string(i), 30,
-                          "in_game_panel", i == 1));
+        o.push_back(badge("In_Logo_lv0" + std::to_string(i), {612, 102, 98, 62}, "Lv." + std::to_string(i),
+                          30, "in_game_panel", i == 1));
     o.push_back(badge("kongbu_on", {504, 208, 104, 36}, "空步20", 22, "in_game_panel", false));
     o.push_back(badge("kongbu_off", {504, 208, 104, 36}, "空步40", 22, "in_game_panel"));
     o.push_back(
@@ -72,7 +72,7 @@ void add_timer(plat::SceneDef& s) {
 // The result panel: the view of the result, its score lines, the rank, and the way out.
 void add_result_panel(plat::SceneDef& s, std::vector<kit::ClickList>& clicks) {
     auto& o = s.objects;
-    o.push_back(panel("Msg_Box", {60, 250, 600, 880}, "", false));
+    o.push_back(kit::dialog("Msg_Box", {60, 250, 600, 880}));
     for (const char* view : {"Win", "Lose", "He"}) {
         const char* title = view[0] == 'W' ? "勝利" : view[0] == 'L' ? "敗北" : "和局";
         o.push_back(label(view, {60, 270, 600, 80}, title, 60, "Msg_Box"));
