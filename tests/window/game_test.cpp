@@ -315,6 +315,27 @@ TEST(GameScreens, UnderEveryResultPanelTheWholeScreenIsDimmedAlike) {
     }
 }
 
+// A showing of either video names what a player reads, never the placement's own id.
+TEST(GameScreens, TheAdShowingNamesItsVideoAsAPlayerReadsIt) {
+    const struct {
+        const char* placement;
+        const char* reads;
+    } cases[] = {{"CanSkipAds", "可略過的廣告 · 測試模式"}, {"rewardedVideo", "獎勵廣告 · 測試模式"}};
+    for (const auto& c : cases) {
+        Game g("game", 1);
+        g.e.ads().initialize("0000000", true);
+        g.e.ads().show(c.placement);
+        ASSERT_TRUE(g.e.ads().showing()) << c.placement;
+        g.view->draw();
+        bool named = false;
+        for (const auto& t : g.view->drawn_texts()) {
+            named = named || t.text == c.reads;
+            EXPECT_EQ(t.text.find(c.placement), std::string::npos) << t.text;
+        }
+        EXPECT_TRUE(named) << c.placement << " shows \"" << c.reads << "\"";
+    }
+}
+
 // No modal panel cuts through a control or a text: each lies wholly inside the panel, wholly
 // outside it, or holds it. What lies under the panel's own backdrop (the result panel under the ad
 // prompt) and the other modal panels, which never show with it, do not count.

@@ -107,8 +107,8 @@ public:
         if (auto dev = open_mixer(e_.log(), &why)) {
             e_.audio().set_device(std::move(dev));
         } else {
+            // Said once: the log's warnings go to stderr too.
             e_.log().warn("no audio device (" + why + "): the game plays without sound");
-            std::fprintf(stderr, "darkchess: no audio device (%s); playing without sound\n", why.c_str());
         }
         e_.urls().set_launch(true);
         return true;

@@ -1,7 +1,8 @@
-// The real window's clock, on an Xvfb display of the test's own: what a tap starts begins at the
-// tap, however long the loop rested before it, and the loop keeps to its frame pace while a roll
-// moves. The taps are pointer events queued from another thread while the loop sleeps, as the
-// display's own input comes; what the window shows is read back from its presented picture.
+// The real window on an Xvfb display of the test's own. Its clock: what a tap starts begins at
+// the tap, however long the loop rested before it, and the loop keeps to its frame pace while a
+// roll moves. The taps are pointer events queued from another thread while the loop sleeps, as
+// the display's own input comes; what the window shows is read back from its presented picture.
+// Its start without an audio device, said once.
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -33,13 +34,13 @@ double since(Clock::time_point t) {
 // The game's window on the test's display, until the probe says stop (or 15 s pass).
 class WindowRun {
 public:
-    explicit WindowRun(const xvfb::Display& d) {
+    explicit WindowRun(const xvfb::Display& d, plat::HostOptions host = {.seed = 1}) {
         unsetenv("SDL_VIDEODRIVER");
         setenv("DISPLAY", d.name().c_str(), 1);
         // An offscreen picture made earlier in this process leaves its driver asked for.
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "x11", SDL_HINT_OVERRIDE);
-        game::install(e, plat::HostOptions{.seed = 1});  // seed 1: the player moves first
-        e.store().set_int("F_Time_P", 1);                // no first-visit panels
+        game::install(e, host);            // seed 1: the player moves first
+        e.store().set_int("F_Time_P", 1);  // no first-visit panels
         e.store().set_int("F_Time_P_Kao", 1);
     }
     ~WindowRun() {
@@ -103,7 +104,7 @@ private:
     std::atomic<Clock::rep> tapped_{0};
 };
 
-class WindowClock : public ::testing::Test {
+class RealWindow : public ::testing::Test {
 protected:
     void SetUp() override {
         if (!display.ok()) GTEST_SKIP() << "no Xvfb to give the window a display";
@@ -117,7 +118,7 @@ plat::Rect rect_of(plat::Engine& e, const std::string& name) {
 
 // After the menu has rested 3 to 4 s, the door that 開始對弈 closes has only begun 40 ms after the
 // tap: of its 1.5 s closing, the leaves have hardly left the screen's edges.
-TEST_F(WindowClock, TheDoorATapClosesStartsAtTheTapWhateverTheRestBeforeIt) {
+TEST_F(RealWindow, TheDoorATapClosesStartsAtTheTapWhateverTheRestBeforeIt) {
     for (const double rest : {3.0, 3.5, 4.0}) {
         SCOPED_TRACE("a rest of " + std::to_string(rest) + " s");
         WindowRun run(display);
@@ -145,7 +146,7 @@ TEST_F(WindowClock, TheDoorATapClosesStartsAtTheTapWhateverTheRestBeforeIt) {
 
 // The hand-over after the player's flip keeps its 0.2 s from the tap: the computer's lamp lights
 // 0.2 s after it, wherever in the loop's rest (the move timer wakes it each second) the tap came.
-TEST_F(WindowClock, TheHandOverAfterATapTakesItsTwoTenthsOfASecond) {
+TEST_F(RealWindow, TheHandOverAfterATapTakesItsTwoTenthsOfASecond) {
     for (const double at : {2.5, 2.8, 3.1}) {
         SCOPED_TRACE("a tap " + std::to_string(at) + " s in");
         WindowRun run(display);
@@ -167,7 +168,7 @@ TEST_F(WindowClock, TheHandOverAfterATapTakesItsTwoTenthsOfASecond) {
 
 // A roll from 0 to 100 takes its 2 s in the window too, showing a new whole number at least every
 // 0.1 s: the loop does not sleep while the number moves between whole numbers.
-TEST_F(WindowClock, AShortRollShowsANewWholeNumberAtLeastEveryTenthOfASecond) {
+TEST_F(RealWindow, AShortRollShowsANewWholeNumberAtLeastEveryTenthOfASecond) {
     WindowRun run(display);
     Score_RC* rc = nullptr;
     Clock::time_point rolled;
@@ -214,6 +215,26 @@ TEST_F(WindowClock, AShortRollShowsANewWholeNumberAtLeastEveryTenthOfASecond) {
     EXPECT_LE(longest, 0.1) << "the longest wait for a new number";
     for (const std::string& s : shown)
         EXPECT_EQ(s.find_first_not_of("0123456789"), s.size() - 1) << "a whole number: " << s;
+}
+
+}  // namespace
+
+namespace {
+
+// Without an audio device the game plays silently and says so once, on stderr as in its log.
+TEST_F(RealWindow, WithoutAnAudioDeviceItSaysSoOnce) {
+    const char* before = std::getenv("SDL_AUDIODRIVER");
+    const std::string kept = before ? before : "";
+    setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+    WindowRun run(display, {.echo_errors = true});
+    testing::internal::CaptureStderr();
+    run.run(game::menu_scene(run.e), [](const WindowPicture&) { return false; });
+    const std::string err = testing::internal::GetCapturedStderr();
+    before ? setenv("SDL_AUDIODRIVER", kept.c_str(), 1) : unsetenv("SDL_AUDIODRIVER");
+    size_t said = 0;
+    for (size_t at = err.find("audio"); at != std::string::npos; at = err.find("audio", at + 1)) ++said;
+    EXPECT_EQ(said, 1u) << err;
+    EXPECT_NE(err.find("plays without sound"), std::string::npos) << err;
 }
 
 }  // namespace
