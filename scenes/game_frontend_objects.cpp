@@ -25,7 +25,7 @@ using plat::Align;
 // the badges and the lamp keep the height their texts need.
 void add_in_game_panel(plat::SceneDef& s) {
     constexpr float kLeft = 512, kRight = 704, kTop = 66, kRow = 34;   // the panel's inside
-    constexpr float kCaptionW = 46, kValueRight = 606, kColumn = 612;  // the right column's left
+    constexpr float kCaptionW = 46, kValueRight = 606, kColumn = 612;  // the two columns
     constexpr float kBadgeH = 36, kBottom = kTop + 4 * kRow + 2;       // the row of the badges
     constexpr auto row_y = [](int r) { return kTop + kRow * r; };
     auto& o = s.objects;

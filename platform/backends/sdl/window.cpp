@@ -77,8 +77,7 @@ public:
     bool open(const std::string& title) {
         // Made hidden, placed, then shown: as large as the work area allows, or as the last run left it.
         window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kMinWindowW,
-                                   kMinWindowH,
-                                   SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
+                                   kMinWindowH, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
         if (!window_) {
             std::fprintf(stderr, "darkchess: cannot open a window: %s\n", SDL_GetError());
             return false;
@@ -151,10 +150,10 @@ public:
                     std::chrono::steady_clock::now() - kProcessStart);
                 e_.log().info("first frame " + std::to_string(ms.count()) + " ms after start");
             }
-            // What moves is told by the engine, not by the picture alone: a roll may run for
-            // several frames without a new number to show.
             // A probe looks at the frame before the rest is planned: what it starts counts too.
             if (probe_ && !probe_(*this)) running_ = false;
+            // What moves is told by the engine, not by the picture alone: a roll may run for
+            // several frames without a new number to show.
             const bool busy = changed || input || e_.activity() != activity || e_.moving() ||
                               screen_.door().busy(e_.time());
             pacer_.after_frame(busy, e_.next_due() - e_.time());
