@@ -38,9 +38,11 @@ void GP2_GM::I_Want_To_Play() {
 void GP2_GM::GameOver_CT() {
     if (GameOver) {
         game_back.set_active(true);
-        // Nothing may be played behind the result: every square button goes off, and no turn shows.
+        // Nothing may be played behind the result: every square button goes off, no turn shows,
+        // and the empty-move warning of the running game goes out.
         Close_All_Chess_Button();
         show_no_turn();
+        msg_kongbu.set_active(false);
         if (scores) scores->rule_result();
         play_sound("Cheng");
         return;

@@ -8,6 +8,7 @@ class AdsCanSkip : public fe::VideoAd<AdsCanSkip> {
 public:
     static constexpr std::string_view kClass = "AdsCanSkip";
     static constexpr const char* kPlacement = "CanSkipAds";
+    static constexpr const char* kTitle = "可略過的廣告";  // what a viewer reads of it
 
     void ShowAdsCanSkipVideo() { show_placement(); }
 

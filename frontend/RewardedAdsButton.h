@@ -8,6 +8,7 @@ class RewardedAdsButton : public fe::VideoAd<RewardedAdsButton> {
 public:
     static constexpr std::string_view kClass = "RewardedAdsButton";
     static constexpr const char* kPlacement = "rewardedVideo";
+    static constexpr const char* kTitle = "獎勵廣告";  // what a viewer reads of it
 
     void ShowRewardedVideo() { show_placement(); }
 

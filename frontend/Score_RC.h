@@ -20,6 +20,7 @@ public:
     void on_created() override;
     void on_start() override;   // the game-scene start step: live scores 0, the panel drawn
     void on_update() override;  // the score roll; the timer stops once the player's action is made
+    bool moving() const override { return currentNumber != desiredNumber; }  // a roll under way
 
     // ---- move timer ----
     int countDownStarValue = 25;
@@ -102,6 +103,11 @@ private:
     void loss();
     bool ad_gate_closed();
     void advance_roll();
+    // The panel's score stands still: a roll under way stops where it is, and one that is due does
+    // not start.
+    void hold_roll();
+    // The panel's score stands at `score`, with no roll under way or due.
+    void show_score(int score);
     // The score roll of this game's result starts from the score before the game: the stored
     // score before the game's entry fee is taken.
     void start_roll_at_stored_score();
@@ -113,6 +119,10 @@ private:
     bool leaving_ = false;
     // "Step_OnNow" when the running count started; the player's action moves it.
     int count_started_at_step_ = -1;
+    // The stored score before this game's entry fee: where the panel's score starts.
+    int score_before_game_ = 0;
+    // Rises whenever the panel's score is held or set: a roll due from before does not start.
+    unsigned roll_serial_ = 0;
 
     // ======== the game manager's score keeper (handed over when it is created) ========
     void new_game() override { R_Set_All_Score(); }

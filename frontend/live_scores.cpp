@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string>
 
+#include "core/GP2_GM.h"
 #include "core/board.h"
 #include "core/keys.h"
 #include "frontend/Score_RC.h"
@@ -104,11 +105,15 @@ void Score_RC::Show_In_G() {
     in_basic_sc.set_text(captured == 0 ? std::string_view("00") : plat::IntText(captured));
     in_live_sc.set_text(plat::IntText(s.get_int(key::P_live_SC_IN)));
     in_bonus_sc.set_text(s.get_int(key::Step_OnNow) <= fe::kBonusMaxSteps ? "x1" : "x0");
+    // The score as it stood before the entry fee, and its level. Once the game is over the panel
+    // keeps showing the game that was played: the result panel shows the new score.
+    const bool over = gm_ct && gm_ct->GameOver;
     const int score = s.get_int(key::Player_SC);
-    // The score as it stood before the entry fee.
-    in_player_sc.set_text(score == 0 ? std::string_view("00") : plat::IntText(score + fe::kBasic));
-    if (const int band = fe::band_of(score); band != 0)
-        for (int i = 0; i < 4; ++i) In_Logo_lv[i].set_active(i == band - 1);
+    if (!over) {
+        in_player_sc.set_text(score == 0 ? std::string_view("00") : plat::IntText(score + fe::kBasic));
+        if (const int band = fe::band_of(score); band != 0)
+            for (int i = 0; i < 4; ++i) In_Logo_lv[i].set_active(i == band - 1);
+    }
 
     const bool kongbu = s.get_int(key::kongbu_bt_ct) == 1 || s.get_int(key::T_kongbu_bt_ct) == 1;
     kongbu_on.set_active(kongbu);
@@ -126,7 +131,8 @@ void Score_RC::Show_In_G() {
         }
     }
 
-    if (s.get_int(key::P_LV_Now) == 4 && s.get_int(key::Time_Lose) == 0) {
+    // A finished game warns of nothing.
+    if (!over && s.get_int(key::P_LV_Now) == 4 && s.get_int(key::Time_Lose) == 0) {
         losetalk.set_text("逾時將落敗");
         msg_timelose.set_active(true);
     }
@@ -135,7 +141,10 @@ void Score_RC::Show_In_G() {
 // ---- score roll ----
 
 plat::Routine Score_RC::ScoreRoll() {
+    const unsigned serial = roll_serial_;
     co_await plat::wait(0.5);
+    // The panel's score was held or set meanwhile (a withdrawn surrender, a draw, a new game).
+    if (serial != roll_serial_) co_return;
     initialNumber = currentNumber;
     desiredNumber = static_cast<float>(store().get_int(key::Player_SC));
 }
@@ -148,11 +157,22 @@ void Score_RC::AddToNumber(float value) {
     fe::roll_by(initialNumber, desiredNumber, currentNumber, value);
 }
 
+void Score_RC::hold_roll() {
+    ++roll_serial_;
+    initialNumber = desiredNumber = currentNumber;
+}
+
+void Score_RC::show_score(int score) {
+    hold_roll();
+    currentNumber = initialNumber = desiredNumber = static_cast<float>(score);
+    player_sc.set_text(fe::roll_text(currentNumber) + "/");
+}
+
 void Score_RC::advance_roll() {
     const float dt = static_cast<float>(engine().delta_time());
     if (!fe::roll_towards(currentNumber, initialNumber, desiredNumber, animationTime, dt)) return;
-    // Every frame of the game (the roll waits at the score before the game): the text is made on
-    // the stack, as fe::roll_text makes it, and written only when the panel shows another.
+    // Only while a roll is under way: between rolls the panel keeps what was written into it. The
+    // text is made on the stack, as fe::roll_text makes it, and written only when it changes.
     char buf[24];
     const auto end =
         std::to_chars(buf, buf + sizeof buf - 1, std::llround(static_cast<double>(currentNumber))).ptr;

@@ -9,7 +9,6 @@
 #include "frontend/AudioManager.h"
 #include "frontend/LeaderboardReporter.h"
 #include "frontend/Score_RC.h"
-#include "frontend/number_roll.h"
 #include "frontend/score_rules.h"
 
 namespace {
@@ -97,8 +96,8 @@ void Score_RC::on_created() {
 }
 
 void Score_RC::start_roll_at_stored_score() {
-    currentNumber = static_cast<float>(store().get_int(key::Player_SC));
-    player_sc.set_text(fe::roll_text(currentNumber) + "/");
+    score_before_game_ = store().get_int(key::Player_SC);
+    show_score(score_before_game_);
 }
 
 void Score_RC::on_start() {
@@ -156,6 +155,8 @@ void Score_RC::mark_lines(std::string_view mark, bool with_big_win) {
 // ---- the ruling ----
 
 void Score_RC::Victory_Ruling() {
+    // A finished game shows no warning of a running one, whoever made the last move.
+    msg_timelose.set_active(false);
     if (surrendered_) return;
     if (store().get_int(key::Winner) == 1) win();
     if (store().get_int(key::Winner) == 2) loss();
@@ -252,6 +253,7 @@ void Score_RC::He_Ju() {
         New_Player_SC = kExamFailedScore;
         store().set_int(key::Player_SC, kExamFailedScore);
         all_sc.set_text(kExamFailed);
+        hold_roll();
         player_sc.set_text("0/");
         mark_lines("-", false);
         store().set_int(key::P_LV_Now, 1);
@@ -269,7 +271,8 @@ void Score_RC::He_Ju() {
     New_Player_SC = Old_Player_SC + kBasic;
     store().set_int(key::Player_SC, New_Player_SC);
     log().info("和局");
-    player_sc.set_text(std::to_string(New_Player_SC) + "/");
+    // A draw shows the stored score at once: no roll.
+    show_score(New_Player_SC);
     for (const plat::ObjRef* o : {&basic_sc, &live_sc, &bonus_sc, &all_sc}) o->set_text("+00");
     kongbu_sc.set_text("+0");
     mang_sc.set_text("+0");
@@ -288,6 +291,7 @@ void Score_RC::Let_Me_Go() {
     Re_Back.set_active(true);
     if (store().get_int(key::Test_Mode) == 1) {
         kaohe_touxiang.set_text("警告!!!考核挑戰投降等同於敗北");
+        hold_roll();
         player_sc.set_text("0/");
         mark_lines("-", false);
         all_sc.set_text("考核失敗");
@@ -328,6 +332,8 @@ void Score_RC::ON_LMG() {
         Close_KaoHe_Mode();
     } else {
         Player_Rank_Rc();
+        // The panel's score goes on to the score the surrender left.
+        start(ScoreRoll());
     }
     surrendered_ = true;
     if (gm_ct) {
@@ -343,7 +349,10 @@ void Score_RC::ON_LMG() {
 }
 
 void Score_RC::R_Set_Winner() {
+    const bool withdrawn = store().get_int(key::Winner) == 4 && !surrendered_ && !(gm_ct && gm_ct->GameOver);
     store().set_int(key::Winner, 0);
+    // A withdrawn surrender takes its preview back: the panel's score is the score before the game.
+    if (withdrawn) show_score(score_before_game_);
 }
 
 void Score_RC::R_Set_All_W() {

@@ -33,8 +33,15 @@ struct PanelRows {
 };
 constexpr PanelRows kComPanel{66, 128, 188, 56};
 constexpr PanelRows kPlayerPanel{1232, 1140, 1186, 44};
-// A tally: the piece's picture, its count to the right of it.
-constexpr float kTallyX = 136, kTallyStep = 52, kTallyPicture = 38, kCountW = 18, kCountH = 40;
+// A tally: the piece's picture with its count right beside it, then a clear gap before the next
+// picture, so each count reads as its own picture's. The general's tally has no count.
+constexpr float kTallyX = 136, kTallyPicture = 32, kCountW = 18, kCountH = 40, kTallyGap = 6;
+constexpr float kCountOverlap = 2;  // the digit's own side bearing keeps it off its picture
+constexpr float tally_x(int kind) {
+    return kind == dc::Jiang ? kTallyX
+                             : kTallyX + kTallyPicture + kTallyGap +
+                                   (kind - 2) * (kTallyPicture - kCountOverlap + kCountW + kTallyGap);
+}
 constexpr int kCountFont = 28;
 
 ObjectDef label(std::string name, Rect r, std::string text, int font, bool active = true) {
@@ -127,7 +134,7 @@ void add_tallies(plat::SceneDef& s, dc::Captor who, const PanelRows& rows) {
         const float y = colour == dc::Black ? rows.black_tallies : rows.red_tallies;
         for (int k = dc::Jiang; k < dc::KIND_NB; ++k) {
             const std::string& button = dc::tally_name(who, colour, k);
-            const Rect r{kTallyX + kTallyStep * (k - 1), y, kTallyPicture, rows.height};
+            const Rect r{tally_x(k), y, kTallyPicture, rows.height};
             s.objects.push_back({.name = button,
                                  .rect = r,
                                  .style = Style::Lamp,
@@ -137,10 +144,11 @@ void add_tallies(plat::SceneDef& s, dc::Captor who, const PanelRows& rows) {
                                  .sprite = (colour == dc::Black ? "B" : "R") +
                                            std::to_string(dc::code_of(colour, dc::Kind(k)))});
             if (k == dc::Jiang) continue;  // the general's tally shows only through its button
-            ObjectDef count = label(stems[static_cast<int>(who)][colour == dc::Red] + std::to_string(k),
-                                    {r.x + r.w - 2, r.y + r.h - kCountH, kCountW, kCountH}, "0", kCountFont);
+            ObjectDef count =
+                label(stems[static_cast<int>(who)][colour == dc::Red] + std::to_string(k),
+                      {r.x + r.w - kCountOverlap, r.y + r.h - kCountH, kCountW, kCountH}, "0", kCountFont);
             count.parent = button;
-            count.align = plat::Align::Right;
+            count.align = plat::Align::Left;
             s.objects.push_back(std::move(count));
         }
     }
@@ -194,7 +202,10 @@ void add_overlays(plat::SceneDef& s) {
     s.objects.push_back(panel("F_Hand_C", banner, "電腦先手", {250, 240, 220, 235}, false));
     s.objects.push_back(
         panel("msg_kongbu", {110, 460, 500, 120}, "空步將滿 即將和局", {255, 230, 200, 235}, false));
-    s.objects.push_back(panel("game_back", {0, 60, 720, 1220}, "", {0, 0, 0, 150}, false));
+    // The backdrop of a finished game's result: a modal layer without a face of its own, so the
+    // screen behind it lies under the one dim layer of the panels and takes no pointer.
+    s.objects.push_back(panel("game_back", {0, 60, 720, 1220}, "", {0, 0, 0, 0}, false));
+    s.objects.back().style = Style::Dialog;
 }
 
 template <class T>

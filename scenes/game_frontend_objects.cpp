@@ -20,35 +20,48 @@ using plat::Align;
 
 // In-game score panel, at the right edge of the computer's side: the score before the entry fee
 // across the top; the capture score, the live score and the 100-step bonus below it, beside the
-// level logo and the big-win indicator; the empty-move draw's badge at the bottom.
+// level logo and the big-win indicator; the empty-move draw's badge at the bottom. Everything lies
+// inside a margin that keeps each label and number clear of the border and its rounded corners;
+// the badges and the lamp keep the height their texts need.
 void add_in_game_panel(plat::SceneDef& s) {
+    constexpr float kLeft = 512, kRight = 704, kTop = 66, kRow = 34;   // the panel's inside
+    constexpr float kCaptionW = 46, kValueRight = 606, kColumn = 612;  // the two columns
+    constexpr float kBadgeH = 36, kBottom = kTop + 4 * kRow + 2;       // the row of the badges
+    constexpr auto row_y = [](int r) { return kTop + kRow * r; };
     auto& o = s.objects;
     o.push_back(panel("in_game_panel", {500, 62, 216, 184}));
-    o.push_back(label("in_player_sc_caption", {506, 64, 52, 36}, "積分", 22, "in_game_panel", Align::Left));
-    o.push_back(label("in_player_sc", {558, 64, 152, 36}, "00", 28, "in_game_panel", Align::Right));
+    o.push_back(label("in_player_sc_caption", {kLeft, row_y(0), kCaptionW, kRow}, "積分", 22, "in_game_panel",
+                      Align::Left));
+    o.push_back(label("in_player_sc", {kLeft + kCaptionW, row_y(0), kRight - kLeft - kCaptionW, kRow}, "00",
+                      28, "in_game_panel", Align::Right));
     const char* rows[][2] = {{"吃子", "in_basic_sc"}, {"活棋", "in_live_sc"}, {"百步", "in_bonus_sc"}};
     for (int r = 0; r < 3; ++r) {
-        const float y = 100 + 36.f * r;
-        o.push_back(label(std::string(rows[r][1]) + "_caption", {506, y, 52, 36}, rows[r][0], 22,
+        const float y = row_y(r + 1);
+        o.push_back(label(std::string(rows[r][1]) + "_caption", {kLeft, y, kCaptionW, kRow}, rows[r][0], 22,
                           "in_game_panel", Align::Left));
-        o.push_back(label(rows[r][1], {558, y, 48, 36}, "", 28, "in_game_panel", Align::Right));
+        o.push_back(label(rows[r][1], {kLeft + kCaptionW, y, kValueRight - kLeft - kCaptionW, kRow}, "", 28,
+                          "in_game_panel", Align::Right));
     }
+    const float column_w = kRight - kColumn;
     for (int i = 1; i <= 4; ++i)
-        o.push_back(badge("In_Logo_lv0" + std::to_string(i), {612, 102, 98, 62}, "Lv." + std::to_string(i), 30,
-                          "in_game_panel", i == 1));
-    o.push_back(badge("kongbu_on", {504, 208, 104, 36}, "空步20", 22, "in_game_panel", false));
-    o.push_back(badge("kongbu_off", {504, 208, 104, 36}, "空步40", 22, "in_game_panel"));
-    o.push_back(
-        {.name = "Big_Win_in_G", .parent = "in_game_panel", .rect = {612, 168, 98, 76}, .active = false});
+        o.push_back(badge("In_Logo_lv0" + std::to_string(i), {kColumn, row_y(1), column_w, 2 * kRow - 2},
+                          "Lv." + std::to_string(i), 30, "in_game_panel", i == 1));
+    const plat::Rect kongbu{kLeft - 2, kBottom, kValueRight - kLeft + 2, kBadgeH};
+    o.push_back(badge("kongbu_on", kongbu, "空步20", 22, "in_game_panel", false));
+    o.push_back(badge("kongbu_off", kongbu, "空步40", 22, "in_game_panel"));
+    o.push_back({.name = "Big_Win_in_G",
+                 .parent = "in_game_panel",
+                 .rect = {kColumn, kBottom - kBadgeH, column_w, 2 * kBadgeH},
+                 .active = false});
     o.push_back({.name = "BigWin_LG",
                  .parent = "Big_Win_in_G",
-                 .rect = {612, 170, 98, 36},
+                 .rect = {kColumn, kBottom - kBadgeH, column_w, kBadgeH},
                  .style = plat::Style::Lamp,
                  .button = true,
                  .text = true,
                  .text_value = "大勝",
                  .font_size = 22});
-    o.push_back(label("bigwin_in_g", {612, 208, 98, 36}, "", 22, "Big_Win_in_G"));
+    o.push_back(label("bigwin_in_g", {kColumn, kBottom, column_w, kBadgeH}, "", 22, "Big_Win_in_G"));
     o.back().text_color = kit::kWarningInk;
 }
 
@@ -72,7 +85,7 @@ void add_timer(plat::SceneDef& s) {
 // The result panel: the view of the result, its score lines, the rank, and the way out.
 void add_result_panel(plat::SceneDef& s, std::vector<kit::ClickList>& clicks) {
     auto& o = s.objects;
-    o.push_back(panel("Msg_Box", {60, 250, 600, 880}, "", false));
+    o.push_back(kit::dialog("Msg_Box", {60, 250, 600, 880}));
     for (const char* view : {"Win", "Lose", "He"}) {
         const char* title = view[0] == 'W' ? "勝利" : view[0] == 'L' ? "敗北" : "和局";
         o.push_back(label(view, {60, 270, 600, 80}, title, 60, "Msg_Box"));

@@ -8,6 +8,7 @@
 
 #include "frontend/AdsCanSkip.h"
 #include "frontend/Leaderboards.h"
+#include "frontend/RewardedAdsButton.h"
 #include "scenes/scene_defs.h"
 
 namespace game {
@@ -81,6 +82,8 @@ bool install(plat::Engine& e, const plat::HostOptions& opt) {
     e.set_looks(looks());
     // The stand-in's showings: only the placement between games can be skipped.
     e.ads().set_skippable(AdsCanSkip::kPlacement, true);
+    e.ads().set_title(AdsCanSkip::kPlacement, AdsCanSkip::kTitle);
+    e.ads().set_title(RewardedAdsButton::kPlacement, RewardedAdsButton::kTitle);
     e.ads().set_duration(e.settings().get_double("ads.countdown", 5.0));
     e.add_scene(shared_scene(make_menu_scene, e, menu_scene(e)));
     e.add_scene(shared_scene(make_game_scene, e, game_scene(e)));

@@ -367,6 +367,13 @@ double Engine::next_due() {
     return std::numeric_limits<double>::infinity();
 }
 
+bool Engine::moving() {
+    if (ads_.showing()) return true;
+    for (const Behaviour* b : updating_)
+        if (b->alive_ && b->updates_ && b->moving()) return true;
+    return next_due() <= time_ + kFrame + kEpsilon;
+}
+
 void Engine::run_timers() {
     while (!timers_.empty()) {
         const Timer t = timers_.top();

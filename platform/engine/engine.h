@@ -65,6 +65,9 @@ public:
     virtual void on_start() {}
     // A class without per-frame work leaves this one: the engine calls it once, then no more.
     virtual void on_update() { updates_ = false; }
+    // Per-frame work under way that changes what shows from one frame to the next (a number that
+    // rolls): a viewer that sleeps between frames keeps to its frame pace while it lasts.
+    virtual bool moving() const { return false; }
 
     const std::string& class_name() const { return class_name_; }
     Engine& engine() const { return *engine_; }
@@ -261,6 +264,10 @@ public:
     // that sees it unchanged over a frame knows that only the per-frame hooks ran.
     uint64_t activity() const { return activity_; }
     bool has_timers() { return std::isfinite(next_due()); }
+    // Something moves from frame to frame, whatever the picture of the last frame showed: a
+    // behaviour's per-frame work under way, a routine or delayed call due by the next frame, the
+    // ads stand-in's countdown. A viewer that sleeps between frames must not sleep through it.
+    bool moving();
 
     // Input. A click on a missing, hidden, non-button or non-interactable object does nothing.
     bool click(std::string_view name);

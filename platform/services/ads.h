@@ -9,6 +9,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace plat {
@@ -52,6 +53,12 @@ public:
 
     // The stand-in's own configuration and controls.
     void set_skippable(const std::string& placement, bool on) { skippable_[placement] = on; }
+    // What a viewer reads of a placement on its showing (its id is the game's own); empty: none.
+    void set_title(const std::string& placement, std::string title) { titles_[placement] = std::move(title); }
+    std::string title(const std::string& placement) const {
+        auto it = titles_.find(placement);
+        return it == titles_.end() ? std::string() : it->second;
+    }
     void set_duration(double seconds) { duration_ = seconds; }
     void script_ready(const std::string& placement, bool ready);
     void script_result(const std::string& placement, ShowResult result) { results_[placement] = result; }
@@ -72,6 +79,7 @@ private:
     mutable std::map<std::string, bool> announced_;  // placements asked about: ready already told
     mutable bool untold_ = false;                    // some placement of announced_ may be untold
     std::map<std::string, bool> skippable_;
+    std::map<std::string, std::string> titles_;
     std::map<std::string, ShowResult> results_;
     std::vector<AdsListener*> listeners_;
     std::optional<Showing> showing_;

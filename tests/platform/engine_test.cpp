@@ -318,6 +318,33 @@ TEST(FrameTest, PerFrameHooksRunInCreationOrderWhileAlive) {
     EXPECT_EQ(log, std::vector<std::string>{"b1"});
 }
 
+// Something moves while a behaviour's per-frame work is under way, a timer is due by the next frame
+// or an ad shows; a timer further off, or a behaviour at rest, moves nothing.
+TEST_F(EngineTest, MovingIsPerFrameWorkUnderWayATimerDueNextFrameOrAnAdShowing) {
+    struct Roller : Behaviour {
+        Roller() : Behaviour("Roller") {}
+        void on_update() override {}
+        bool moving() const override { return rolling; }
+        bool rolling = false;
+    };
+    e.add_scene({"roll", {}, {{"", [](Engine&) { return std::make_unique<Roller>(); }}}});
+    ASSERT_TRUE(e.load_scene_now("roll"));
+    auto* roller = e.find_behaviour<Roller>();
+    EXPECT_FALSE(e.moving());
+    roller->rolling = true;
+    EXPECT_TRUE(e.moving()) << "a roll under way";
+    roller->rolling = false;
+    roller->invoke("later", 0.5, [] {});
+    EXPECT_FALSE(e.moving()) << "a timer half a second off";
+    roller->invoke("soon", Engine::kFrame, [] {});
+    EXPECT_TRUE(e.moving()) << "a timer due by the next frame";
+    e.frame();
+    EXPECT_FALSE(e.moving());
+    e.ads().initialize("0", true);
+    e.ads().show("video");
+    EXPECT_TRUE(e.moving()) << "an ad's countdown";
+}
+
 // A behaviour on an object, kept across loads when asked; destroys itself on a click of its object.
 struct Holder : Behaviour {
     static constexpr std::string_view kClass = "Holder";

@@ -2,7 +2,10 @@
 // few moves read back from the picture, the result panel after a game end.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <tuple>
+#include <vector>
 
 #include "app/human/window_human.h"
 #include "core/keys.h"
@@ -210,10 +213,14 @@ TEST(GameScreens, ModalPanelsDimTheScreenBehindThem) {
         const char* panel;
         struct {
             float x, y;
-        } point;  // outside the panel
+        } point;                      // outside the panel
+        const char* under = nullptr;  // shown first: the point lies on it
     } cases[] = {
-        {"menu", "F_Time_Play", {360, 900}},     {"menu", "F_Time_Play_Kao", {360, 900}},
-        {"menu", "OpenMailToAsk", {360, 900}},   {"menu", "htp_panel", {360, 1200}},
+        {"menu", "F_Time_Play", {360, 900}},
+        {"menu", "F_Time_Play_Kao", {360, 900}},
+        {"menu", "OpenMailToAsk", {360, 900}},
+        {"menu", "OpenMailToAsk", {70, 1210}, "msg_s_tip"},  // the tip box, later in the scene
+        {"menu", "htp_panel", {360, 1200}},
         {"game", "adscanskip_mgs", {360, 1060}},
     };
     for (const auto& c : cases) {
@@ -226,6 +233,7 @@ TEST(GameScreens, ModalPanelsDimTheScreenBehindThem) {
             g.end_game(2);
             g.view->advance(1);
         }
+        if (c.under) g.obj(c.under)->set_active(true);
         g.view->draw();
         const plat::Color before = g.at(c.point.x, c.point.y);
         plat::UiObject* panel = g.obj(c.panel);
@@ -238,6 +246,93 @@ TEST(GameScreens, ModalPanelsDimTheScreenBehindThem) {
         EXPECT_TRUE(dimmed(before.r, after.r) && dimmed(before.g, after.g) && dimmed(before.b, after.b))
             << c.panel << ": " << look::str(before) << " -> " << look::str(after);
         EXPECT_FALSE(plat::sdl::button_at(g.e, c.point.x, c.point.y)) << c.panel << " takes every tap";
+    }
+}
+
+// Under the result panel of every ending, and under the surrender's panel once the ad prompt is
+// put off, one dim layer covers the whole screen behind it: the board, the score panel, the timer
+// box and the surrender button darken alike, and none of them takes a tap.
+TEST(GameScreens, UnderEveryResultPanelTheWholeScreenIsDimmedAlike) {
+    const struct {
+        const char* what;
+        std::function<void(Game&)> end;
+    } cases[] = {
+        {"win", [](Game& g) { g.end_game(1); }},
+        {"loss", [](Game& g) { g.end_game(2); }},
+        {"draw", [](Game& g) { g.end_game(3); }},
+        {"loss on time",
+         [](Game& g) {
+             g.e.store().set_int("P_LV_Now", 4);
+             g.view->advance(25);
+         }},
+        {"exam",
+         [](Game& g) {
+             g.e.store().set_int("Test_Mode", 1);
+             g.end_game(1);
+         }},
+        {"surrender after 下次再說",
+         [](Game& g) {
+             g.e.store().set_int("RC_H_manyToplay", 2);
+             ASSERT_TRUE(g.view->tap("TouXiang_bt"));
+             ASSERT_TRUE(g.view->tap("Exit_bt"));
+             ASSERT_TRUE(g.obj("adscanskip_mgs")->active());
+             ASSERT_TRUE(g.view->tap("ads_later"));
+             ASSERT_EQ(g.obj("TouXing")->text, "已投降");
+         }},
+    };
+    for (const auto& c : cases) {
+        Game g("game", 1);  // the player moves first
+        g.view->advance(2.5);
+        g.view->draw();
+        // Faces that the end of the game leaves as they are, beside their texts (the board lies
+        // under the panel): the screen's own backdrop on both sides, the score panel, the timer
+        // box, the surrender button.
+        struct Point {
+            const char* on;
+            float x, y;
+        };
+        std::vector<Point> points = {{"backdrop", 30, 1160}, {"backdrop", 460, 100}};
+        for (const auto& [name, dx, dy] :
+             {std::tuple{"in_game_panel", 5.f, 92.f}, std::tuple{"timer_panel", 4.f, 62.f},
+              std::tuple{"TouXiang_bt", 12.f, 23.f}}) {
+            const plat::Rect& r = g.obj(name)->rect;
+            points.push_back({name, r.x + dx, r.y + dy});
+        }
+        std::vector<plat::Color> before;
+        for (const Point& p : points) before.push_back(g.at(p.x, p.y));
+        c.end(g);
+        g.view->advance(3);
+        g.view->draw();
+        ASSERT_TRUE(g.obj("Msg_Box")->active()) << c.what;
+        for (size_t i = 0; i < points.size(); ++i) {
+            const plat::Color a = g.at(points[i].x, points[i].y), b = before[i];
+            auto dimmed = [](uint8_t from, uint8_t to) { return std::abs(to - from * 105 / 255) <= 3; };
+            EXPECT_TRUE(dimmed(b.r, a.r) && dimmed(b.g, a.g) && dimmed(b.b, a.b))
+                << c.what << ", " << points[i].on << ": " << look::str(b) << " -> " << look::str(a);
+            EXPECT_FALSE(plat::sdl::button_at(g.e, points[i].x, points[i].y))
+                << c.what << ", " << points[i].on;
+        }
+    }
+}
+
+// A showing of either video names what a player reads, never the placement's own id.
+TEST(GameScreens, TheAdShowingNamesItsVideoAsAPlayerReadsIt) {
+    const struct {
+        const char* placement;
+        const char* reads;
+    } cases[] = {{"CanSkipAds", "可略過的廣告 · 測試模式"}, {"rewardedVideo", "獎勵廣告 · 測試模式"}};
+    for (const auto& c : cases) {
+        Game g("game", 1);
+        g.e.ads().initialize("0000000", true);
+        g.e.ads().show(c.placement);
+        ASSERT_TRUE(g.e.ads().showing()) << c.placement;
+        g.view->draw();
+        bool named = false;
+        for (const auto& t : g.view->drawn_texts()) {
+            named = named || t.text == c.reads;
+            EXPECT_EQ(t.text.find(c.placement), std::string::npos) << t.text;
+        }
+        EXPECT_TRUE(named) << c.placement << " shows \"" << c.reads << "\"";
     }
 }
 
@@ -260,9 +355,11 @@ TEST(GameScreens, ModalPanelsCoverWholeControlsOnly) {
             const plat::UiObject* d = objs[i];
             if (d->style != plat::Style::Dialog) continue;
             const plat::Rect& p = d->rect;
-            size_t from = 0;  // past the last backdrop that holds the panel
+            size_t from = 0;  // past the last backdrop (a panel or a modal one) that holds the panel
             for (size_t k = 0; k < i; ++k)
-                if (objs[k]->style == plat::Style::Panel && holds(objs[k]->rect, p)) from = k + 1;
+                if ((objs[k]->style == plat::Style::Panel || objs[k]->style == plat::Style::Dialog) &&
+                    holds(objs[k]->rect, p))
+                    from = k + 1;
             for (size_t k = from; k < objs.size(); ++k) {
                 const plat::UiObject* o = objs[k];
                 const bool shows = o->is_button || o->is_text || o->style == plat::Style::Panel;

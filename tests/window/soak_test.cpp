@@ -86,11 +86,7 @@ private:
         view_.frame();
     }
 
-    bool dialog_shown() const {
-        for (const UiObject* o : e_.objects())
-            if (o->style == plat::Style::Panel && o->active() && o->name() == "Msg_Box") return true;
-        return false;
-    }
+    bool dialog_shown() const { return plat::sdl::top_modal(e_) != nullptr; }
 
     void wait() {
         const double due = e_.next_due();

@@ -64,8 +64,10 @@ void Painter::ads(Engine& e) {
     const Rect box{70, 360, 580, 520};
     round_rect(box, 26, {36, 40, 50, 255}, {90, 96, 110, 255}, 3);
     text("影片廣告", {box.x, box.y + 40, box.w, 70}, 52, kWhite, Align::Center);
-    text(showing->placement + (e.ads().test_mode() ? " · 測試模式" : ""), {box.x, box.y + 120, box.w, 50}, 28,
-         {180, 186, 200, 255}, Align::Center);
+    // The placement's title, never its id: the id is the game's own, not a viewer's.
+    std::string about = e.ads().title(showing->placement);
+    if (e.ads().test_mode()) about += about.empty() ? "測試模式" : " · 測試模式";
+    text(about, {box.x, box.y + 120, box.w, 50}, 28, {180, 186, 200, 255}, Align::Center);
     const int left = std::max(0, static_cast<int>(std::ceil(showing->left - 1e-6)));
     disc(box.x + box.w / 2, box.y + 310, 90, {50, 96, 180, 255});
     text(std::to_string(left), {box.x, box.y + 240, box.w, 140}, 96, kWhite, Align::Center);

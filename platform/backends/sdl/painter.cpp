@@ -242,10 +242,7 @@ void Painter::draw_object(const Screen& s, const UiObject& o) {
         case Style::Plain:
             plain(o);
             break;
-        case Style::Dialog:
-            fill({0, 0, kScreenW, kScreenH}, kDim);
-            panel(o);
-            break;
+        case Style::Dialog:  // over the dim layer that draw() lays under it
         case Style::Panel:
             panel(o);
             break;
@@ -400,8 +397,16 @@ void Painter::draw(const Screen& s) {
     SDL_RenderClear(r_);
     SDL_RenderSetClipRect(r_, &screen);
     if (bars) fill({0, 0, kScreenW, kScreenH}, kBackdrop);
+    // A modal panel lies over one dim layer that covers everything else, whatever the scene's
+    // order: what comes after the panel but not on it is drawn under the dim as well.
+    const UiObject* modal = top_modal(e);
     for (const UiObject* o : e.objects())
-        if (o->active()) draw_object(s, *o);
+        if (o->active() && !(modal && on_panel(o, modal))) draw_object(s, *o);
+    if (modal) {
+        fill({0, 0, kScreenW, kScreenH}, kDim);
+        for (const UiObject* o : e.objects())
+            if (o->active() && on_panel(o, modal)) draw_object(s, *o);
+    }
     door(s);
     banner(e);
     ads(e);

@@ -145,12 +145,26 @@ bool holds_a_button(const Engine& e, const UiObject* panel) {
 
 }  // namespace
 
+const UiObject* top_modal(const Engine& e) {
+    const auto& objs = e.objects();
+    for (auto it = objs.rbegin(); it != objs.rend(); ++it)
+        if ((*it)->style == Style::Dialog && (*it)->active()) return *it;
+    return nullptr;
+}
+
+bool on_panel(const UiObject* o, const UiObject* panel) {
+    for (; o; o = o->parent())
+        if (o == panel) return true;
+    return false;
+}
+
 UiObject* button_at(const Engine& e, float x, float y) {
+    const UiObject* modal = top_modal(e);
     const auto& objs = e.objects();
     for (auto it = objs.rbegin(); it != objs.rend(); ++it) {
         UiObject* o = *it;
-        if (!o->active()) continue;
-        if (o->style == Style::Dialog) return nullptr;  // modal: only its own buttons, found above
+        if (!o->active() || (modal && !on_panel(o, modal))) continue;
+        if (o == modal) return nullptr;  // only its own buttons, found above
         if (!o->rect.contains(x, y)) continue;
         if (o->is_button && !is_indicator(*o)) return o;
         if (o->style == Style::Panel && holds_a_button(e, o)) return nullptr;

@@ -74,9 +74,15 @@ private:
 // Objects that only show a state and never take the pointer.
 bool is_indicator(const UiObject& o);
 
-// The topmost shown button under a logical point, or null. A shown modal panel (Style::Dialog)
-// hides everything below it; a shown panel that holds buttons hides what lies below it; other
-// panels (banners, notes) and indicators (markers, lamps) let the pointer through.
+// The modal panel on top: the last shown Style::Dialog in drawing order, or null. It lies over
+// one dim layer that covers everything else, and only it and what lies on it take the pointer.
+const UiObject* top_modal(const Engine& e);
+// `o` is `panel` or lies on it.
+bool on_panel(const UiObject* o, const UiObject* panel);
+
+// The topmost shown button under a logical point, or null. While a modal panel shows, only its
+// own buttons count; a shown panel that holds buttons hides what lies below it; other panels
+// (banners, notes) and indicators (markers, lamps) let the pointer through.
 UiObject* button_at(const Engine& e, float x, float y);
 
 }  // namespace plat::sdl

@@ -60,9 +60,10 @@ Frame frame_of(SDL_Window* w) {
     return {0, 0, framed ? kTitleBar : 0, 0};
 }
 
-class Window {
+class Window : public WindowPicture {
 public:
-    Window(Engine& e, const ScreenConfig& cfg) : e_(e), screen_(e, cfg), place_file_(cfg.place_file) {}
+    Window(Engine& e, const ScreenConfig& cfg, FrameProbe probe)
+        : e_(e), screen_(e, cfg), place_file_(cfg.place_file), probe_(std::move(probe)) {}
 
     ~Window() {
         keep_place();
@@ -105,8 +106,8 @@ public:
         if (auto dev = open_mixer(e_.log(), &why)) {
             e_.audio().set_device(std::move(dev));
         } else {
+            // Said once: the log's warnings go to stderr too.
             e_.log().warn("no audio device (" + why + "): the game plays without sound");
-            std::fprintf(stderr, "darkchess: no audio device (%s); playing without sound\n", why.c_str());
         }
         e_.urls().set_launch(true);
         return true;
@@ -126,24 +127,9 @@ public:
         };
         Uint64 last = SDL_GetPerformanceCounter();
         bool first = true;
-        // A real vertical sync paces the frames itself.
-        const auto remaining = [&] { return vsync_ && pacer_.busy() ? 0 : pacer_.wait(seconds_since(last)); };
-        while (running_) {
-            // Asleep until input comes or the next frame is due.
-            const double wait = remaining();
-            SDL_Event ev;
-            bool input = false;
-            if (wait > 0 && SDL_WaitEventTimeout(&ev, static_cast<int>(std::ceil(wait * 1000)))) {
-                handle(ev);
-                input = true;
-            }
-            while (SDL_PollEvent(&ev)) {
-                handle(ev);
-                input = true;
-            }
-            if (!running_) break;
-            if (!input && remaining() > 0) continue;  // woken early
-
+        // One frame of real time since the last: the engine steps, the picture is drawn when it
+        // changed, and the pacer plans the sleep that follows.
+        const auto frame = [&](bool input) {
             const Uint64 now = SDL_GetPerformanceCounter();
             const double dt = pacer_.step(static_cast<double>(now - last) / static_cast<double>(freq));
             last = now;
@@ -164,11 +150,65 @@ public:
                     std::chrono::steady_clock::now() - kProcessStart);
                 e_.log().info("first frame " + std::to_string(ms.count()) + " ms after start");
             }
-            const bool busy = changed || input || e_.activity() != activity || e_.ads().showing() ||
+            // A probe looks at the frame before the rest is planned: what it starts counts too.
+            if (probe_ && !probe_(*this)) running_ = false;
+            // What moves is told by the engine, not by the picture alone: a roll may run for
+            // several frames without a new number to show.
+            const bool busy = changed || input || e_.activity() != activity || e_.moving() ||
                               screen_.door().busy(e_.time());
             pacer_.after_frame(busy, e_.next_due() - e_.time());
+        };
+        // A real vertical sync paces the frames itself.
+        const auto remaining = [&] { return vsync_ && pacer_.busy() ? 0 : pacer_.wait(seconds_since(last)); };
+        while (running_) {
+            // Asleep until input comes or the next frame is due.
+            const double wait = remaining();
+            SDL_Event ev;
+            bool input = false;
+            if (wait > 0 && SDL_WaitEventTimeout(&ev, static_cast<int>(std::ceil(wait * 1000)))) {
+                // Input that ends a rest: the engine's clock first catches up with it, so what it
+                // starts begins now, not at the last frame before the rest.
+                if (!pacer_.busy()) frame(false);
+                handle(ev);
+                input = true;
+            }
+            while (SDL_PollEvent(&ev)) {
+                handle(ev);
+                input = true;
+            }
+            if (!running_) break;
+            if (!input && remaining() > 0) continue;  // woken early
+            frame(input);
         }
         e_.store().flush();
+    }
+
+    std::vector<Color> read(const Rect& logical) const override {
+        const Viewport& v = painter_->viewport();
+        const int x0 = static_cast<int>(std::lround(v.ox + logical.x * v.scale));
+        const int y0 = static_cast<int>(std::lround(v.oy + logical.y * v.scale));
+        SDL_Rect r{x0, y0, std::max(1, static_cast<int>(std::lround(logical.w * v.scale))),
+                   std::max(1, static_cast<int>(std::lround(logical.h * v.scale)))};
+        std::vector<Uint32> px(static_cast<size_t>(r.w) * static_cast<size_t>(r.h));
+        std::vector<Color> out;
+        if (SDL_RenderReadPixels(renderer_, &r, SDL_PIXELFORMAT_ARGB8888, px.data(), r.w * 4) != 0)
+            return out;
+        out.reserve(px.size());
+        for (const Uint32 p : px)
+            out.push_back(
+                {static_cast<uint8_t>(p >> 16), static_cast<uint8_t>(p >> 8), static_cast<uint8_t>(p), 255});
+        return out;
+    }
+
+    uint32_t window_id() const override { return SDL_GetWindowID(window_); }
+
+    void window_point(float lx, float ly, int& wx, int& wy) const override {
+        int ww = 1, wh = 1, ow = 1, oh = 1;
+        SDL_GetWindowSize(window_, &ww, &wh);
+        SDL_GetRendererOutputSize(renderer_, &ow, &oh);
+        const Viewport& v = painter_->viewport();
+        wx = static_cast<int>(std::lround((v.ox + lx * v.scale) * ww / std::max(1, ow)));
+        wy = static_cast<int>(std::lround((v.oy + ly * v.scale) * wh / std::max(1, oh)));
     }
 
 private:
@@ -280,6 +320,7 @@ private:
     std::unique_ptr<Painter> painter_;
     FrameSnapshot snapshot_;
     FramePacer pacer_;
+    FrameProbe probe_;
     bool vsync_ = false;
     bool running_ = true;
     SDL_FingerID finger_ = kNoFinger;
@@ -318,11 +359,11 @@ bool open_display() {
     return true;
 }
 
-int run_window(Engine& e, const ScreenConfig& cfg, const std::string& first_scene) {
+int run_window(Engine& e, const ScreenConfig& cfg, const std::string& first_scene, FrameProbe probe) {
     if (!open_display()) return 1;
     int rc = 1;
     {
-        Window w(e, cfg);
+        Window w(e, cfg, std::move(probe));
         // The scene starts once the sound can play: its music begins with it.
         if (w.open(cfg.title)) {
             if (e.load_scene_now(first_scene)) {

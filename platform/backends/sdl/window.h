@@ -3,10 +3,13 @@
 // clicks and touch taps going to the scene's buttons, sound through SDL_mixer. The same drawing
 // also runs offscreen, into memory, on the virtual clock: screenshots, tests, benchmarks.
 
+#include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/backends/sdl/painter.h"
 #include "platform/backends/sdl/screen.h"
@@ -18,11 +21,27 @@ namespace plat::sdl {
 // without one can say so before anything is made on disk, and without any library's own noise.
 bool open_display();
 
+// What a look at the real window sees after a frame, on the loop's thread (tests).
+class WindowPicture {
+public:
+    // The presented picture over a logical rectangle, row by row, one colour a pixel.
+    virtual std::vector<Color> read(const Rect& logical) const = 0;
+    // The window and the point of it (in its own coordinates) where a logical point lies: where
+    // a pointer event for that point goes.
+    virtual uint32_t window_id() const = 0;
+    virtual void window_point(float lx, float ly, int& wx, int& wy) const = 0;
+
+protected:
+    ~WindowPicture() = default;
+};
+// Called after every frame the window's loop runs; false closes the window.
+using FrameProbe = std::function<bool(const WindowPicture&)>;
+
 // Opens the window (on the display open_display found, or it looks now) and the audio device,
 // loads `first_scene` and plays in real time until the window is closed or Escape is pressed; the
 // store is flushed on the way out. Returns 0 then; without a display it says so on stderr and
 // returns 1.
-int run_window(Engine& e, const ScreenConfig& cfg, const std::string& first_scene);
+int run_window(Engine& e, const ScreenConfig& cfg, const std::string& first_scene, FrameProbe probe = {});
 
 // A software renderer drawing into a surface of w x h pixels; no display is needed.
 class Offscreen {

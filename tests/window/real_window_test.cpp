@@ -1,0 +1,240 @@
+// The real window on an Xvfb display of the test's own. Its clock: what a tap starts begins at
+// the tap, however long the loop rested before it, and the loop keeps to its frame pace while a
+// roll moves. The taps are pointer events queued from another thread while the loop sleeps, as
+// the display's own input comes; what the window shows is read back from its presented picture.
+// Its start without an audio device, said once.
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstdlib>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "core/GP2_GM.h"
+#include "core/keys.h"
+#include "frontend/Score_RC.h"
+#include "platform/backends/sdl/window.h"
+#include "scenes/scenes.h"
+#include "tests/window/look.h"
+#include "tests/window/xvfb.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using plat::sdl::WindowPicture;
+
+double since(Clock::time_point t) {
+    return std::chrono::duration<double>(Clock::now() - t).count();
+}
+
+// The game's window on the test's display, until the probe says stop (or 15 s pass).
+class WindowRun {
+public:
+    explicit WindowRun(const xvfb::Display& d, plat::HostOptions host = {.seed = 1}) {
+        unsetenv("SDL_VIDEODRIVER");
+        setenv("DISPLAY", d.name().c_str(), 1);
+        // An offscreen picture made earlier in this process leaves its driver asked for.
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "x11", SDL_HINT_OVERRIDE);
+        game::install(e, host);            // seed 1: the player moves first
+        e.store().set_int("F_Time_P", 1);  // no first-visit panels
+        e.store().set_int("F_Time_P_Kao", 1);
+    }
+    ~WindowRun() {
+        if (tapper_.joinable()) tapper_.join();
+    }
+
+    // Runs `scene` in the window; `probe` sees every frame.
+    void run(const std::string& scene, const std::function<bool(const WindowPicture&)>& probe) {
+        started_ = Clock::now();
+        const int rc = plat::sdl::run_window(
+            e, {}, scene, [&](const WindowPicture& w) { return since(started_) < 15 && probe(w); });
+        ASSERT_EQ(rc, 0) << "the window opened";
+    }
+
+    // Runs `scene`, taps the centre of `object` `after` seconds in, and shows every frame after the
+    // tap to `watch`, with the seconds since the tap, until it says stop.
+    void tap_and_watch(const std::string& scene, const std::string& object, double after,
+                       const std::function<bool(const WindowPicture&, double)>& watch) {
+        bool planned = false;
+        run(scene, [&](const WindowPicture& w) {
+            if (!planned) {
+                planned = true;
+                const plat::Rect r = e.find_quiet(object).get()->rect;
+                tap_later(w, r.x + r.w / 2, r.y + r.h / 2, after);
+                return true;
+            }
+            return !tapped() || watch(w, since_tap());
+        });
+    }
+
+    plat::Engine e;
+
+private:
+    // A tap at a logical point, `after` seconds from the start of the run.
+    void tap_later(const WindowPicture& w, float lx, float ly, double after) {
+        int x = 0, y = 0;
+        w.window_point(lx, ly, x, y);
+        const uint32_t id = w.window_id();
+        tapper_ = std::thread([this, id, x, y, after] {
+            std::this_thread::sleep_until(
+                started_ + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(after)));
+            tapped_ = Clock::now().time_since_epoch().count();
+            for (const Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
+                SDL_Event ev{};
+                ev.type = type;
+                ev.button.windowID = id;
+                ev.button.button = SDL_BUTTON_LEFT;
+                ev.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+                ev.button.clicks = 1;
+                ev.button.x = x;
+                ev.button.y = y;
+                SDL_PushEvent(&ev);
+            }
+        });
+    }
+    bool tapped() const { return tapped_ != 0; }
+    double since_tap() const { return since(Clock::time_point(Clock::duration(tapped_.load()))); }
+
+    Clock::time_point started_;
+    std::thread tapper_;
+    std::atomic<Clock::rep> tapped_{0};
+};
+
+class RealWindow : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!display.ok()) GTEST_SKIP() << "no Xvfb to give the window a display";
+    }
+    xvfb::Display display;
+};
+
+plat::Rect rect_of(plat::Engine& e, const std::string& name) {
+    return e.find_quiet(name).get()->rect;
+}
+
+// After the menu has rested 3 to 4 s, the door that 開始對弈 closes has only begun 40 ms after the
+// tap: of its 1.5 s closing, the leaves have hardly left the screen's edges.
+TEST_F(RealWindow, TheDoorATapClosesStartsAtTheTapWhateverTheRestBeforeIt) {
+    for (const double rest : {3.0, 3.5, 4.0}) {
+        SCOPED_TRACE("a rest of " + std::to_string(rest) + " s");
+        WindowRun run(display);
+        double door_at_40ms = -1, shut_later = -1;
+        // The share of the half screen's width that the left leaf covers, on a row of the picture.
+        const auto left_leaf = [](const WindowPicture& w) {
+            const std::vector<plat::Color> row = w.read({0, 1000, 360, 1});
+            size_t n = 0;
+            while (n < row.size() && (look::near(row[n], {128, 30, 32, 255}, 12) ||
+                                      look::near(row[n], {214, 178, 84, 255}, 12)))
+                ++n;
+            return row.empty() ? -1.0 : static_cast<double>(n) / static_cast<double>(row.size());
+        };
+        run.tap_and_watch(game::menu_scene(run.e), "play_bt", rest, [&](const WindowPicture& w, double t) {
+            if (door_at_40ms < 0 && t >= 0.04) door_at_40ms = left_leaf(w);
+            if (t < 1.6) return true;
+            shut_later = left_leaf(w);
+            return false;
+        });
+        EXPECT_GE(door_at_40ms, 0) << "a frame came 40 ms after the tap";
+        EXPECT_LT(door_at_40ms, 0.05) << "the door is almost open 40 ms after the tap";
+        EXPECT_GT(shut_later, 0.9) << "and shut 1.6 s after it";
+    }
+}
+
+// The hand-over after the player's flip keeps its 0.2 s from the tap: the computer's lamp lights
+// 0.2 s after it, wherever in the loop's rest (the move timer wakes it each second) the tap came.
+TEST_F(RealWindow, TheHandOverAfterATapTakesItsTwoTenthsOfASecond) {
+    for (const double at : {2.5, 2.8, 3.1}) {
+        SCOPED_TRACE("a tap " + std::to_string(at) + " s in");
+        WindowRun run(display);
+        double lit_after = -1;
+        run.tap_and_watch(game::game_scene(run.e), "chess05", at, [&](const WindowPicture& w, double t) {
+            const plat::Rect lamp = rect_of(run.e, "COMNow");
+            const std::vector<plat::Color> px = w.read({lamp.x + 6, lamp.y + lamp.h / 2, 1, 1});
+            if (!px.empty() && look::near(px[0], {184, 52, 40, 255}, 12)) {
+                lit_after = t;
+                return false;
+            }
+            return t < 2;
+        });
+        EXPECT_EQ(run.e.store().get_int(key::Step_OnNow) >= 1, true) << "the tap flipped a square";
+        EXPECT_GE(lit_after, 0.195) << "the hand-over's wait is not cut short";
+        EXPECT_LE(lit_after, 0.3) << "nor drawn out";
+    }
+}
+
+// A roll from 0 to 100 takes its 2 s in the window too, showing a new whole number at least every
+// 0.1 s: the loop does not sleep while the number moves between whole numbers.
+TEST_F(RealWindow, AShortRollShowsANewWholeNumberAtLeastEveryTenthOfASecond) {
+    WindowRun run(display);
+    Score_RC* rc = nullptr;
+    Clock::time_point rolled;
+    std::vector<double> changes;  // when the panel's score changed in the picture
+    std::vector<std::string> shown;
+    std::vector<plat::Color> last;
+    bool started = false;
+    const auto t0 = Clock::now();
+    run.run(game::game_scene(run.e), [&](const WindowPicture& w) {
+        if (!rc) {
+            // A game over before its first move: after the start banner nothing is due.
+            rc = run.e.find_behaviour<Score_RC>();
+            run.e.find_behaviour<GP2_GM>()->GameOver = true;
+            run.e.find_quiet("Msg_Box").set_active(true);
+            return true;
+        }
+        if (!started) {
+            if (since(t0) < 3) return true;
+            started = true;
+            rolled = Clock::now();
+            run.e.store().set_int(key::Player_SC, 100);
+            rc->start(rc->ScoreRoll());  // 0.5 s, then 0 to 100 in 2 s
+            return true;
+        }
+        const std::vector<plat::Color> px = w.read(rect_of(run.e, "player_sc"));
+        if (px != last) {
+            last = px;
+            changes.push_back(since(rolled));
+            shown.emplace_back(run.e.find_quiet("player_sc").text());
+        }
+        return since(rolled) < 3.5;
+    });
+    ASSERT_FALSE(shown.empty());
+    EXPECT_EQ(shown.back(), "100/");
+    // The roll's changes: from its first step to its landing on 100.
+    std::vector<double> roll;
+    for (size_t i = 0; i < changes.size(); ++i)
+        if (shown[i] != "0/") roll.push_back(changes[i]);
+    ASSERT_GE(roll.size(), 20u);
+    EXPECT_NEAR(roll.front(), 0.5, 0.1) << "it starts 0.5 s after it is asked for";
+    EXPECT_NEAR(roll.back() - roll.front(), 2.0, 0.15) << "and takes its 2 s";
+    double longest = 0;
+    for (size_t i = 1; i < roll.size(); ++i) longest = std::max(longest, roll[i] - roll[i - 1]);
+    EXPECT_LE(longest, 0.1) << "the longest wait for a new number";
+    for (const std::string& s : shown)
+        EXPECT_EQ(s.find_first_not_of("0123456789"), s.size() - 1) << "a whole number: " << s;
+}
+
+}  // namespace
+
+namespace {
+
+// Without an audio device the game plays silently and says so once, on stderr as in its log.
+TEST_F(RealWindow, WithoutAnAudioDeviceItSaysSoOnce) {
+    const char* before = std::getenv("SDL_AUDIODRIVER");
+    const std::string kept = before ? before : "";
+    setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+    WindowRun run(display, {.echo_errors = true});
+    testing::internal::CaptureStderr();
+    run.run(game::menu_scene(run.e), [](const WindowPicture&) { return false; });
+    const std::string err = testing::internal::GetCapturedStderr();
+    before ? setenv("SDL_AUDIODRIVER", kept.c_str(), 1) : unsetenv("SDL_AUDIODRIVER");
+    size_t said = 0;
+    for (size_t at = err.find("audio"); at != std::string::npos; at = err.find("audio", at + 1)) ++said;
+    EXPECT_EQ(said, 1u) << err;
+    EXPECT_NE(err.find("plays without sound"), std::string::npos) << err;
+}
+
+}  // namespace
