@@ -5,6 +5,7 @@
 
 #include <ctime>
 #include <string>
+#include <vector>
 
 #include "platform/services/game_services.h"
 #include "platform/services/log.h"
@@ -22,7 +23,8 @@ struct Db {
     int64_t number(const std::string& sql) const {
         sqlite3_stmt* st = nullptr;
         int64_t v = -1;
-        if (sqlite3_prepare_v2(db, sql.c_str(), -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW)
+        if (sqlite3_prepare_v2(db, sql.c_str(), -1, &st, nullptr) == SQLITE_OK &&
+            sqlite3_step(st) == SQLITE_ROW)
             v = sqlite3_column_int64(st, 0);
         sqlite3_finalize(st);
         return v;
@@ -33,6 +35,24 @@ void report(plat::GameServices& gs, const std::string& board, int64_t score) {
     bool ok = false;
     gs.report_score(score, board, [&](bool r) { ok = r; });
     EXPECT_TRUE(ok) << board << " " << score;
+}
+
+// A run that has a database but could not use it (a store another program holds locked) keeps
+// the bests in memory, shows them, and names each at exit.
+TEST(LocalLeaderboards, BestsADatabaseCouldNotTakeAreNamedAtExit) {
+    plat::Log log;
+    plat::GameServices gs;
+    gs.set_database(nullptr, &log);
+    report(gs, "all", 100);
+    report(gs, "all", 250);
+    report(gs, "level1", 60);
+    ASSERT_EQ(gs.top_scores("all", 10).size(), 1u);
+    EXPECT_EQ(gs.top_scores("all", 10)[0].score, 250);
+    gs.detach();
+    std::vector<std::string> said;
+    for (const auto& l : log.lines()) said.push_back(l.text);
+    EXPECT_EQ(said, (std::vector<std::string>{"leaderboards: not saved: the best score 250 of board all",
+                                              "leaderboards: not saved: the best score 60 of board level1"}));
 }
 
 TEST(LocalLeaderboards, ManyReportsKeepOneRowPerBoardWithItsBest) {
@@ -69,8 +89,9 @@ TEST(LocalLeaderboards, ManyReportsKeepOneRowPerBoardWithItsBest) {
 TEST(LocalLeaderboards, ADatabaseOfTheEarlierLayoutHandsOverItsBestRowPerBoard) {
     Db d;
     d.exec("CREATE TABLE leaderboard (board TEXT NOT NULL, score INTEGER NOT NULL, at INTEGER NOT NULL)");
-    d.exec("INSERT INTO leaderboard VALUES ('all', 100, 10), ('all', 300, 30), ('all', 300, 20), "
-           "('all', 100, 40), ('level2', 50, 5)");
+    d.exec(
+        "INSERT INTO leaderboard VALUES ('all', 100, 10), ('all', 300, 30), ('all', 300, 20), "
+        "('all', 100, 40), ('level2', 50, 5)");
     plat::Log log;
     plat::GameServices gs;
     gs.set_database(d.db, &log);

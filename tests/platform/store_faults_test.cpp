@@ -373,30 +373,108 @@ TEST(StoreFaults, ALockedStoreIsNeverMovedAsideNoFrameWaitsAndTheExitNamesWhatWa
     }
 }
 
-// The lock goes during the run: what the player did is written by a later frame.
+// A lock on writes goes during the run: what the player did is written by a later frame.
 TEST(StoreFaults, WhenTheLockGoesTheKeptChangesAreWritten) {
-    for (const bool exclusive : {true, false}) {
-        SCOPED_TRACE(exclusive ? "locked from the start" : "writes locked");
+    TempDir dir;
+    const fs::path db = dir.path() / "darkchess.db";
+    seed_store(db, kPlayer);
+    Holder other(db);
+    other.run("BEGIN IMMEDIATE");
+    const Outcome r = play(dir.path(), [&](plat::Engine& e) {
+        e.store().set_int("Win_RC", 4);
+        other.release();
+        std::this_thread::sleep_for(plat::PrefStore::kRetry + std::chrono::milliseconds(100));
+        e.frame();
+        EXPECT_FALSE(e.store().dirty()) << "written by the next frame";
+        EXPECT_TRUE(e.game_services().has_database()) << "the leaderboards are kept in it too";
+    });
+    EXPECT_EQ(r.err.find("not saved"), std::string::npos) << r.err;
+    const Keys after = read_store(db);
+    EXPECT_EQ(after.at("Win_RC"), 4) << "what the player did is kept";
+    // The store was read at the start: the run went on from the player's progress.
+    EXPECT_EQ(after.at("RC_H_manyToplay"), 8);
+    EXPECT_EQ(after.at("Player_SC"), 5000 - 74);
+}
+
+// Random taps on the player's open squares, and the clock, until the game is over.
+void play_to_the_end(plat::Engine& e, int steps = 600) {
+    plat::Generator taps = e.random().make_generator();
+    for (int step = 0; step < steps; ++step) {
+        GP2_GM* gm = e.find_behaviour<GP2_GM>();
+        if (!gm || gm->GameOver) break;
+        std::vector<plat::UiObject*> can;
+        for (plat::UiObject* o : e.objects())
+            if (o->is_button && o->interactable && o->active() && o->name().rfind("chess", 0) == 0)
+                can.push_back(o);
+        if (gm->PlayerStatus && !can.empty() && step % 3 != 0)
+            e.click(can[taps.range(0, static_cast<int>(can.size()))]);
+        else if (!plat::headless::skip_to_next_due(e))
+            e.frame();
+    }
+}
+
+// Another program holds the store with an exclusive lock from before the start, having changed the
+// score in its own transaction, and keeps it for longer than a whole game. The window's first scene
+// waits for it: nothing is read or played until the store is read, or until the player plays on
+// without it, and then nothing of the run is written over what the other program left.
+TEST(StoreFaults, AStoreLockedFromBeforeTheStartIsWaitedForAndNeverWrittenOver) {
+    for (const bool play_on : {false, true}) {
+        SCOPED_TRACE(play_on ? "played on without saving" : "waited for");
         TempDir dir;
         const fs::path db = dir.path() / "darkchess.db";
         seed_store(db, kPlayer);
         Holder other(db);
-        other.run(exclusive ? "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE; COMMIT" : "BEGIN IMMEDIATE");
-        const Outcome r = play(dir.path(), [&](plat::Engine& e) {
-            e.store().set_int("Win_RC", 4);
-            other.release();
-            std::this_thread::sleep_for(plat::PrefStore::kRetry + std::chrono::milliseconds(100));
-            e.frame();
-            EXPECT_FALSE(e.store().dirty()) << "written by the next frame";
-            EXPECT_TRUE(e.game_services().has_database()) << "the leaderboards are kept in it too";
-        });
-        EXPECT_EQ(r.err.find("not saved"), std::string::npos) << r.err;
+        other.run(
+            "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE;"
+            " UPDATE prefs SET ival = 4321 WHERE key = 'Player_SC'; COMMIT");
+        Keys held = kPlayer;
+        held["Player_SC"] = 4321;
+        Keys at_exit;
+        testing::internal::CaptureStderr();
+        {
+            plat::Engine e;
+            plat::HostOptions host;
+            host.data_dir = dir.path();
+            host.echo_errors = true;
+            host.seed = 5;
+            ASSERT_TRUE(game::install(e, host));
+            ASSERT_TRUE(e.store().locked());
+            ASSERT_EQ(game::first_scene(e), game::kStoreWaitScene);
+            ASSERT_TRUE(e.load_scene_now(game::first_scene(e)));
+            plat::headless::advance(e, 5);
+            EXPECT_EQ(e.scene_name(), game::kStoreWaitScene) << "still waiting";
+            EXPECT_FALSE(e.store().has(key::Player_SC)) << "nothing read, nothing made up";
+            if (play_on) {
+                ASSERT_TRUE(e.click("store_wait_play_on"));
+            } else {
+                other.release();
+                plat::headless::advance(e, 1);
+                EXPECT_EQ(e.store().get_int(key::Player_SC), 4321) << "read once free";
+            }
+            EXPECT_EQ(e.scene_name(), game::menu_scene(e));
+            plat::headless::advance(e, 2);
+            e.load_scene_now(game::game_scene(e));
+            if (!play_on)
+                EXPECT_EQ(e.store().get_int(key::Player_SC), 4321 - 74) << "the fee, from the stored score";
+            play_to_the_end(e);
+            GP2_GM* gm = e.find_behaviour<GP2_GM>();
+            ASSERT_TRUE(gm && gm->GameOver) << "a whole game while the lock is held";
+            plat::headless::advance(e, 5);
+            for (const auto& [k, v] : kPlayer) at_exit[k] = e.store().get_int(k);
+            if (play_on) other.release();  // only after the game
+        }
+        const std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_NE(err.find(db.string() + " is locked by another program"), std::string::npos) << err;
         const Keys after = read_store(db);
-        EXPECT_EQ(after.at("Win_RC"), 4) << "what the player did is kept";
-        if (!exclusive) {
-            // The store was read at the start: the run went on from the player's progress.
-            EXPECT_EQ(after.at("RC_H_manyToplay"), 8);
-            EXPECT_EQ(after.at("Player_SC"), 5000 - 74);
+        if (play_on) {
+            EXPECT_EQ(after, held) << "left as the other program left it";
+            for (const char* said : {"playing on without", "not saved to", "Player_SC", "RC_H_manyToplay"})
+                EXPECT_NE(err.find(said), std::string::npos) << said << " in:\n" << err;
+        } else {
+            EXPECT_NE(err.find("is free again: the progress is read from it"), std::string::npos) << err;
+            EXPECT_EQ(err.find("not saved"), std::string::npos) << err;
+            EXPECT_EQ(after, at_exit) << "the run's own results, from what it read";
+            EXPECT_EQ(after.at("RC_H_manyToplay"), 8) << "one game more than stored";
         }
     }
 }
@@ -468,19 +546,7 @@ TEST(StoreFaults, ExtremeStoredIntegersRunWithoutOverflow) {
         e.load_scene_now(game::menu_scene(e));
         plat::headless::advance(e, 2);
         e.load_scene_now(game::game_scene(e));
-        plat::Generator taps = e.random().make_generator();
-        for (int step = 0; step < 600; ++step) {
-            GP2_GM* gm = e.find_behaviour<GP2_GM>();
-            if (!gm || gm->GameOver) break;
-            std::vector<plat::UiObject*> can;
-            for (plat::UiObject* o : e.objects())
-                if (o->is_button && o->interactable && o->active() && o->name().rfind("chess", 0) == 0)
-                    can.push_back(o);
-            if (gm->PlayerStatus && !can.empty() && step % 3 != 0)
-                e.click(can[taps.range(0, static_cast<int>(can.size()))]);
-            else if (!plat::headless::skip_to_next_due(e))
-                e.frame();
-        }
+        play_to_the_end(e);
         plat::headless::advance(e, 90);  // the move timer runs out
         e.click("TouXiang_bt");
         e.click("Exit_bt");
