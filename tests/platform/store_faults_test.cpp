@@ -3,8 +3,11 @@
 // integers at their extremes. Each case asserts that nothing is lost (the player's keys after the
 // run equal those before it, or hold what the player did) and that it was said clearly (standard
 // error names the path and the reason).
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <linux/fs.h>
 #include <sqlite3.h>
+#include <sys/ioctl.h>
 #include <sys/mount.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -12,6 +15,7 @@
 #include <chrono>
 #include <climits>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -511,6 +515,64 @@ TEST(StoreFaults, ASecondRunOnOneDataDirectoryIsRefusedAndAStaleLockDoesNotBlock
     const Outcome after_crash = play(dir.path());
     EXPECT_TRUE(after_crash.installed) << after_crash.err;
     EXPECT_EQ(read_store(dir.path() / "darkchess.db").at("RC_H_manyToplay"), 8);
+}
+
+// A lock file this run cannot write (another user's, read-only; an immutable one) still guards
+// the data directory: the lock is taken on a read-only descriptor.
+TEST(StoreFaults, ALockFileThatCannotBeWrittenStillTurnsASecondRunAway) {
+    TempDir tmp;
+    const fs::path dir = tmp.path() / "data";
+    fs::create_directories(dir);
+    fs::permissions(tmp.path(), fs::perms::owner_all | fs::perms::others_exec | fs::perms::group_exec);
+    const fs::path lock = dir / "darkchess.lock";
+    plat::RunLock first;
+    ASSERT_EQ(first.acquire(lock, nullptr), plat::RunLock::Result::Taken);
+    fs::permissions(lock, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+
+    // Another user, for whom the file is read-only.
+    const pid_t pid = ::fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        if (::setgid(65534) != 0 || ::setuid(65534) != 0) _exit(3);
+        const Outcome r = play(dir);
+        _exit(!r.installed && r.err.find("another darkchess is running") != std::string::npos ? 0 : 4);
+    }
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    if (!(WIFEXITED(status) && WEXITSTATUS(status) == 3)) {
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "another user's run was turned away";
+    }
+
+    // Immutable, where the file system allows it.
+    const int fd = ::open(lock.c_str(), O_RDONLY);
+    int flags = 0;
+    const bool immutable = fd >= 0 && ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0 &&
+                           (flags |= FS_IMMUTABLE_FL, ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0);
+    if (immutable) {
+        const Outcome r = play(dir);
+        EXPECT_FALSE(r.installed);
+        expect_said(r, dir.string(), {"another darkchess is running"});
+        flags &= ~FS_IMMUTABLE_FL;
+        ::ioctl(fd, FS_IOC_SETFLAGS, &flags);
+    }
+    if (fd >= 0) ::close(fd);
+    if (!immutable) GTEST_SKIP() << "no immutable files here";
+}
+
+// The XDG rule: a relative XDG_DATA_HOME is ignored.
+TEST(StoreFaults, ARelativeXdgDataHomeIsIgnored) {
+    const char* home = std::getenv("HOME");
+    const std::string old_xdg = std::getenv("XDG_DATA_HOME") ? std::getenv("XDG_DATA_HOME") : "";
+    ::setenv("HOME", "/home/player", 1);
+    ::setenv("XDG_DATA_HOME", "relative/share", 1);
+    EXPECT_EQ(plat::default_data_dir(), fs::path("/home/player/.local/share/darkchess"));
+    ::setenv("XDG_DATA_HOME", "/xdg/share", 1);
+    EXPECT_EQ(plat::default_data_dir(), fs::path("/xdg/share/darkchess"));
+    if (home) ::setenv("HOME", home, 1);
+    if (old_xdg.empty())
+        ::unsetenv("XDG_DATA_HOME");
+    else
+        ::setenv("XDG_DATA_HOME", old_xdg.c_str(), 1);
 }
 
 // ---- stored integers at their extremes ----
