@@ -57,6 +57,7 @@ int screenshot(plat::Engine& e, const Options& o) {
     }
     if (o.moves > 0) {
         const int made = human::WindowHuman(view, o.seed.value_or(1)).play_squares(o.moves);
+        if (plat::stop_requested()) return stopped(true);
         if (made < o.moves)
             std::fprintf(stderr, "darkchess: the game allowed %d of the %d player actions asked for\n", made,
                          o.moves);
