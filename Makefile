@@ -46,13 +46,14 @@ bench: build
 	  DARKCHESS_SOAK_GAMES=300 SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy "$$soak" --gtest_filter='Soak.*'
 	@scripts/idle-cpu $(BUILD)
 
-# The game, its desktop entry and its icon under PREFIX (DESTDIR stages them elsewhere).
+# The game, its desktop entry and its icon under PREFIX (DESTDIR stages them elsewhere). The paths
+# are quoted: a prefix may hold spaces.
 install: build
-	cmake --install $(BUILD) --prefix $(PREFIX)
+	cmake --install "$(BUILD)" --prefix "$(PREFIX)"
 
 uninstall:
-	rm -f $(DESTDIR)$(PREFIX)/bin/darkchess $(DESTDIR)$(PREFIX)/share/applications/darkchess.desktop \
-	  $(DESTDIR)$(PREFIX)/share/icons/hicolor/256x256/apps/darkchess.png
+	rm -f "$(DESTDIR)$(PREFIX)/bin/darkchess" "$(DESTDIR)$(PREFIX)/share/applications/darkchess.desktop" \
+	  "$(DESTDIR)$(PREFIX)/share/icons/hicolor/256x256/apps/darkchess.png"
 
 format:
 	@git ls-files '*.cpp' '*.h' | xargs clang-format -i

@@ -1,6 +1,7 @@
 // darkchess: the game in a window, or one picture of it rendered offscreen.
 #include <CLI/CLI.hpp>
 
+#include <chrono>
 #include <climits>
 #include <cstdint>
 #include <cstdio>
@@ -14,6 +15,7 @@
 #include "core/keys.h"
 #include "core/names.h"
 #include "platform/backends/sdl/window.h"
+#include "platform/engine/host.h"
 #include "platform/engine/stop.h"
 #include "scenes/scenes.h"
 
@@ -38,6 +40,15 @@ plat::sdl::ScreenConfig screen_config(const plat::Engine& e,
     return cfg;
 }
 
+// How long a picture of the player's store waits for another program's lock to go.
+constexpr std::chrono::seconds kPictureWait{10};
+
+int stopped(bool picture) {
+    std::fprintf(stderr, "darkchess: stopped by signal %d%s\n", plat::stop_signal(),
+                 picture ? "; no picture written" : " before the window opened");
+    return plat::stopped_status(plat::stop_signal());
+}
+
 int screenshot(plat::Engine& e, const Options& o) {
     plat::sdl::Offscreen view(e, screen_config(e));
     if (!view.ok()) {
@@ -46,6 +57,7 @@ int screenshot(plat::Engine& e, const Options& o) {
     }
     if (o.moves > 0) {
         const int made = human::WindowHuman(view, o.seed.value_or(1)).play_squares(o.moves);
+        if (plat::stop_requested()) return stopped(true);
         if (made < o.moves)
             std::fprintf(stderr, "darkchess: the game allowed %d of the %d player actions asked for\n", made,
                          o.moves);
@@ -57,10 +69,7 @@ int screenshot(plat::Engine& e, const Options& o) {
         human::WindowHuman(view, o.seed.value_or(1)).select_a_piece(face_up);
     }
     view.advance(o.after);
-    if (plat::stop_requested()) {
-        std::fprintf(stderr, "darkchess: stopped by signal %d; no picture written\n", plat::stop_signal());
-        return plat::stopped_status(plat::stop_signal());
-    }
+    if (plat::stop_requested()) return stopped(true);
     view.draw();
     std::string err;
     if (!view.save_png(*o.screenshot, &err)) {
@@ -103,11 +112,25 @@ int main(int argc, char** argv) {
     else if (!o.screenshot)
         host.data_dir = plat::default_data_dir();
     host.echo_errors = true;
-    // The window's own loop hears SIGINT and SIGTERM through SDL; a picture asks between frames.
-    if (o.screenshot) plat::install_stop_handlers();
+    // Noted from here on, the start included; the window's loop also hears them through SDL's own
+    // handlers (installed by open_display, called by ours), a picture asks between frames.
+    plat::install_stop_handlers();
     if (!game::install_for_player(e, host)) return 1;
+    if (plat::stop_requested()) return stopped(o.screenshot.has_value());
 
-    if (!o.screenshot) return plat::sdl::run_window(e, screen_config(e, host.data_dir), game::menu_scene(e));
+    if (!o.screenshot) {
+        if (e.store().locked())
+            e.log().warn("the game starts once " + e.store().path().string() +
+                         " is free; its window also offers to play on without saving (不存檔遊玩)");
+        return plat::sdl::run_window(e, screen_config(e, host.data_dir), game::first_scene(e));
+    }
+    // A picture of the player's store waits a while for it, and is not made without it.
+    if (!plat::wait_for_store(e, kPictureWait)) {
+        if (plat::stop_requested()) return stopped(true);
+        e.log().error(e.store().path().string() + " stayed locked by another program for " +
+                      std::to_string(kPictureWait.count()) + " s; no picture written");
+        return 1;
+    }
     const std::string scene = o.scene == "game" ? game::game_scene(e) : game::menu_scene(e);
     if (!e.load_scene_now(scene)) {
         std::fprintf(stderr, "darkchess: no scene named \"%s\"\n", scene.c_str());

@@ -8,6 +8,8 @@ namespace game {
 
 plat::SceneDef make_menu_scene(plat::Engine& e);
 plat::SceneDef make_game_scene(plat::Engine& e);
+// The wait before the menu while the store is locked by another program (first_scene()).
+plat::SceneDef make_store_wait_scene(plat::Engine& e);
 
 // Every subsystem's operations and fields.
 void register_operations(plat::Registry& reg);

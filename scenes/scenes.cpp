@@ -87,6 +87,7 @@ bool install(plat::Engine& e, const plat::HostOptions& opt) {
     e.ads().set_duration(e.settings().get_double("ads.countdown", 5.0));
     e.add_scene(shared_scene(make_menu_scene, e, menu_scene(e)));
     e.add_scene(shared_scene(make_game_scene, e, game_scene(e)));
+    e.add_scene(shared_scene(make_store_wait_scene, e, menu_scene(e)));
     return true;
 }
 
@@ -101,6 +102,9 @@ std::string menu_scene(const plat::Engine& e) {
 }
 std::string game_scene(const plat::Engine& e) {
     return e.settings().get("scenes.game");
+}
+std::string first_scene(const plat::Engine& e) {
+    return e.store().locked() ? kStoreWaitScene : menu_scene(e);
 }
 
 }  // namespace game

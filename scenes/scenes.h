@@ -42,4 +42,10 @@ plat::Looks looks();
 std::string menu_scene(const plat::Engine& e);
 std::string game_scene(const plat::Engine& e);
 
+// The window's wait before the menu while another program holds the store locked: it goes on to
+// the menu once the store is read, or, at the player's word, without it.
+inline constexpr const char* kStoreWaitScene = "store_wait";
+// The scene a player's window starts with: the menu, or that wait while the store is locked.
+std::string first_scene(const plat::Engine& e);
+
 }  // namespace game

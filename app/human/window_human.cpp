@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/engine/stop.h"
+
 namespace human {
 
 WindowHuman::WindowHuman(plat::sdl::Offscreen& view, uint64_t seed)
@@ -19,14 +21,15 @@ void WindowHuman::tap_square(int square) {
 
 const std::vector<int>& WindowHuman::wait_for_turn(double patience) {
     const double give_up = e_.time() + patience;
-    while (core_.open().empty() && e_.time() < give_up) view_.frame();
+    while (core_.open().empty() && e_.time() < give_up && !plat::stop_requested()) view_.frame();
     return core_.open();
 }
 
 int WindowHuman::play_squares(int moves, double patience) {
     int made = 0;
     double give_up = e_.time() + patience;
-    while (made < moves && e_.time() < give_up) {
+    // A run asked to stop (stop.h) ends with the actions made so far.
+    while (made < moves && e_.time() < give_up && !plat::stop_requested()) {
         const std::vector<int>& open = wait_for_turn(give_up - e_.time());
         if (open.empty()) break;
         tap_square(open[pick(open.size())]);
@@ -44,7 +47,7 @@ int WindowHuman::play_squares(int moves, double patience) {
 bool WindowHuman::select_a_piece(const std::function<bool(int)>& prefer, double patience) {
     const double give_up = e_.time() + patience;
     std::vector<int> tried;  // this turn's preferred squares that selected no targets
-    while (e_.time() < give_up) {
+    while (e_.time() < give_up && !plat::stop_requested()) {
         const std::vector<int> open = wait_for_turn(give_up - e_.time());
         if (open.empty()) return false;
         std::vector<int> untried, others;

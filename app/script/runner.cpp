@@ -185,6 +185,7 @@ private:
         Text,         // "a text"
         Name,         // a key, field, operation or object name
         Value,        // a decimal integer or "a text"
+        Stored,       // as Value, an integer within the range of the key named before it
         FieldValue,   // as the field's type says, checked when the line runs
         Scene,        // menu / game
         AdResult,     // failed / skipped / finished
@@ -218,7 +219,7 @@ private:
             {"seed", {A::Int}, &FileRun::run_seed},
             {"draws", {A::Ints}, &FileRun::run_draws},
             {"scene", {A::Scene}, &FileRun::run_scene},
-            {"store", {A::Name, A::Value}, &FileRun::run_store},
+            {"store", {A::Name, A::Stored}, &FileRun::run_store},
             {"field", {A::Name, A::FieldValue}, &FileRun::run_field},
             {"board", {A::Board}, &FileRun::run_board},
             {"faces", {A::Board}, &FileRun::run_faces},
@@ -313,6 +314,9 @@ private:
                 case Arg::Value:
                     if (!w[i].quoted) to_int(w[i]);
                     break;
+                case Arg::Stored:
+                    if (!w[i].quoted) in_range(w[i - 1].text, to_int(w[i]));
+                    break;
                 case Arg::FieldValue:
                     break;
                 case Arg::Scene:
@@ -344,6 +348,15 @@ private:
     void execute(const std::vector<Token>& t) {
         const auto [cmd, name_words] = command_of(t);
         (this->*cmd->run)(Words(t, name_words));
+    }
+
+    // A key holds the integers of its range as a loaded store holds it: a script's value outside
+    // it is refused, so no scenario sets up what no store can hold.
+    static void in_range(const std::string& key, int v) {
+        const plat::KeyRange r = plat::Key::find(key).range();
+        if (v < r.lo || v > r.hi)
+            fail(key + " holds " + std::to_string(r.lo) + " to " + std::to_string(r.hi) + ", got " +
+                 std::to_string(v));
     }
 
     static const std::string& scene_word(const Token& t) {

@@ -1,14 +1,18 @@
 #include "platform/engine/host.h"
 
-#include <cerrno>
 #include <cstdlib>
-#include <cstring>
+#include <string>
 #include <system_error>
+#include <thread>
+
+#include "platform/engine/stop.h"
 
 namespace plat {
 
 std::filesystem::path default_data_dir() {
-    if (const char* x = std::getenv("XDG_DATA_HOME"); x && *x) return std::filesystem::path(x) / "darkchess";
+    // A relative XDG_DATA_HOME is not one: the XDG rule is to ignore it.
+    if (const char* x = std::getenv("XDG_DATA_HOME"); x && *x && std::filesystem::path(x).is_absolute())
+        return std::filesystem::path(x) / "darkchess";
     if (const char* h = std::getenv("HOME"); h && *h)
         return std::filesystem::path(h) / ".local/share/darkchess";
     return std::filesystem::path("darkchess-data");
@@ -43,15 +47,44 @@ bool setup_engine(Engine& e, const HostOptions& opt) {
     }
     if (opt.log_file) {
         const std::filesystem::path file = dir / "darkchess.log";
-        errno = 0;
-        if (!e.log().open_file(file))
-            e.log().warn("cannot write the log file " + file.string() + ": " +
-                         (errno ? std::strerror(errno) : "cannot be opened"));
+        std::string log_why;
+        if (!e.log().open_file(file, Log::kMaxFileBytes, &log_why))
+            e.log().warn("cannot write the log file " + file.string() + ": " + log_why);
     }
     e.settings().load(dir / "settings.ini", e.log());
     if (e.store().open(dir / "darkchess.db", e.log()))
         e.game_services().set_database(e.store().db(), &e.log());
     return true;
+}
+
+bool retry_store(Engine& e) {
+    if (!e.store().locked()) return true;
+    if (!e.store().retry_open()) return !e.store().locked();
+    e.game_services().set_database(e.store().db(), &e.log());
+    return true;
+}
+
+void play_without_store(Engine& e) {
+    e.store().forgo();
+    // No database to write to: the bests wait in memory, to be named at exit.
+    e.game_services().set_database(nullptr, &e.log());
+}
+
+bool wait_for_store(Engine& e, std::chrono::seconds limit) {
+    if (!e.store().locked()) return true;
+    e.log().warn("waiting at most " + std::to_string(limit.count()) + " s for " + e.store().path().string() +
+                 " to be free");
+    const auto until = std::chrono::steady_clock::now() + limit;
+    auto next = std::chrono::steady_clock::now() + PrefStore::kRetry;
+    while (!stop_requested()) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        const auto now = std::chrono::steady_clock::now();
+        if (now < next) continue;
+        if (retry_store(e)) return true;
+        if (now >= until) break;
+        next = now + PrefStore::kRetry;
+    }
+    return false;
 }
 
 }  // namespace plat

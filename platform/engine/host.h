@@ -1,6 +1,7 @@
 #pragma once
 // Setting an engine up for a run: data directory, settings file, persisted store, log file.
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -9,7 +10,8 @@
 
 namespace plat {
 
-// $XDG_DATA_HOME/darkchess, else ~/.local/share/darkchess, else ./darkchess-data.
+// $XDG_DATA_HOME/darkchess (an absolute XDG_DATA_HOME), else ~/.local/share/darkchess, else
+// ./darkchess-data.
 std::filesystem::path default_data_dir();
 
 struct HostOptions {
@@ -26,5 +28,18 @@ struct HostOptions {
 // reason, and the run goes on in memory. False, with nothing opened, when another run holds the
 // data directory.
 bool setup_engine(Engine& e, const HostOptions& opt);
+
+// A store that another program held locked at the start (PrefStore::locked()) is waited for before
+// anything plays: the run reads it once it is free, or plays on without it.
+//
+// Tries it again without waiting; once it is open, the leaderboards keep their bests in it too.
+// True when the wait is over (the store read, or failing otherwise, said so).
+bool retry_store(Engine& e);
+// Plays on without it: nothing of the run is written to it, and what was not kept (the changed
+// keys, the leaderboards' bests) is named at exit.
+void play_without_store(Engine& e);
+// Tries it again every PrefStore::kRetry for at most `limit`, saying so once in the log; ends early
+// when the process is asked to stop (stop.h). True when the wait is over.
+bool wait_for_store(Engine& e, std::chrono::seconds limit);
 
 }  // namespace plat

@@ -7,14 +7,20 @@
 #include <cerrno>
 #include <cstring>
 
+#include "platform/services/files.h"
+
 namespace plat {
 
 RunLock::Result RunLock::acquire(const std::filesystem::path& file, std::string* why) {
     release();
-    // Close-on-exec: a program the game starts (the browser) must not keep the lock after it.
-    const int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    // Close-on-exec (files::open_nofollow): a program the game starts (the browser) must not keep
+    // the lock after it. flock takes a read-only descriptor too: a lock file that cannot be
+    // written (another user's, an immutable one) still guards the directory.
+    int fd = files::open_nofollow(file, O_RDWR | O_CREAT);
+    if (fd < 0 && (errno == EACCES || errno == EPERM || errno == EROFS))
+        fd = files::open_nofollow(file, O_RDONLY);
     if (fd < 0) {
-        if (why) *why = std::strerror(errno);
+        if (why) *why = files::why(errno);
         return Result::Unavailable;
     }
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {

@@ -10,19 +10,33 @@ namespace {
 std::atomic<int> g_signal{0};
 static_assert(std::atomic<int>::is_always_lock_free, "the handler may only touch a lock-free atomic");
 
+// The handlers that were there before ours (a library's own, such as SDL's that asks its event loop
+// to quit): each is still called after the signal is noted.
+struct sigaction g_before_int {
+}, g_before_term{};
+
 extern "C" void note_signal(int sig) {
     g_signal.store(sig, std::memory_order_relaxed);
+    const struct sigaction& before = sig == SIGINT ? g_before_int : g_before_term;
+    if ((before.sa_flags & SA_SIGINFO) == 0 && before.sa_handler != SIG_DFL && before.sa_handler != SIG_IGN)
+        before.sa_handler(sig);
+}
+
+void install(int sig, struct sigaction& before) {
+    struct sigaction sa = {};
+    sa.sa_handler = note_signal;
+    sigemptyset(&sa.sa_mask);
+    sa.sa_flags = SA_RESTART;
+    struct sigaction old = {};
+    sigaction(sig, &sa, &old);
+    if (old.sa_handler != note_signal) before = old;
 }
 
 }  // namespace
 
 void install_stop_handlers() {
-    struct sigaction sa = {};
-    sa.sa_handler = note_signal;
-    sigemptyset(&sa.sa_mask);
-    sa.sa_flags = SA_RESTART;
-    sigaction(SIGINT, &sa, nullptr);
-    sigaction(SIGTERM, &sa, nullptr);
+    install(SIGINT, g_before_int);
+    install(SIGTERM, g_before_term);
 }
 
 int stop_signal() {

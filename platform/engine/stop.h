@@ -5,7 +5,8 @@
 
 namespace plat {
 
-// Installs the handlers for SIGINT and SIGTERM (again is harmless).
+// Installs the handlers for SIGINT and SIGTERM (again is harmless); a handler that was there
+// before is called after ours.
 void install_stop_handlers();
 // The signal that asked the process to stop, or 0.
 int stop_signal();

@@ -92,6 +92,11 @@ bool GameServices::write_best(const std::string& board, const Entry& e) {
     return ok;
 }
 
+void GameServices::keep_waiting(const std::string& board, const Entry& e) {
+    auto [it, fresh] = waiting_.try_emplace(board, e);
+    if (!fresh && e.score > it->second.score) it->second = e;
+}
+
 void GameServices::write_waiting() {
     for (auto it = waiting_.begin(); it != waiting_.end();)
         it = write_best(it->first, it->second) ? waiting_.erase(it) : std::next(it);
@@ -115,9 +120,11 @@ void GameServices::report_score(int64_t score, const std::string& board,
             if (log_)
                 log_->error(std::string("leaderboards: cannot keep a score yet (") + sqlite3_errmsg(db_) +
                             "); it waits in memory and is written at the next chance");
-            auto [it, fresh] = waiting_.try_emplace(board, e);
-            if (!fresh && score > it->second.score) it->second = e;
+            keep_waiting(board, e);
         }
+    } else if (log_) {
+        // A run with a database it could not use: the best waits, to be named at exit.
+        keep_waiting(board, {score, static_cast<int64_t>(std::time(nullptr))});
     }
     if (done) done(ok);
 }

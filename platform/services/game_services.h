@@ -26,8 +26,9 @@ public:
         int64_t time;  // seconds since the epoch
     };
 
-    // The database that keeps the bests (the store's); nullptr keeps them for this run only. Bests
-    // that could not be written yet are written to a new database at once.
+    // The database that keeps the bests (the store's); nullptr keeps them for this run only (with a
+    // log: a run that could not use its database, whose bests are named at exit). Bests that could
+    // not be written yet are written to a new database at once.
     void set_database(sqlite3* db, Log* log);
     bool has_database() const { return db_ != nullptr; }
     // The last chance to write the waiting bests (at exit): what still cannot be is named in the log.
@@ -61,6 +62,7 @@ public:
 private:
     bool write_best(const std::string& board, const Entry& e);
     void write_waiting();
+    void keep_waiting(const std::string& board, const Entry& e);
 
     sqlite3* db_ = nullptr;
     Log* log_ = nullptr;

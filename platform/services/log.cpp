@@ -1,9 +1,15 @@
 #include "platform/services/log.h"
 
-#include <chrono>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 #include <ctime>
-#include <fstream>
 #include <system_error>
+
+#include "platform/services/files.h"
 
 namespace plat {
 
@@ -17,25 +23,32 @@ std::filesystem::path previous(const std::filesystem::path& path) {
     return p;
 }
 
-// Keeps the last `cap` bytes of `file`, from a line's start; a file that cannot be cut goes.
+// Keeps the last `cap` bytes of `file`, from a line's start; a file that cannot be cut goes. Neither
+// the file nor its cut copy is reached through a link.
 void keep_tail(const std::filesystem::path& file, uint64_t cap) {
     std::error_code ec;
-    const uintmax_t size = std::filesystem::file_size(file, ec);
-    if (ec || size <= cap) return;
+    const int in = files::open_nofollow(file, O_RDONLY);
+    struct stat st {};
+    if (in < 0 || ::fstat(in, &st) != 0 || !S_ISREG(st.st_mode) || static_cast<uint64_t>(st.st_size) <= cap) {
+        if (in >= 0) ::close(in);
+        return;
+    }
     std::filesystem::path cut = file;
     cut += ".cut";
     bool ok = false;
-    {
-        std::ifstream in(file, std::ios::binary);
-        std::ofstream out(cut, std::ios::binary | std::ios::trunc);
-        if (in && out) {
-            in.seekg(static_cast<std::streamoff>(size - cap));
-            std::string partial;
-            std::getline(in, partial);
-            out << in.rdbuf();
-            ok = static_cast<bool>(out.flush());
+    if (const int out = files::create_fresh(cut); out >= 0) {
+        std::string tail(cap, '\0');
+        const ssize_t n = ::pread(in, tail.data(), tail.size(), st.st_size - static_cast<off_t>(cap));
+        if (n >= 0) {
+            tail.resize(static_cast<size_t>(n));
+            // From the first whole line.
+            const size_t nl = tail.find('\n');
+            const size_t from = nl == std::string::npos ? tail.size() : nl + 1;
+            ok = files::write_all(out, tail.data() + from, tail.size() - from);
         }
+        ok = ::close(out) == 0 && ok;
     }
+    ::close(in);
     if (ok) std::filesystem::rename(cut, file, ec);
     if (!ok || ec) {
         std::filesystem::remove(cut, ec);
@@ -54,24 +67,50 @@ void Log::close_file() {
     file_ = nullptr;
 }
 
-bool Log::open_file(const std::filesystem::path& path, uint64_t max_bytes) {
+bool Log::open_file(const std::filesystem::path& path, uint64_t max_bytes, std::string* why) {
     close_file();
     path_ = path;
     file_cap_ = max_bytes / 2;
-    return start_file();
+    said_kept_ = false;
+    // A link where the log goes is left as it is: this run keeps no log file.
+    if (files::is_link(path_)) {
+        if (why) *why = files::why(ELOOP) + ", left as it is";
+        return false;
+    }
+    return start_file(why);
 }
 
-bool Log::start_file() {
+bool Log::start_file(std::string* why) {
     close_file();
     std::error_code ec;
-    if (std::filesystem::exists(path_, ec)) {
+    std::string lost;
+    if (std::filesystem::exists(std::filesystem::symlink_status(path_, ec))) {
+        // rename moves a link itself, never what it points to.
         std::filesystem::rename(path_, previous(path_), ec);
-        if (!ec) keep_tail(previous(path_), file_cap_);
+        if (ec)
+            lost = ec.message();
+        else
+            keep_tail(previous(path_), file_cap_);
     }
     file_bytes_ = 0;
-    file_ = std::fopen(path_.c_str(), "w");
-    if (file_) std::setvbuf(file_, nullptr, _IOFBF, kFileBuffer);
-    return file_ != nullptr;
+    const int fd = files::open_nofollow(path_, O_WRONLY | O_CREAT | O_TRUNC);
+    if (fd < 0) {
+        if (why) *why = files::why(errno);
+        return false;
+    }
+    file_ = ::fdopen(fd, "w");
+    if (!file_) {
+        if (why) *why = std::strerror(errno);
+        ::close(fd);
+        return false;
+    }
+    std::setvbuf(file_, nullptr, _IOFBF, kFileBuffer);
+    if (!lost.empty() && !said_kept_) {
+        said_kept_ = true;
+        warn("cannot keep the lines before as " + previous(path_).string() + " (" + lost +
+             "): " + path_.string() + " starts anew over them");
+    }
+    return true;
 }
 
 void Log::flush() {
@@ -94,7 +133,7 @@ void Log::put(LogLevel level, std::string_view line) {
         const uint64_t bytes =
             std::char_traits<char>::length(stamp) + 1 + std::char_traits<char>::length(tag) + line.size() + 1;
         // A line that would take the file past its share starts the next one.
-        if (file_bytes_ > 0 && file_bytes_ + bytes > file_cap_) start_file();
+        if (file_bytes_ > 0 && file_bytes_ + bytes > file_cap_) start_file(nullptr);
         if (file_) {
             std::fprintf(file_, "%s %s%.*s\n", stamp, tag, static_cast<int>(line.size()), line.data());
             file_bytes_ += bytes;

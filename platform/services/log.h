@@ -78,20 +78,24 @@ public:
     // Every line also goes to this file, started anew: a file already there becomes <path>.1 (the
     // one before that goes), cut to its last max_bytes / 2. A file that grows to max_bytes / 2 is
     // moved aside the same way, so the two stay within max_bytes. Lines are buffered; a warning,
-    // an error, flush() and the end of the log write them out. False when it cannot be opened.
-    bool open_file(const std::filesystem::path& path, uint64_t max_bytes = kMaxFileBytes);
+    // an error, flush() and the end of the log write them out. No file is reached through a link:
+    // a link at `path` is left as it is and no file is kept. A <path>.1 that cannot be replaced is
+    // said once. False, with `why`, when the file cannot be opened.
+    bool open_file(const std::filesystem::path& path, uint64_t max_bytes = kMaxFileBytes,
+                   std::string* why = nullptr);
     void flush();
     static constexpr uint64_t kMaxFileBytes = 20u << 20;
 
 private:
     // Digests, writes, echoes and keeps a wanted line.
     void put(LogLevel level, std::string_view line);
-    bool start_file();
+    bool start_file(std::string* why);
     void close_file();
 
     std::filesystem::path path_;
     uint64_t file_cap_ = 0;  // bytes of one file
     uint64_t file_bytes_ = 0;
+    bool said_kept_ = false;  // that the lines before could not be kept as <path>.1
     std::vector<Line> lines_;
     size_t count_ = 0;
     bool keep_ = true;

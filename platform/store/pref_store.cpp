@@ -14,6 +14,7 @@
 #include <stdexcept>
 #include <system_error>
 
+#include "platform/services/files.h"
 #include "platform/services/log.h"
 
 namespace plat {
@@ -326,13 +327,25 @@ int prefs_shape(sqlite3* db, Shape& shape) {
     return SQLITE_OK;
 }
 
-std::string joined(const std::vector<std::string>& names) {
-    std::string out;
-    for (const std::string& n : names) out += (out.empty() ? "" : ", ") + n;
+}  // namespace
+
+// "N changed keys: a, b, ...": the keys that hold a range (the counters, the score, the level: the
+// player's progress) first, each group by name, and the first kNamed of them.
+std::string PrefStore::named_keys(std::vector<uint32_t> keys) {
+    constexpr size_t kNamed = 40;
+    const auto ranged = [](uint32_t i) {
+        const KeyRange r = Key(i).range();
+        return r.lo != INT_MIN || r.hi != INT_MAX;
+    };
+    std::vector<std::pair<bool, std::string>> names;
+    names.reserve(keys.size());
+    for (const uint32_t i : keys) names.emplace_back(!ranged(i), Key(i).name());
+    std::sort(names.begin(), names.end());
+    std::string out = std::to_string(names.size()) + " changed keys: ";
+    for (size_t n = 0; n < names.size() && n < kNamed; ++n) out += (n ? ", " : "") + names[n].second;
+    if (names.size() > kNamed) out += ", and " + std::to_string(names.size() - kNamed) + " more";
     return out;
 }
-
-}  // namespace
 
 void PrefStore::report(bool error, const std::string& line) {
     if (log_) log_->write(error ? LogLevel::Error : LogLevel::Info, "store: " + line);
@@ -394,8 +407,9 @@ bool PrefStore::open(const std::filesystem::path& path, Log& log) {
     close();
     log_ = &log;
     path_ = path;
-    reopen_ = failing_ = false;
-    const std::string p = path.string();
+    locked_ = forgone_ = failing_ = false;
+    unsaved_.clear();
+    unsaved_count_ = 0;
     std::error_code ec;
     std::filesystem::create_directories(path.parent_path(), ec);
     if (ec) {
@@ -403,23 +417,55 @@ bool PrefStore::open(const std::filesystem::path& path, Log& log) {
                          "; playing on in memory, nothing of this run is kept");
         return false;
     }
+    return connect(kOpenWaitMs);
+}
+
+bool PrefStore::retry_open() {
+    if (!locked_) return db_ != nullptr;
+    return connect(0);
+}
+
+void PrefStore::forgo() {
+    if (!locked_) return;
+    locked_ = false;
+    forgone_ = true;
+    report(true,
+           "playing on without " + path_.string() +
+               ", which another program holds locked: it is left as it is, and nothing of this run is kept");
+}
+
+bool PrefStore::connect(int wait_ms) {
+    const std::string p = path_.string();
+    // SQLite would follow a link, and create its journal beside the link's target.
+    for (const char* suffix : {"", "-wal", "-shm", "-journal"}) {
+        std::filesystem::path f = path_;
+        f += suffix;
+        if (!files::is_link(f)) continue;
+        locked_ = false;
+        report(true,
+               "cannot open " + p + ": " + f.string() +
+                   " is a symbolic link, left as it is; playing on in memory, nothing of this run is kept");
+        return false;
+    }
+    std::error_code ec;
     std::string why;
-    Opened o = open_db(kOpenWaitMs, why);
+    Opened o = open_db(wait_ms, why);
     if (o == Opened::Unusable) {
         // Not a store we can read: keep the file for inspection and start afresh.
         auto stamp = std::chrono::duration_cast<std::chrono::seconds>(
                          std::chrono::system_clock::now().time_since_epoch())
                          .count();
-        std::filesystem::path aside = path;
+        std::filesystem::path aside = path_;
         aside += ".corrupt-" + std::to_string(stamp);
-        std::filesystem::rename(path, aside, ec);
+        std::filesystem::rename(path_, aside, ec);
         if (ec) {
+            locked_ = false;
             report(true, p + " is unreadable (" + why + ") and cannot be moved aside: " + ec.message() +
                              "; playing on in memory, nothing of this run is kept");
             return false;
         }
         for (const char* suffix : {"-wal", "-shm", "-journal"}) {
-            std::filesystem::path side = path;
+            std::filesystem::path side = path_;
             side += suffix;
             std::filesystem::path side_aside = aside;
             side_aside += suffix;
@@ -427,12 +473,12 @@ bool PrefStore::open(const std::filesystem::path& path, Log& log) {
         }
         report(true, p + " is unreadable (" + why + "); moved it to " + aside.string() +
                          " and started a fresh store");
-        o = open_db(kOpenWaitMs, why);
+        o = open_db(wait_ms, why);
     }
-    if (o == Opened::Failed && std::filesystem::is_regular_file(path, ec)) {
+    if (o == Opened::Failed && std::filesystem::is_regular_file(path_, ec)) {
         // Unwritable where it lies (a read-only or full disk): the progress is still read.
         std::string ro_why;
-        if (open_db(kOpenWaitMs, ro_why, true) == Opened::Ok && attach(Opened::Ok, ro_why, true)) {
+        if (open_db(wait_ms, ro_why, true) == Opened::Ok && attach(Opened::Ok, ro_why)) {
             failing_ = true;
             last_error_ = why;
             report(true, "cannot write " + p + ": " + why +
@@ -440,7 +486,7 @@ bool PrefStore::open(const std::filesystem::path& path, Log& log) {
             return true;
         }
     }
-    if (!attach(o, why, true)) return false;
+    if (!attach(o, why)) return false;
     if (sqlite3_db_readonly(db_, "main") == 1) {
         failing_ = true;
         last_error_ = "the file is read-only";
@@ -449,14 +495,16 @@ bool PrefStore::open(const std::filesystem::path& path, Log& log) {
     return true;
 }
 
-bool PrefStore::attach(Opened o, std::string why, bool first) {
+bool PrefStore::attach(Opened o, std::string why) {
     const std::string p = path_.string();
     int rc = SQLITE_OK;
     if (o == Opened::Ok) {
-        rc = load_all(!first);
+        rc = load_all();
         if (rc == SQLITE_DONE) {
             sqlite3_busy_timeout(db_, 0);  // a frame never waits for the store
-            reopen_ = false;
+            // Said where the lock was said: it ends the wait.
+            if (locked_ && log_) log_->warn("store: " + p + " is free again: the progress is read from it");
+            locked_ = false;
             return true;
         }
         why = reason(db_, rc);
@@ -464,21 +512,21 @@ bool PrefStore::attach(Opened o, std::string why, bool first) {
         db_ = nullptr;
         o = is_busy(rc) ? Opened::Busy : Opened::Failed;
     }
-    reopen_ = o == Opened::Busy;
     last_error_ = why;
-    if (reopen_) {
-        retry_at_ = std::chrono::steady_clock::now() + kRetry;
-        if (first)
+    if (o == Opened::Busy) {
+        if (!locked_)
             report(true, p + " is locked by another program (" + why +
-                             "); playing on in memory, the changes are written to it once it is free");
-    } else {
-        report(true, (rc != SQLITE_OK ? "cannot read " : "cannot open ") + p + ": " + why +
-                         "; playing on in memory, nothing of this run is kept");
+                             "): nothing is read from it or written to it until it is free");
+        locked_ = true;
+        return false;
     }
+    locked_ = false;
+    report(true, (rc != SQLITE_OK ? "cannot read " : "cannot open ") + p + ": " + why +
+                     "; playing on in memory, nothing of this run is kept");
     return false;
 }
 
-int PrefStore::load_all(bool keep_changed) {
+int PrefStore::load_all() {
     sqlite3_stmt* st = nullptr;
     int rc = sqlite3_prepare_v2(db_, "SELECT key, kind, ival, sval FROM prefs", -1, &st, nullptr);
     if (rc != SQLITE_OK) return rc;
@@ -487,7 +535,6 @@ int PrefStore::load_all(bool keep_changed) {
         if (!name) continue;
         Key k = Key::of(name);
         Slot& s = slot(k);
-        if (keep_changed && s.dirty) continue;
         if (sqlite3_column_int(st, 1) == 2) {
             const char* t = reinterpret_cast<const char*>(sqlite3_column_text(st, 3));
             s.kind = Kind::Text;
@@ -535,22 +582,17 @@ int PrefStore::write_pending() {
 
 bool PrefStore::flush() {
     if (dirty_count_ == 0) return true;
-    if (!db_ && !reopen_) {
-        // In memory only: nothing to write.
+    if (!db_) {
+        // In memory only: nothing to write. A store that could not be read keeps its own values:
+        // what changed is only noted, and named at close().
+        if (locked_ || forgone_) note_unsaved();
         clear_pending();
         return true;
     }
     const auto now = std::chrono::steady_clock::now();
-    if ((failing_ || reopen_) && now < retry_at_) return false;
+    if (failing_ && now < retry_at_) return false;
     retry_at_ = now + kRetry;
     const std::string p = path_.string();
-    if (reopen_) {
-        std::string why;
-        const Opened o = open_db(0, why);
-        if (!attach(o, why, false)) return false;
-        report(false, p + " is free again: the keys kept since it was locked are written to it, the others "
-                          "read from it");
-    }
     const size_t waiting = dirty_count_;
     const int rc = write_pending();
     if (rc == SQLITE_OK) {
@@ -567,6 +609,15 @@ bool PrefStore::flush() {
     return false;
 }
 
+void PrefStore::note_unsaved() {
+    if (unsaved_.size() < slots_.size()) unsaved_.resize(slots_.size());
+    for (const uint32_t i : pending_slots())
+        if (!unsaved_[i]) {
+            unsaved_[i] = true;
+            ++unsaved_count_;
+        }
+}
+
 std::vector<std::string> PrefStore::pending() const {
     std::vector<std::string> names;
     names.reserve(dirty_count_);
@@ -577,30 +628,33 @@ std::vector<std::string> PrefStore::pending() const {
 
 bool PrefStore::close() {
     bool saved = true;
-    if (dirty_count_ != 0 && (db_ || reopen_)) {
-        // The last chance: a lock may go within a short wait.
-        if (reopen_) {
-            std::string why;
-            if (open_db(static_cast<int>(kExitWait.count()), why) == Opened::Ok) {
-                reopen_ = false;
-                load_all(true);
-            } else {
-                last_error_ = why;
-            }
-        }
-        if (db_ && !reopen_) {
-            sqlite3_busy_timeout(db_, static_cast<int>(kExitWait.count()));
-            saved = write_pending() == SQLITE_OK;
-        } else {
+    if (locked_ || forgone_) {
+        // Never written over: another program held it when the run would have read it.
+        note_unsaved();
+        clear_pending();
+        if (unsaved_count_ != 0) {
+            std::vector<uint32_t> keys;
+            for (uint32_t i = 0; i < unsaved_.size(); ++i)
+                if (unsaved_[i]) keys.push_back(i);
+            report(true, "not saved to " + path_.string() +
+                             (locked_ ? " (another program held it locked all along: " + last_error_ + ")"
+                                      : " (played on without it while another program held it locked)") +
+                             ": " + named_keys(std::move(keys)));
             saved = false;
         }
+    } else if (dirty_count_ != 0 && db_) {
+        // The last chance: a lock may go within a short wait.
+        sqlite3_busy_timeout(db_, static_cast<int>(kExitWait.count()));
+        saved = write_pending() == SQLITE_OK;
         if (!saved)
             report(true, "not saved to " + path_.string() + " (" + last_error_ +
-                             "): " + std::to_string(dirty_count_) + " changed keys: " + joined(pending()));
+                             "): " + named_keys({pending_slots().begin(), pending_slots().end()}));
     }
     if (db_) sqlite3_close(db_);
     db_ = nullptr;
-    reopen_ = failing_ = false;
+    locked_ = forgone_ = failing_ = false;
+    unsaved_.clear();
+    unsaved_count_ = 0;
     clear_pending();
     return saved;
 }

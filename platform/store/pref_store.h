@@ -109,11 +109,24 @@ public:
     // Persistence. open() loads every key of the database at `path` (created when missing) and
     // reports every failure in the log, naming the path and the reason; the store always goes on
     // in memory. A file that SQLite finds is not a database, or is malformed, or whose `prefs`
-    // table is not this store's, is moved aside and a fresh store started. A store that another
-    // program holds locked is never moved aside: it is opened again by a later flush, and the keys
-    // changed meanwhile are then written over it. Returns true when the database is open.
+    // table is not this store's, is moved aside and a fresh store started. The database and its
+    // journals are never reached through a symbolic link. Returns true when the database is open.
+    //
+    // A database that another program holds locked at open is never moved aside, and never
+    // written over: what is in memory was not read from it. It stays locked() until retry_open()
+    // reads it, or forgo() gives it up for the run; meanwhile the changed keys are only noted, and
+    // close() names them.
     bool open(const std::filesystem::path& path, Log& log);
     bool persistent() const { return db_ != nullptr; }
+    // The database's path, as open() was given it.
+    const std::filesystem::path& path() const { return path_; }
+    bool locked() const { return locked_; }
+    // Tries a locked() database again, without waiting: true once it is open and read (its values
+    // replace those in memory, so the run must not have begun). Another failure ends locked() too,
+    // said as open() says it.
+    bool retry_open();
+    // Plays on without the locked() database: it is left as it is; nothing of the run is written.
+    void forgo();
     bool dirty() const { return dirty_count_ != 0; }
     // Writes the changed keys in one transaction, never waiting for a lock: when the store is busy
     // or cannot be written, the keys stay pending (said once in the log) and a later flush, at most
@@ -184,16 +197,20 @@ private:
     // Opens and checks the database at path_, waiting at most `wait_ms` for a lock; db_ when Ok.
     // `read_only` reads a file that cannot be opened for writing, as it stands.
     Opened open_db(int wait_ms, std::string& why, bool read_only = false);
-    // Takes open_db's outcome: reads the rows (with the keys changed in memory kept unless
-    // `first`), or leaves reopen_ set when another program holds a lock, or goes on in memory.
-    // Says every failure, a lock only when `first`. True when the database is open and read.
-    bool attach(Opened o, std::string why, bool first);
-    // Reads every row (clamped to its key's range); with `keep_changed`, keys changed in memory
-    // keep their value. Returns SQLite's code of the last step (SQLITE_DONE when all was read).
-    int load_all(bool keep_changed);
+    // open_db with what follows from its outcome: an unusable file moved aside, an unwritable one
+    // read as it stands. True when the database is open and read.
+    bool connect(int wait_ms);
+    // Takes open_db's outcome: reads the rows, or sets locked_ when another program holds a lock
+    // (said the first time), or goes on in memory. True when the database is open and read.
+    bool attach(Opened o, std::string why);
+    // Reads every row (clamped to its key's range). Returns SQLite's code of the last step
+    // (SQLITE_DONE when all was read).
+    int load_all();
     // One transaction with every pending key; SQLITE_OK, or the code that stopped it.
     int write_pending();
     void report(bool error, const std::string& line);
+    // "N changed keys: a, b, ...": the keys of a range first (the player's progress), a few only.
+    static std::string named_keys(std::vector<uint32_t> keys);
 
     std::vector<Slot> slots_;
     // A bit a slot, set when the slot may have changed since the last set_ints over it.
@@ -215,8 +232,14 @@ private:
     std::filesystem::path path_;
     // At start a moment's wait lets another program's brief write finish.
     static constexpr int kOpenWaitMs = 1000;
-    // Waiting for a lock held elsewhere at open: retried by flush().
-    bool reopen_ = false;
+    // Locked by another program at open, not read yet; or given up for the run (forgo()).
+    bool locked_ = false;
+    bool forgone_ = false;
+    // The keys changed while the database could not be read (a bit a slot), named at close().
+    std::vector<bool> unsaved_;
+    size_t unsaved_count_ = 0;
+    // Moves the pending keys into unsaved_.
+    void note_unsaved();
     // A failed write has been said; the next success says so too.
     bool failing_ = false;
     std::chrono::steady_clock::time_point retry_at_{};

@@ -2,13 +2,17 @@
 
 #include <ini.h>
 
+#include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <system_error>
+#include <iterator>
+#include <string_view>
 
+#include "platform/services/files.h"
 #include "platform/services/log.h"
 
 namespace plat {
@@ -89,17 +93,36 @@ std::string Settings::misfit(const std::string& key, const std::string& value) c
 
 namespace {
 
+// A settings file is a dozen lines: anything much larger is not one.
+constexpr size_t kMaxFileBytes = 1 << 20;
+// Reports of one kind after which the rest are only counted.
+constexpr int kReportsOfAKind = 5;
+
+enum class Report : uint8_t { LongLine, Malformed, NoName, Unknown, Misfit, REPORT_NB };
+constexpr const char* kReportPlural[] = {"over-long lines", "malformed lines", "values with no name",
+                                         "unknown settings", "values their setting cannot take"};
+static_assert(std::size(kReportPlural) == static_cast<size_t>(Report::REPORT_NB));
+
 struct LoadState {
     Settings* settings;
     Log* log;
     std::string file;
-    std::FILE* in;
+    std::string_view rest;  // what is left to read
     int line = 0;
     std::string text;  // the line being read, up to the reader's buffer and one byte more
-    bool read_error = false;
+    std::array<int, static_cast<size_t>(Report::REPORT_NB)> reports{};
 
-    void skip(const std::string& why) {
-        log->warn("settings: " + file + ":" + std::to_string(line) + ": " + why + "; line skipped");
+    void report(Report kind, const std::string& what) {
+        if (++reports[static_cast<size_t>(kind)] <= kReportsOfAKind)
+            log->warn("settings: " + file + ":" + std::to_string(line) + ": " + what);
+    }
+    void skip(Report kind, const std::string& why) { report(kind, why + "; line skipped"); }
+    // The reports that were only counted.
+    void close() {
+        for (size_t k = 0; k < reports.size(); ++k)
+            if (reports[k] > kReportsOfAKind)
+                log->warn("settings: " + file + ": ... and " + std::to_string(reports[k] - kReportsOfAKind) +
+                          " more " + kReportPlural[k]);
     }
 };
 
@@ -114,33 +137,25 @@ bool malformed(std::string_view l) {
 
 // inih's line reader: whole lines whatever their length, so every line keeps its number. A line
 // that does not fit inih's buffer, or that inih would only count as an error, reaches it empty,
-// reported here with its number.
+// reported here with its number. The file's leading UTF-8 byte-order mark is skipped.
 char* read_line(char* str, int num, void* stream) {
     auto* st = static_cast<LoadState*>(stream);
-    st->text.clear();
-    size_t length = 0;  // without the line's end
-    bool ended = false;
-    int c;
-    while ((c = std::fgetc(st->in)) != EOF) {
-        if (st->text.size() < static_cast<size_t>(num)) st->text.push_back(static_cast<char>(c));
-        if (c == '\n') {
-            ended = true;
-            break;
-        }
-        ++length;
-    }
-    if (c == EOF && std::ferror(st->in)) st->read_error = true;
-    if (length == 0 && !ended) return nullptr;
+    if (st->rest.empty()) return nullptr;
+    if (st->line == 0 && st->rest.starts_with("\xEF\xBB\xBF")) st->rest.remove_prefix(3);
+    const size_t end = st->rest.find('\n');
+    const bool ended = end != std::string_view::npos;
+    const size_t length = ended ? end : st->rest.size();  // without the line's end
+    st->text.assign(st->rest.substr(0, std::min(length, static_cast<size_t>(num))));
+    st->rest.remove_prefix(ended ? end + 1 : length);
     ++st->line;
     std::string_view l(st->text);
-    if (ended && l.size() == length + 1) l.remove_suffix(1);
     // Room for the line, its '\r', '\n' and the terminating zero.
     if (length + 3 > static_cast<size_t>(num)) {
-        st->skip("a line of " + std::to_string(length) + " bytes, longer than the " +
-                 std::to_string(num - 3) + " a line may hold");
+        st->skip(Report::LongLine, "a line of " + std::to_string(length) + " bytes, longer than the " +
+                                       std::to_string(num - 3) + " a line may hold");
         l = {};
     } else if (malformed(l)) {
-        st->skip("malformed line");
+        st->skip(Report::Malformed, "malformed line");
         l = {};
     }
     if (!l.empty()) std::memcpy(str, l.data(), l.size());
@@ -154,16 +169,14 @@ int on_value(void* user, const char* section, const char* name, const char* valu
     const std::string n = name ? name : "";
     const std::string v = value ? value : "";
     if (n.empty()) {
-        st->skip("a value with no name");
+        st->skip(Report::NoName, "a value with no name");
         return 1;
     }
     const std::string key = section && *section ? std::string(section) + "." + n : n;
     if (!st->settings->declared(key)) {
-        st->log->warn("settings: " + st->file + ":" + std::to_string(st->line) + ": unknown setting \"" +
-                      key + "\"");
+        st->report(Report::Unknown, "unknown setting \"" + key + "\"");
     } else if (const std::string why = st->settings->misfit(key, v); !why.empty()) {
-        st->log->warn("settings: " + st->file + ":" + std::to_string(st->line) + ": " + key + " = " + v +
-                      " " + why + "; kept " + st->settings->get(key));
+        st->report(Report::Misfit, key + " = " + v + " " + why + "; kept " + st->settings->get(key));
         return 1;
     }
     st->settings->set(key, v);
@@ -173,29 +186,25 @@ int on_value(void* user, const char* section, const char* name, const char* valu
 }  // namespace
 
 bool Settings::load(const std::filesystem::path& path, Log& log) {
-    std::error_code ec;
-    const auto status = std::filesystem::status(path, ec);
-    if (status.type() == std::filesystem::file_type::not_found) return true;
-    if (ec) {
-        log.error("settings: cannot read " + path.string() + ": " + ec.message() + "; the defaults are kept");
-        return false;
+    std::string text, why;
+    switch (files::read_small(path, kMaxFileBytes, text, why)) {
+        case files::ReadResult::Missing:
+            return true;
+        case files::ReadResult::Read:
+            break;
+        case files::ReadResult::NotAFile:
+        case files::ReadResult::TooLarge:
+            log.error("settings: " + path.string() + " " + why + "; the defaults are kept");
+            return false;
+        case files::ReadResult::Failed:
+            log.error("settings: cannot read " + path.string() + ": " + why + "; the defaults are kept");
+            return false;
     }
-    if (status.type() == std::filesystem::file_type::directory) {
-        log.error("settings: " + path.string() + " is a directory, not a file; the defaults are kept");
-        return false;
-    }
-    std::FILE* f = std::fopen(path.c_str(), "r");
-    if (!f) {
-        log.error("settings: cannot read " + path.string() + ": " + std::strerror(errno) +
-                  "; the defaults are kept");
-        return false;
-    }
-    LoadState st{this, &log, path.string(), f};
+    LoadState st{this, &log, path.string(), text};
     const int rc = ini_parse_stream(read_line, &st, on_value, &st);
-    std::fclose(f);
-    if (rc < 0 || st.read_error) {
-        log.error("settings: cannot read " + path.string() + (st.read_error ? ": a read error" : "") +
-                  "; the settings read before it are kept");
+    st.close();
+    if (rc < 0) {
+        log.error("settings: cannot read " + path.string() + "; the settings read before it are kept");
         return false;
     }
     // A line inih still finds wrong (rc > 0) was reported by the reader as it passed.

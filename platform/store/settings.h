@@ -32,8 +32,10 @@ public:
 
     // Reads `path` when it exists. A line that is malformed, longer than the reader takes, without
     // a name, or with a value its setting cannot take is reported with its line number and
-    // skipped: the setting keeps its default. Unknown keys are reported and kept. Returns false,
-    // reported, when the path exists but cannot be read as a file.
+    // skipped: the setting keeps its default; after a few reports of a kind the rest are counted.
+    // Unknown keys are reported and kept. A leading UTF-8 byte-order mark is skipped. Returns
+    // false, reported, when the path exists but is not a regular file of at most 1 MB, or cannot
+    // be read.
     bool load(const std::filesystem::path& path, Log& log);
     const std::map<std::string, std::string>& values() const { return values_; }
 

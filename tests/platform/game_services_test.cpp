@@ -5,6 +5,7 @@
 
 #include <ctime>
 #include <string>
+#include <vector>
 
 #include "platform/services/game_services.h"
 #include "platform/services/log.h"
@@ -33,6 +34,24 @@ void report(plat::GameServices& gs, const std::string& board, int64_t score) {
     bool ok = false;
     gs.report_score(score, board, [&](bool r) { ok = r; });
     EXPECT_TRUE(ok) << board << " " << score;
+}
+
+// A run that has a database but could not use it (a store another program holds locked) keeps
+// the bests in memory, shows them, and names each at exit.
+TEST(LocalLeaderboards, BestsADatabaseCouldNotTakeAreNamedAtExit) {
+    plat::Log log;
+    plat::GameServices gs;
+    gs.set_database(nullptr, &log);
+    report(gs, "all", 100);
+    report(gs, "all", 250);
+    report(gs, "level1", 60);
+    ASSERT_EQ(gs.top_scores("all", 10).size(), 1u);
+    EXPECT_EQ(gs.top_scores("all", 10)[0].score, 250);
+    gs.detach();
+    std::vector<std::string> said;
+    for (const auto& l : log.lines()) said.push_back(l.text);
+    EXPECT_EQ(said, (std::vector<std::string>{"leaderboards: not saved: the best score 250 of board all",
+                                              "leaderboards: not saved: the best score 60 of board level1"}));
 }
 
 TEST(LocalLeaderboards, ManyReportsKeepOneRowPerBoardWithItsBest) {

@@ -60,6 +60,59 @@ TEST(LogFile, EachRunStartsAFileAndKeepsTheOneBeforeCutToItsShare) {
     EXPECT_EQ(LogDir::read(d.file).find("first run"), std::string::npos);
 }
 
+// The log file is never reached through a link: a link in its place is left as it is and no file is
+// kept, and a link as the run before's file is replaced, never followed.
+TEST(LogFile, ALinkIsNeitherWrittenNorReadThrough) {
+    LogDir d;
+    const fs::path outside = d.path / "outside";
+    fs::create_directories(outside);
+    {
+        fs::create_symlink(outside / "log", d.file);  // dangling
+        plat::Log log;
+        std::string why;
+        EXPECT_FALSE(log.open_file(d.file, 8000, &why));
+        EXPECT_EQ(why, "it is a symbolic link, left as it is");
+        log.info("a line");
+        EXPECT_TRUE(fs::is_symlink(d.file));
+        EXPECT_TRUE(fs::is_empty(outside)) << "nothing made outside";
+        fs::remove(d.file);
+    }
+    {
+        std::ofstream(outside / "secret") << std::string(9000, 's') << "\n";
+        fs::create_symlink(outside / "secret", d.before);
+        std::ofstream(d.file) << "the run before\n";
+        plat::Log log;
+        ASSERT_TRUE(log.open_file(d.file, 8000));
+        log.info("this run");
+    }
+    EXPECT_FALSE(fs::is_symlink(d.before));
+    EXPECT_EQ(LogDir::read(d.before), "the run before\n");
+    EXPECT_EQ(fs::file_size(outside / "secret"), 9001u) << "what the link named is untouched";
+}
+
+// The run before's file that cannot be replaced (a directory in its place) is said once, and the
+// run's own log is kept.
+TEST(LogFile, ARunBeforeThatCannotBeKeptIsSaidOnce) {
+    LogDir d;
+    fs::create_directories(d.before / "inside");
+    std::ofstream(d.file) << "the run before\n";
+    plat::Log log;
+    log.set_keep(true);
+    ASSERT_TRUE(log.open_file(d.file, 8000));
+    for (int i = 0; i < 2000; ++i) log.info("line " + std::to_string(i) + " of a long run");
+    log.flush();
+    int said = 0;
+    for (const auto& l : log.lines())
+        if (l.level == plat::LogLevel::Warning) {
+            ++said;
+            EXPECT_NE(l.text.find("cannot keep the lines before as " + d.before.string()), std::string::npos)
+                << l.text;
+        }
+    EXPECT_EQ(said, 1) << "once, though the file was started anew many times";
+    EXPECT_NE(LogDir::read(d.file).find("line 1999 of a long run\n"), std::string::npos);
+    EXPECT_LE(fs::file_size(d.file), 4000u);
+}
+
 TEST(LogFile, ALongRunStaysWithinItsBound) {
     LogDir d;
     plat::Log log;

@@ -1,6 +1,7 @@
 // settings.ini as a user writes it, and as it goes wrong: every value that its setting cannot take
 // is reported with its line number and the default kept; lines of any length keep their numbers.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -121,7 +122,7 @@ TEST(SettingsValues, LongLinesAreReportedOnceWithTheirNumbersAndNothingIsCut) {
     const struct {
         const char* name;
         size_t length;
-    } cases[] = {{"100 KB", 100 * 1024}, {"10 MB", 10 * 1024 * 1024}, {"just too long", 198}};
+    } cases[] = {{"100 KB", 100 * 1024}, {"900 KB", 900 * 1024}, {"just too long", 198}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         Loaded l;
@@ -143,6 +144,82 @@ TEST(SettingsValues, LongLinesAreReportedOnceWithTheirNumbersAndNothingIsCut) {
     load(fits, "[store]\nlink = " + link + "\n");
     EXPECT_TRUE(warnings(fits.log).empty());
     EXPECT_EQ(fits.settings.get("store.link"), link);
+}
+
+// A leading byte-order mark is skipped, and the first section read as any other.
+TEST(SettingsValues, AByteOrderMarkIsSkipped) {
+    Loaded l;
+    load(l, "\xEF\xBB\xBF[scenes]\nmenu = game\ntransition_time = 7\n");
+    EXPECT_TRUE(l.ok);
+    EXPECT_TRUE(warnings(l.log).empty()) << warnings(l.log).front();
+    EXPECT_EQ(l.settings.get("scenes.menu"), "game");
+    EXPECT_EQ(l.settings.get("scenes.transition_time"), "7");
+    // Only at the start of the file.
+    Loaded later;
+    load(later, "[ads]\n\xEF\xBB\xBF[scenes]\n");
+    ASSERT_EQ(warnings(later.log).size(), 1u);
+    EXPECT_NE(warnings(later.log)[0].find(":2: malformed line"), std::string::npos) << warnings(later.log)[0];
+}
+
+// Only a regular file of sane size is read: a FIFO, a device, a file of megabytes are said once and
+// the defaults kept, and none of them holds the reader.
+TEST(SettingsValues, OnlyARegularFileOfSaneSizeIsRead) {
+    const struct {
+        const char* name;
+        void (*make)(const fs::path& file);
+        const char* says;
+    } cases[] = {
+        {"a FIFO", [](const fs::path& f) { ASSERT_EQ(::mkfifo(f.c_str(), 0644), 0); },
+         "is a FIFO, not a regular file"},
+        {"a link to /dev/zero", [](const fs::path& f) { fs::create_symlink("/dev/zero", f); },
+         "is a character device, not a regular file"},
+        {"a link to /dev/urandom", [](const fs::path& f) { fs::create_symlink("/dev/urandom", f); },
+         "is a character device, not a regular file"},
+        {"2 MB", [](const fs::path& f) { std::ofstream(f) << std::string(2 << 20, '\n'); },
+         "is 2097152 bytes long, more than the 1048576 read at most"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        const fs::path file = dir.path() / "settings.ini";
+        c.make(file);
+        plat::Settings s;
+        game::register_settings(s);
+        plat::Log log;
+        EXPECT_FALSE(s.load(file, log));
+        const auto w = warnings(log);
+        ASSERT_EQ(w.size(), 1u);
+        EXPECT_NE(w[0].find(file.string() + " " + c.says + "; the defaults are kept"), std::string::npos)
+            << w[0];
+        EXPECT_EQ(s.get("scenes.menu"), "menu");
+    }
+    // A link to a regular file is read.
+    TempDir dir;
+    std::ofstream(dir.path() / "mine.ini") << "[scenes]\nmenu = game\n";
+    fs::create_symlink(dir.path() / "mine.ini", dir.path() / "settings.ini");
+    plat::Settings s;
+    game::register_settings(s);
+    plat::Log log;
+    EXPECT_TRUE(s.load(dir.path() / "settings.ini", log));
+    EXPECT_EQ(s.get("scenes.menu"), "game");
+}
+
+// Reports of one kind stop after five lines; the rest are counted.
+TEST(SettingsValues, RepeatedReportsOfAKindStopAfterAFewLines) {
+    std::string text = "[scenes]\n";
+    for (int i = 0; i < 1000; ++i) text += "garbage\n";
+    for (int i = 0; i < 7; ++i) text += "nothing_" + std::to_string(i) + " = 1\n";
+    text += "menu = game\n";
+    Loaded l;
+    load(l, text);
+    EXPECT_TRUE(l.ok);
+    const auto w = warnings(l.log);
+    ASSERT_EQ(w.size(), 5u + 1 + 5 + 1);
+    EXPECT_NE(w[4].find(l.file + ":6: malformed line"), std::string::npos) << w[4];
+    EXPECT_NE(w[5].find(l.file + ":1002: unknown setting"), std::string::npos) << w[5];
+    EXPECT_NE(w[10].find(l.file + ": ... and 995 more malformed lines"), std::string::npos) << w[10];
+    EXPECT_NE(w[11].find(l.file + ": ... and 2 more unknown settings"), std::string::npos) << w[11];
+    EXPECT_EQ(l.settings.get("scenes.menu"), "game") << "the lines after them are read";
 }
 
 }  // namespace

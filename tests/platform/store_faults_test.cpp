@@ -3,8 +3,11 @@
 // integers at their extremes. Each case asserts that nothing is lost (the player's keys after the
 // run equal those before it, or hold what the player did) and that it was said clearly (standard
 // error names the path and the reason).
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <linux/fs.h>
 #include <sqlite3.h>
+#include <sys/ioctl.h>
 #include <sys/mount.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -12,6 +15,7 @@
 #include <chrono>
 #include <climits>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -373,30 +377,108 @@ TEST(StoreFaults, ALockedStoreIsNeverMovedAsideNoFrameWaitsAndTheExitNamesWhatWa
     }
 }
 
-// The lock goes during the run: what the player did is written by a later frame.
+// A lock on writes goes during the run: what the player did is written by a later frame.
 TEST(StoreFaults, WhenTheLockGoesTheKeptChangesAreWritten) {
-    for (const bool exclusive : {true, false}) {
-        SCOPED_TRACE(exclusive ? "locked from the start" : "writes locked");
+    TempDir dir;
+    const fs::path db = dir.path() / "darkchess.db";
+    seed_store(db, kPlayer);
+    Holder other(db);
+    other.run("BEGIN IMMEDIATE");
+    const Outcome r = play(dir.path(), [&](plat::Engine& e) {
+        e.store().set_int("Win_RC", 4);
+        other.release();
+        std::this_thread::sleep_for(plat::PrefStore::kRetry + std::chrono::milliseconds(100));
+        e.frame();
+        EXPECT_FALSE(e.store().dirty()) << "written by the next frame";
+        EXPECT_TRUE(e.game_services().has_database()) << "the leaderboards are kept in it too";
+    });
+    EXPECT_EQ(r.err.find("not saved"), std::string::npos) << r.err;
+    const Keys after = read_store(db);
+    EXPECT_EQ(after.at("Win_RC"), 4) << "what the player did is kept";
+    // The store was read at the start: the run went on from the player's progress.
+    EXPECT_EQ(after.at("RC_H_manyToplay"), 8);
+    EXPECT_EQ(after.at("Player_SC"), 5000 - 74);
+}
+
+// Random taps on the player's open squares, and the clock, until the game is over.
+void play_to_the_end(plat::Engine& e, int steps = 600) {
+    plat::Generator taps = e.random().make_generator();
+    for (int step = 0; step < steps; ++step) {
+        GP2_GM* gm = e.find_behaviour<GP2_GM>();
+        if (!gm || gm->GameOver) break;
+        std::vector<plat::UiObject*> can;
+        for (plat::UiObject* o : e.objects())
+            if (o->is_button && o->interactable && o->active() && o->name().rfind("chess", 0) == 0)
+                can.push_back(o);
+        if (gm->PlayerStatus && !can.empty() && step % 3 != 0)
+            e.click(can[taps.range(0, static_cast<int>(can.size()))]);
+        else if (!plat::headless::skip_to_next_due(e))
+            e.frame();
+    }
+}
+
+// Another program holds the store with an exclusive lock from before the start, having changed the
+// score in its own transaction, and keeps it for longer than a whole game. The window's first scene
+// waits for it: nothing is read or played until the store is read, or until the player plays on
+// without it, and then nothing of the run is written over what the other program left.
+TEST(StoreFaults, AStoreLockedFromBeforeTheStartIsWaitedForAndNeverWrittenOver) {
+    for (const bool play_on : {false, true}) {
+        SCOPED_TRACE(play_on ? "played on without saving" : "waited for");
         TempDir dir;
         const fs::path db = dir.path() / "darkchess.db";
         seed_store(db, kPlayer);
         Holder other(db);
-        other.run(exclusive ? "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE; COMMIT" : "BEGIN IMMEDIATE");
-        const Outcome r = play(dir.path(), [&](plat::Engine& e) {
-            e.store().set_int("Win_RC", 4);
-            other.release();
-            std::this_thread::sleep_for(plat::PrefStore::kRetry + std::chrono::milliseconds(100));
-            e.frame();
-            EXPECT_FALSE(e.store().dirty()) << "written by the next frame";
-            EXPECT_TRUE(e.game_services().has_database()) << "the leaderboards are kept in it too";
-        });
-        EXPECT_EQ(r.err.find("not saved"), std::string::npos) << r.err;
+        other.run(
+            "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE;"
+            " UPDATE prefs SET ival = 4321 WHERE key = 'Player_SC'; COMMIT");
+        Keys held = kPlayer;
+        held["Player_SC"] = 4321;
+        Keys at_exit;
+        testing::internal::CaptureStderr();
+        {
+            plat::Engine e;
+            plat::HostOptions host;
+            host.data_dir = dir.path();
+            host.echo_errors = true;
+            host.seed = 5;
+            ASSERT_TRUE(game::install(e, host));
+            ASSERT_TRUE(e.store().locked());
+            ASSERT_EQ(game::first_scene(e), game::kStoreWaitScene);
+            ASSERT_TRUE(e.load_scene_now(game::first_scene(e)));
+            plat::headless::advance(e, 5);
+            EXPECT_EQ(e.scene_name(), game::kStoreWaitScene) << "still waiting";
+            EXPECT_FALSE(e.store().has(key::Player_SC)) << "nothing read, nothing made up";
+            if (play_on) {
+                ASSERT_TRUE(e.click("store_wait_play_on"));
+            } else {
+                other.release();
+                plat::headless::advance(e, 1);
+                EXPECT_EQ(e.store().get_int(key::Player_SC), 4321) << "read once free";
+            }
+            EXPECT_EQ(e.scene_name(), game::menu_scene(e));
+            plat::headless::advance(e, 2);
+            e.load_scene_now(game::game_scene(e));
+            if (!play_on)
+                EXPECT_EQ(e.store().get_int(key::Player_SC), 4321 - 74) << "the fee, from the stored score";
+            play_to_the_end(e);
+            GP2_GM* gm = e.find_behaviour<GP2_GM>();
+            ASSERT_TRUE(gm && gm->GameOver) << "a whole game while the lock is held";
+            plat::headless::advance(e, 5);
+            for (const auto& [k, v] : kPlayer) at_exit[k] = e.store().get_int(k);
+            if (play_on) other.release();  // only after the game
+        }
+        const std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_NE(err.find(db.string() + " is locked by another program"), std::string::npos) << err;
         const Keys after = read_store(db);
-        EXPECT_EQ(after.at("Win_RC"), 4) << "what the player did is kept";
-        if (!exclusive) {
-            // The store was read at the start: the run went on from the player's progress.
-            EXPECT_EQ(after.at("RC_H_manyToplay"), 8);
-            EXPECT_EQ(after.at("Player_SC"), 5000 - 74);
+        if (play_on) {
+            EXPECT_EQ(after, held) << "left as the other program left it";
+            for (const char* said : {"playing on without", "not saved to", "Player_SC", "RC_H_manyToplay"})
+                EXPECT_NE(err.find(said), std::string::npos) << said << " in:\n" << err;
+        } else {
+            EXPECT_NE(err.find("is free again: the progress is read from it"), std::string::npos) << err;
+            EXPECT_EQ(err.find("not saved"), std::string::npos) << err;
+            EXPECT_EQ(after, at_exit) << "the run's own results, from what it read";
+            EXPECT_EQ(after.at("RC_H_manyToplay"), 8) << "one game more than stored";
         }
     }
 }
@@ -435,6 +517,64 @@ TEST(StoreFaults, ASecondRunOnOneDataDirectoryIsRefusedAndAStaleLockDoesNotBlock
     EXPECT_EQ(read_store(dir.path() / "darkchess.db").at("RC_H_manyToplay"), 8);
 }
 
+// A lock file this run cannot write (another user's, read-only; an immutable one) still guards
+// the data directory: the lock is taken on a read-only descriptor.
+TEST(StoreFaults, ALockFileThatCannotBeWrittenStillTurnsASecondRunAway) {
+    TempDir tmp;
+    const fs::path dir = tmp.path() / "data";
+    fs::create_directories(dir);
+    fs::permissions(tmp.path(), fs::perms::owner_all | fs::perms::others_exec | fs::perms::group_exec);
+    const fs::path lock = dir / "darkchess.lock";
+    plat::RunLock first;
+    ASSERT_EQ(first.acquire(lock, nullptr), plat::RunLock::Result::Taken);
+    fs::permissions(lock, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+
+    // Another user, for whom the file is read-only.
+    const pid_t pid = ::fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        if (::setgid(65534) != 0 || ::setuid(65534) != 0) _exit(3);
+        const Outcome r = play(dir);
+        _exit(!r.installed && r.err.find("another darkchess is running") != std::string::npos ? 0 : 4);
+    }
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    if (!(WIFEXITED(status) && WEXITSTATUS(status) == 3)) {
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "another user's run was turned away";
+    }
+
+    // Immutable, where the file system allows it.
+    const int fd = ::open(lock.c_str(), O_RDONLY);
+    int flags = 0;
+    const bool immutable = fd >= 0 && ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0 &&
+                           (flags |= FS_IMMUTABLE_FL, ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0);
+    if (immutable) {
+        const Outcome r = play(dir);
+        EXPECT_FALSE(r.installed);
+        expect_said(r, dir.string(), {"another darkchess is running"});
+        flags &= ~FS_IMMUTABLE_FL;
+        ::ioctl(fd, FS_IOC_SETFLAGS, &flags);
+    }
+    if (fd >= 0) ::close(fd);
+    if (!immutable) GTEST_SKIP() << "no immutable files here";
+}
+
+// The XDG rule: a relative XDG_DATA_HOME is ignored.
+TEST(StoreFaults, ARelativeXdgDataHomeIsIgnored) {
+    const char* home = std::getenv("HOME");
+    const std::string old_xdg = std::getenv("XDG_DATA_HOME") ? std::getenv("XDG_DATA_HOME") : "";
+    ::setenv("HOME", "/home/player", 1);
+    ::setenv("XDG_DATA_HOME", "relative/share", 1);
+    EXPECT_EQ(plat::default_data_dir(), fs::path("/home/player/.local/share/darkchess"));
+    ::setenv("XDG_DATA_HOME", "/xdg/share", 1);
+    EXPECT_EQ(plat::default_data_dir(), fs::path("/xdg/share/darkchess"));
+    if (home) ::setenv("HOME", home, 1);
+    if (old_xdg.empty())
+        ::unsetenv("XDG_DATA_HOME");
+    else
+        ::setenv("XDG_DATA_HOME", old_xdg.c_str(), 1);
+}
+
 // ---- stored integers at their extremes ----
 
 // Every key a game touches, with the same value written into the file by hand: the menu, a game
@@ -468,19 +608,7 @@ TEST(StoreFaults, ExtremeStoredIntegersRunWithoutOverflow) {
         e.load_scene_now(game::menu_scene(e));
         plat::headless::advance(e, 2);
         e.load_scene_now(game::game_scene(e));
-        plat::Generator taps = e.random().make_generator();
-        for (int step = 0; step < 600; ++step) {
-            GP2_GM* gm = e.find_behaviour<GP2_GM>();
-            if (!gm || gm->GameOver) break;
-            std::vector<plat::UiObject*> can;
-            for (plat::UiObject* o : e.objects())
-                if (o->is_button && o->interactable && o->active() && o->name().rfind("chess", 0) == 0)
-                    can.push_back(o);
-            if (gm->PlayerStatus && !can.empty() && step % 3 != 0)
-                e.click(can[taps.range(0, static_cast<int>(can.size()))]);
-            else if (!plat::headless::skip_to_next_due(e))
-                e.frame();
-        }
+        play_to_the_end(e);
         plat::headless::advance(e, 90);  // the move timer runs out
         e.click("TouXiang_bt");
         e.click("Exit_bt");

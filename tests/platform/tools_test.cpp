@@ -129,6 +129,39 @@ TEST(ToolArguments, AScenarioRunsAtMostOneDayOfGameTime) {
     }
 }
 
+// A script's `store` holds a key to its range as a loaded store does: a value outside it stops the
+// file before anything runs, with the file, the line and the range.
+TEST(ToolArguments, AScriptStoresAKeysValueOnlyWithinItsRange) {
+    const struct {
+        const char* line;
+        const char* says;  // "" when it runs
+    } cases[] = {
+        {"store Player_SC 2147483647", "Player_SC holds 0 to 1000000000, got 2147483647"},
+        {"store Win_RC -1", "Win_RC holds 0 to 1000000000, got -1"},
+        {"store P_LV_Now 5", "P_LV_Now holds 0 to 4, got 5"},
+        {"store ShowTheStar -2", "ShowTheStar holds -1 to 1000000000, got -2"},
+        {"store Player_SC 1000000000", ""},
+        {"store ShowTheStar -1", ""},
+        {"store Winner 2147483647", ""},  // a key without a range
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        TempDir dir;
+        const fs::path scn = dir.path() / "store.scn";
+        const std::string value = std::string(c.line).substr(std::string(c.line).rfind(' ') + 1);
+        const std::string key = std::string(c.line).substr(6, std::string(c.line).rfind(' ') - 6);
+        std::ofstream(scn) << "scene menu\n" << c.line << "\nexpect key " << key << " " << value << "\n";
+        const Exit r = run_tool("darkchess-script", {scn.string()});
+        if (*c.says) {
+            EXPECT_EQ(r.status, 2);
+            EXPECT_NE(r.err.find(scn.string() + ":2: error: " + c.says), std::string::npos) << r.err;
+            EXPECT_NE(r.out.find("0 passed, 0 failed"), std::string::npos) << "nothing ran: " << r.out;
+        } else {
+            EXPECT_EQ(r.status, 0) << r.err << r.out;
+        }
+    }
+}
+
 // A run told to stop ends at once, says so, prints what it did and exits as a signalled run does.
 TEST(ToolArguments, SigintAndSigtermEndALongRunWithItsSummary) {
     const struct {

@@ -1,58 +1,30 @@
 // The darkchess executable: pictures without a display, and a clear word when a window is asked
 // for without one.
 #include <SDL_image.h>
-#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
-#include <sqlite3.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <chrono>
-#include <thread>
-
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "platform/backends/sdl/window.h"
 #include "platform/engine/run_lock.h"
 #include "platform/engine/stop.h"
 #include "scenes/scenes.h"
+#include "tests/window/app_run.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-struct Exit {
-    int status;
-    std::string err;
-};
-
-// Runs darkchess with `args` under the environment changes `env` (a shell prefix).
-Exit darkchess(const std::string& env, const std::string& args, const fs::path& dir) {
-    const fs::path err = dir / "stderr.txt";
-    const std::string cmd = env + " '" + DARKCHESS_BINARY + "' " + args + " >'" +
-                            (dir / "stdout.txt").string() + "' 2>'" + err.string() + "'";
-    const int rc = std::system(cmd.c_str());
-    std::ifstream in(err);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return {WIFEXITED(rc) ? WEXITSTATUS(rc) : -1, ss.str()};
-}
-
-struct TempDir {
-    fs::path path =
-        fs::temp_directory_path() / ("darkchess-app-" + std::to_string(::getpid()) + "-" +
-                                     ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    TempDir() {
-        fs::remove_all(path);
-        fs::create_directories(path);
-    }
-    ~TempDir() { fs::remove_all(path); }
-};
+using app_run::darkchess;
+using app_run::darkchess_signalled;
+using app_run::Exit;
+using app_run::stored;
+using app_run::TempDir;
 
 TEST(App, AScreenshotIsAPngOfTheScreenMadeWithoutADisplayOrTheStore) {
     TempDir t;
@@ -86,23 +58,41 @@ TEST(App, APictureAfterMoreActionsThanTheGameAllowsSaysHowManyWereMade) {
 }
 
 // The word comes first and alone: no data directory, store or log is made, and no library speaks.
+// It names the display that could not be opened, or what is missing to reach one.
 TEST(App, AWindowWithoutADisplaySaysItNeedsOneBeforeMakingAnything) {
     TempDir t;
     const struct {
-        const char* env;
+        std::string env;
+        const char* why;
+        const char* advice;
     } cases[] = {
-        {"env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER"},
-        {"env -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER -u XDG_RUNTIME_DIR DISPLAY=:97531"},
-        {"env -u DISPLAY -u SDL_VIDEODRIVER -u XDG_RUNTIME_DIR WAYLAND_DISPLAY=wayland-0"},
+        {"env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER",
+         "no display is named: DISPLAY and WAYLAND_DISPLAY are not set", "Run it in a desktop session"},
+        {"env -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER -u XDG_RUNTIME_DIR DISPLAY=:97531",
+         "cannot open the display that DISPLAY=:97531 names", "Check that this display is running"},
+        {"env -u DISPLAY -u SDL_VIDEODRIVER -u XDG_RUNTIME_DIR WAYLAND_DISPLAY=wayland-0",
+         "WAYLAND_DISPLAY=wayland-0 is set, but XDG_RUNTIME_DIR, the directory of its socket, is not; nor is "
+         "DISPLAY",
+         "Run it in a desktop session"},
+        {"env -u DISPLAY -u SDL_VIDEODRIVER XDG_RUNTIME_DIR='" + t.path.string() +
+             "' WAYLAND_DISPLAY=wayland-0",
+         "cannot open the display that WAYLAND_DISPLAY=wayland-0 names",
+         "Check that this display is running"},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.env);
         const fs::path data = t.path / "data";
         const Exit r = darkchess(c.env, "--data-dir '" + data.string() + "'", t.path);
-        EXPECT_EQ(r.status, 1) << c.env;
-        EXPECT_EQ(r.err.rfind("darkchess needs a display", 0), 0u) << c.env << ": " << r.err;
-        EXPECT_NE(r.err.find("--screenshot"), std::string::npos) << c.env << ": " << r.err;
-        EXPECT_EQ(r.err.find("XDG_RUNTIME_DIR"), std::string::npos) << c.env << ": " << r.err;
-        EXPECT_FALSE(fs::exists(data)) << c.env;
+        EXPECT_EQ(r.status, 1);
+        std::vector<std::string> lines;
+        std::istringstream in(r.err);
+        for (std::string l; std::getline(in, l);) lines.push_back(l);
+        ASSERT_EQ(lines.size(), 3u) << "our three lines, and no library's: " << r.err;
+        EXPECT_EQ(lines[0].rfind("darkchess needs a display to open its window: ", 0), 0u) << lines[0];
+        EXPECT_NE(lines[0].find(c.why), std::string::npos) << lines[0];
+        EXPECT_EQ(lines[1].rfind(c.advice, 0), 0u) << lines[1];
+        EXPECT_NE(lines[2].find("darkchess --screenshot"), std::string::npos) << lines[2];
+        EXPECT_FALSE(fs::exists(data));
     }
 }
 
@@ -157,43 +147,6 @@ TEST(App, ACorruptStoreIsMovedAsideAndTheGameStartsOnAFreshOne) {
     std::string head(16, '\0');
     db.read(head.data(), 16);
     EXPECT_EQ(head.substr(0, 15), "SQLite format 3");
-}
-
-// darkchess started through a shell line, sent `sig` after `after` seconds; the status as a shell
-// reports it (128 + a signal that ended it).
-Exit darkchess_signalled(const std::string& env, const std::string& args, const fs::path& dir, double after,
-                         int sig) {
-    const fs::path err = dir / "stderr.txt";
-    const std::string cmd = "exec " + env + " '" + DARKCHESS_BINARY + "' " + args + " >'" +
-                            (dir / "stdout.txt").string() + "' 2>'" + err.string() + "'";
-    const pid_t pid = fork();
-    if (pid == 0) {
-        execl("/bin/sh", "sh", "-c", cmd.c_str(), static_cast<char*>(nullptr));
-        _exit(127);
-    }
-    std::this_thread::sleep_for(std::chrono::duration<double>(after));
-    kill(pid, sig);
-    int status = 0;
-    waitpid(pid, &status, 0);
-    std::ifstream in(err);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status), ss.str()};
-}
-
-int stored(const fs::path& db_path, const std::string& key) {
-    sqlite3* db = nullptr;
-    int v = -1;
-    if (sqlite3_open_v2(db_path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
-        sqlite3_stmt* st = nullptr;
-        if (sqlite3_prepare_v2(db, "SELECT ival FROM prefs WHERE key = ?", -1, &st, nullptr) == SQLITE_OK) {
-            sqlite3_bind_text(st, 1, key.c_str(), -1, SQLITE_TRANSIENT);
-            if (sqlite3_step(st) == SQLITE_ROW) v = sqlite3_column_int(st, 0);
-        }
-        sqlite3_finalize(st);
-    }
-    sqlite3_close(db);
-    return v;
 }
 
 TEST(App, BadArgumentsAndDirectoriesAreSaidOnStandardError) {
@@ -263,30 +216,18 @@ TEST(App, SigtermEndsThePictureAndTheWindowWithTheStoreWritten) {
         signal(SIGTERM, SIG_DFL);
         signal(SIGINT, SIG_DFL);
     }
-    if (!fs::exists("/usr/bin/Xvfb")) GTEST_SKIP() << "no Xvfb to give the window a display";
-    const std::string display = ":" + std::to_string(90 + getpid() % 100);
-    const pid_t xvfb = fork();
-    if (xvfb == 0) {
-        const int null = ::open("/dev/null", O_WRONLY);
-        dup2(null, 1);
-        dup2(null, 2);
-        execl("/usr/bin/Xvfb", "Xvfb", display.c_str(), "-screen", "0", "720x1280x24", "-nolisten", "tcp",
-              static_cast<char*>(nullptr));
-        _exit(127);
-    }
-    std::this_thread::sleep_for(std::chrono::milliseconds(700));
+    const app_run::Xvfb x;
+    if (!x.up()) GTEST_SKIP() << "no Xvfb to give the window a display";
     const fs::path win_dir = t.path / "window";
     for (const int sig : {SIGTERM, SIGINT}) {
         SCOPED_TRACE(sig);
         fs::remove_all(win_dir);
         const Exit w =
-            darkchess_signalled("env -u SDL_VIDEODRIVER DISPLAY=" + display + " SDL_AUDIODRIVER=dummy",
-                                "--data-dir '" + win_dir.string() + "'", t.path, 2.0, sig);
-        EXPECT_EQ(w.status, 0) << "the window closes as when its close button is pressed: " << w.err;
+            darkchess_signalled(x.env(), "--data-dir '" + win_dir.string() + "'", t.path, 2.0, sig);
+        EXPECT_EQ(w.status, 128 + sig) << "the window closes as a signalled program does: " << w.err;
+        EXPECT_FALSE(w.killed) << "it ends itself, having written the store";
         EXPECT_EQ(stored(win_dir / "darkchess.db", "P_LV_Now"), 1) << "the menu's keys were written";
     }
-    kill(xvfb, SIGTERM);
-    waitpid(xvfb, nullptr, 0);
 }
 
 }  // namespace

@@ -13,6 +13,8 @@
 #include "frontend/Score_RC.h"
 #include "platform/engine/registry.h"
 #include "scenes/scenes.h"
+#include "tests/platform/temp_dir.h"
+#include "tests/window/app_run.h"
 #include "tests/window/look.h"
 
 namespace {
@@ -82,6 +84,34 @@ TEST(GameScreens, PlayingSquaresMakesTheActionsAskedFor) {
             EXPECT_TRUE(steps == 2 * n - 1 || steps == 2 * n)
                 << "seed " << seed << ", " << n << " actions asked, " << steps << " steps";
         }
+}
+
+// While another program holds the store, the first screen says so and its button is tapped as any:
+// the menu then starts without the store.
+TEST(GameScreens, TheWaitForALockedStoreShowsItselfAndItsButtonPlaysOn) {
+    testing_support::TempDir dir;
+    const auto db = dir.path() / "darkchess.db";
+    app_run::seed_store(db, {{"Player_SC", 100}});
+    app_run::Holder other(db);
+    other.run("PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE; COMMIT");
+    plat::Engine e;
+    plat::HostOptions host;
+    host.data_dir = dir.path();
+    ASSERT_TRUE(game::install(e, host));
+    ASSERT_TRUE(e.load_scene_now(game::first_scene(e)));
+    plat::sdl::Offscreen view(e);
+    view.advance(2);
+    view.draw();
+    std::string texts;
+    for (const auto& t : view.drawn_texts()) texts += t.text + "|";
+    EXPECT_NE(texts.find("存檔正被其他程式使用"), std::string::npos) << texts;
+    EXPECT_NE(texts.find("不存檔遊玩"), std::string::npos) << texts;
+    EXPECT_EQ(e.scene_name(), game::kStoreWaitScene);
+    EXPECT_TRUE(view.tap("store_wait_play_on"));
+    view.frame();
+    EXPECT_EQ(e.scene_name(), game::menu_scene(e));
+    EXPECT_FALSE(e.store().locked());
+    EXPECT_EQ(e.store().get_int(key::Player_SC), 0) << "a run without the store starts from nothing";
 }
 
 TEST(GameScreens, PlayLeadsThroughTheDoorIntoTheGame) {

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <set>
 #include <string>
 
 namespace {
@@ -77,6 +78,44 @@ TEST(Install, APrefixGetsTheGameItsDesktopEntryAndItsIcon) {
                   game.string() + "' --screenshot shot.png --scene game >/dev/null 2>&1"),
               0);
     EXPECT_TRUE(fs::exists(root / "elsewhere/shot.png"));
+    fs::remove_all(root);
+}
+
+// Every file under `root`, by its path.
+std::set<std::string> files_under(const fs::path& root) {
+    std::set<std::string> out;
+    for (const auto& f : fs::recursive_directory_iterator(root))
+        if (!f.is_directory()) out.insert(f.path().string());
+    return out;
+}
+
+// `make install` and `make uninstall` take a prefix with a space: the uninstall removes the three
+// files and nothing else, neither what the prefix's words name apart ("pre", "./fix/...").
+TEST(Install, MakeInstallAndUninstallTakeAPrefixWithASpace) {
+    if (run("command -v make >/dev/null") != 0) GTEST_SKIP() << "no make";
+    const fs::path root = fs::temp_directory_path() / ("darkchess-make-" + std::to_string(::getpid()));
+    const fs::path prefix = root / "pre fix";
+    fs::remove_all(root);
+    fs::create_directories(root / "fix/bin");
+    std::ofstream(root / "pre") << "not the game's";
+    std::ofstream(root / "fix/bin/darkchess") << "not the game's either";
+    // Run from `root`, where the words of the prefix would name those files; the build is taken as
+    // it stands (-o build).
+    const std::string make =
+        "cd '" + root.string() + "' && make -s -f '" DARKCHESS_SOURCE_DIR "/Makefile' -o build";
+    const std::string args = " BUILD='" DARKCHESS_BUILD_DIR "' PREFIX='" + prefix.string() + "' >'" +
+                             (root / "make.txt").string() + "' 2>&1";
+    ASSERT_EQ(run(make + " install" + args), 0) << std::ifstream(root / "make.txt").rdbuf();
+    const std::set<std::string> game = {(prefix / "bin/darkchess").string(),
+                                        (prefix / "share/applications/darkchess.desktop").string(),
+                                        (prefix / "share/icons/hicolor/256x256/apps/darkchess.png").string()};
+    for (const std::string& f : game) EXPECT_TRUE(fs::exists(f)) << f;
+    std::set<std::string> before = files_under(root);
+    ASSERT_EQ(run(make + " uninstall" + args), 0) << std::ifstream(root / "make.txt").rdbuf();
+    std::set<std::string> gone;
+    for (const std::string& f : before)
+        if (!fs::exists(f)) gone.insert(f);
+    EXPECT_EQ(gone, game);
     fs::remove_all(root);
 }
 

@@ -18,6 +18,8 @@
 #include "scenes/scene_kit.h"
 #include "platform/engine/registry.h"
 #include "scenes/scenes.h"
+#include "tests/platform/temp_dir.h"
+#include "tests/window/app_run.h"
 #include "tests/window/look.h"
 
 namespace {
@@ -46,7 +48,19 @@ int distance(plat::Color a, plat::Color b) {
     return std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
 }
 
+// A store that another program holds locked, for the window's wait before the menu.
+struct LockedStore {
+    testing_support::TempDir dir;
+    std::unique_ptr<app_run::Holder> other;
+    LockedStore() {
+        app_run::seed_store(dir.path() / "darkchess.db", {{"Player_SC", 100}});
+        other = std::make_unique<app_run::Holder>(dir.path() / "darkchess.db");
+        other->run("PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE; COMMIT");
+    }
+};
+
 struct Game {
+    std::unique_ptr<LockedStore> locked;  // outlives the engine
     plat::Engine e;
     std::unique_ptr<plat::sdl::Offscreen> view;
     sqlite3* db = nullptr;  // the leaderboards' own, when a case keeps scores with their dates
@@ -55,9 +69,16 @@ struct Game {
     }
     Game(const std::string& scene, const std::function<void(plat::PrefStore&)>& keys, int w = kSmallW,
          int h = kSmallH) {
-        game::install(e, plat::HostOptions{.seed = 5});
+        plat::HostOptions host{.seed = 5};
+        if (scene == game::kStoreWaitScene) {
+            locked = std::make_unique<LockedStore>();
+            host.data_dir = locked->dir.path();
+        }
+        game::install(e, host);
         keys(e.store());
-        e.load_scene_now(scene == "game" ? game::game_scene(e) : game::menu_scene(e));
+        e.load_scene_now(scene == "game"   ? game::game_scene(e)
+                         : scene == "menu" ? game::menu_scene(e)
+                                           : scene);
         plat::sdl::ScreenConfig cfg;
         cfg.leaderboards = {{"全部等級", game::leaderboard_id(e, 1)}, {"等級一", game::leaderboard_id(e, 2)}};
         view = std::make_unique<plat::sdl::Offscreen>(e, cfg, w, h);
@@ -147,6 +168,8 @@ void seen_first_visits(plat::PrefStore& s) {
 
 std::vector<ScreenCase> screens() {
     return {
+        {"waiting for a locked store", game::kStoreWaitScene, [](plat::PrefStore&) {},
+         [](Game& g) { EXPECT_EQ(g.e.scene_name(), game::kStoreWaitScene); }},
         {"menu, first visit", "menu", [](plat::PrefStore&) {}, [](Game&) {}},
         {"menu, locked", "menu", seen_first_visits, [](Game&) {}},
         {"menu, pressed", "menu", seen_first_visits,

@@ -1,6 +1,7 @@
 // Where the window opens: as large as the work area allows at the screen's shape, or where the last
 // run left it while that still suits a display; the place file read back, or ignored when it is not.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -61,6 +62,17 @@ TEST(WindowPlace, ThePlaceFileIsReadBackOrIgnored) {
     }
     EXPECT_FALSE(plat::sdl::write_place(dir / "missing" / "window-place", {0, 0, 400, 700}, &err));
     EXPECT_NE(err.find("cannot"), std::string::npos);
+    // Only a small regular file is read: a FIFO or a device holds nothing up.
+    std::filesystem::remove(file);
+    ASSERT_EQ(::mkfifo(file.c_str(), 0644), 0);
+    EXPECT_FALSE(plat::sdl::read_place(file)) << "a FIFO";
+    std::filesystem::remove(file);
+    std::filesystem::create_symlink("/dev/zero", file);
+    EXPECT_FALSE(plat::sdl::read_place(file)) << "a link to /dev/zero";
+    // The file is replaced, never written through the link.
+    ASSERT_TRUE(plat::sdl::write_place(file, {0, 0, 400, 700}, &err)) << err;
+    EXPECT_FALSE(std::filesystem::is_symlink(file));
+    EXPECT_EQ(plat::sdl::read_place(file), (WindowPlace{0, 0, 400, 700}));
     std::filesystem::remove_all(dir);
 }
 

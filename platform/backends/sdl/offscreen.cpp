@@ -1,12 +1,18 @@
 #include <SDL.h>
 #include <SDL_image.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <cmath>
+#include <cstring>
 
 #include "platform/backends/sdl/fonts.h"
 #include "platform/backends/sdl/painter.h"
 #include "platform/backends/sdl/window.h"
 #include "platform/engine/stop.h"
+#include "platform/services/files.h"
 
 namespace plat::sdl {
 
@@ -116,11 +122,87 @@ const std::vector<DrawnText>& Offscreen::drawn_texts() const {
     return impl_->painter ? impl_->painter->drawn_texts() : kNone;
 }
 
+namespace {
+
+// SDL_image's output: every write goes to a descriptor and the first failure is kept.
+struct FdSink {
+    int fd;
+    int error = 0;
+};
+
+size_t SDLCALL sink_write(SDL_RWops* rw, const void* data, size_t size, size_t count) {
+    auto* sink = static_cast<FdSink*>(rw->hidden.unknown.data1);
+    if (sink->error != 0) return 0;
+    if (!files::write_all(sink->fd, data, size * count)) {
+        sink->error = errno;
+        return 0;
+    }
+    return count;
+}
+
+// A PNG of `surface` written to `fd`: "" or why not.
+std::string write_png(SDL_Surface* surface, int fd) {
+    FdSink sink{fd};
+    SDL_RWops* rw = SDL_AllocRW();
+    if (!rw) return SDL_GetError();
+    rw->type = SDL_RWOPS_UNKNOWN;
+    rw->size = [](SDL_RWops*) -> Sint64 { return -1; };
+    rw->seek = [](SDL_RWops*, Sint64, int) -> Sint64 { return -1; };
+    rw->read = [](SDL_RWops*, void*, size_t, size_t) -> size_t { return 0; };
+    rw->write = sink_write;
+    rw->close = [](SDL_RWops* r) {
+        SDL_FreeRW(r);
+        return 0;
+    };
+    rw->hidden.unknown.data1 = &sink;
+    const int rc = IMG_SavePNG_RW(surface, rw, 1);
+    if (sink.error != 0) return std::strerror(sink.error);
+    if (rc != 0) return IMG_GetError();
+    return {};
+}
+
+}  // namespace
+
 bool Offscreen::save_png(const std::filesystem::path& file, std::string* err) const {
-    if (!impl_->surface || IMG_SavePNG(impl_->surface, file.c_str()) != 0) {
-        if (err)
-            *err = "cannot write " + file.string() + ": " + (impl_->surface ? IMG_GetError() : impl_->error);
+    const auto fail = [&](const std::string& why) {
+        if (err) *err = "cannot write " + file.string() + ": " + why;
         return false;
+    };
+    if (!impl_->surface) return fail(impl_->error);
+    // A regular file (or none yet) is replaced whole: the picture goes to a new file beside it,
+    // renamed over it once every byte is written. A device or a FIFO is written in place.
+    std::filesystem::path target = file;
+    struct stat st {};
+    const bool exists = ::stat(file.c_str(), &st) == 0;
+    bool in_place = exists && !S_ISREG(st.st_mode);
+    std::error_code ec;
+    if (!in_place && files::is_link(file)) {
+        if (exists) target = std::filesystem::canonical(file, ec);  // the link stays, its file is replaced
+        in_place = !exists || ec;
+    }
+    if (in_place) {
+        int fd;
+        do fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+        while (fd < 0 && errno == EINTR);
+        if (fd < 0) return fail(std::strerror(errno));
+        std::string why = write_png(impl_->surface, fd);
+        if (::close(fd) != 0 && why.empty()) why = std::strerror(errno);
+        return why.empty() || fail(why);
+    }
+    std::filesystem::path part = target;
+    part += ".part-" + std::to_string(::getpid());
+    const int fd = files::create_fresh(part);
+    if (fd < 0) return fail(files::why(errno));
+    std::string why = write_png(impl_->surface, fd);
+    if (why.empty() && ::fsync(fd) != 0) why = std::strerror(errno);
+    if (::close(fd) != 0 && why.empty()) why = std::strerror(errno);
+    if (why.empty()) {
+        std::filesystem::rename(part, target, ec);
+        if (ec) why = ec.message();
+    }
+    if (!why.empty()) {
+        std::filesystem::remove(part, ec);
+        return fail(why);
     }
     return true;
 }

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstring>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "platform/backends/sdl/fonts.h"
@@ -15,6 +16,7 @@
 #include "platform/backends/sdl/mixer.h"
 #include "platform/backends/sdl/painter.h"
 #include "platform/backends/sdl/window_place.h"
+#include "platform/engine/stop.h"
 
 namespace plat::sdl {
 
@@ -29,13 +31,17 @@ bool headless_driver(const char* d) {
     return d && (std::strcmp(d, "offscreen") == 0 || std::strcmp(d, "dummy") == 0);
 }
 
-void say_needs_display(const char* why) {
-    std::fprintf(
-        stderr,
-        "darkchess needs a display to open its window (%s).\n"
-        "Run it in a desktop session (DISPLAY or WAYLAND_DISPLAY set), or render a picture without one:\n"
-        "  darkchess --screenshot FILE.png [--after SECONDS] [--scene menu|game]\n",
-        why);
+// What to do about it, for the display that could not be used.
+constexpr const char* kSetOne = "Run it in a desktop session (DISPLAY or WAYLAND_DISPLAY set)";
+constexpr const char* kCheckIt = "Check that this display is running and that it lets this user in";
+constexpr const char* kCheckDriver = "Unset SDL_VIDEODRIVER or name a driver that can start";
+
+void say_needs_display(const std::string& why, const char* advice) {
+    std::fprintf(stderr,
+                 "darkchess needs a display to open its window: %s.\n"
+                 "%s, or render a picture without one:\n"
+                 "  darkchess --screenshot FILE.png [--after SECONDS] [--scene menu|game]\n",
+                 why.c_str(), advice);
 }
 
 // Every display's work area (the screen less its panels and docks).
@@ -232,8 +238,10 @@ private:
         WindowPlace p;
         SDL_GetWindowPosition(window_, &p.x, &p.y);
         SDL_GetWindowSize(window_, &p.w, &p.h);
-        std::string err;
-        if (!write_place(place_file_, p, &err)) e_.log().warn("the window's place is not kept: " + err);
+        std::string err, note;
+        if (!write_place(place_file_, p, &err, &note))
+            e_.log().warn("the window's place is not kept: " + err);
+        if (!note.empty()) e_.log().warn(note);
     }
 
     // A window point (in screen coordinates) as a logical point; false in the bars.
@@ -330,15 +338,23 @@ private:
 
 bool open_display() {
     if (SDL_WasInit(SDL_INIT_VIDEO)) return true;
+    // "VAR=value" for a variable that is set and not empty, else "".
     const auto named = [](const char* var) {
         const char* v = SDL_getenv(var);
-        return v && *v;
+        return v && *v ? std::string(var) + "=" + v : std::string();
     };
+    const std::string x11 = named("DISPLAY"), wayland_display = named("WAYLAND_DISPLAY"),
+                      driver = named("SDL_VIDEODRIVER");
     // Wayland needs its runtime directory too; without one its client library complains on stderr.
-    const bool wayland = named("WAYLAND_DISPLAY") && named("XDG_RUNTIME_DIR");
-    if (!named("SDL_VIDEODRIVER")) {
-        if (!named("DISPLAY") && !wayland) {
-            say_needs_display("no display is named: DISPLAY and WAYLAND_DISPLAY are not set");
+    const bool wayland = !wayland_display.empty() && !named("XDG_RUNTIME_DIR").empty();
+    if (driver.empty()) {
+        if (x11.empty() && !wayland) {
+            say_needs_display(wayland_display.empty()
+                                  ? "no display is named: DISPLAY and WAYLAND_DISPLAY are not set"
+                                  : wayland_display +
+                                        " is set, but XDG_RUNTIME_DIR, the directory of its socket, is not; "
+                                        "nor is DISPLAY",
+                              kSetOne);
             return false;
         }
         if (!wayland) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
@@ -347,13 +363,22 @@ bool open_display() {
     // The window's own surface, not one emulated through OpenGL, behind the software renderer.
     SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    const std::string displays = wayland && !x11.empty() ? wayland_display + " or " + x11
+                                 : wayland               ? wayland_display
+                                                         : x11;
+    const std::string cannot =
+        driver.empty() ? "cannot open the display that " + displays + " names" : driver + " cannot start";
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-        say_needs_display(SDL_GetError());
+        say_needs_display(cannot + " (SDL: " + SDL_GetError() + ")",
+                          driver.empty() ? kCheckIt : kCheckDriver);
         return false;
     }
     if (headless_driver(SDL_GetCurrentVideoDriver())) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
-        say_needs_display("no display found: SDL could start only its offscreen video driver");
+        say_needs_display(driver.empty()
+                              ? cannot + " (SDL could start only its offscreen video driver)"
+                              : "no display found: SDL could start only its offscreen video driver",
+                          driver.empty() ? kCheckIt : kSetOne);
         return false;
     }
     return true;
@@ -368,7 +393,8 @@ int run_window(Engine& e, const ScreenConfig& cfg, const std::string& first_scen
         if (w.open(cfg.title)) {
             if (e.load_scene_now(first_scene)) {
                 w.run();
-                rc = 0;
+                // Ended by SIGINT or SIGTERM (SDL's quit, noted by stop.h's handlers): as a shell reports it.
+                rc = stop_requested() ? stopped_status(stop_signal()) : 0;
             } else {
                 std::fprintf(stderr, "darkchess: no scene named \"%s\"\n", first_scene.c_str());
             }

@@ -38,9 +38,10 @@ protected:
 using FrameProbe = std::function<bool(const WindowPicture&)>;
 
 // Opens the window (on the display open_display found, or it looks now) and the audio device,
-// loads `first_scene` and plays in real time until the window is closed or Escape is pressed; the
-// store is flushed on the way out. Returns 0 then; without a display it says so on stderr and
-// returns 1.
+// loads `first_scene` and plays in real time until the window is closed, Escape is pressed or
+// SIGINT or SIGTERM comes; the store is flushed on the way out. Returns 0 then, or 128 + the
+// signal (noted by stop.h's handlers, installed after open_display); without a display it says so
+// on stderr and returns 1.
 int run_window(Engine& e, const ScreenConfig& cfg, const std::string& first_scene, FrameProbe probe = {});
 
 // A software renderer drawing into a surface of w x h pixels; no display is needed.
@@ -72,6 +73,8 @@ public:
     // A pixel of the last drawing, and its texts.
     Color pixel(int x, int y) const;
     const std::vector<DrawnText>& drawn_texts() const;
+    // The last drawing as a PNG: a regular file is replaced whole or left as it was. False, with
+    // `err` "cannot write FILE: reason", when a write, the close or the rename fails.
     bool save_png(const std::filesystem::path& file, std::string* err) const;
 
 private:

@@ -1,11 +1,15 @@
 #include "platform/backends/sdl/window_place.h"
 
+#include <unistd.h>
+
 #include <algorithm>
-#include <fstream>
+#include <cerrno>
+#include <cstring>
 #include <sstream>
 #include <system_error>
 
 #include "platform/backends/sdl/view_state.h"
+#include "platform/services/files.h"
 
 namespace plat::sdl {
 
@@ -45,10 +49,10 @@ std::optional<WindowPlace> fitted_place(const WindowPlace& kept, const std::vect
 }
 
 std::optional<WindowPlace> read_place(const std::filesystem::path& file) {
-    std::ifstream in(file);
-    std::string line;
-    if (!in || !std::getline(in, line)) return std::nullopt;
-    std::istringstream words(line);
+    // One short line: anything else (a FIFO, a device, a large file) is not read.
+    std::string text, why;
+    if (files::read_small(file, 256, text, why) != files::ReadResult::Read) return std::nullopt;
+    std::istringstream words(text.substr(0, text.find('\n')));
     WindowPlace p;
     std::string rest;
     if (!(words >> p.x >> p.y >> p.w >> p.h) || (words >> rest)) return std::nullopt;
@@ -58,19 +62,31 @@ std::optional<WindowPlace> read_place(const std::filesystem::path& file) {
     return p;
 }
 
-bool write_place(const std::filesystem::path& file, const WindowPlace& p, std::string* err) {
+bool write_place(const std::filesystem::path& file, const WindowPlace& p, std::string* err,
+                 std::string* note) {
     std::filesystem::path tmp = file;
     tmp += ".new";
-    {
-        std::ofstream out(tmp, std::ios::trunc);
-        out << p.x << ' ' << p.y << ' ' << p.w << ' ' << p.h << '\n';
-        out.close();
-        if (!out) {
-            if (err) *err = "cannot write " + tmp.string();
-            return false;
-        }
+    bool was_link = false;
+    const int fd = files::create_fresh(tmp, &was_link);
+    if (fd < 0) {
+        if (err) *err = "cannot write " + tmp.string() + ": " + files::why(errno);
+        return false;
+    }
+    const std::string line = std::to_string(p.x) + ' ' + std::to_string(p.y) + ' ' + std::to_string(p.w) +
+                             ' ' + std::to_string(p.h) + '\n';
+    bool ok = files::write_all(fd, line.data(), line.size());
+    int failure = errno;
+    if (::close(fd) != 0 && ok) {
+        ok = false;
+        failure = errno;
     }
     std::error_code ec;
+    if (!ok) {
+        if (err) *err = "cannot write " + tmp.string() + ": " + std::strerror(failure);
+        std::filesystem::remove(tmp, ec);
+        return false;
+    }
+    if (was_link && note) *note = tmp.string() + " was a symbolic link: the link was removed, not followed";
     std::filesystem::rename(tmp, file, ec);
     if (ec) {
         if (err) *err = "cannot replace " + file.string() + ": " + ec.message();

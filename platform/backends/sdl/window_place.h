@@ -30,9 +30,12 @@ WindowPlace largest_place(const WindowPlace& work, const Frame& frame);
 std::optional<WindowPlace> fitted_place(const WindowPlace& kept, const std::vector<WindowPlace>& works,
                                         const Frame& frame);
 
-// The place file: one line "x y w h". A missing or malformed file reads as none.
+// The place file: one line "x y w h". A missing or malformed file, or one that is not a small
+// regular file, reads as none.
 std::optional<WindowPlace> read_place(const std::filesystem::path& file);
-// Written whole or not at all (a new file renamed over the old one).
-bool write_place(const std::filesystem::path& file, const WindowPlace& p, std::string* err);
+// Written whole or not at all: a new file, made anew (never through a link), renamed over the old
+// one. `err` says why it failed; `note`, on success, that a link had the new file's name.
+bool write_place(const std::filesystem::path& file, const WindowPlace& p, std::string* err,
+                 std::string* note = nullptr);
 
 }  // namespace plat::sdl

@@ -1,0 +1,41 @@
+#pragma once
+// The files a run keeps in its data directory, opened without following a symbolic link: in a
+// directory that another user may write in, nobody else chooses where the game's files go. And the
+// small files it reads, read only when they are regular files of a sane size: a FIFO or a link to
+// a device never holds the start.
+
+#include <sys/types.h>
+
+#include <cstddef>
+#include <filesystem>
+#include <string>
+
+namespace plat::files {
+
+// open(2) of `path` with `flags` and O_NOFOLLOW | O_CLOEXEC: -1, errno set, when it fails (ELOOP
+// when the file is a symbolic link).
+int open_nofollow(const std::filesystem::path& path, int flags, mode_t mode = 0644);
+
+// A temporary file made anew for writing: whatever had its name (a stale file, a link) is removed
+// first, then it is created with O_EXCL. -1, errno set, when it cannot be; `was_link` tells whether
+// a symbolic link had the name.
+int create_fresh(const std::filesystem::path& path, bool* was_link = nullptr);
+
+// Whether `path` itself (not what it points to) is a symbolic link.
+bool is_link(const std::filesystem::path& path);
+
+// Why an open above failed, in words: "it is a symbolic link" for ELOOP, else the system's word.
+std::string why(int err);
+
+// Writes all of `data` to `fd`; false, errno set, when a write fails.
+bool write_all(int fd, const void* data, size_t size);
+
+enum class ReadResult { Read, Missing, NotAFile, TooLarge, Failed };
+
+// Reads `path` (through a link) when it is a regular file of at most `max_bytes`: a FIFO or a
+// device is never read from, nor a file that grows past the limit while it is read. `why` says
+// what else it is after the path ("is a FIFO, not a regular file"), or gives the system's word.
+ReadResult read_small(const std::filesystem::path& path, size_t max_bytes, std::string& content,
+                      std::string& why);
+
+}  // namespace plat::files
