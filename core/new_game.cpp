@@ -2,6 +2,7 @@
 #include "core/ChessBoard.h"
 #include "core/GP2_GM.h"
 #include "core/strength.h"
+#include "core/winner.h"
 
 namespace {
 constexpr int kEntryFee = 74;
@@ -48,7 +49,7 @@ void GP2_GM::GameOver_CT() {
         return;
     }
     game_back.set_active(false);
-    set(key::Winner, 0);
+    dc::set_winner(store(), dc::Winner::None);
     set(key::playerban, 0);
     set(key::comban, 0);
     set(key::Lookcode, dc::kNone);

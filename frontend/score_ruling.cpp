@@ -5,6 +5,7 @@
 
 #include "core/GP2_GM.h"
 #include "core/keys.h"
+#include "core/winner.h"
 #include "frontend/AdsCanSkip.h"
 #include "frontend/AudioManager.h"
 #include "frontend/LeaderboardReporter.h"
@@ -158,13 +159,13 @@ void Score_RC::Victory_Ruling() {
     // A finished game shows no warning of a running one, whoever made the last move.
     msg_timelose.set_active(false);
     if (surrendered_) return;
-    if (store().get_int(key::Winner) == 1) win();
-    if (store().get_int(key::Winner) == 2) loss();
-    if (store().get_int(key::Winner) == 3) He_Ju();
+    if (dc::winner(store()) == dc::Winner::Player) win();
+    if (dc::winner(store()) == dc::Winner::Computer) loss();
+    if (dc::winner(store()) == dc::Winner::Draw) He_Ju();
 }
 
 void Score_RC::RC_Win() {
-    if (store().get_int(key::Winner) != 1) return;
+    if (dc::winner(store()) != dc::Winner::Player) return;
     const int wins = store().get_int(key::Win_RC) + 1;
     store().set_int(key::Win_RC, wins);
     log().info([&] { return "目前玩家取得勝場數=" + std::to_string(wins); });
@@ -284,7 +285,7 @@ void Score_RC::He_Ju() {
 void Score_RC::Let_Me_Go() {
     // A finished game has nothing left to surrender.
     if (gm_ct && gm_ct->GameOver) return;
-    store().set_int(key::Winner, 4);
+    dc::set_winner(store(), dc::Winner::Surrender);
     Msg_Box.set_active(true);
     TouXing.set_active(true);
     TouXing.set_text(kSurrenderAsked);
@@ -317,7 +318,7 @@ void Score_RC::Let_Me_Go() {
 }
 
 void Score_RC::ON_LMG() {
-    if (store().get_int(key::Winner) != 4) return;
+    if (dc::winner(store()) != dc::Winner::Surrender) return;
     // Charged once: the confirmation ends the game, and a finished game is not charged again.
     if (surrendered_ || (gm_ct && gm_ct->GameOver)) return;
     Old_Player_SC = store().get_int(key::Player_SC);
@@ -349,8 +350,9 @@ void Score_RC::ON_LMG() {
 }
 
 void Score_RC::R_Set_Winner() {
-    const bool withdrawn = store().get_int(key::Winner) == 4 && !surrendered_ && !(gm_ct && gm_ct->GameOver);
-    store().set_int(key::Winner, 0);
+    const bool withdrawn =
+        dc::winner(store()) == dc::Winner::Surrender && !surrendered_ && !(gm_ct && gm_ct->GameOver);
+    dc::set_winner(store(), dc::Winner::None);
     // A withdrawn surrender takes its preview back: the panel's score is the score before the game.
     if (withdrawn) show_score(score_before_game_);
 }
