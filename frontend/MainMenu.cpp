@@ -5,6 +5,7 @@
 #include "core/keys.h"
 #include "frontend/AudioManager.h"
 #include "frontend/RewardedAdsButton.h"
+#include "platform/engine/object_fields.h"
 
 namespace {
 
@@ -45,11 +46,7 @@ constexpr std::array<const char*, 5> kTips = {
 }  // namespace
 
 void MainMenu::on_created() {
-    struct Named {
-        plat::ObjRef MainMenu::*field;
-        const char* name;
-    };
-    static constexpr Named kObjects[] = {
+    static constexpr plat::ObjectField<MainMenu> kObjects[] = {
         {&MainMenu::F_Time_Play, "F_Time_Play"},
         {&MainMenu::F_Time_Play_Kao, "F_Time_Play_Kao"},
         {&MainMenu::KaoHe_BT_ON, "KaoHe_BT_ON"},
@@ -74,7 +71,7 @@ void MainMenu::on_created() {
         {&MainMenu::lv_name, "lv_name"},
         {&MainMenu::player_sc, "player_sc"},
     };
-    for (const Named& n : kObjects) this->*n.field = find(n.name);
+    plat::find_objects(*this, kObjects);
     for (int i = 0; i < 4; ++i) Logo_lv[i] = find("Logo_lv0" + std::to_string(i + 1));
     for (size_t c = 0; c < toggles.size(); ++c) {
         const ChallengeRule& r = challenge_rules()[c];

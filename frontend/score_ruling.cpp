@@ -11,6 +11,7 @@
 #include "frontend/LeaderboardReporter.h"
 #include "frontend/Score_RC.h"
 #include "frontend/score_rules.h"
+#include "platform/engine/object_fields.h"
 
 namespace {
 
@@ -44,11 +45,7 @@ void Score_RC::on_created() {
     gm_ct = engine().find_behaviour<GP2_GM>();
     if (gm_ct) gm_ct->scores = this;
     LBR = engine().find_behaviour<LeaderboardReporter>();
-    struct Named {
-        plat::ObjRef Score_RC::*field;
-        const char* name;
-    };
-    static constexpr Named kObjects[] = {
+    static constexpr plat::ObjectField<Score_RC> kObjects[] = {
         {&Score_RC::timerUI, "timerUI"},
         {&Score_RC::HowMany_TimeLose, "HowMany_TimeLose"},
         {&Score_RC::msg_timelose, "msg_timelose"},
@@ -87,7 +84,7 @@ void Score_RC::on_created() {
         {&Score_RC::kongbu_on, "kongbu_on"},
         {&Score_RC::transition, "transition"},
     };
-    for (const Named& n : kObjects) this->*n.field = find(n.name);
+    plat::find_objects(*this, kObjects);
     for (int i = 0; i < 4; ++i) {
         Logo_lv[i] = find("Logo_lv0" + std::to_string(i + 1));
         In_Logo_lv[i] = find("In_Logo_lv0" + std::to_string(i + 1));
