@@ -1,6 +1,7 @@
 // New game, game reset and game end; the first-hand draw and its start banners.
 #include "core/ChessBoard.h"
 #include "core/GP2_GM.h"
+#include "core/clips.h"
 #include "core/strength.h"
 #include "core/winner.h"
 
@@ -45,7 +46,7 @@ void GP2_GM::GameOver_CT() {
         show_no_turn();
         msg_kongbu.set_active(false);
         if (scores) scores->rule_result();
-        play_sound("Cheng");
+        play_sound(dc::clip::kGameOver);
         return;
     }
     game_back.set_active(false);

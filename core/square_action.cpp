@@ -2,6 +2,7 @@
 #include "core/C_Input.h"
 #include "core/GP2_GM.h"
 #include "core/board_ok.h"
+#include "core/clips.h"
 #include "core/names.h"
 
 namespace {
@@ -41,7 +42,7 @@ void GP2_GM::Select_chess(int nn) {
 #ifndef NDEBUG
     const dc::BoardWatch watch(store(), log(), nn);
 #endif
-    play_sound("BTChess");
+    play_sound(dc::clip::kSquare);
     if (board().up(nn)) {
         Chess_Pic(nn);
         const int selecting = get(key::On_ATT);

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/clips.h"
 #include "core/keys.h"
 #include "frontend/AudioManager.h"
 #include "frontend/RewardedAdsButton.h"
@@ -135,12 +136,12 @@ void MainMenu::Sound_Btt_CT() {
     log().info(on);
     if (on == "true") {
         Bgm_CT = true;
-        AudioManager::play_live(engine(), "BGM01");
+        AudioManager::play_live(engine(), dc::clip::kMenuMusic);
         S_On.set_active(true);
         S_Off.set_active(false);
     } else if (on == "false") {
         Bgm_CT = false;
-        AudioManager::stop_live(engine(), "BGM01");
+        AudioManager::stop_live(engine(), dc::clip::kMenuMusic);
         S_Off.set_active(true);
         S_On.set_active(false);
     }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/GP2_GM.h"
+#include "core/clips.h"
 #include "core/keys.h"
 #include "core/winner.h"
 #include "frontend/AdsCanSkip.h"
@@ -402,7 +403,7 @@ plat::Routine Score_RC::Door01() {
     co_await plat::wait(transitionTime);
     // The load takes effect after this step: what follows still acts on this scene.
     engine().load_scene(Go_Back_Main);
-    AudioManager::stop_live(engine(), "MoXu_BGM02");
+    AudioManager::stop_live(engine(), dc::clip::kGameMusic);
     R_Set_All_W();
     R_Set_All_Score();
     leaving_ = false;

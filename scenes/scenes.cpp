@@ -80,6 +80,7 @@ bool install(plat::Engine& e, const plat::HostOptions& opt) {
     exit_on_registry_errors(registry(), e.log());
     e.set_registry(&registry());
     e.set_looks(looks());
+    e.audio().set_sounds(clip_sounds());
     // The stand-in's showings: only the placement between games can be skipped.
     e.ads().set_skippable(AdsCanSkip::kPlacement, true);
     e.ads().set_title(AdsCanSkip::kPlacement, AdsCanSkip::kTitle);
