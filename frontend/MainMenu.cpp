@@ -6,6 +6,7 @@
 #include "core/keys.h"
 #include "frontend/AudioManager.h"
 #include "frontend/RewardedAdsButton.h"
+#include "frontend/door.h"
 #include "platform/engine/object_fields.h"
 
 namespace {
@@ -277,11 +278,7 @@ void MainMenu::Msg_Tip() {
 // ---- timed sequences ----
 
 plat::Routine MainMenu::Door01() {
-    if (door_pending_) co_return;
-    door_pending_ = true;
-    transition.trigger("Start");
-    co_await plat::wait(transitionTime);
-    door_pending_ = false;
+    return fe::through_door(transition, transitionTime, door_pending_);
 }
 
 plat::Routine MainMenu::BT_ON_OFF() {

@@ -11,6 +11,7 @@
 #include "frontend/AudioManager.h"
 #include "frontend/LeaderboardReporter.h"
 #include "frontend/Score_RC.h"
+#include "frontend/door.h"
 #include "frontend/score_rules.h"
 #include "platform/engine/object_fields.h"
 
@@ -397,31 +398,25 @@ void Score_RC::Next_Time_Ads() {
 }
 
 plat::Routine Score_RC::Door01() {
-    if (leaving_) co_return;
-    leaving_ = true;
-    transition.trigger("Start");
-    co_await plat::wait(transitionTime);
-    // The load takes effect after this step: what follows still acts on this scene.
-    engine().load_scene(Go_Back_Main);
-    AudioManager::stop_live(engine(), dc::clip::kGameMusic);
-    R_Set_All_W();
-    R_Set_All_Score();
-    leaving_ = false;
+    return fe::through_door(transition, transitionTime, leaving_, [this] {
+        // The load takes effect after this step: what follows still acts on this scene.
+        engine().load_scene(Go_Back_Main);
+        AudioManager::stop_live(engine(), dc::clip::kGameMusic);
+        R_Set_All_W();
+        R_Set_All_Score();
+    });
 }
 
 plat::Routine Score_RC::ReplayDoorOn() {
-    if (leaving_) co_return;
-    leaving_ = true;
-    transition.trigger("Start");
-    co_await plat::wait(transitionTime);
-    if (!rePlaydoor.empty()) engine().load_scene(rePlaydoor);
-    const bool reloading = engine().load_pending();
-    R_Set_All_W();
-    R_Set_All_Score();
-    // One replay, one new game: a reloaded game scene starts its own when it starts.
-    if (!reloading && gm_ct) {
-        start_roll_at_stored_score();
-        gm_ct->I_Want_To_Play();
-    }
-    leaving_ = false;
+    return fe::through_door(transition, transitionTime, leaving_, [this] {
+        if (!rePlaydoor.empty()) engine().load_scene(rePlaydoor);
+        const bool reloading = engine().load_pending();
+        R_Set_All_W();
+        R_Set_All_Score();
+        // One replay, one new game: a reloaded game scene starts its own when it starts.
+        if (!reloading && gm_ct) {
+            start_roll_at_stored_score();
+            gm_ct->I_Want_To_Play();
+        }
+    });
 }
