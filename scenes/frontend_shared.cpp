@@ -68,7 +68,7 @@ void add_rank_display(plat::SceneDef& s, const std::string& parent, float x, flo
 }
 
 double transition_time(const plat::Engine& e) {
-    return e.settings().get_double("scenes.transition_time", 3.0);
+    return e.settings().get_double(kTransitionTimeSetting, kTransitionTime);
 }
 
 void add_shared_frontend(plat::SceneDef& s) {

@@ -32,7 +32,7 @@ enum class Style : uint8_t {
     Piece,   // a piece picture (sprite drawn as a disc)
     Marker,  // a board marker lit while interactable (last move, ban)
     Lamp,    // an indicator lit while interactable (turn lamps, tallies)
-    Door,    // the transition doors, animated by the trigger "Start"
+    Door,    // the doors between scenes, moved by the trigger the game told (Looks::door)
     Toggle,  // a switch button
 };
 

@@ -4,7 +4,7 @@ namespace plat::sdl {
 
 void Screen::update() {
     selection_.update(e_);
-    door_.update(e_, e_.settings().get_double("scenes.transition_time", 3.0));
+    door_.update(e_);
     if (pressed_ && pressed_scene_ != e_.scene_serial()) cancel();
 }
 

@@ -82,11 +82,14 @@ bool Selection::is_target(const UiObject* o) const {
     return std::find(targets_.begin(), targets_.end(), o) != targets_.end();
 }
 
-void DoorAnim::update(const Engine& e, double transition_time) {
+void DoorAnim::update(const Engine& e) {
+    const DoorLook& look = e.looks().door;
+    const double transition_time =
+        look.time_setting.empty() ? look.time : e.settings().get_double(look.time_setting, look.time);
     const double now = e.time();
     for (const UiObject* o : e.objects())
-        if (o->style == Style::Door && o->is_animator && o->last_trigger == "Start" &&
-            o->trigger_time > seen_trigger_) {
+        if (o->style == Style::Door && o->is_animator && !look.trigger.empty() &&
+            o->last_trigger == look.trigger && o->trigger_time > seen_trigger_) {
             seen_trigger_ = o->trigger_time;
             half_ = std::max(0.05, transition_time / 2);
             // A second trigger while shutting keeps the door where it is.

@@ -51,12 +51,12 @@ private:
     std::vector<const UiObject*> targets_;
 };
 
-// The door of the trigger "Start": it shuts over the first half of the transition time, stays
-// shut until the next scene is loaded (or the transition time has passed without one), then opens
-// over the other half.
+// The door as the game told it (Looks::door): it shuts over the first half of the transition time,
+// stays shut until the next scene is loaded (or the transition time has passed without one), then
+// opens over the other half.
 class DoorAnim {
 public:
-    void update(const Engine& e, double transition_time);
+    void update(const Engine& e);
     // 0 open .. 1 shut, at engine time `now`.
     float shut(double now) const;
     bool busy(double now) const { return shut(now) > 0; }
