@@ -116,6 +116,7 @@ void GP2_GM::Red_Chess_CT() {
 }
 
 void GP2_GM::Close_All_Chess_Button() {
+    clear_marks();
     for (const plat::ObjRef& b : objects.square) b.set_interactable(false);
 }
 

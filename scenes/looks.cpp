@@ -38,8 +38,8 @@ plat::Looks looks() {
                          .face = kBackFace,
                          .edge = kBackEdge,
                          .ink = kGold});
-    l.square = kSquare;
-    l.square_line = kSquareLine;
+    l.cell = kSquare;
+    l.cell_line = kSquareLine;
     l.door = {.trigger = std::string(fe::kDoorTrigger),
               .time_setting = std::string(kTransitionTimeSetting),
               .time = kTransitionTime};

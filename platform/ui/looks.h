@@ -1,6 +1,6 @@
 #pragma once
 // What the game tells the window about the looks that are its own: the picture each sprite name
-// stands for, the colours of the board's squares and its door. The window draws what it is told; a
+// stands for, the colours of the board's cells and its door. The window draws what it is told; a
 // sprite name it was not told of draws nothing, and a door without a trigger never moves. Headless
 // ignores them.
 
@@ -37,8 +37,8 @@ struct DoorLook {
 
 struct Looks {
     std::vector<SpriteLook> sprites;
-    Color square{200, 200, 200, 255};  // Style::Square's fill, unless the object has a colour
-    Color square_line{90, 90, 90, 255};
+    Color cell{200, 200, 200, 255};  // Style::Cell's fill, unless the object has a colour
+    Color cell_line{90, 90, 90, 255};
     DoorLook door;
 
     const SpriteLook* sprite(std::string_view name) const {
