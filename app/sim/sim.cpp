@@ -22,6 +22,7 @@
 #include "platform/backends/headless/headless.h"
 #include "platform/engine/stop.h"
 #include "platform/services/random.h"
+#include "scenes/frontend_shared.h"
 #include "scenes/scenes.h"
 
 namespace sim {
@@ -110,7 +111,7 @@ void check_score_and_replay(plat::Engine& e, Checker& check, const GameResult& r
         check.note(r.plies, "the result panel offers no replay");
         return;
     }
-    plat::headless::advance_by_timers(e, e.settings().get_double("scenes.transition_time", 3) + 1.0);
+    plat::headless::advance_by_timers(e, game::transition_time(e) + 1.0);
     GP2_GM* fresh = e.find_behaviour<GP2_GM>();
     if (!fresh || fresh->GameOver || e.store().get_int(key::Step_OnNow) != 0)
         check.note(r.plies, "the replay started no new game");
