@@ -3,6 +3,7 @@
 #include "core/C_Input.h"
 #include "core/ChessBoard.h"
 #include "core/names.h"
+#include "platform/engine/object_fields.h"
 
 namespace {
 
@@ -32,26 +33,28 @@ void GP2_GM::on_created() {
     expect_peer(*this, "SoundCT");
     chessboard = find_peer<ChessBoard>(*this);
 
-    for (auto [field, name] : {std::pair{&GP2_GM::F_Hand_P, "F_Hand_P"},
-                               {&GP2_GM::F_Hand_C, "F_Hand_C"},
-                               {&GP2_GM::Stop_P_Hand, "Stop_P_Hand"},
-                               {&GP2_GM::Mang_On, "Mang_On"},
-                               {&GP2_GM::player_Back, "player_Back"},
-                               {&GP2_GM::player_Red, "player_Red"},
-                               {&GP2_GM::player_chessback, "player_chessback"},
-                               {&GP2_GM::player_chessred, "player_chessred"},
-                               {&GP2_GM::com_Back, "com_Back"},
-                               {&GP2_GM::com_Red, "com_Red"},
-                               {&GP2_GM::com_chessback, "com_chessback"},
-                               {&GP2_GM::com_chessred, "com_chessred"},
-                               {&GP2_GM::game_back, "game_back"},
-                               {&GP2_GM::Kill_Back, "Kill_Back"},
-                               {&GP2_GM::Kill_Red, "Kill_Red"},
-                               {&GP2_GM::P_Tn, "P_Tn"},
-                               {&GP2_GM::step_all, "step_all"},
-                               {&GP2_GM::kongbu8, "kongbu8"},
-                               {&GP2_GM::msg_kongbu, "msg_kongbu"}})
-        this->*field = find(name);
+    static constexpr plat::ObjectField<GP2_GM> kObjects[] = {
+        {&GP2_GM::F_Hand_P, "F_Hand_P"},
+        {&GP2_GM::F_Hand_C, "F_Hand_C"},
+        {&GP2_GM::Stop_P_Hand, "Stop_P_Hand"},
+        {&GP2_GM::Mang_On, "Mang_On"},
+        {&GP2_GM::player_Back, "player_Back"},
+        {&GP2_GM::player_Red, "player_Red"},
+        {&GP2_GM::player_chessback, "player_chessback"},
+        {&GP2_GM::player_chessred, "player_chessred"},
+        {&GP2_GM::com_Back, "com_Back"},
+        {&GP2_GM::com_Red, "com_Red"},
+        {&GP2_GM::com_chessback, "com_chessback"},
+        {&GP2_GM::com_chessred, "com_chessred"},
+        {&GP2_GM::game_back, "game_back"},
+        {&GP2_GM::Kill_Back, "Kill_Back"},
+        {&GP2_GM::Kill_Red, "Kill_Red"},
+        {&GP2_GM::P_Tn, "P_Tn"},
+        {&GP2_GM::step_all, "step_all"},
+        {&GP2_GM::kongbu8, "kongbu8"},
+        {&GP2_GM::msg_kongbu, "msg_kongbu"},
+    };
+    plat::find_objects(*this, kObjects);
     for (auto [field, stem] : {std::pair{&GP2_GM::playerback, "playerback"},
                                {&GP2_GM::playerred, "playerred"},
                                {&GP2_GM::comback, "comback"},

@@ -100,6 +100,7 @@ public:
 
 private:
     mutable dc::FaceUpIndex face_up_;
+    uint32_t marked_ = 0;  // the square buttons that carry a mark
 
 public:
     // ======== game core (core/) ========
@@ -163,6 +164,13 @@ public:
     } objects;
     // The square button "chess<nn>".
     const plat::ObjRef& square_button(int n) const { return objects.square[static_cast<size_t>(n)]; }
+    // The player's selection, marked on the square buttons for the window: the selected square, and
+    // the targets its judgement lights, face-up squares where a tap moves or captures (a lit
+    // face-down square is flipped by a tap, so it is no target). The marks go with the selection:
+    // at the next square action and whenever the buttons close.
+    void mark_selected(int n);
+    void light_target(int m);  // the judgement's light on square m: the button on, and its mark
+    void clear_marks();
     // Blind play is on for this game.
     bool blind_play() const { return get(key::mang_bt_ct) == 1 || get(key::T_mang_bt_ct) == 1; }
     // Plays a clip on the live sound player.

@@ -5,6 +5,7 @@
 #include "core/C_Input.h"
 #include "core/GP2_GM.h"
 #include "core/names.h"
+#include "core/winner.h"
 
 namespace {
 
@@ -44,15 +45,23 @@ struct LossRule {
     plat::Key side;       // the losing side's side value
     bool computer_takes;  // the tallies of the computer's captures, else of the player's
     int GP2_GM::*count;
-    int winner;  // "Winner" when all 16 are lost
+    dc::Winner winner;  // when all 16 are lost
     const char* end_log;
     const char* count_log;
 };
 
-const LossRule kPlayerLoss{key::Player_is_red_or_back,         true,         &GP2_GM::P_D_Chess, 2,
-                           "玩家敗北_遊戲結束,獲勝為 Winner=", "玩家死棋數="};
-const LossRule kComLoss{
-    key::Com_is_red_or_back, false, &GP2_GM::C_D_Chess, 1, "電腦敗北_遊戲結束,獲勝為 Winner=", "電腦死棋數="};
+const LossRule kPlayerLoss{.side = key::Player_is_red_or_back,
+                           .computer_takes = true,
+                           .count = &GP2_GM::P_D_Chess,
+                           .winner = dc::Winner::Computer,
+                           .end_log = "玩家敗北_遊戲結束,獲勝為 Winner=",
+                           .count_log = "玩家死棋數="};
+const LossRule kComLoss{.side = key::Com_is_red_or_back,
+                        .computer_takes = false,
+                        .count = &GP2_GM::C_D_Chess,
+                        .winner = dc::Winner::Player,
+                        .end_log = "電腦敗北_遊戲結束,獲勝為 Winner=",
+                        .count_log = "電腦死棋數="};
 
 // Counts a side's losses; returns the value of the lost material, or -1 while the side is not known.
 int count_losses(GP2_GM& gm, const LossRule& rule) {
@@ -67,7 +76,7 @@ int count_losses(GP2_GM& gm, const LossRule& rule) {
     }
     gm.*rule.count = lost;
     if (lost == 16) {
-        gm.set(key::Winner, rule.winner);
+        dc::set_winner(gm.store(), rule.winner);
         gm.GameOver = true;
         gm.GameOver_CT();
         gm.log().info([&] { return rule.end_log + std::to_string(gm.get(key::Winner)); });

@@ -1,6 +1,7 @@
 // The turn hand-over after every completed action, the two turn starts and the player's button gating.
 #include "core/C_Input.h"
 #include "core/GP2_GM.h"
+#include "core/winner.h"
 
 namespace {
 
@@ -36,7 +37,7 @@ void GP2_GM::Who_is_next() {
         start(Off_S_msg());
     }
     if (get(key::KongBu8) >= limits.draw) {
-        set(key::Winner, 3);
+        dc::set_winner(store(), dc::Winner::Draw);
         GameOver = true;
         GameOver_CT();
     }
@@ -115,6 +116,7 @@ void GP2_GM::Red_Chess_CT() {
 }
 
 void GP2_GM::Close_All_Chess_Button() {
+    clear_marks();
     for (const plat::ObjRef& b : objects.square) b.set_interactable(false);
 }
 

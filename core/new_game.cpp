@@ -1,7 +1,9 @@
 // New game, game reset and game end; the first-hand draw and its start banners.
 #include "core/ChessBoard.h"
 #include "core/GP2_GM.h"
+#include "core/clips.h"
 #include "core/strength.h"
+#include "core/winner.h"
 
 namespace {
 constexpr int kEntryFee = 74;
@@ -44,11 +46,11 @@ void GP2_GM::GameOver_CT() {
         show_no_turn();
         msg_kongbu.set_active(false);
         if (scores) scores->rule_result();
-        play_sound("Cheng");
+        play_sound(dc::clip::kGameOver);
         return;
     }
     game_back.set_active(false);
-    set(key::Winner, 0);
+    dc::set_winner(store(), dc::Winner::None);
     set(key::playerban, 0);
     set(key::comban, 0);
     set(key::Lookcode, dc::kNone);

@@ -1,7 +1,10 @@
 // The square action: the one path by which either side flips, selects, moves or captures.
+#include <bit>
+
 #include "core/C_Input.h"
 #include "core/GP2_GM.h"
 #include "core/board_ok.h"
+#include "core/clips.h"
 #include "core/names.h"
 
 namespace {
@@ -41,7 +44,7 @@ void GP2_GM::Select_chess(int nn) {
 #ifndef NDEBUG
     const dc::BoardWatch watch(store(), log(), nn);
 #endif
-    play_sound("BTChess");
+    play_sound(dc::clip::kSquare);
     if (board().up(nn)) {
         Chess_Pic(nn);
         const int selecting = get(key::On_ATT);
@@ -102,9 +105,11 @@ void GP2_GM::Get_chessID(int n) {
         const int side = get(key::Player_is_red_or_back);
         if (side == dc::Black) {
             set(key::On_ATT, dc::Black);
+            mark_selected(n);
             if (computer) computer->judge(*this, n, dc::Black);
         } else if (side == dc::Red) {
             set(key::On_ATT, dc::Red);
+            mark_selected(n);
             if (computer) computer->judge(*this, n, dc::Red);
         }
     } else if (const int side = get(key::Com_is_red_or_back); side == dc::Black || side == dc::Red) {
@@ -113,11 +118,29 @@ void GP2_GM::Get_chessID(int n) {
 }
 
 void GP2_GM::Off_ATT() {
+    clear_marks();
     Player_is_red_or_back();
     if (const int selecting = get(key::On_ATT); selecting == 1 || selecting == 2) {
         set(key::On_ATT, 0);
         log().info([&] { return "解除攻擊狀態= " + std::to_string(get(key::On_ATT)); });
     }
+}
+
+void GP2_GM::mark_selected(int n) {
+    square_button(n).set_mark(plat::Mark::Selected);
+    marked_ |= 1u << n;
+}
+
+void GP2_GM::light_target(int m) {
+    square_button(m).set_interactable(true);
+    if (!board().up(m)) return;
+    square_button(m).set_mark(plat::Mark::Target);
+    marked_ |= 1u << m;
+}
+
+void GP2_GM::clear_marks() {
+    for (; marked_ != 0; marked_ &= marked_ - 1)
+        square_button(std::countr_zero(marked_)).set_mark(plat::Mark::None);
 }
 
 void GP2_GM::Complete_ATT() {

@@ -1,11 +1,12 @@
 #include "frontend/AudioManager.h"
 
+#include "core/clips.h"
 #include "frontend/singleton.h"
 
 void AudioManager::on_created() {
     if (!fe::claim_single(*this)) return;
     for (Sound& s : sounds) s.source = engine().audio().create_source(s.clip, s.volme, s.pitch, s.loop);
-    Play("BGM01");
+    Play(dc::clip::kMenuMusic);
 }
 
 const Sound* AudioManager::entry(std::string_view name) {

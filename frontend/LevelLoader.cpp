@@ -1,14 +1,12 @@
 #include "frontend/LevelLoader.h"
 
+#include "frontend/door.h"
+
 void LevelLoader::LoadNextLevel() {
     start(LoadLevel());
 }
 
 plat::Routine LevelLoader::LoadLevel() {
-    if (pending_) co_return;
-    pending_ = true;
-    transition.trigger("Start");
-    co_await plat::wait(transitionTime);
-    engine().load_scene(nextLvName);
-    pending_ = false;
+    return fe::through_door(transition, transitionTime, pending_,
+                            [this] { engine().load_scene(nextLvName); });
 }

@@ -1,6 +1,6 @@
 #pragma once
-// LevelLoader: the menu scene's way into the game. The door closes (trigger "Start"), and after the
-// transition time the next scene is loaded.
+// LevelLoader: the menu scene's way into the game. The door closes (fe::through_door), and after
+// the transition time the next scene is loaded.
 
 #include <string>
 

@@ -2,9 +2,12 @@
 
 #include <string>
 
+#include "core/clips.h"
 #include "core/keys.h"
 #include "frontend/AudioManager.h"
 #include "frontend/RewardedAdsButton.h"
+#include "frontend/door.h"
+#include "platform/engine/object_fields.h"
 
 namespace {
 
@@ -45,11 +48,7 @@ constexpr std::array<const char*, 5> kTips = {
 }  // namespace
 
 void MainMenu::on_created() {
-    struct Named {
-        plat::ObjRef MainMenu::*field;
-        const char* name;
-    };
-    static constexpr Named kObjects[] = {
+    static constexpr plat::ObjectField<MainMenu> kObjects[] = {
         {&MainMenu::F_Time_Play, "F_Time_Play"},
         {&MainMenu::F_Time_Play_Kao, "F_Time_Play_Kao"},
         {&MainMenu::KaoHe_BT_ON, "KaoHe_BT_ON"},
@@ -74,7 +73,7 @@ void MainMenu::on_created() {
         {&MainMenu::lv_name, "lv_name"},
         {&MainMenu::player_sc, "player_sc"},
     };
-    for (const Named& n : kObjects) this->*n.field = find(n.name);
+    plat::find_objects(*this, kObjects);
     for (int i = 0; i < 4; ++i) Logo_lv[i] = find("Logo_lv0" + std::to_string(i + 1));
     for (size_t c = 0; c < toggles.size(); ++c) {
         const ChallengeRule& r = challenge_rules()[c];
@@ -138,12 +137,12 @@ void MainMenu::Sound_Btt_CT() {
     log().info(on);
     if (on == "true") {
         Bgm_CT = true;
-        AudioManager::play_live(engine(), "BGM01");
+        AudioManager::play_live(engine(), dc::clip::kMenuMusic);
         S_On.set_active(true);
         S_Off.set_active(false);
     } else if (on == "false") {
         Bgm_CT = false;
-        AudioManager::stop_live(engine(), "BGM01");
+        AudioManager::stop_live(engine(), dc::clip::kMenuMusic);
         S_Off.set_active(true);
         S_On.set_active(false);
     }
@@ -279,11 +278,7 @@ void MainMenu::Msg_Tip() {
 // ---- timed sequences ----
 
 plat::Routine MainMenu::Door01() {
-    if (door_pending_) co_return;
-    door_pending_ = true;
-    transition.trigger("Start");
-    co_await plat::wait(transitionTime);
-    door_pending_ = false;
+    return fe::through_door(transition, transitionTime, door_pending_);
 }
 
 plat::Routine MainMenu::BT_ON_OFF() {

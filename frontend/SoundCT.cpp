@@ -1,6 +1,7 @@
 #include "frontend/SoundCT.h"
 
 #include "core/GP2_GM.h"
+#include "core/clips.h"
 #include "core/keys.h"
 #include "frontend/AudioManager.h"
 
@@ -15,33 +16,33 @@ void SoundCT::play(std::string_view clip) {
 void SoundCT::SoundOn() {
     Bgm_CT = true;
     store().set_string(key::S_ct, "true");
-    AudioManager::play_live(engine(), "BGM01");
+    AudioManager::play_live(engine(), dc::clip::kMenuMusic);
 }
 
 void SoundCT::SoundOff() {
     Bgm_CT = false;
     store().set_string(key::S_ct, "false");
-    AudioManager::stop_live(engine(), "BGM01");
+    AudioManager::stop_live(engine(), dc::clip::kMenuMusic);
 }
 
 void SoundCT::Stop_Bgm01() {
-    AudioManager::stop_live(engine(), "BGM01");
+    AudioManager::stop_live(engine(), dc::clip::kMenuMusic);
 }
 void SoundCT::SoundBGM02_ON() {
-    AudioManager::play_live(engine(), "MoXu_BGM02");
+    AudioManager::play_live(engine(), dc::clip::kGameMusic);
 }
 void SoundCT::SoundBGM02_Off() {
-    AudioManager::stop_live(engine(), "MoXu_BGM02");
+    AudioManager::stop_live(engine(), dc::clip::kGameMusic);
 }
 void SoundCT::SoundBT01() {
-    AudioManager::play_live(engine(), "BT01");
+    AudioManager::play_live(engine(), dc::clip::kButton);
 }
 void SoundCT::SoundBTChess() {
-    AudioManager::play_live(engine(), "BTChess");
+    AudioManager::play_live(engine(), dc::clip::kSquare);
 }
 void SoundCT::Sound_Open_Cheng() {
-    AudioManager::play_live(engine(), "Cheng");
+    AudioManager::play_live(engine(), dc::clip::kGameOver);
 }
 void SoundCT::Sound_Score_Roll() {
-    AudioManager::play_live(engine(), "Score_Roll");
+    AudioManager::play_live(engine(), dc::clip::kScoreRoll);
 }

@@ -8,6 +8,7 @@
 #include "core/GP2_GM.h"
 #include "core/board.h"
 #include "core/keys.h"
+#include "core/winner.h"
 #include "frontend/Score_RC.h"
 #include "frontend/number_roll.h"
 #include "frontend/score_rules.h"
@@ -94,7 +95,7 @@ void Score_RC::R_Set_All_Score() {
     log().info([&] { return "玩家活棋分數=" + std::to_string(store().get_int(key::P_live_SC)); });
     clear_piece_scores(store(), Com);
     log().info([&] { return "電腦活棋分數=" + std::to_string(store().get_int(key::Com_live_SC)); });
-    store().set_int(key::Winner, 0);
+    dc::set_winner(store(), dc::Winner::None);
     timelosemsg_in_msg.set_active(false);
     surrendered_ = false;
 }

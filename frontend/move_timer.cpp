@@ -3,6 +3,7 @@
 
 #include "core/GP2_GM.h"
 #include "core/keys.h"
+#include "core/winner.h"
 #include "frontend/Score_RC.h"
 #include "frontend/score_rules.h"
 
@@ -36,7 +37,7 @@ void Score_RC::CountDownTimer() {
         msg_timelose.set_active(true);
     }
     if (rule.lose != 0 && strikes == rule.lose) {
-        store().set_int(key::Winner, 2);
+        dc::set_winner(store(), dc::Winner::Computer);
         if (gm_ct) {
             gm_ct->GameOver = true;
             gm_ct->GameOver_CT();

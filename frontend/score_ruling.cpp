@@ -4,12 +4,16 @@
 #include <string>
 
 #include "core/GP2_GM.h"
+#include "core/clips.h"
 #include "core/keys.h"
+#include "core/winner.h"
 #include "frontend/AdsCanSkip.h"
 #include "frontend/AudioManager.h"
 #include "frontend/LeaderboardReporter.h"
 #include "frontend/Score_RC.h"
+#include "frontend/door.h"
 #include "frontend/score_rules.h"
+#include "platform/engine/object_fields.h"
 
 namespace {
 
@@ -43,11 +47,7 @@ void Score_RC::on_created() {
     gm_ct = engine().find_behaviour<GP2_GM>();
     if (gm_ct) gm_ct->scores = this;
     LBR = engine().find_behaviour<LeaderboardReporter>();
-    struct Named {
-        plat::ObjRef Score_RC::*field;
-        const char* name;
-    };
-    static constexpr Named kObjects[] = {
+    static constexpr plat::ObjectField<Score_RC> kObjects[] = {
         {&Score_RC::timerUI, "timerUI"},
         {&Score_RC::HowMany_TimeLose, "HowMany_TimeLose"},
         {&Score_RC::msg_timelose, "msg_timelose"},
@@ -86,7 +86,7 @@ void Score_RC::on_created() {
         {&Score_RC::kongbu_on, "kongbu_on"},
         {&Score_RC::transition, "transition"},
     };
-    for (const Named& n : kObjects) this->*n.field = find(n.name);
+    plat::find_objects(*this, kObjects);
     for (int i = 0; i < 4; ++i) {
         Logo_lv[i] = find("Logo_lv0" + std::to_string(i + 1));
         In_Logo_lv[i] = find("In_Logo_lv0" + std::to_string(i + 1));
@@ -158,13 +158,13 @@ void Score_RC::Victory_Ruling() {
     // A finished game shows no warning of a running one, whoever made the last move.
     msg_timelose.set_active(false);
     if (surrendered_) return;
-    if (store().get_int(key::Winner) == 1) win();
-    if (store().get_int(key::Winner) == 2) loss();
-    if (store().get_int(key::Winner) == 3) He_Ju();
+    if (dc::winner(store()) == dc::Winner::Player) win();
+    if (dc::winner(store()) == dc::Winner::Computer) loss();
+    if (dc::winner(store()) == dc::Winner::Draw) He_Ju();
 }
 
 void Score_RC::RC_Win() {
-    if (store().get_int(key::Winner) != 1) return;
+    if (dc::winner(store()) != dc::Winner::Player) return;
     const int wins = store().get_int(key::Win_RC) + 1;
     store().set_int(key::Win_RC, wins);
     log().info([&] { return "目前玩家取得勝場數=" + std::to_string(wins); });
@@ -284,7 +284,7 @@ void Score_RC::He_Ju() {
 void Score_RC::Let_Me_Go() {
     // A finished game has nothing left to surrender.
     if (gm_ct && gm_ct->GameOver) return;
-    store().set_int(key::Winner, 4);
+    dc::set_winner(store(), dc::Winner::Surrender);
     Msg_Box.set_active(true);
     TouXing.set_active(true);
     TouXing.set_text(kSurrenderAsked);
@@ -317,7 +317,7 @@ void Score_RC::Let_Me_Go() {
 }
 
 void Score_RC::ON_LMG() {
-    if (store().get_int(key::Winner) != 4) return;
+    if (dc::winner(store()) != dc::Winner::Surrender) return;
     // Charged once: the confirmation ends the game, and a finished game is not charged again.
     if (surrendered_ || (gm_ct && gm_ct->GameOver)) return;
     Old_Player_SC = store().get_int(key::Player_SC);
@@ -349,8 +349,9 @@ void Score_RC::ON_LMG() {
 }
 
 void Score_RC::R_Set_Winner() {
-    const bool withdrawn = store().get_int(key::Winner) == 4 && !surrendered_ && !(gm_ct && gm_ct->GameOver);
-    store().set_int(key::Winner, 0);
+    const bool withdrawn =
+        dc::winner(store()) == dc::Winner::Surrender && !surrendered_ && !(gm_ct && gm_ct->GameOver);
+    dc::set_winner(store(), dc::Winner::None);
     // A withdrawn surrender takes its preview back: the panel's score is the score before the game.
     if (withdrawn) show_score(score_before_game_);
 }
@@ -397,31 +398,25 @@ void Score_RC::Next_Time_Ads() {
 }
 
 plat::Routine Score_RC::Door01() {
-    if (leaving_) co_return;
-    leaving_ = true;
-    transition.trigger("Start");
-    co_await plat::wait(transitionTime);
-    // The load takes effect after this step: what follows still acts on this scene.
-    engine().load_scene(Go_Back_Main);
-    AudioManager::stop_live(engine(), "MoXu_BGM02");
-    R_Set_All_W();
-    R_Set_All_Score();
-    leaving_ = false;
+    return fe::through_door(transition, transitionTime, leaving_, [this] {
+        // The load takes effect after this step: what follows still acts on this scene.
+        engine().load_scene(Go_Back_Main);
+        AudioManager::stop_live(engine(), dc::clip::kGameMusic);
+        R_Set_All_W();
+        R_Set_All_Score();
+    });
 }
 
 plat::Routine Score_RC::ReplayDoorOn() {
-    if (leaving_) co_return;
-    leaving_ = true;
-    transition.trigger("Start");
-    co_await plat::wait(transitionTime);
-    if (!rePlaydoor.empty()) engine().load_scene(rePlaydoor);
-    const bool reloading = engine().load_pending();
-    R_Set_All_W();
-    R_Set_All_Score();
-    // One replay, one new game: a reloaded game scene starts its own when it starts.
-    if (!reloading && gm_ct) {
-        start_roll_at_stored_score();
-        gm_ct->I_Want_To_Play();
-    }
-    leaving_ = false;
+    return fe::through_door(transition, transitionTime, leaving_, [this] {
+        if (!rePlaydoor.empty()) engine().load_scene(rePlaydoor);
+        const bool reloading = engine().load_pending();
+        R_Set_All_W();
+        R_Set_All_Score();
+        // One replay, one new game: a reloaded game scene starts its own when it starts.
+        if (!reloading && gm_ct) {
+            start_roll_at_stored_score();
+            gm_ct->I_Want_To_Play();
+        }
+    });
 }

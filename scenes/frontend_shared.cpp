@@ -1,5 +1,6 @@
 #include "scenes/frontend_shared.h"
 
+#include "core/clips.h"
 #include "frontend/AdsCanSkip.h"
 #include "frontend/AudioManager.h"
 #include "frontend/BannerAds.h"
@@ -7,20 +8,35 @@
 #include "frontend/RewardedAdsButton.h"
 #include "frontend/SoundCT.h"
 #include "scenes/scene_kit.h"
+#include "scenes/scenes.h"
 
 namespace game {
 
 namespace {
 
+// The game's clips: the sound player's entry of each (named as its clip) and the sound the window
+// makes for it.
+struct GameClip {
+    std::string_view name;
+    plat::SynthSound sound;
+    float volume = 1.f;
+    bool loop = false;
+};
+constexpr GameClip kClips[] = {
+    {dc::clip::kMenuMusic, plat::SynthSound::SlowTune, 0.6f, true},
+    {dc::clip::kGameMusic, plat::SynthSound::LivelyTune, 0.5f, true},
+    {dc::clip::kButton, plat::SynthSound::Blip},
+    {dc::clip::kSquare, plat::SynthSound::Knock},
+    {dc::clip::kGameOver, plat::SynthSound::Gong},
+    {dc::clip::kScoreRoll, plat::SynthSound::Ticks, 0.8f},
+};
+
 std::vector<Sound> sounds() {
-    return {
-        {.name = "BGM01", .clip = "BGM01", .volme = 0.6f, .loop = true},
-        {.name = "MoXu_BGM02", .clip = "MoXu_BGM02", .volme = 0.5f, .loop = true},
-        {.name = "BT01", .clip = "BT01"},
-        {.name = "BTChess", .clip = "BTChess"},
-        {.name = "Cheng", .clip = "Cheng"},
-        {.name = "Score_Roll", .clip = "Score_Roll", .volme = 0.8f},
-    };
+    std::vector<Sound> v;
+    for (const GameClip& c : kClips)
+        v.push_back(
+            {.name = std::string(c.name), .clip = std::string(c.name), .volme = c.volume, .loop = c.loop});
+    return v;
 }
 
 template <class Ad>
@@ -34,6 +50,12 @@ plat::BehaviourDef video_ad() {
 
 }  // namespace
 
+std::vector<plat::ClipSound> clip_sounds() {
+    std::vector<plat::ClipSound> v;
+    for (const GameClip& c : kClips) v.push_back({std::string(c.name), c.sound});
+    return v;
+}
+
 void add_rank_display(plat::SceneDef& s, const std::string& parent, float x, float y) {
     for (int i = 1; i <= 4; ++i)
         s.objects.push_back(kit::badge("Logo_lv0" + std::to_string(i), {x, y, 150, 150},
@@ -46,7 +68,7 @@ void add_rank_display(plat::SceneDef& s, const std::string& parent, float x, flo
 }
 
 double transition_time(const plat::Engine& e) {
-    return e.settings().get_double("scenes.transition_time", 3.0);
+    return e.settings().get_double(kTransitionTimeSetting, kTransitionTime);
 }
 
 void add_shared_frontend(plat::SceneDef& s) {

@@ -4,6 +4,7 @@
 // outlive their scene without leaving anything of it behind.
 
 #include <string>
+#include <string_view>
 
 #include "platform/engine/engine.h"
 
@@ -15,7 +16,9 @@ void add_shared_frontend(plat::SceneDef& s);
 // "lv_up_sc" side by side) in a box of 540 x 170 whose top left is (x, y).
 void add_rank_display(plat::SceneDef& s, const std::string& parent, float x, float y);
 
-// The transition time of the doors (setting "scenes.transition_time").
+// The transition time of the doors: its setting, its value without one, and the time set.
+inline constexpr std::string_view kTransitionTimeSetting = "scenes.transition_time";
+inline constexpr double kTransitionTime = 3;
 double transition_time(const plat::Engine& e);
 
 }  // namespace game

@@ -79,7 +79,7 @@ ObjectDef lamp(std::string name, Rect r, std::string text) {
 ObjectDef piece_picture(std::string name, Rect r, std::string_view sprite, bool active) {
     return {.name = std::move(name),
             .rect = r,
-            .style = Style::Piece,
+            .style = Style::Token,
             .active = active,
             .image = true,
             .sprite = std::string(sprite)};
@@ -94,7 +94,7 @@ void add_board(plat::SceneDef& s) {
         s.objects.push_back(
             {.name = name(SquareObject::Button),
              .rect = {x, y, kSquareW, kSquareH},
-             .style = Style::Square,
+             .style = Style::Cell,
              .button = true,
              .interactable = true,
              .on_click = std::string(C_Input::kClass) + "::Click_On_" + name(SquareObject::Button)});

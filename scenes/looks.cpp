@@ -1,5 +1,7 @@
-// The game's own looks, told to the window: the pieces' discs and the board's squares.
+// The game's own looks, told to the window: the pieces' discs, the board's squares and the door.
 #include "core/pieces.h"
+#include "frontend/door.h"
+#include "scenes/frontend_shared.h"
 #include "scenes/scenes.h"
 
 namespace game {
@@ -36,8 +38,11 @@ plat::Looks looks() {
                          .face = kBackFace,
                          .edge = kBackEdge,
                          .ink = kGold});
-    l.square = kSquare;
-    l.square_line = kSquareLine;
+    l.cell = kSquare;
+    l.cell_line = kSquareLine;
+    l.door = {.trigger = std::string(fe::kDoorTrigger),
+              .time_setting = std::string(kTransitionTimeSetting),
+              .time = kTransitionTime};
     return l;
 }
 

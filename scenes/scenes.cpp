@@ -9,6 +9,7 @@
 #include "frontend/AdsCanSkip.h"
 #include "frontend/Leaderboards.h"
 #include "frontend/RewardedAdsButton.h"
+#include "scenes/frontend_shared.h"
 #include "scenes/scene_defs.h"
 
 namespace game {
@@ -16,7 +17,7 @@ namespace game {
 void register_settings(plat::Settings& s) {
     s.set_choice("scenes.menu", "menu", {"menu", "game"});
     s.set_choice("scenes.game", "game", {"menu", "game"});
-    s.set_number("scenes.transition_time", 3, 0, 30);
+    s.set_number(std::string(kTransitionTimeSetting), kTransitionTime, 0, 30);
     s.set_default("ads.game_id", "0000000");
     s.set_number("ads.countdown", 5, 0, 60);
     s.set_default("gameservices.app_id", "000000000000");
@@ -80,6 +81,7 @@ bool install(plat::Engine& e, const plat::HostOptions& opt) {
     exit_on_registry_errors(registry(), e.log());
     e.set_registry(&registry());
     e.set_looks(looks());
+    e.audio().set_sounds(clip_sounds());
     // The stand-in's showings: only the placement between games can be skipped.
     e.ads().set_skippable(AdsCanSkip::kPlacement, true);
     e.ads().set_title(AdsCanSkip::kPlacement, AdsCanSkip::kTitle);

@@ -37,6 +37,8 @@ std::vector<std::pair<std::string, std::string>> leaderboard_screen(const plat::
 
 // The game's own looks, for the window: the pieces' discs and the board's squares.
 plat::Looks looks();
+// The game's clips and the sound the window makes for each.
+std::vector<plat::ClipSound> clip_sounds();
 
 // Scene names (settings "scenes.menu" and "scenes.game").
 std::string menu_scene(const plat::Engine& e);

@@ -5,6 +5,7 @@
 #include "ai/actions/log_line.h"
 #include "ai/actions/pick.h"
 #include "core/GP2_GM.h"
+#include "core/winner.h"
 
 namespace {
 
@@ -86,7 +87,7 @@ void GP2_GM::concede() {
         log().info("the game has ended already: no concession");
         return;
     }
-    set(key::Winner, 1);
+    dc::set_winner(store(), dc::Winner::Player);
     GameOver = true;
     GameOver_CT();
     dc::log_value(log(), "結束遊戲 電腦沒棋了 玩家獲勝 Winner=", get(key::Winner));

@@ -18,7 +18,7 @@ public:
     void set_f_kill() override { gm_.F_Kill = true; }
     void log(std::string_view line) override { gm_.log().info(line); }
     void log(plat::MakeLine make) override { gm_.log().info(make); }
-    void enable(int m) override { gm_.square_button(m).set_interactable(true); }
+    void enable(int m) override { gm_.light_target(m); }
 
     void att(Kind k, int m) override {
         if (ChessAttribute* ca = evaluators(); ca && k >= dc::Jiang && k <= dc::Bing) ca->Att(k, m);

@@ -43,7 +43,7 @@ public:
     virtual void set_f_kill() = 0;           // GP2_GM::F_Kill = true
     virtual void log(std::string_view line) = 0;
     virtual void log(plat::MakeLine make) = 0;  // made only when the log wants the line
-    virtual void enable(int m) = 0;             // square button "chess<mm>" made clickable
+    virtual void enable(int m) = 0;             // target m lit: "chess<mm>" clickable (GP2_GM::light_target)
 
     // ChessAttribute's evaluators and player-cannon recorders.
     virtual void att(Kind k, int m) = 0;       // "<Kind>_Att_<m>"

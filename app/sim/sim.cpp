@@ -18,9 +18,11 @@
 #include "core/board_ok.h"
 #include "core/keys.h"
 #include "core/strength.h"
+#include "core/winner.h"
 #include "platform/backends/headless/headless.h"
 #include "platform/engine/stop.h"
 #include "platform/services/random.h"
+#include "scenes/frontend_shared.h"
 #include "scenes/scenes.h"
 
 namespace sim {
@@ -92,10 +94,11 @@ void check_score_and_replay(plat::Engine& e, Checker& check, const GameResult& r
     const std::string total_text(e.find_quiet("all_sc").text());
     const int total = total_text.size() > 1 ? std::atoi(total_text.c_str() + 1) : 0;
     int want = before;
-    if (r.winner == 1)
+    const dc::Winner winner{r.winner};
+    if (winner == dc::Winner::Player)
         want = std::max(0, before + total + (e.store().get_int(key::P_live_SC) != 0 ? kFee : 0));
-    if (r.winner == 2) want = std::max(0, before - (total - kFee));
-    if (r.winner == 3) want = before + kFee;
+    if (winner == dc::Winner::Computer) want = std::max(0, before - (total - kFee));
+    if (winner == dc::Winner::Draw) want = before + kFee;
     if (after != want)
         check.note(r.plies, "the score went from " + std::to_string(before) + " to " + std::to_string(after) +
                                 " with the total line \"" + total_text + "\" (" + std::to_string(want) +
@@ -108,7 +111,7 @@ void check_score_and_replay(plat::Engine& e, Checker& check, const GameResult& r
         check.note(r.plies, "the result panel offers no replay");
         return;
     }
-    plat::headless::advance_by_timers(e, e.settings().get_double("scenes.transition_time", 3) + 1.0);
+    plat::headless::advance_by_timers(e, game::transition_time(e) + 1.0);
     GP2_GM* fresh = e.find_behaviour<GP2_GM>();
     if (!fresh || fresh->GameOver || e.store().get_int(key::Step_OnNow) != 0)
         check.note(r.plies, "the replay started no new game");
@@ -228,8 +231,10 @@ GameResult play_game(const Options& opt, int game) {
     // Let the ruling's own sequences finish.
     plat::headless::advance_by_timers(e, 1.0);
     if (gm) {
-        r.winner = e.store().get_int(key::Winner);
-        const bool valid = surrendered ? r.winner == 4 : r.winner >= 1 && r.winner <= 3;
+        const dc::Winner winner = dc::winner(e.store());
+        r.winner = static_cast<int>(winner);
+        const bool valid = surrendered ? winner == dc::Winner::Surrender
+                                       : winner >= dc::Winner::Player && winner <= dc::Winner::Draw;
         if (!gm->GameOver || !valid)
             check.note(r.plies, std::string(surrendered ? "the surrender" : "the game") +
                                     " ended with \"Winner\" " + std::to_string(r.winner) +
@@ -328,15 +333,16 @@ void print_game(const Options& opt, const GameResult& g, std::ostream& os) {
 
 int print_summary(const Options& opt, const Totals& t, std::ostream& os) {
     std::map<int, int> by_winner = t.by_winner;
+    auto count = [&by_winner](dc::Winner w) { return by_winner[static_cast<int>(w)]; };
     const int n = t.games;
     os << "games: " << n << " (seed " << opt.seed << ", level "
        << (opt.level ? std::to_string(opt.level) : "1-4") << ", jobs " << opt.jobs << ")\n";
-    os << "results: player won " << by_winner[1] << ", computer won " << by_winner[2] << ", draw "
-       << by_winner[3];
-    if (by_winner[4]) os << ", player surrendered " << by_winner[4];
+    os << "results: player won " << count(dc::Winner::Player) << ", computer won "
+       << count(dc::Winner::Computer) << ", draw " << count(dc::Winner::Draw);
+    if (count(dc::Winner::Surrender)) os << ", player surrendered " << count(dc::Winner::Surrender);
     int other = 0;
     for (auto [w, c] : by_winner)
-        if (w < 1 || w > 4) other += c;
+        if (dc::Winner{w} < dc::Winner::Player || dc::Winner{w} > dc::Winner::Surrender) other += c;
     if (other) os << ", unfinished " << other;
     os << "\n";
     char buf[160];

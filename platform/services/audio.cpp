@@ -2,6 +2,16 @@
 
 namespace plat {
 
+void Audio::set_sounds(std::vector<ClipSound> sounds) {
+    sounds_ = std::move(sounds);
+    if (device_) device_->set_sounds(sounds_);
+}
+
+void Audio::set_device(std::unique_ptr<AudioDevice> device) {
+    device_ = std::move(device);
+    if (device_) device_->set_sounds(sounds_);
+}
+
 int Audio::create_source(std::string clip, float volume, float pitch, bool loop) {
     sources_.push_back(Source{std::move(clip), volume, pitch, loop});
     return static_cast<int>(sources_.size()) - 1;

@@ -1,7 +1,7 @@
 #pragma once
 // Settings: ids, links, scene names and timings that the game reads instead of building them in.
 // Defaults are compiled in by the game; a settings.ini in the data directory overrides them.
-// Keys are "section.name" ("ads.game_id"); a key outside a section is its bare name.
+// Keys are "section.name"; a key outside a section is its bare name.
 // Each setting has a kind: a text, a number within a range, or one of a set of names.
 
 #include <filesystem>

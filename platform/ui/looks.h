@@ -1,7 +1,8 @@
 #pragma once
 // What the game tells the window about the looks that are its own: the picture each sprite name
-// stands for and the colours of the board's squares. The window draws what it is told; a sprite
-// name it was not told of draws nothing. Headless ignores them.
+// stands for, the colours of the board's cells and its door. The window draws what it is told; a
+// sprite name it was not told of draws nothing, and a door without a trigger never moves. Headless
+// ignores them.
 
 #include <cstdint>
 #include <string>
@@ -25,10 +26,20 @@ struct SpriteLook {
     Color ink;           // the character and the inner ring; a Back's rings
 };
 
+// The door (Style::Door): given its trigger it shuts over the first half of the transition time,
+// stays shut until the next scene is loaded (or the time has passed without one), then opens over
+// the other half. The time is the setting's, or `time` when there is no such setting.
+struct DoorLook {
+    std::string trigger;
+    std::string time_setting;
+    double time = 0;
+};
+
 struct Looks {
     std::vector<SpriteLook> sprites;
-    Color square{200, 200, 200, 255};  // Style::Square's fill, unless the object has a colour
-    Color square_line{90, 90, 90, 255};
+    Color cell{200, 200, 200, 255};  // Style::Cell's fill, unless the object has a colour
+    Color cell_line{90, 90, 90, 255};
+    DoorLook door;
 
     const SpriteLook* sprite(std::string_view name) const {
         for (const SpriteLook& s : sprites)

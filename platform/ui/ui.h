@@ -28,15 +28,19 @@ enum class Style : uint8_t {
     Panel,   // a filled rounded panel (backdrops, notes)
     Dialog,  // a modal panel: the screen behind it is dimmed and takes no pointer while it shows
     Button,  // a labelled push button
-    Square,  // a board square button
-    Piece,   // a piece picture (sprite drawn as a disc)
+    Cell,    // a cell of a board: a button filled and framed in the looks' cell colours, showing its mark
+    Token,   // a sprite alone, as its look draws it: nothing for a sprite without a look
     Marker,  // a board marker lit while interactable (last move, ban)
     Lamp,    // an indicator lit while interactable (turn lamps, tallies)
-    Door,    // the transition doors, animated by the trigger "Start"
+    Door,    // the doors between scenes, moved by the trigger the game told (Looks::door)
     Toggle,  // a switch button
 };
 
 enum class Align : uint8_t { Left, Center, Right };
+
+// What the game marks on a button for the window to show (a Cell draws it; headless ignores it): the
+// one it has selected, and the targets that a tap completes the selection on.
+enum class Mark : uint8_t { None, Selected, Target };
 
 class UiObject {
 public:
@@ -60,6 +64,7 @@ public:
     // Button.
     bool is_button = false;
     bool interactable = true;
+    Mark mark = Mark::None;
     std::vector<std::function<void()>> on_click;
 
     // Text.
@@ -124,6 +129,10 @@ public:
     }
     bool interactable() const { return o_ && o_->is_button && o_->interactable; }
     bool is_button() const { return o_ && o_->is_button; }
+    void set_mark(Mark m) const {
+        if (o_) o_->mark = m;
+    }
+    Mark mark() const { return o_ ? o_->mark : Mark::None; }
     void add_click(std::function<void()> fn) const {
         if (o_) o_->on_click.push_back(std::move(fn));
     }

@@ -35,14 +35,14 @@ inline plat::SceneDef board_scene(const std::string& name) {
     for (int n = 0; n < 32; ++n)
         s.objects.push_back({.name = "sq" + two(n),
                              .rect = square_rect(n),
-                             .style = Style::Square,
+                             .style = Style::Cell,
                              .button = true,
                              .interactable = false});
     for (int n = 0; n < 32; ++n) {
         const plat::Rect r = square_rect(n);
         s.objects.push_back({.name = "pc" + two(n),
                              .rect = {r.x + 20, r.y + 5, 110, 100},
-                             .style = Style::Piece,
+                             .style = Style::Token,
                              .image = true,
                              .sprite = "BackOff"});
     }

@@ -67,6 +67,7 @@ TEST(FrameSnapshot, AFrameChangesOnlyWhenWhatItShowsChanges) {
 TEST(FrameSnapshot, ATapThatSelectsShowsAtOnce) {
     Frames f;
     f.b.enable({"sq04"});
+    f.b.on("sq04", [&f] { f.b.obj("sq04")->mark = plat::Mark::Selected; });  // as the game selects
     EXPECT_TRUE(f.changed());
     f.b.view->screen().press(fixture::centre(4).x, fixture::centre(4).y);
     EXPECT_TRUE(f.snap.take(f.b.view->screen(), 720, 1280)) << "the pressed button darkens";

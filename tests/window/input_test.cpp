@@ -62,22 +62,29 @@ TEST(Input, APressReleasedElsewhereClicksNothing) {
 }
 
 // A small turn: own pieces on 5 and 10 and a face-down 0 are open; a piece's targets open when
-// it is selected; a move or flip closes every square.
+// it is selected, and the game marks the piece and its targets; a move or flip closes every square
+// and ends the marks.
 struct Turn : Board {
     Turn() {
         enable({"sq00", "sq05", "sq10"});
-        on("sq05", [this] { select({"sq06", "sq09"}); });
-        on("sq10", [this] { select({"sq11", "sq14"}); });
+        on("sq05", [this] { select("sq05", {"sq06", "sq09"}); });
+        on("sq10", [this] { select("sq10", {"sq11", "sq14"}); });
         for (const char* n : {"sq00", "sq06", "sq09", "sq11", "sq14"}) on(n, [this] { close_all(); });
     }
-    void select(const std::vector<std::string>& targets) {
+    void select(const std::string& piece, const std::vector<std::string>& targets) {
         enable({"sq06", "sq09", "sq11", "sq14"}, false);
         enable({"sq00", "sq05", "sq10"});
         enable(targets);
+        for (plat::UiObject* o : e.objects()) o->mark = plat::Mark::None;
+        obj(piece)->mark = plat::Mark::Selected;
+        for (const auto& t : targets) obj(t)->mark = plat::Mark::Target;
     }
     void close_all() {
         for (plat::UiObject* o : e.objects())
-            if (o->style == plat::Style::Square) o->interactable = false;
+            if (o->style == plat::Style::Cell) {
+                o->interactable = false;
+                o->mark = plat::Mark::None;
+            }
     }
     std::vector<const plat::UiObject*> targets() const { return view->screen().selection().targets(); }
 };

@@ -50,7 +50,7 @@ public:
             if (reachable(squares_.core().square(n))) squares.push_back(n);
         std::vector<UiObject*> others;
         for (UiObject* o : e_.objects())
-            if (o->style != plat::Style::Square && o->is_button && o->interactable && o->active() &&
+            if (o->style != plat::Style::Cell && o->is_button && o->interactable && o->active() &&
                 !plat::sdl::is_indicator(*o) && reachable(o))
                 others.push_back(o);
         const GP2_GM* gm = e_.find_behaviour<GP2_GM>();

@@ -1,18 +1,28 @@
-// The clips made at start.
+// The game's clips, made from the sounds it tells the window.
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <optional>
+#include <string_view>
 
 #include "platform/backends/sdl/mixer.h"
 #include "platform/backends/sdl/synth.h"
 #include "platform/services/log.h"
+#include "scenes/scenes.h"
 
 namespace {
 
 namespace synth = plat::sdl::synth;
+
+// The samples of the game's clip of that exact name; none for a name it has no clip of.
+std::optional<std::vector<float>> game_clip(std::string_view name) {
+    for (const plat::ClipSound& c : game::clip_sounds())
+        if (c.clip == name) return synth::make(c.sound);
+    return std::nullopt;
+}
 
 TEST(Sound, EveryClipIsMadeAudibleAndWithinRange) {
     const struct {
@@ -20,9 +30,9 @@ TEST(Sound, EveryClipIsMadeAudibleAndWithinRange) {
         double min_seconds, max_seconds;
     } cases[] = {{"BGM01", 5, 30},       {"MoXu_BGM02", 5, 30}, {"BT01", 0.02, 0.5},
                  {"BTChess", 0.02, 0.5}, {"Cheng", 0.2, 3},     {"Score_Roll", 0.5, 3}};
-    ASSERT_EQ(synth::clip_names().size(), std::size(cases));
+    ASSERT_EQ(game::clip_sounds().size(), std::size(cases));
     for (const auto& c : cases) {
-        const std::vector<float> s = synth::make_clip(c.name);
+        const std::vector<float> s = game_clip(c.name).value_or(std::vector<float>{});
         const double seconds = static_cast<double>(s.size()) / synth::kRate;
         EXPECT_GE(seconds, c.min_seconds) << c.name;
         EXPECT_LE(seconds, c.max_seconds) << c.name;
@@ -31,7 +41,7 @@ TEST(Sound, EveryClipIsMadeAudibleAndWithinRange) {
         EXPECT_GT(peak, 0.1f) << c.name;
         EXPECT_LE(peak, 1.0f) << c.name;
     }
-    EXPECT_TRUE(synth::make_clip("bgm01").empty());
+    EXPECT_TRUE(game_clip("bgm01").value_or(std::vector<float>{}).empty());
 }
 
 TEST(Sound, PitchAndChannelsShapeTheSamples) {
@@ -55,6 +65,7 @@ TEST(Sound, TheMixerPlaysASourceOnItsChannelAndStopsIt) {
     std::string why;
     auto dev = plat::sdl::open_mixer(log, &why);
     ASSERT_NE(dev, nullptr) << why;
+    dev->set_sounds(game::clip_sounds());
     dev->play(3, "BTChess", 0.5f, 1.2f, true);
     EXPECT_EQ(Mix_Playing(3), 1);
     EXPECT_EQ(Mix_Volume(3, -1), MIX_MAX_VOLUME / 2);

@@ -38,7 +38,6 @@ bool FrameSnapshot::take(const Screen& s, int out_w, int out_h) {
     Engine& e = s.engine();
     Record r(now_);
     r << out_w << out_h;
-    const Selection& sel = s.selection();
     for (const UiObject* o : e.objects()) {
         const bool shown = o->active();
         r << shown;
@@ -50,7 +49,7 @@ bool FrameSnapshot::take(const Screen& s, int out_w, int out_h) {
         if (o->is_text) r << o->text;
         if (o->is_image) r << o->sprite;
         if (o->is_slider) r << o->slider_min << o->slider_max << o->slider_value;
-        r << (sel.selected() == o) << sel.is_target(o) << (s.pressed() == o);
+        r << o->mark << (s.pressed() == o);
     }
     r << s.door().shut(e.time());
     const Ads& ads = e.ads();

@@ -26,16 +26,19 @@ struct Sample {
 class MixerDevice final : public AudioDevice {
 public:
     MixerDevice(Log& log, int rate, int channels) : log_(log), rate_(rate), out_channels_(channels) {
-        for (std::string_view name : synth::clip_names())
-            base_.emplace(std::string(name), synth::make_clip(name));
         Mix_AllocateChannels(channels_);
     }
 
     ~MixerDevice() override {
-        Mix_HaltChannel(-1);
-        for (auto& [key, s] : samples_) Mix_FreeChunk(s.chunk);
+        drop_samples();
         Mix_CloseAudio();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+
+    void set_sounds(const std::vector<ClipSound>& sounds) override {
+        drop_samples();
+        base_.clear();
+        for (const ClipSound& c : sounds) base_.emplace(c.clip, synth::make(c.sound));
     }
 
     void play(int source, const std::string& clip, float volume, float pitch, bool loop) override {
@@ -76,6 +79,12 @@ private:
         }
         // The vector's buffer does not move when the Sample is moved into the map.
         return samples_.emplace(key, std::move(s)).first->second.chunk;
+    }
+
+    void drop_samples() {
+        Mix_HaltChannel(-1);
+        for (auto& [key, s] : samples_) Mix_FreeChunk(s.chunk);
+        samples_.clear();
     }
 
     void warn_once(const std::string& line) {

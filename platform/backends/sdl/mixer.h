@@ -1,6 +1,6 @@
 #pragma once
-// The window's audio device: SDL_mixer playing the clips made at start, one mixer channel per
-// audio source, with the source's volume, pitch and loop.
+// The window's audio device: SDL_mixer playing the clips the game told it, each made once from its
+// sound; one mixer channel per audio source, with the source's volume, pitch and loop.
 
 #include <memory>
 #include <string>
@@ -13,8 +13,8 @@ class Log;
 
 namespace plat::sdl {
 
-// Opens the default audio device and makes every clip. Null, with `why` saying what failed, when
-// there is no usable device; the game then plays silently.
+// Opens the default audio device; its clips are made when it is told them (set_sounds). Null, with
+// `why` saying what failed, when there is no usable device; the game then plays silently.
 std::unique_ptr<AudioDevice> open_mixer(Log& log, std::string* why);
 
 }  // namespace plat::sdl

@@ -250,11 +250,11 @@ void Painter::draw_object(const Screen& s, const UiObject& o) {
         case Style::Toggle:
             button(s, o);
             break;
-        case Style::Square:
-            square(s, o);
+        case Style::Cell:
+            cell(o);
             break;
-        case Style::Piece:
-            piece(o);
+        case Style::Token:
+            token(o);
             break;
         case Style::Marker:
             marker(o);
@@ -311,13 +311,12 @@ void Painter::button(const Screen& s, const UiObject& o) {
     label(o, ink, 8);
 }
 
-void Painter::square(const Screen& s, const UiObject& o) {
-    fill(o.rect, own_colour(o, looks_->square));
-    frame(o.rect, 1.5f, looks_->square_line);
-    const Selection& sel = s.selection();
-    if (sel.selected() == &o) {
+void Painter::cell(const UiObject& o) {
+    fill(o.rect, own_colour(o, looks_->cell));
+    frame(o.rect, 1.5f, looks_->cell_line);
+    if (o.mark == Mark::Selected) {
         frame(inset(o.rect, 2), 7, kSelected);
-    } else if (sel.is_target(&o)) {
+    } else if (o.mark == Mark::Target) {
         frame(inset(o.rect, 3), 5, kTarget);
         disc(o.rect.x + o.rect.w / 2, o.rect.y + o.rect.h / 2, 13, with_alpha(kTarget, 0.85f));
     } else if (o.is_button && o.interactable) {
@@ -325,7 +324,7 @@ void Painter::square(const Screen& s, const UiObject& o) {
     }
 }
 
-void Painter::piece(const UiObject& o) {
+void Painter::token(const UiObject& o) {
     if (o.is_image && sprite_known(o.sprite)) sprite(o.sprite, o.rect, o.color);
     label(o, o.text_color);
 }

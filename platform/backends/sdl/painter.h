@@ -58,8 +58,8 @@ private:
     void plain(const UiObject& o);
     void panel(const UiObject& o);
     void button(const Screen& s, const UiObject& o);
-    void square(const Screen& s, const UiObject& o);
-    void piece(const UiObject& o);
+    void cell(const UiObject& o);
+    void token(const UiObject& o);
     void marker(const UiObject& o);
     void lamp(const UiObject& o);
     void slider(const UiObject& o);

@@ -3,8 +3,7 @@
 namespace plat::sdl {
 
 void Screen::update() {
-    selection_.update(e_);
-    door_.update(e_, e_.settings().get_double("scenes.transition_time", 3.0));
+    door_.update(e_);
     if (pressed_ && pressed_scene_ != e_.scene_serial()) cancel();
 }
 
@@ -46,9 +45,7 @@ void Screen::release(float x, float y) {
             e_.end_step();
             break;
         case Target::Object:
-            selection_.before_click(e_, o);
             e_.click(o);
-            selection_.after_click(e_);
             break;
         case Target::None:
             break;

@@ -47,7 +47,7 @@ public:
 
     Engine& engine() const { return e_; }
     const ScreenConfig& config() const { return cfg_; }
-    const Selection& selection() const { return selection_; }
+    Selection selection() const { return Selection(e_); }
     const DoorAnim& door() const { return door_; }
     // The button held down under the pointer, if any.
     const UiObject* pressed() const { return pressed_; }
@@ -58,7 +58,6 @@ private:
 
     Engine& e_;
     ScreenConfig cfg_;
-    Selection selection_;
     DoorAnim door_;
     const UiObject* pressed_ = nullptr;
     Target pressed_target_ = Target::None;

@@ -122,8 +122,8 @@ Buffer tune(double bpm, double bar_beats, const std::array<Note, M>& melody, con
     return out;
 }
 
-// Menu music: a slow tune on the D major pentatonic scale.
-Buffer bgm_menu() {
+// A slow tune on the D major pentatonic scale.
+Buffer slow_tune() {
     static constexpr std::array<Note, 24> kMelody = {{
         {0, 74, 1},      {1, 71, 0.5},  {1.5, 69, 0.5},  {2, 66, 1},      {3, 69, 1},     {4, 71, 1.5},
         {5.5, 69, 0.5},  {6, 66, 1},    {7, 64, 1},      {8, 62, 1},      {9, 64, 0.5},   {9.5, 66, 0.5},
@@ -145,8 +145,8 @@ Buffer bgm_menu() {
     return b;
 }
 
-// In-game music: a livelier tune on the A minor pentatonic scale, with a woodblock on the beat.
-Buffer bgm_game() {
+// A livelier tune on the A minor pentatonic scale, with a woodblock on the beat.
+Buffer lively_tune() {
     static constexpr std::array<Note, 22> kMelody = {{
         {0, 69, 0.5}, {0.5, 72, 0.5}, {1, 74, 1},      {2, 76, 0.5},    {2.5, 74, 0.5}, {3, 72, 1},
         {4, 69, 1},   {5, 67, 0.5},   {5.5, 69, 0.5},  {6, 72, 2},      {8, 76, 0.5},   {8.5, 79, 0.5},
@@ -171,15 +171,15 @@ Buffer bgm_game() {
     return b;
 }
 
-// Button: a short bright blip falling in pitch.
-Buffer button_click() {
+// A short bright blip falling in pitch.
+Buffer blip() {
     Buffer b = ring(1320, 0.09, std::array<Partial, 2>{{{1, 1, 45}, {2, 0.3, 70}}}, -3.0);
     normalise(b, 0.6f);
     return b;
 }
 
-// A piece set on the board: a wooden knock.
-Buffer piece_knock() {
+// A wooden knock.
+Buffer knock() {
     Buffer b = ring(520, 0.14, std::array<Partial, 3>{{{1, 1, 38}, {2.4, 0.5, 60}, {4.1, 0.25, 90}}});
     Noise noise(3);
     const size_t hit = samples(0.006);
@@ -197,8 +197,8 @@ Buffer gong() {
     return b;
 }
 
-// Points counted up: ticks coming faster and higher.
-Buffer score_roll() {
+// Ticks coming faster and higher.
+Buffer ticks() {
     Buffer b(samples(1.3));
     double t = 0, gap = 0.11;
     for (int k = 0; k < 24 && t < 1.2; ++k) {
@@ -211,35 +211,24 @@ Buffer score_roll() {
     return b;
 }
 
-struct ClipMaker {
-    std::string_view name;
-    Buffer (*make)();
-};
-
-constexpr std::array<ClipMaker, 6> kClips = {{
-    {"BGM01", bgm_menu},
-    {"MoXu_BGM02", bgm_game},
-    {"BT01", button_click},
-    {"BTChess", piece_knock},
-    {"Cheng", gong},
-    {"Score_Roll", score_roll},
-}};
-
 }  // namespace
 
-std::vector<float> make_clip(std::string_view name) {
-    for (const ClipMaker& c : kClips)
-        if (c.name == name) return c.make();
+std::vector<float> make(SynthSound sound) {
+    switch (sound) {
+        case SynthSound::SlowTune:
+            return slow_tune();
+        case SynthSound::LivelyTune:
+            return lively_tune();
+        case SynthSound::Blip:
+            return blip();
+        case SynthSound::Knock:
+            return knock();
+        case SynthSound::Gong:
+            return gong();
+        case SynthSound::Ticks:
+            return ticks();
+    }
     return {};
-}
-
-const std::vector<std::string_view>& clip_names() {
-    static const std::vector<std::string_view> names = [] {
-        std::vector<std::string_view> v;
-        for (const ClipMaker& c : kClips) v.push_back(c.name);
-        return v;
-    }();
-    return names;
 }
 
 std::vector<int16_t> to_s16(const std::vector<float>& mono, double step, int channels) {

@@ -1,19 +1,18 @@
 #pragma once
-// The game's clips, made at start from notes and noise: no sound files ship with the game.
+// The synthesiser's sounds, made from notes and noise when the game tells the window its clips:
+// no sound files ship.
 
 #include <cstdint>
-#include <string_view>
 #include <vector>
+
+#include "platform/services/audio.h"
 
 namespace plat::sdl::synth {
 
 constexpr int kRate = 44100;
 
-// Mono samples in [-1, 1] of the named clip; empty for a name the game has no clip for.
-std::vector<float> make_clip(std::string_view name);
-
-// The names make_clip knows.
-const std::vector<std::string_view>& clip_names();
+// Mono samples in [-1, 1] of the sound.
+std::vector<float> make(SynthSound sound);
 
 // The clip read `step` samples per output sample (pitch times kRate over the device's rate), as
 // interleaved 16-bit samples of `channels` channels.

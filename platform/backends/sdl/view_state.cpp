@@ -20,73 +20,21 @@ bool Viewport::to_logical(float px, float py, float& lx, float& ly) const {
     return lx >= 0 && ly >= 0 && lx < kScreenW && ly < kScreenH;
 }
 
-namespace {
-
-bool live_square(const UiObject* o) {
-    return o->style == Style::Square && o->is_button && o->interactable && o->active();
-}
-
-bool listed(const Engine& e, const UiObject* o) {
-    const auto& objs = e.objects();
-    return std::find(objs.begin(), objs.end(), o) != objs.end();
-}
-
-}  // namespace
-
-void Selection::clear() {
-    selected_ = nullptr;
-    baseline_.clear();
-    targets_.clear();
-}
-
-void Selection::before_click(const Engine& e, const UiObject* o) {
-    pending_ = nullptr;
-    if (!o || o->style != Style::Square) return;
-    pending_ = o;
-    if (selected_ && scene_ == e.scene_serial()) return;  // a re-selection keeps the turn's gating
-    clear();
-    scene_ = e.scene_serial();
-    for (const UiObject* s : e.objects())
-        if (live_square(s)) baseline_.push_back(s);
-}
-
-void Selection::after_click(const Engine& e) {
-    const UiObject* o = std::exchange(pending_, nullptr);
-    if (!o) return;
-    if (scene_ != e.scene_serial() || !live_square(o)) {
-        clear();
-        return;
+Selection::Selection(const Engine& e) {
+    for (const UiObject* o : e.objects()) {
+        if (o->mark == Mark::Selected && !selected_) selected_ = o;
+        if (o->mark == Mark::Target) targets_.push_back(o);
     }
-    selected_ = o;
-    find_targets(e);
 }
 
-void Selection::update(const Engine& e) {
-    if (!selected_) return;
-    if (scene_ != e.scene_serial() || !listed(e, selected_) || !live_square(selected_)) {
-        clear();
-        return;
-    }
-    find_targets(e);
-}
-
-void Selection::find_targets(const Engine& e) {
-    targets_.clear();
-    for (const UiObject* s : e.objects())
-        if (s != selected_ && live_square(s) &&
-            std::find(baseline_.begin(), baseline_.end(), s) == baseline_.end())
-            targets_.push_back(s);
-}
-
-bool Selection::is_target(const UiObject* o) const {
-    return std::find(targets_.begin(), targets_.end(), o) != targets_.end();
-}
-
-void DoorAnim::update(const Engine& e, double transition_time) {
+void DoorAnim::update(const Engine& e) {
+    const DoorLook& look = e.looks().door;
+    const double transition_time =
+        look.time_setting.empty() ? look.time : e.settings().get_double(look.time_setting, look.time);
     const double now = e.time();
     for (const UiObject* o : e.objects())
-        if (o->style == Style::Door && o->is_animator && o->last_trigger == "Start" &&
-            o->trigger_time > seen_trigger_) {
+        if (o->style == Style::Door && o->is_animator && !look.trigger.empty() &&
+            o->last_trigger == look.trigger && o->trigger_time > seen_trigger_) {
             seen_trigger_ = o->trigger_time;
             half_ = std::max(0.05, transition_time / 2);
             // A second trigger while shutting keeps the door where it is.

@@ -1,7 +1,7 @@
 #pragma once
 // What the window shows besides the objects' own state, followed from the engine every frame:
-// the letterboxed viewport, the selected square and its targets, the door animation, and which
-// object the pointer hits. Plain logic, no SDL.
+// the letterboxed viewport, the door animation, and which object the pointer hits; and the
+// selection the game marked. Plain logic, no SDL.
 
 #include <cstdint>
 #include <vector>
@@ -25,38 +25,27 @@ struct Viewport {
     bool to_logical(float px, float py, float& lx, float& ly) const;
 };
 
-// The square button the pointer last clicked stays selected while it is shown and interactable,
-// as a toolkit keeps a clicked button selected. Square buttons that became interactable through
-// that selection are its targets: the squares enabled before it (the turn's own gating) are not.
+// The selection as the game marked it (UiObject::mark) when it was read: the selected button and
+// its targets, in drawing order.
 class Selection {
 public:
-    // Around a pointer click on `o` (any object; only square buttons select).
-    void before_click(const Engine& e, const UiObject* o);
-    void after_click(const Engine& e);
-    // Every frame: a selection whose button went off or whose scene went is dropped.
-    void update(const Engine& e);
+    explicit Selection(const Engine& e);
 
     const UiObject* selected() const { return selected_; }
-    bool is_target(const UiObject* o) const;
+    bool is_target(const UiObject* o) const { return o && o->mark == Mark::Target; }
     const std::vector<const UiObject*>& targets() const { return targets_; }
 
 private:
-    void clear();
-    void find_targets(const Engine& e);
-
-    const UiObject* pending_ = nullptr;
     const UiObject* selected_ = nullptr;
-    uint64_t scene_ = 0;
-    std::vector<const UiObject*> baseline_;
     std::vector<const UiObject*> targets_;
 };
 
-// The door of the trigger "Start": it shuts over the first half of the transition time, stays
-// shut until the next scene is loaded (or the transition time has passed without one), then opens
-// over the other half.
+// The door as the game told it (Looks::door): it shuts over the first half of the transition time,
+// stays shut until the next scene is loaded (or the transition time has passed without one), then
+// opens over the other half.
 class DoorAnim {
 public:
-    void update(const Engine& e, double transition_time);
+    void update(const Engine& e);
     // 0 open .. 1 shut, at engine time `now`.
     float shut(double now) const;
     bool busy(double now) const { return shut(now) > 0; }
