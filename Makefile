@@ -6,7 +6,7 @@ JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 PREFIX ?= /usr/local
 
-.PHONY: all setup build run test test-sanitize test-clang bench install uninstall format clean
+.PHONY: all setup build run test test-sanitize test-clang bench install uninstall format check-format clean
 
 all: build
 
@@ -56,7 +56,11 @@ uninstall:
 	  "$(DESTDIR)$(PREFIX)/share/icons/hicolor/256x256/apps/darkchess.png"
 
 format:
-	@git ls-files '*.cpp' '*.h' | xargs clang-format -i
+	@git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format -i
+
+# Fails on a C++ file that is not formatted (CI runs it).
+check-format:
+	@scripts/check-format
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD) $(CLANG_BUILD)

@@ -13,7 +13,7 @@
 class GP2_GM;
 
 class C_Input : public plat::Behaviour {
-  public:
+public:
     static constexpr std::string_view kClass = "C_Input";
     C_Input() : Behaviour(kClass) {}
 
@@ -31,7 +31,7 @@ class C_Input : public plat::Behaviour {
     void Show_Stop_Hand();
     void Ban_Chess_CT();
 
-  private:
+private:
     using Markers = std::array<plat::ObjRef, dc::kSquares>;
     // Lights the marker of `square` in `row` (none when off the board) and puts out the others.
     // Only this writes the markers, so once a row is shown only the two that change are written;

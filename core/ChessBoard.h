@@ -15,7 +15,7 @@
 class GP2_GM;
 
 class ChessBoard : public plat::Behaviour {
-  public:
+public:
     static constexpr std::string_view kClass = "ChessBoard";
     ChessBoard() : Behaviour(kClass) {}
 

@@ -1,8 +1,8 @@
+#include "core/register.h"
 #include "core/C_Input.h"
 #include "core/ChessBoard.h"
 #include "core/GP2_GM.h"
 #include "core/names.h"
-#include "core/register.h"
 
 namespace game {
 

@@ -144,7 +144,8 @@ plat::SceneDef make_menu_scene(plat::Engine& e) {
                "32枚棋子蓋著洗在半張棋盤上。\n輪流翻開或走子,\n翻出的第一枚棋子決定雙方的顏色。\n"
                "棋子依大小吃子:\n將 士 象 車 馬 包 卒,\n將不吃卒, 卒只吃將與卒;\n包隔一子打。\n"
                "每步限時25秒,\n吃光對方16枚棋子獲勝。");
-    o.push_back(button("htp_close", {260, kSheetRect.y + kSheetRect.h - 110, 200, 80}, "關閉", "", "htp_panel"));
+    o.push_back(
+        button("htp_close", {260, kSheetRect.y + kSheetRect.h - 110, 200, 80}, "關閉", "", "htp_panel"));
     clicks.push_back({"htp_close", {hide("htp_panel")}});
 
     add_prompt(s, "F_Time_Play", kPromptRect,
@@ -153,7 +154,8 @@ plat::SceneDef make_menu_scene(plat::Engine& e) {
     clicks.push_back({"F_Time_Play_close", {hide("F_Time_Play")}});
     add_prompt(s, "F_Time_Play_Kao", kPromptRect,
                "第一次考核挑戰! 下一局是盲棋加空步20的考核, 成績決定你的階級。");
-    o.push_back(button("F_Time_Play_Kao_close", {210, kPromptButtonY, 300, 90}, "知道了", "", "F_Time_Play_Kao"));
+    o.push_back(
+        button("F_Time_Play_Kao_close", {210, kPromptButtonY, 300, 90}, "知道了", "", "F_Time_Play_Kao"));
     clicks.push_back({"F_Time_Play_Kao_close", {hide("F_Time_Play_Kao")}});
 
     add_prompt(s, "OpenMailToAsk", kPromptRect, "喜歡這個遊戲嗎? 請為我們評分推薦!");

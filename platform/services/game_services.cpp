@@ -143,8 +143,8 @@ std::vector<GameServices::Entry> GameServices::top_scores(const std::string& boa
         }
         sqlite3_finalize(st);
         // A best still waiting for the database is the board's best as the player sees it.
-        if (const auto w = waiting_.find(board); w != waiting_.end() && limit > 0 &&
-                                                (out.empty() || w->second.score > out.front().score))
+        if (const auto w = waiting_.find(board);
+            w != waiting_.end() && limit > 0 && (out.empty() || w->second.score > out.front().score))
             out.assign(1, w->second);
         return out;
     }

@@ -21,7 +21,7 @@ struct Seen {
 };
 
 class DriverTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         game::install(e, plat::HostOptions{});
         e.random().seed(1);  // the player moves first

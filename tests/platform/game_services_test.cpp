@@ -23,7 +23,8 @@ struct Db {
     int64_t number(const std::string& sql) const {
         sqlite3_stmt* st = nullptr;
         int64_t v = -1;
-        if (sqlite3_prepare_v2(db, sql.c_str(), -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW)
+        if (sqlite3_prepare_v2(db, sql.c_str(), -1, &st, nullptr) == SQLITE_OK &&
+            sqlite3_step(st) == SQLITE_ROW)
             v = sqlite3_column_int64(st, 0);
         sqlite3_finalize(st);
         return v;
@@ -88,8 +89,9 @@ TEST(LocalLeaderboards, ManyReportsKeepOneRowPerBoardWithItsBest) {
 TEST(LocalLeaderboards, ADatabaseOfTheEarlierLayoutHandsOverItsBestRowPerBoard) {
     Db d;
     d.exec("CREATE TABLE leaderboard (board TEXT NOT NULL, score INTEGER NOT NULL, at INTEGER NOT NULL)");
-    d.exec("INSERT INTO leaderboard VALUES ('all', 100, 10), ('all', 300, 30), ('all', 300, 20), "
-           "('all', 100, 40), ('level2', 50, 5)");
+    d.exec(
+        "INSERT INTO leaderboard VALUES ('all', 100, 10), ('all', 300, 30), ('all', 300, 20), "
+        "('all', 100, 40), ('level2', 50, 5)");
     plat::Log log;
     plat::GameServices gs;
     gs.set_database(d.db, &log);

@@ -15,8 +15,8 @@
 #include "core/keys.h"
 #include "platform/backends/sdl/palette.h"
 #include "platform/backends/sdl/window_place.h"
-#include "scenes/scene_kit.h"
 #include "platform/engine/registry.h"
+#include "scenes/scene_kit.h"
 #include "scenes/scenes.h"
 #include "tests/platform/temp_dir.h"
 #include "tests/window/app_run.h"
@@ -117,7 +117,8 @@ Seen read_back(const plat::sdl::Offscreen& v, const plat::sdl::DrawnText& t) {
     int most = -1;
     for (auto [k, n] : counts)
         if (n > most) most = n, best = k;
-    s.back = {static_cast<uint8_t>(best >> 16), static_cast<uint8_t>(best >> 8), static_cast<uint8_t>(best), 255};
+    s.back = {static_cast<uint8_t>(best >> 16), static_cast<uint8_t>(best >> 8), static_cast<uint8_t>(best),
+              255};
     s.ink = over(t.color, s.back);
     const int half = distance(s.ink, s.back) / 2;
     int first = -1, last = -1;

@@ -21,11 +21,11 @@ TEST(WindowPlace, TheDefaultWindowIsTheLargestOfTheScreensShapeInTheWorkArea) {
         WindowPlace work;
         WindowPlace expected;
     } cases[] = {
-        {{0, 27, 1280, 693}, {454, 59, 371, 661}},       // 1280 x 720, a panel at the top
-        {{0, 0, 1366, 728}, {487, 32, 391, 696}},        // 1366 x 768, a task bar at the bottom
-        {{0, 0, 1920, 1040}, {676, 32, 567, 1008}},      // 1920 x 1080
-        {{0, 0, 1080, 1880}, {20, 32, 1039, 1848}},      // 1080 x 1920, portrait
-        {{0, 0, 600, 400}, {165, 32, 270, 480}},         // smaller than the least window
+        {{0, 27, 1280, 693}, {454, 59, 371, 661}},   // 1280 x 720, a panel at the top
+        {{0, 0, 1366, 728}, {487, 32, 391, 696}},    // 1366 x 768, a task bar at the bottom
+        {{0, 0, 1920, 1040}, {676, 32, 567, 1008}},  // 1920 x 1080
+        {{0, 0, 1080, 1880}, {20, 32, 1039, 1848}},  // 1080 x 1920, portrait
+        {{0, 0, 600, 400}, {165, 32, 270, 480}},     // smaller than the least window
     };
     for (const auto& c : cases) {
         const WindowPlace p = plat::sdl::largest_place(c.work, kTitleBar);
@@ -37,11 +37,13 @@ TEST(WindowPlace, TheDefaultWindowIsTheLargestOfTheScreensShapeInTheWorkArea) {
 TEST(WindowPlace, AKeptPlaceIsUsedWhileItSuitsADisplay) {
     const std::vector<WindowPlace> works = {{0, 0, 1280, 720}, {1280, 0, 1920, 1080}};
     // As it was.
-    EXPECT_EQ(plat::sdl::fitted_place({100, 40, 340, 620}, works, kTitleBar), (WindowPlace{100, 40, 340, 620}));
+    EXPECT_EQ(plat::sdl::fitted_place({100, 40, 340, 620}, works, kTitleBar),
+              (WindowPlace{100, 40, 340, 620}));
     EXPECT_EQ(plat::sdl::fitted_place({1500, 100, 500, 900}, works, kTitleBar),
               (WindowPlace{1500, 100, 500, 900}));
     // Larger than its display now: cut down and moved in.
-    EXPECT_EQ(plat::sdl::fitted_place({100, 40, 600, 1000}, works, kTitleBar), (WindowPlace{100, 32, 600, 688}));
+    EXPECT_EQ(plat::sdl::fitted_place({100, 40, 600, 1000}, works, kTitleBar),
+              (WindowPlace{100, 32, 600, 688}));
     // On a display that is gone, or too small to be a window: the default instead.
     EXPECT_FALSE(plat::sdl::fitted_place({5000, 3000, 400, 700}, works, kTitleBar));
     EXPECT_FALSE(plat::sdl::fitted_place({100, 40, 20, 30}, works, kTitleBar));

@@ -83,7 +83,8 @@ public:
     bool open(const std::string& title) {
         // Made hidden, placed, then shown: as large as the work area allows, or as the last run left it.
         window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kMinWindowW,
-                                   kMinWindowH, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
+                                   kMinWindowH,
+                                   SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
         if (!window_) {
             std::fprintf(stderr, "darkchess: cannot open a window: %s\n", SDL_GetError());
             return false;
