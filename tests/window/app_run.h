@@ -18,6 +18,8 @@
 #include <string>
 #include <thread>
 
+#include "tests/window/xvfb.h"
+
 namespace app_run {
 
 namespace fs = std::filesystem;
@@ -147,63 +149,33 @@ inline void seed_store(const fs::path& db_path, const Keys& keys) {
               ")");
 }
 
-// An X display of the test's own (Xvfb chooses a free number); none without Xvfb.
+// An X display of the test's own; none without Xvfb.
 class Xvfb {
 public:
-    Xvfb() {
-        if (!fs::exists("/usr/bin/Xvfb")) return;
-        int fds[2];
-        if (pipe(fds) != 0) return;
-        pid_ = fork();
-        if (pid_ == 0) {
-            close(fds[0]);
-            const int null = ::open("/dev/null", O_WRONLY);
-            dup2(null, 1);
-            dup2(null, 2);
-            const std::string fd = std::to_string(fds[1]);
-            execl("/usr/bin/Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "720x1280x24",
-                  "-nolisten", "tcp", static_cast<char*>(nullptr));
-            _exit(127);
-        }
-        close(fds[1]);
-        // Xvfb writes its display's number once it takes clients.
-        std::string number;
-        char c;
-        while (read(fds[0], &c, 1) == 1 && c != '\n') number += c;
-        close(fds[0]);
-        if (!number.empty()) display_ = ":" + number;
-    }
-    ~Xvfb() {
-        if (pid_ > 0) {
-            kill(pid_, SIGTERM);
-            waitpid(pid_, nullptr, 0);
-        }
-    }
-    Xvfb(const Xvfb&) = delete;
-    Xvfb& operator=(const Xvfb&) = delete;
-    bool up() const { return !display_.empty(); }
+    bool up() const { return display_.ok(); }
     // The environment of a windowed darkchess on this display.
     std::string env() const {
-        return "env -u SDL_VIDEODRIVER -u WAYLAND_DISPLAY DISPLAY=" + display_ + " SDL_AUDIODRIVER=dummy";
+        return "env -u SDL_VIDEODRIVER -u WAYLAND_DISPLAY DISPLAY=" + display_.name() +
+               " SDL_AUDIODRIVER=dummy";
     }
     // Waits (at most 20 s) for the game's window to show and presses a key in it.
     bool key(const std::string& name) const {
         const std::string find =
-            "DISPLAY=" + display_ + " timeout 20 xdotool search --sync --onlyvisible --name darkchess";
-        const std::string cmd = "w=$(" + find + " | head -n 1) && [ -n \"$w\" ] && DISPLAY=" + display_ +
+            "DISPLAY=" + display_.name() + " timeout 20 xdotool search --sync --onlyvisible --name darkchess";
+        const std::string cmd = "w=$(" + find +
+                                " | head -n 1) && [ -n \"$w\" ] && DISPLAY=" + display_.name() +
                                 " xdotool key --window \"$w\" " + name;
         return std::system(cmd.c_str()) == 0;
     }
     // Waits (at most 20 s) for the game's window to show.
     bool window_shown() const {
-        const std::string cmd = "DISPLAY=" + display_ +
+        const std::string cmd = "DISPLAY=" + display_.name() +
                                 " timeout 20 xdotool search --sync --onlyvisible --name darkchess >/dev/null";
         return std::system(cmd.c_str()) == 0;
     }
 
 private:
-    pid_t pid_ = -1;
-    std::string display_;
+    xvfb::Display display_;
 };
 
 }  // namespace app_run

@@ -1,16 +1,15 @@
 #pragma once
-// An X display of a test's own for the real window: Xvfb on a free display number, stopped with
-// the test. Without Xvfb installed, ok() is false and the test skips.
+// An X display of a test's own for the real window: Xvfb, which chooses a free display number and
+// says it once it takes clients, stopped with the test. Without Xvfb installed, ok() is false and
+// the test skips.
 
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <filesystem>
 #include <string>
-#include <thread>
 
 namespace xvfb {
 
@@ -18,22 +17,26 @@ class Display {
 public:
     explicit Display(const std::string& screen = "720x1280x24") {
         if (!std::filesystem::exists(kServer)) return;
-        int n = 90 + getpid() % 100;
-        while (taken(n)) ++n;
-        name_ = ":" + std::to_string(n);
+        int fds[2];
+        if (pipe(fds) != 0) return;
         pid_ = fork();
         if (pid_ == 0) {
+            close(fds[0]);
             const int null = ::open("/dev/null", O_WRONLY);
             dup2(null, 1);
             dup2(null, 2);
-            execl(kServer, "Xvfb", name_.c_str(), "-screen", "0", screen.c_str(), "-nolisten", "tcp",
-                  static_cast<char*>(nullptr));
+            const std::string fd = std::to_string(fds[1]);
+            execl(kServer, "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", screen.c_str(), "-nolisten",
+                  "tcp", static_cast<char*>(nullptr));
             _exit(127);
         }
-        // Ready once its socket is there.
-        for (int i = 0; i < 100 && !std::filesystem::exists(socket(n)); ++i)
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        close(fds[1]);
+        // Xvfb writes its display's number once it takes clients.
+        std::string number;
+        char c;
+        while (pid_ > 0 && read(fds[0], &c, 1) == 1 && c != '\n') number += c;
+        close(fds[0]);
+        if (!number.empty()) name_ = ":" + number;
     }
     ~Display() {
         if (pid_ <= 0) return;
@@ -43,17 +46,12 @@ public:
     Display(const Display&) = delete;
     Display& operator=(const Display&) = delete;
 
-    bool ok() const { return pid_ > 0; }
+    bool ok() const { return !name_.empty(); }
     // ":N"
     const std::string& name() const { return name_; }
 
 private:
     static constexpr const char* kServer = "/usr/bin/Xvfb";
-    static std::string socket(int n) { return "/tmp/.X11-unix/X" + std::to_string(n); }
-    static bool taken(int n) {
-        return std::filesystem::exists(socket(n)) ||
-               std::filesystem::exists("/tmp/.X" + std::to_string(n) + "-lock");
-    }
     std::string name_;
     pid_t pid_ = -1;
 };
