@@ -102,15 +102,10 @@ void GP2_GM::Get_chessID(int n) {
     set(key::Old_PL, n);
     log().info([&] { return "我選取的棋子是 = " + std::to_string(code); });
     if (PlayerStatus) {
-        const int side = get(key::Player_is_red_or_back);
-        if (side == dc::Black) {
-            set(key::On_ATT, dc::Black);
+        if (const int side = get(key::Player_is_red_or_back); side == dc::Black || side == dc::Red) {
+            set(key::On_ATT, side);
             mark_selected(n);
-            if (computer) computer->judge(*this, n, dc::Black);
-        } else if (side == dc::Red) {
-            set(key::On_ATT, dc::Red);
-            mark_selected(n);
-            if (computer) computer->judge(*this, n, dc::Red);
+            if (computer) computer->judge(*this, n, dc::Side(side));
         }
     } else if (const int side = get(key::Com_is_red_or_back); side == dc::Black || side == dc::Red) {
         set(key::On_ATT, side);

@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "ai/actions/big_att.h"
+#include "ai/actions/stages.h"
 #include "ai/driver/blackboard.h"
 #include "core/GP2_GM.h"
 
@@ -54,7 +55,7 @@ void GP2_GM::Reset_All_ComChess() {
     for (int k = dc::Jiang; k < dc::KIND_NB; ++k) this->*kScanFlags[k] = true;
     for (bool GP2_GM::*f : kPairFlags) this->*f = false;
     for (const dc::BigCapture& b : dc::kBigCaptures) this->*b.flag = true;
-    Move_Bing = Move_Shi = Move_Xiang = Move_Jiang = Move_Ma = Move_Che = Move_Pao = true;
+    for (const dc::MoveKind& mk : dc::kMoveKinds) this->*mk.flag = true;
     dc::reset_blackboard(store());
     Open_Pass = false;
     set(key::Open_H_M_T, 0);

@@ -9,11 +9,15 @@
 
 namespace plat::files {
 
-int open_nofollow(const std::filesystem::path& path, int flags, mode_t mode) {
+int open_file(const std::filesystem::path& path, int flags, mode_t mode) {
     int fd;
-    do fd = ::open(path.c_str(), flags | O_NOFOLLOW | O_CLOEXEC, mode);
+    do fd = ::open(path.c_str(), flags | O_CLOEXEC, mode);
     while (fd < 0 && errno == EINTR);
     return fd;
+}
+
+int open_nofollow(const std::filesystem::path& path, int flags, mode_t mode) {
+    return open_file(path, flags | O_NOFOLLOW, mode);
 }
 
 bool is_link(const std::filesystem::path& path) {
@@ -65,9 +69,7 @@ ReadResult read_small(const std::filesystem::path& path, size_t max_bytes, std::
                       std::string& why_not) {
     content.clear();
     // Non-blocking: opening a FIFO for reading would wait for a writer.
-    int fd;
-    do fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    while (fd < 0 && errno == EINTR);
+    const int fd = open_file(path, O_RDONLY | O_NONBLOCK);
     if (fd < 0) {
         why_not = std::strerror(errno);
         return errno == ENOENT ? ReadResult::Missing : ReadResult::Failed;

@@ -12,8 +12,10 @@
 
 namespace plat::files {
 
-// open(2) of `path` with `flags` and O_NOFOLLOW | O_CLOEXEC: -1, errno set, when it fails (ELOOP
-// when the file is a symbolic link).
+// open(2) of `path` with `flags` and O_CLOEXEC, again when a signal interrupts it: -1, errno set,
+// when it fails.
+int open_file(const std::filesystem::path& path, int flags, mode_t mode = 0644);
+// open_file with O_NOFOLLOW: ELOOP when the file is a symbolic link.
 int open_nofollow(const std::filesystem::path& path, int flags, mode_t mode = 0644);
 
 // A temporary file made anew for writing: whatever had its name (a stale file, a link) is removed

@@ -409,7 +409,6 @@ bool PrefStore::open(const std::filesystem::path& path, Log& log) {
     path_ = path;
     locked_ = forgone_ = failing_ = false;
     unsaved_.clear();
-    unsaved_count_ = 0;
     std::error_code ec;
     std::filesystem::create_directories(path.parent_path(), ec);
     if (ec) {
@@ -611,11 +610,7 @@ bool PrefStore::flush() {
 
 void PrefStore::note_unsaved() {
     if (unsaved_.size() < slots_.size()) unsaved_.resize(slots_.size());
-    for (const uint32_t i : pending_slots())
-        if (!unsaved_[i]) {
-            unsaved_[i] = true;
-            ++unsaved_count_;
-        }
+    for (const uint32_t i : pending_slots()) unsaved_[i] = true;
 }
 
 std::vector<std::string> PrefStore::pending() const {
@@ -632,10 +627,10 @@ bool PrefStore::close() {
         // Never written over: another program held it when the run would have read it.
         note_unsaved();
         clear_pending();
-        if (unsaved_count_ != 0) {
-            std::vector<uint32_t> keys;
-            for (uint32_t i = 0; i < unsaved_.size(); ++i)
-                if (unsaved_[i]) keys.push_back(i);
+        std::vector<uint32_t> keys;
+        for (uint32_t i = 0; i < unsaved_.size(); ++i)
+            if (unsaved_[i]) keys.push_back(i);
+        if (!keys.empty()) {
             report(true, "not saved to " + path_.string() +
                              (locked_ ? " (another program held it locked all along: " + last_error_ + ")"
                                       : " (played on without it while another program held it locked)") +
@@ -654,7 +649,6 @@ bool PrefStore::close() {
     db_ = nullptr;
     locked_ = forgone_ = failing_ = false;
     unsaved_.clear();
-    unsaved_count_ = 0;
     clear_pending();
     return saved;
 }

@@ -237,7 +237,6 @@ private:
     bool forgone_ = false;
     // The keys changed while the database could not be read (a bit a slot), named at close().
     std::vector<bool> unsaved_;
-    size_t unsaved_count_ = 0;
     // Moves the pending keys into unsaved_.
     void note_unsaved();
     // A failed write has been said; the next success says so too.

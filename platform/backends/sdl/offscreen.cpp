@@ -181,9 +181,7 @@ bool Offscreen::save_png(const std::filesystem::path& file, std::string* err) co
         in_place = !exists || ec;
     }
     if (in_place) {
-        int fd;
-        do fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-        while (fd < 0 && errno == EINTR);
+        const int fd = files::open_file(file, O_WRONLY | O_CREAT | O_TRUNC, 0666);
         if (fd < 0) return fail(std::strerror(errno));
         std::string why = write_png(impl_->surface, fd);
         if (::close(fd) != 0 && why.empty()) why = std::strerror(errno);
