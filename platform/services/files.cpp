@@ -9,6 +9,20 @@
 
 namespace plat::files {
 
+namespace {
+
+const char* kind_of(mode_t m) {
+    if (S_ISLNK(m)) return "a symbolic link";
+    if (S_ISDIR(m)) return "a directory";
+    if (S_ISFIFO(m)) return "a FIFO";
+    if (S_ISCHR(m)) return "a character device";
+    if (S_ISBLK(m)) return "a block device";
+    if (S_ISSOCK(m)) return "a socket";
+    return "a special file";
+}
+
+}  // namespace
+
 int open_file(const std::filesystem::path& path, int flags, mode_t mode) {
     int fd;
     do fd = ::open(path.c_str(), flags | O_CLOEXEC, mode);
@@ -23,6 +37,12 @@ int open_nofollow(const std::filesystem::path& path, int flags, mode_t mode) {
 bool is_link(const std::filesystem::path& path) {
     struct stat st {};
     return ::lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode);
+}
+
+std::string odd_kind(const std::filesystem::path& path) {
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) != 0 || S_ISREG(st.st_mode)) return {};
+    return kind_of(st.st_mode);
 }
 
 int create_fresh(const std::filesystem::path& path, bool* was_link) {
@@ -51,19 +71,6 @@ bool write_all(int fd, const void* data, size_t size) {
     }
     return true;
 }
-
-namespace {
-
-const char* kind_of(mode_t m) {
-    if (S_ISDIR(m)) return "a directory";
-    if (S_ISFIFO(m)) return "a FIFO";
-    if (S_ISCHR(m)) return "a character device";
-    if (S_ISBLK(m)) return "a block device";
-    if (S_ISSOCK(m)) return "a socket";
-    return "a special file";
-}
-
-}  // namespace
 
 ReadResult read_small(const std::filesystem::path& path, size_t max_bytes, std::string& content,
                       std::string& why_not) {

@@ -26,6 +26,11 @@ int create_fresh(const std::filesystem::path& path, bool* was_link = nullptr);
 // Whether `path` itself (not what it points to) is a symbolic link.
 bool is_link(const std::filesystem::path& path);
 
+// What stands at `path` itself (no link followed) when something is there that is not a regular
+// file, in words: "a symbolic link", "a FIFO", "a directory", "a character device", ...; empty
+// when nothing is there or a regular file is.
+std::string odd_kind(const std::filesystem::path& path);
+
 // Why an open above failed, in words: "it is a symbolic link" for ELOOP, else the system's word.
 std::string why(int err);
 
