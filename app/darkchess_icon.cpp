@@ -18,8 +18,8 @@ int main(int argc, char** argv) {
     }
     constexpr int kSize = 256;
     plat::Log log;
-    const auto fonts = plat::sdl::open_fonts(log);
     const plat::Looks looks = game::looks();
+    const auto fonts = plat::sdl::open_fonts(log, looks.characters);
     const plat::SpriteLook* general = looks.sprite(dc::face_sprite(dc::code_of(dc::Red, dc::Jiang)));
     SDL_Surface* icon = general ? plat::sdl::make_sprite(*general, kSize, *fonts) : nullptr;
     const bool ok = icon && IMG_SavePNG(icon, argv[1]) == 0;

@@ -1,4 +1,5 @@
-// The game's own looks, told to the window: the pieces' discs, the board's squares and the door.
+// The game's own looks, told to the window: the pieces' discs and the characters they bear, the
+// board's squares and the door.
 #include "core/pieces.h"
 #include "frontend/door.h"
 #include "scenes/frontend_shared.h"
@@ -26,6 +27,8 @@ plat::Looks looks() {
     for (int code = 0; code < static_cast<int>(dc::kPieceFaces.size()); ++code) {
         const dc::PieceFace& f = dc::kPieceFaces[static_cast<size_t>(code)];
         if (f.sprite.empty()) continue;
+        // A face with the pieces' characters has every other text of the game too.
+        if (f.glyph) l.characters.push_back(f.glyph);
         l.sprites.push_back({.name = std::string(f.sprite),
                              .kind = f.glyph ? Kind::Glyph : Kind::Blank,
                              .glyph = f.glyph,

@@ -1,8 +1,8 @@
 #pragma once
 // What the game tells the window about the looks that are its own: the picture each sprite name
-// stands for, the colours of the board's cells and its door. The window draws what it is told; a
-// sprite name it was not told of draws nothing, and a door without a trigger never moves. Headless
-// ignores them.
+// stands for, the colours of the board's cells, its door and the characters its font must have. The
+// window draws what it is told; a sprite name it was not told of draws nothing, and a door without a
+// trigger never moves. Headless ignores them.
 
 #include <cstdint>
 #include <string>
@@ -40,6 +40,8 @@ struct Looks {
     Color cell{200, 200, 200, 255};  // Style::Cell's fill, unless the object has a colour
     Color cell_line{90, 90, 90, 255};
     DoorLook door;
+    // The font is a face that has every one of these; without one, the nearest face and a warning.
+    std::u32string characters;
 
     const SpriteLook* sprite(std::string_view name) const {
         for (const SpriteLook& s : sprites)

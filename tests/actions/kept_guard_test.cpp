@@ -57,15 +57,14 @@ TEST_F(KeptGuard, AKeptAnswerThatHoldsIsTakenAsAFreshOne) {
     EXPECT_EQ(tking1(), 4) << "the advisor's face-down neighbours are offered";
 }
 
-// A hand-over broken on purpose: an answer kept for the kind that the store no longer gives.
+#ifndef NDEBUG
+// A hand-over broken on purpose: an answer kept for the kind that the store no longer gives. The
+// check is an assert, so only the builds that compile it (the Debug ones) have this test.
 TEST_F(KeptGuard, AStaleKeptAnswerFailsTheDebugCheck) {
-#ifdef NDEBUG
-    GTEST_SKIP() << "the check is compiled into Debug builds only";
-#else
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     dc::KeptGuard stale{dc::Shi, dc::GuardAnswer::Open};
     EXPECT_DEATH(ca->flip_rule(kLastShi, &stale), "kept guard answer is stale");
-#endif
 }
+#endif
 
 }  // namespace

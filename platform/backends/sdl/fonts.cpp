@@ -13,28 +13,23 @@ namespace plat::sdl {
 
 namespace {
 
-// The piece characters: a face that has them shows every text of the game.
-constexpr FcChar32 kNeeded[] = {0x5C07, 0x58EB, 0x8C61, 0x8ECA, 0x99AC, 0x5305, 0x5352,
-                                0x5E25, 0x4ED5, 0x76F8, 0x4FE5, 0x508C, 0x70AE, 0x5175};
-
-bool has_needed(FcPattern* p) {
+bool has_all(FcPattern* p, std::u32string_view needed) {
     FcCharSet* cs = nullptr;
     if (FcPatternGetCharSet(p, FC_CHARSET, 0, &cs) != FcResultMatch) return false;
-    return std::all_of(std::begin(kNeeded), std::end(kNeeded),
-                       [&](FcChar32 c) { return FcCharSetHasChar(cs, c); });
+    return std::all_of(needed.begin(), needed.end(), [&](char32_t c) { return FcCharSetHasChar(cs, c); });
 }
 
-FontFile file_of(FcPattern* p) {
+FontFile file_of(FcPattern* p, std::u32string_view needed) {
     FontFile f;
     FcChar8* path = nullptr;
     if (FcPatternGetString(p, FC_FILE, 0, &path) == FcResultMatch)
         f.path = reinterpret_cast<const char*>(path);
     FcPatternGetInteger(p, FC_INDEX, 0, &f.index);
-    f.cjk = has_needed(p);
+    f.complete = has_all(p, needed);
     return f;
 }
 
-FontFile best_match(FcConfig* cfg, const char* pattern) {
+FontFile best_match(FcConfig* cfg, const char* pattern, std::u32string_view needed) {
     FontFile f;
     FcPattern* pat = FcNameParse(reinterpret_cast<const FcChar8*>(pattern));
     if (!pat) return f;
@@ -42,46 +37,46 @@ FontFile best_match(FcConfig* cfg, const char* pattern) {
     FcDefaultSubstitute(pat);
     FcResult r;
     if (FcPattern* m = FcFontMatch(cfg, pat, &r)) {
-        f = file_of(m);
+        f = file_of(m, needed);
         FcPatternDestroy(m);
     }
     FcPatternDestroy(pat);
     return f;
 }
 
-// Any installed face with every piece character.
-FontFile any_with_needed(FcConfig* cfg) {
+// Any installed face with every character needed.
+FontFile any_with_all(FcConfig* cfg, std::u32string_view needed) {
     FontFile f;
     FcPattern* pat = FcPatternCreate();
     FcCharSet* cs = FcCharSetCreate();
-    for (FcChar32 c : kNeeded) FcCharSetAddChar(cs, c);
+    for (char32_t c : needed) FcCharSetAddChar(cs, c);
     FcPatternAddCharSet(pat, FC_CHARSET, cs);
     FcObjectSet* os = FcObjectSetBuild(FC_FILE, FC_INDEX, FC_CHARSET, nullptr);
     if (FcFontSet* set = FcFontList(cfg, pat, os)) {
-        for (int i = 0; i < set->nfont && !f.cjk; ++i) f = file_of(set->fonts[i]);
+        for (int i = 0; i < set->nfont && !f.complete; ++i) f = file_of(set->fonts[i], needed);
         FcFontSetDestroy(set);
     }
     FcObjectSetDestroy(os);
     FcCharSetDestroy(cs);
     FcPatternDestroy(pat);
-    return f.cjk ? f : FontFile{};
+    return f.complete ? f : FontFile{};
 }
 
 }  // namespace
 
-FontFile find_font(std::string* warning) {
+FontFile find_font(std::u32string_view needed, std::string* warning) {
     FcConfig* cfg = FcInitLoadConfigAndFonts();
     if (!cfg) {
         if (warning) *warning = "fontconfig could not be set up: texts will not be drawn";
         return {};
     }
-    FontFile f = best_match(cfg, "sans-serif:lang=zh-tw");
-    if (!f.cjk) {
-        FontFile any = any_with_needed(cfg);
-        if (any.cjk) f = any;
+    FontFile f = best_match(cfg, "sans-serif:lang=zh-tw", needed);
+    if (!f.complete) {
+        FontFile any = any_with_all(cfg, needed);
+        if (any.complete) f = any;
     }
     FcConfigDestroy(cfg);
-    if (!f.cjk && warning)
+    if (!f.complete && warning)
         *warning =
             "no font with Chinese characters was found (fontconfig): the pieces and texts will show as "
             "boxes. Install one, for example: apt-get install fonts-wqy-microhei" +
@@ -113,16 +108,25 @@ _TTF_Font* Fonts::get(int px) {
 
 namespace plat::sdl {
 
-std::unique_ptr<Fonts> open_fonts(Log& log) {
-    static std::once_flag once;
-    static FontFile file;
-    static std::string warning;
-    std::call_once(once, [] {
-        file = find_font(&warning);
-        if (!warning.empty()) std::fprintf(stderr, "darkchess: %s\n", warning.c_str());
-    });
-    if (!warning.empty()) log.warn(warning);
-    return std::make_unique<Fonts>(file);
+std::unique_ptr<Fonts> open_fonts(Log& log, std::u32string_view needed) {
+    struct Found {
+        FontFile file;
+        std::string warning;
+    };
+    static std::mutex mu;
+    static std::map<std::u32string, Found, std::less<>> found;
+    std::unique_lock lock(mu);
+    auto it = found.find(needed);
+    if (it == found.end()) {
+        Found f;
+        f.file = find_font(needed, &f.warning);
+        if (!f.warning.empty()) std::fprintf(stderr, "darkchess: %s\n", f.warning.c_str());
+        it = found.emplace(std::u32string(needed), std::move(f)).first;
+    }
+    const Found f = it->second;
+    lock.unlock();
+    if (!f.warning.empty()) log.warn(f.warning);
+    return std::make_unique<Fonts>(f.file);
 }
 
 }  // namespace plat::sdl

@@ -1,10 +1,11 @@
 #pragma once
-// Fonts: a face with Chinese characters found through fontconfig, opened by SDL_ttf at each pixel
-// size asked for.
+// Fonts: a face with the characters the game told (Looks::characters) found through fontconfig,
+// opened by SDL_ttf at each pixel size asked for.
 
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 
 struct _TTF_Font;
 
@@ -17,12 +18,12 @@ namespace plat::sdl {
 struct FontFile {
     std::string path;  // empty: no font at all
     int index = 0;
-    bool cjk = false;  // has the piece characters
+    bool complete = false;  // has every character asked for
 };
 
-// The best font for the game's texts. When no font has Chinese characters, `warning` says so and
-// what to install, and the nearest font is returned.
-FontFile find_font(std::string* warning);
+// The best font for the game's texts, one that has every character of `needed`. When no font has
+// them all, `warning` says so and what to install, and the nearest font is returned.
+FontFile find_font(std::u32string_view needed, std::string* warning);
 
 class Fonts {
 public:
@@ -41,8 +42,8 @@ private:
     std::map<int, _TTF_Font*> sizes_;
 };
 
-// The game's fonts, looked up once per process. A missing Chinese font is said once on stderr and
-// in the log.
-std::unique_ptr<Fonts> open_fonts(Log& log);
+// The game's fonts, with the characters of `needed`, looked up once per process and set of
+// characters. A missing font is said once on stderr and in the log.
+std::unique_ptr<Fonts> open_fonts(Log& log, std::u32string_view needed);
 
 }  // namespace plat::sdl

@@ -51,7 +51,7 @@ Offscreen::Offscreen(Engine& e, ScreenConfig cfg, int w, int h)
         impl_->error = std::string("cannot make a software renderer: ") + SDL_GetError();
         return;
     }
-    impl_->fonts = open_fonts(e.log());
+    impl_->fonts = open_fonts(e.log(), e.looks().characters);
     impl_->painter = std::make_unique<Painter>(impl_->renderer, *impl_->fonts);
     impl_->painter->set_output(w, h);
 }

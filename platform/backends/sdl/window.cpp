@@ -106,7 +106,7 @@ public:
         SDL_GetRendererInfo(renderer_, &info);
         // The software renderer claims a vertical sync it does not wait for.
         vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0 && (info.flags & SDL_RENDERER_SOFTWARE) == 0;
-        fonts_ = open_fonts(e_.log());
+        fonts_ = open_fonts(e_.log(), e_.looks().characters);
         painter_ = std::make_unique<Painter>(renderer_, *fonts_);
 
         std::string why;
