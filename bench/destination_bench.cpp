@@ -4,10 +4,12 @@
 
 #include <memory>
 
+#include "ai/driver/computer_player.h"
 #include "ai/evaluators/ChessAttribute.h"
 #include "ai/evaluators/Chess_Pao_MoveAtt.h"
 #include "core/GP2_GM.h"
 #include "core/keys.h"
+#include "core/strength.h"
 #include "platform/engine/engine.h"
 
 namespace {
@@ -18,7 +20,8 @@ void BM_DestinationMoveTests(benchmark::State& state) {
     plat::SceneDef s;
     s.name = "bench";
     s.behaviours.push_back({"", [](plat::Engine&) { return std::make_unique<GP2_GM>(); }});
-    s.behaviours.push_back({"", [](plat::Engine&) { return std::make_unique<ChessAttribute>(); }});
+    s.behaviours.push_back(
+        {"", [](plat::Engine&) { return std::make_unique<ChessAttribute>(&dc::computer_player()); }});
     s.behaviours.push_back({"", [](plat::Engine&) { return std::make_unique<Chess_Pao_MoveAtt>(); }});
     e.add_scene(std::move(s));
     e.load_scene_now("bench");

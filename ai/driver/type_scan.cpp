@@ -9,9 +9,11 @@
 #include <string>
 #include <string_view>
 
+#include "ai/actions/flip_rules.h"
 #include "ai/evaluators/ChessAttribute.h"
 #include "ai/recorders/slot_list.h"
 #include "core/GP2_GM.h"
+#include "core/names.h"
 
 namespace {
 
@@ -253,7 +255,7 @@ private:
                 return;
             }
             if (gm_.scan_probe) gm_.scan_probe(dc::flip_rule_name(r), -1);
-            ca->flip_rule(r, &kept);
+            dc::flip_rule(*ca, r, &kept);
         }
     }
 
