@@ -36,7 +36,7 @@ void BM_DestinationMoveTests(benchmark::State& state) {
     for (int i = 1; i <= 10; ++i) st.set_int(key::P_Pao_baohu(i), i == 1 ? 13 : dc::kNone);
     for (const plat::Key& k : {key::Chess_Cant_Move, key::Last_Chess, key::Last_PL}) st.set_int(k, dc::kNone);
     st.set_int(key::Com_is_red_or_back, 1);
-    st.set_int(key::ATT_POWER, 7);
+    st.set_int(key::ATT_POWER, dc::level_strength(3));  // the computer of rank level 3
     auto* gm = e.find_behaviour<GP2_GM>();
     auto* ca = e.find_behaviour<ChessAttribute>();
     gm->Che_RC = true;

@@ -50,7 +50,7 @@ public:
 
     // ---- transitions (scene data) ----
     plat::ObjRef transition;
-    double transitionTime = 3;
+    double transitionTime = fe::kTransitionTime;
     std::string Go_Back_Main;  // the exit's scene
     std::string rePlaydoor;    // the replay's scene
 
