@@ -1,9 +1,9 @@
 #pragma once
-// ChessAttribute: the computer player's evaluators, its flip-candidate recorder and the player-cannon
-// recorders; the flip-candidate rules (ai/actions/flip_rules.h) are registered on it. Each family is written
-// once with its kind and member square as parameters: `Att(Ma, m)` is "Ma_Att_<m>", `RunKill_RC(Ma, m)` is
-// "RunKill_RC_Ma_<m>", `TKing_RC(m)` is "TKing_RC_<m>"; the member names live in the operation registry
-// (ai/evaluators/register.cpp).
+// ChessAttribute: the computer player's evaluators, its flip-candidate recorder and the
+// player-cannon recorders; the flip-candidate rules (ai/actions/flip_rules.h) are registered on it.
+// Each family is written once with its kind and member square as parameters: `Att(Ma, m)` is
+// "Ma_Att_<m>", `RunKill_RC(Ma, m)` is "RunKill_RC_Ma_<m>", `TKing_RC(m)` is "TKing_RC_<m>"; the
+// member names live in the operation registry (ai/evaluators/register.cpp).
 
 #include <string>
 
