@@ -4,10 +4,12 @@
 
 #include <memory>
 
+#include "ai/driver/computer_player.h"
 #include "ai/evaluators/ChessAttribute.h"
 #include "ai/evaluators/Chess_Pao_MoveAtt.h"
 #include "core/GP2_GM.h"
 #include "core/keys.h"
+#include "core/strength.h"
 #include "platform/engine/engine.h"
 
 namespace {
@@ -18,7 +20,8 @@ void BM_DestinationMoveTests(benchmark::State& state) {
     plat::SceneDef s;
     s.name = "bench";
     s.behaviours.push_back({"", [](plat::Engine&) { return std::make_unique<GP2_GM>(); }});
-    s.behaviours.push_back({"", [](plat::Engine&) { return std::make_unique<ChessAttribute>(); }});
+    s.behaviours.push_back(
+        {"", [](plat::Engine&) { return std::make_unique<ChessAttribute>(&dc::computer_player()); }});
     s.behaviours.push_back({"", [](plat::Engine&) { return std::make_unique<Chess_Pao_MoveAtt>(); }});
     e.add_scene(std::move(s));
     e.load_scene_now("bench");
@@ -33,7 +36,7 @@ void BM_DestinationMoveTests(benchmark::State& state) {
     for (int i = 1; i <= 10; ++i) st.set_int(key::P_Pao_baohu(i), i == 1 ? 13 : dc::kNone);
     for (const plat::Key& k : {key::Chess_Cant_Move, key::Last_Chess, key::Last_PL}) st.set_int(k, dc::kNone);
     st.set_int(key::Com_is_red_or_back, 1);
-    st.set_int(key::ATT_POWER, 7);
+    st.set_int(key::ATT_POWER, dc::level_strength(3));  // the computer of rank level 3
     auto* gm = e.find_behaviour<GP2_GM>();
     auto* ca = e.find_behaviour<ChessAttribute>();
     gm->Che_RC = true;

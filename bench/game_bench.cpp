@@ -9,6 +9,7 @@
 #include "app/human/random_human.h"
 #include "app/sim/sim.h"
 #include "core/GP2_GM.h"
+#include "core/strength.h"
 #include "frontend/Score_RC.h"
 #include "platform/backends/headless/headless.h"
 #include "scenes/scenes.h"
@@ -33,14 +34,16 @@ struct Position {
     GP2_GM* gm = nullptr;
     Score_RC* scores = nullptr;
     Snapshot keys;
+    // The game manager's flag, set back as a scenario sets it: only the game's end and reset write it.
+    const plat::Registry::Field* game_over = game::registry().find_field("GameOver");
 
     explicit Position(int plies, uint64_t seed) {
         plat::HostOptions host;
         host.seed = seed;
         game::install(*e, host);
         e->set_keep_events(false);
-        e->store().set_int(key::P_LV_Now, 4);
-        e->store().set_int(key::ATT_POWER, 9);
+        e->store().set_int(key::P_LV_Now, dc::kRankLevels);
+        e->store().set_int(key::ATT_POWER, dc::level_strength(dc::kRankLevels));
         e->load_scene_now(game::game_scene(*e));
         gm = e->find_behaviour<GP2_GM>();
         scores = e->find_behaviour<Score_RC>();
@@ -76,7 +79,7 @@ struct Position {
     void restore() {
         for (auto [k, v] : keys) e->store().set_int(k, v);
         gm->PlayerStatus = false;
-        gm->GameOver = false;
+        game_over->set(*gm, plat::FieldValue(false));
     }
     // The turn alone, as the benchmark times it (scripts/bench-goals counts its instructions).
     [[gnu::noinline]] void play_turn() { turn(); }

@@ -8,6 +8,7 @@
 
 #include "core/GP2_GM.h"
 #include "core/keys.h"
+#include "core/strength.h"
 #include "scenes/scenes.h"
 
 namespace {
@@ -30,7 +31,7 @@ void BM_LineOneJudgements(benchmark::State& state) {
     }
     st.set_int(key::Com_is_red_or_back, 1);
     st.set_int(key::Player_is_red_or_back, 2);
-    st.set_int(key::ATT_POWER, 7);
+    st.set_int(key::ATT_POWER, dc::level_strength(3));  // the computer of rank level 3
     auto* gm = e.find_behaviour<GP2_GM>();
     gm->PlayerStatus = false;
     for (auto _ : state) {

@@ -78,5 +78,5 @@ void GP2_GM::on_start() {
 }
 
 void GP2_GM::play_sound(std::string_view clip) {
-    if (sound) sound->play(clip);
+    sound->play(clip);
 }

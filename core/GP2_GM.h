@@ -19,6 +19,7 @@
 #include "core/keys.h"
 #include "core/peers.h"
 #include "core/slots.h"
+#include "core/winner.h"
 #include "platform/engine/engine.h"
 
 class ChessAttribute;
@@ -34,11 +35,12 @@ public:
     void on_start() override;
 
     // ---- references to the other behaviours of the game scene (set when the scene starts) ----
-    // The layers above core/ hand theirs over when they are created (core/peers.h).
-    ChessAttribute* ca = nullptr;                  // by the ChessAttribute
-    const dc::ComputerPlayer* computer = nullptr;  // by the ChessAttribute
-    dc::ScoreKeeper* scores = nullptr;             // by the Score_RC
-    dc::SoundPlayer* sound = nullptr;              // by the SoundCT
+    // The layers above core/ hand theirs over when they are created (core/peers.h); until then, and
+    // in a scene without one, each is the peer that does nothing.
+    ChessAttribute* ca = nullptr;                                 // by the ChessAttribute
+    const dc::ComputerPlayer* computer = &dc::absent_computer();  // by the ChessAttribute
+    dc::ScoreKeeper* scores = &dc::absent_scores();               // by the Score_RC
+    dc::SoundPlayer* sound = &dc::absent_sound();                 // by the SoundCT
     C_Input* ci = nullptr;
     ChessBoard* chessboard = nullptr;
 
@@ -54,7 +56,7 @@ public:
 
     // ---- turn and end ----
     bool PlayerStatus = true;
-    bool GameOver = false;
+    bool GameOver = false;  // written by the game's end and its reset alone (close_game, reset_game)
 
     // ---- counter and tally texts ----
     plat::ObjRef step_all;
@@ -102,11 +104,27 @@ private:
     mutable dc::FaceUpIndex face_up_;
     uint32_t marked_ = 0;  // the square buttons that carry a mark
 
+    // How a game's end is shown: ruled here, or ruled by the surrender's panel before it ends.
+    enum class Ending : bool { Ruled, Surrendered };
+    void close_game(Ending how);  // the game over, and its end shown
+
 public:
     // ======== game core (core/) ========
-    // New game and game end.
+    // New game, game end and reset. Every end of a game comes through end_game, but the surrender
+    // the player confirmed on its panel, which comes through end_surrendered_game.
     void I_Want_To_Play();
-    void GameOver_CT();  // the game end while GameOver is true, the game reset while it is false
+    // Ends the game with its winner: the result stored, the game over, and the end shown and ruled
+    // (the result's backdrop, every square button off, no turn, the result ruling, the gong).
+    void end_game(dc::Winner winner);
+    // Ends the game the player surrendered: its panel has ruled it and the winner stays the
+    // surrender, so the game is over and the board closes, without the backdrop, ruling or gong.
+    void end_surrendered_game();
+    // A new game's reset: no result, the game under way, the board's bookkeeping and the computer's
+    // blackboard cleared.
+    void reset_game();
+    // "GameOver_CT", for scenes and scenarios that set GameOver themselves: the end shown and ruled
+    // while it is set, the reset while it is not.
+    void GameOver_CT();
     void Who_F_Hand_OpenChess();
     plat::Routine S_Off_P_Hand_CT();
     plat::Routine S_Off_C_Hand_CT();

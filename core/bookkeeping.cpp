@@ -76,9 +76,7 @@ int count_losses(GP2_GM& gm, const LossRule& rule) {
     }
     gm.*rule.count = lost;
     if (lost == 16) {
-        dc::set_winner(gm.store(), rule.winner);
-        gm.GameOver = true;
-        gm.GameOver_CT();
+        gm.end_game(rule.winner);
         gm.log().info([&] { return rule.end_log + std::to_string(gm.get(key::Winner)); });
     }
     gm.log().info([&] { return rule.count_log + std::to_string(lost); });

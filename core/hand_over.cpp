@@ -29,7 +29,7 @@ plat::Routine GP2_GM::WHO_IS_NEXT() {
 }
 
 void GP2_GM::Who_is_next() {
-    if (scores) scores->action_done();
+    scores->action_done();
     const bool short_draw = get(key::kongbu_bt_ct) == 1 || get(key::T_kongbu_bt_ct) == 1;
     const DrawLimits& limits = short_draw ? kShortDraw : kNormalDraw;
     if (get(key::KongBu8) == limits.warning) {
@@ -37,9 +37,7 @@ void GP2_GM::Who_is_next() {
         start(Off_S_msg());
     }
     if (get(key::KongBu8) >= limits.draw) {
-        dc::set_winner(store(), dc::Winner::Draw);
-        GameOver = true;
-        GameOver_CT();
+        end_game(dc::Winner::Draw);
     }
     if (get(key::playerban) > 5) {
         set(key::playerban, 0);
@@ -51,7 +49,7 @@ void GP2_GM::Who_is_next() {
     if (PlayerStatus) {
         PlayerStatus = false;
         Player_ST_False();
-        if (computer) start(computer->start_turn(*this));
+        computer->start_turn(*this);
         log().info("開啟電腦出手狀態 COM_ON");
     } else if (!GameOver) {
         PlayerStatus = true;
@@ -63,14 +61,14 @@ void GP2_GM::Player_ST_True() {
     if (!PlayerStatus) return;
     show_turn(true);
     start(Player_Button_CT());
-    if (scores) scores->start_clock();
+    scores->start_clock();
 }
 
 void GP2_GM::Player_ST_False() {
     if (PlayerStatus) return;
     show_turn(false);
     Close_All_Chess_Button();
-    if (scores) scores->stop_clock();
+    scores->stop_clock();
 }
 
 void GP2_GM::show_turn(bool player) {

@@ -1,4 +1,4 @@
-// New game, game reset and game end; the first-hand draw and its start banners.
+// New game, game end and game reset; the first-hand draw and its start banners.
 #include "core/ChessBoard.h"
 #include "core/GP2_GM.h"
 #include "core/clips.h"
@@ -22,13 +22,12 @@ void GP2_GM::I_Want_To_Play() {
         set(key::T_mang_bt_ct, 0);
         set(key::T_kongbu_bt_ct, 0);
     }
-    if (sound) sound->game_music();
+    sound->game_music();
     set(key::RC_H_manyToplay, get(key::RC_H_manyToplay) + 1);
-    GameOver = false;
-    GameOver_CT();
+    reset_game();
     if (chessboard) chessboard->Get_Chess_Code();
     Who_F_Hand_OpenChess();
-    if (scores) scores->new_game();
+    scores->new_game();
     set(key::Player_SC, std::max(0, get(key::Player_SC) - kEntryFee));
     set(key::Lookcode, dc::kNone);
     Mang_On.set_active(get(key::mang_bt_ct) == 1 || get(key::T_mang_bt_ct) == 1);
@@ -37,18 +36,37 @@ void GP2_GM::I_Want_To_Play() {
     set(key::Time_Lose, 0);
 }
 
+void GP2_GM::end_game(dc::Winner winner) {
+    dc::set_winner(store(), winner);
+    close_game(Ending::Ruled);
+}
+
+void GP2_GM::end_surrendered_game() {
+    close_game(Ending::Surrendered);
+}
+
 void GP2_GM::GameOver_CT() {
-    if (GameOver) {
-        game_back.set_active(true);
-        // Nothing may be played behind the result: every square button goes off, no turn shows,
-        // and the empty-move warning of the running game goes out.
-        Close_All_Chess_Button();
-        show_no_turn();
-        msg_kongbu.set_active(false);
-        if (scores) scores->rule_result();
-        play_sound(dc::clip::kGameOver);
-        return;
-    }
+    if (GameOver)
+        close_game(Ending::Ruled);
+    else
+        reset_game();
+}
+
+void GP2_GM::close_game(Ending how) {
+    GameOver = true;
+    const bool ruled = how == Ending::Ruled;
+    if (ruled) game_back.set_active(true);
+    // Nothing may be played behind the result: every square button goes off and no turn shows.
+    Close_All_Chess_Button();
+    show_no_turn();
+    if (!ruled) return;
+    msg_kongbu.set_active(false);  // the empty-move warning of the running game
+    scores->rule_result();
+    play_sound(dc::clip::kGameOver);
+}
+
+void GP2_GM::reset_game() {
+    GameOver = false;
     game_back.set_active(false);
     dc::set_winner(store(), dc::Winner::None);
     set(key::playerban, 0);
@@ -63,7 +81,7 @@ void GP2_GM::GameOver_CT() {
     set(key::Open_OnNow, 0);
     set(key::Player_is_red_or_back, 0);
     set(key::Com_is_red_or_back, 0);
-    if (computer) computer->reset_turn(*this);
+    computer->reset_turn(*this);
     Open_A1 = Open_A2 = Open_A3 = true;
     set(key::Last_Chess, dc::kNone);
     set(key::Last_PL, dc::kNone);
@@ -102,5 +120,5 @@ plat::Routine GP2_GM::S_Off_C_Hand_CT() {
     F_Hand_C.set_active(false);
     // The computer's first action is an ordinary flip, without the computer-turn driver; like every
     // stage it does nothing once the game is over (a surrender confirmed under the start banner).
-    if (!GameOver && computer) computer->first_flip(*this);
+    if (!GameOver) computer->first_flip(*this);
 }

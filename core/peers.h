@@ -3,12 +3,11 @@
 // and the sound (frontend/). core/ declares them and links nothing above it; each is implemented up
 // there and handed to the game manager when its behaviour is created, as the evaluators hand
 // themselves over (`GP2_GM::ca`). A scene without one is logged when the game manager is created,
-// and its calls are skipped.
+// which then keeps the absent peer: one that does nothing and returns nothing.
 
 #include <string_view>
 
 #include "core/board.h"
-#include "platform/engine/routine.h"
 
 class GP2_GM;
 
@@ -18,9 +17,9 @@ namespace dc {
 // by ChessAttribute.
 class ComputerPlayer {
 public:
-    virtual plat::Routine start_turn(GP2_GM& gm) const = 0;  // "Start_BetOn_Com"
-    virtual void reset_turn(GP2_GM& gm) const = 0;           // "Reset_All_ComChess"
-    virtual void first_flip(GP2_GM& gm) const = 0;           // "Com_Open": the computer's first action
+    virtual void start_turn(GP2_GM& gm) const = 0;  // starts "Start_BetOn_Com"
+    virtual void reset_turn(GP2_GM& gm) const = 0;  // "Reset_All_ComChess"
+    virtual void first_flip(GP2_GM& gm) const = 0;  // "Com_Open": the computer's first action
     // The square judgement of the player's piece on n: "JM_<n>_Red" for a black piece, "JM_<n>_Back"
     // for a red one.
     virtual void judge(GP2_GM& gm, int n, Side player) const = 0;
@@ -51,5 +50,11 @@ public:
 protected:
     ~SoundPlayer() = default;
 };
+
+// The absent peers, which the game manager keeps for a scene without the real one: every call does
+// nothing.
+const ComputerPlayer& absent_computer();
+ScoreKeeper& absent_scores();
+SoundPlayer& absent_sound();
 
 }  // namespace dc

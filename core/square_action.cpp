@@ -105,7 +105,7 @@ void GP2_GM::Get_chessID(int n) {
         if (const int side = get(key::Player_is_red_or_back); side == dc::Black || side == dc::Red) {
             set(key::On_ATT, side);
             mark_selected(n);
-            if (computer) computer->judge(*this, n, dc::Side(side));
+            computer->judge(*this, n, dc::Side(side));
         }
     } else if (const int side = get(key::Com_is_red_or_back); side == dc::Black || side == dc::Red) {
         set(key::On_ATT, side);

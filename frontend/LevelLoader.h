@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "frontend/door.h"
 #include "platform/engine/engine.h"
 
 class LevelLoader : public plat::Behaviour {
@@ -12,7 +13,7 @@ public:
     LevelLoader() : Behaviour(kClass) {}
 
     plat::ObjRef transition;
-    double transitionTime = 3;
+    double transitionTime = fe::kTransitionTime;
     std::string nextLvName;
 
     void on_created() override { transition = find("transition"); }

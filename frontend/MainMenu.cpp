@@ -7,6 +7,7 @@
 #include "frontend/AudioManager.h"
 #include "frontend/RewardedAdsButton.h"
 #include "frontend/door.h"
+#include "frontend/score_rules.h"
 #include "platform/engine/object_fields.h"
 
 namespace {
@@ -16,15 +17,13 @@ struct ChallengeRule {
     const char* close;
     const char* on;
     const char* off;
-    int unlock_above;  // the toggle unlocks ("off") once "Player_SC" is above this
     const char* log;
 };
-// KongBu: rank level 2 and up; Mang: rank level 3 and up.
 const std::array<ChallengeRule, static_cast<size_t>(Challenge::CHALLENGE_NB)>& challenge_rules() {
     static const std::array<ChallengeRule, static_cast<size_t>(Challenge::CHALLENGE_NB)> kRules = {{
-        {key::kongbu_bt_ct, "kongbu_close", "kongbu_on", "kongbu_off", 7281,
+        {key::kongbu_bt_ct, "kongbu_close", "kongbu_on", "kongbu_off",
          "0=關閉/1=啟動/2=關閉 挑戰空步20狀態="},
-        {key::mang_bt_ct, "mang_close", "mang_on", "mang_off", 70497, "0=關閉/1=啟動/2=關閉 挑戰mang步狀態="},
+        {key::mang_bt_ct, "mang_close", "mang_on", "mang_off", "0=關閉/1=啟動/2=關閉 挑戰mang步狀態="},
     }};
     return kRules;
 }
@@ -160,7 +159,9 @@ void MainMenu::Challenge_CT_close(Challenge c) {
         t.off.set_active(true);
     } else if (value == kLocked) {
         const int score = store().get_int(key::Player_SC);
-        if (score < 0 || score > r.unlock_above) {
+        // The toggle unlocks ("off") once the score reaches its level (a negative score belongs to
+        // no band, and unlocks it too).
+        if (score < 0 || fe::band_of(score) >= unlock_level(c)) {
             t.close.set_active(false);
             t.off.set_active(true);
             store().set_int(r.key, kOff);

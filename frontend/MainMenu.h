@@ -7,10 +7,16 @@
 
 #include <array>
 
+#include "frontend/door.h"
 #include "platform/engine/engine.h"
 
 // The two challenge toggles: `KongBu` (short draw) and `Mang` (blind play).
 enum class Challenge : uint8_t { KongBu, Mang, CHALLENGE_NB };
+// The rank level from which each toggle opens; until then the lock names the level's title.
+inline constexpr std::array<int, static_cast<size_t>(Challenge::CHALLENGE_NB)> kChallengeUnlockLevel = {2, 3};
+constexpr int unlock_level(Challenge c) {
+    return kChallengeUnlockLevel[static_cast<size_t>(c)];
+}
 
 class MainMenu : public plat::Behaviour {
 public:
@@ -25,7 +31,7 @@ public:
     plat::ObjRef KaoHe_BT_ON, KaoHe_BT_OFF, kaohe_win_lv, kaohe_win_sc_now;
     plat::ObjRef OpenMailToAsk;
     plat::ObjRef transition;
-    double transitionTime = 3;
+    double transitionTime = fe::kTransitionTime;
     plat::ObjRef S_On, S_Off;
     plat::ObjRef ads_bt, Close_Play_BT;
     plat::ObjRef play_bt, rank_bt, adsbig_bt, htp_bt, kao_bt;

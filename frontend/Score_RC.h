@@ -7,6 +7,8 @@
 #include <string>
 
 #include "core/peers.h"
+#include "core/winner.h"
+#include "frontend/door.h"
 #include "platform/engine/engine.h"
 
 class GP2_GM;
@@ -48,7 +50,7 @@ public:
 
     // ---- transitions (scene data) ----
     plat::ObjRef transition;
-    double transitionTime = 3;
+    double transitionTime = fe::kTransitionTime;
     std::string Go_Back_Main;  // the exit's scene
     std::string rePlaydoor;    // the replay's scene
 
@@ -112,6 +114,10 @@ private:
     // score before the game's entry fee is taken.
     void start_roll_at_stored_score();
     void watch_player_action();
+    // The game manager's game has ended; a scene without one has no game to end.
+    bool game_over() const;
+    // The game manager ends its game with `winner`; a scene without one only stores the result.
+    void end_game(dc::Winner winner);
 
     // The game was already ruled by a confirmed surrender: no later ruling scores it again.
     bool surrendered_ = false;

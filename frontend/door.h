@@ -11,6 +11,9 @@
 namespace fe {
 
 inline constexpr std::string_view kDoorTrigger = "Start";
+// The transition time, in seconds, where no setting gives one (the setting is the scenes',
+// scenes/frontend_shared.h).
+inline constexpr double kTransitionTime = 3;
 
 // Shuts `door`, waits `seconds`, then runs `then` (the next scene's load and what goes with it).
 // `busy` holds from the start to the end; a start while it holds does nothing.

@@ -108,7 +108,7 @@ void Score_RC::Show_In_G() {
     in_bonus_sc.set_text(s.get_int(key::Step_OnNow) <= fe::kBonusMaxSteps ? "x1" : "x0");
     // The score as it stood before the entry fee, and its level. Once the game is over the panel
     // keeps showing the game that was played: the result panel shows the new score.
-    const bool over = gm_ct && gm_ct->GameOver;
+    const bool over = game_over();
     const int score = s.get_int(key::Player_SC);
     if (!over) {
         in_player_sc.set_text(score == 0 ? std::string_view("00") : plat::IntText(score + fe::kBasic));

@@ -13,7 +13,7 @@ constexpr double kTick = 1.0;
 
 void Score_RC::CountDownTimer() {
     // Once the game is over no turn runs: no strike, no loss on time.
-    if (gm_ct && gm_ct->GameOver) return;
+    if (game_over()) return;
     if (countDownStarValue == fe::kTurnSeconds) count_started_at_step_ = store().get_int(key::Step_OnNow);
     if (countDownStarValue >= 1) {
         timerUI.set_text(plat::IntText(countDownStarValue));
@@ -37,11 +37,7 @@ void Score_RC::CountDownTimer() {
         msg_timelose.set_active(true);
     }
     if (rule.lose != 0 && strikes == rule.lose) {
-        dc::set_winner(store(), dc::Winner::Computer);
-        if (gm_ct) {
-            gm_ct->GameOver = true;
-            gm_ct->GameOver_CT();
-        }
+        end_game(dc::Winner::Computer);
         log().info([&] {
             return "玩家敗北_遊戲結束,獲勝為 Winner=" + std::to_string(store().get_int(key::Winner));
         });

@@ -12,9 +12,14 @@
 
 namespace fe {
 
+std::string threshold_text(const RankBand& band) {
+    if (band.level >= dc::kRankLevels) return kTopBandThreshold;
+    return std::to_string(kRankBands[static_cast<size_t>(band.level)].lowest - 1);
+}
+
 void show_rank(const RankBand& band, const plat::ObjRef& lv_up_sc, const plat::ObjRef& lv_name,
                const std::array<plat::ObjRef, 4>& logos) {
-    lv_up_sc.set_text(band.threshold);
+    lv_up_sc.set_text(threshold_text(band));
     lv_name.set_text(band.title);
     for (int i = 0; i < 4; ++i) logos[i].set_active(i == band.level - 1);
 }

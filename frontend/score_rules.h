@@ -3,6 +3,7 @@
 // per level. The computer's strength at each level is core/strength.h's.
 
 #include <array>
+#include <string>
 
 #include "core/strength.h"
 #include "frontend/LeaderboardReporter.h"
@@ -21,17 +22,18 @@ struct RankBand {
     int level;
     int lowest;  // lowest "Player_SC" of the band
     const char* title;
-    const char* threshold;  // the next level's threshold text
     void (LeaderboardReporter::*report)();
 };
 
 inline constexpr std::array<RankBand, 4> kRankBands = {{
-    {1, 0, "棋童", "7281", &LeaderboardReporter::UpdateLeaderboardScorelv01},
-    {2, 7282, "棋手", "70497", &LeaderboardReporter::UpdateLeaderboardScorelv02},
-    {3, 70498, "棋聖", "221253", &LeaderboardReporter::UpdateLeaderboardScorelv03New},
-    {4, 221254, "棋俠", "恭喜滿級", &LeaderboardReporter::UpdateLeaderboardScorelv04},
+    {1, 0, "棋童", &LeaderboardReporter::UpdateLeaderboardScorelv01},
+    {2, 7282, "棋手", &LeaderboardReporter::UpdateLeaderboardScorelv02},
+    {3, 70498, "棋聖", &LeaderboardReporter::UpdateLeaderboardScorelv03New},
+    {4, 221254, "棋俠", &LeaderboardReporter::UpdateLeaderboardScorelv04},
 }};
 static_assert(kRankBands.size() == dc::kRankLevels);
+// The top band's threshold text: there is no next level.
+inline constexpr const char* kTopBandThreshold = "恭喜滿級";
 
 // The band holding a score (1..4); 0 for a negative score, which belongs to none.
 constexpr int band_of(int score) {
@@ -47,6 +49,9 @@ static_assert(band_of(221253) == 3 && band_of(221254) == 4 && band_of(-1) == 0 &
 constexpr const RankBand* rank_band(int level) {
     return level >= 1 && level <= 4 ? &kRankBands[level - 1] : nullptr;
 }
+
+// The band's threshold text: the highest score of the band ("7281"), the top band's own text.
+std::string threshold_text(const RankBand& band);
 
 // Move timer: the timeout strike that shows the warning and the one that loses, by rank level
 // ("P_LV_Now"); 0 = none. At level 4 the in-game panel shows the warning from the game start.

@@ -283,7 +283,7 @@ void Score_RC::He_Ju() {
 
 void Score_RC::Let_Me_Go() {
     // A finished game has nothing left to surrender.
-    if (gm_ct && gm_ct->GameOver) return;
+    if (game_over()) return;
     dc::set_winner(store(), dc::Winner::Surrender);
     Msg_Box.set_active(true);
     TouXing.set_active(true);
@@ -319,7 +319,7 @@ void Score_RC::Let_Me_Go() {
 void Score_RC::ON_LMG() {
     if (dc::winner(store()) != dc::Winner::Surrender) return;
     // Charged once: the confirmation ends the game, and a finished game is not charged again.
-    if (surrendered_ || (gm_ct && gm_ct->GameOver)) return;
+    if (surrendered_ || game_over()) return;
     Old_Player_SC = store().get_int(key::Player_SC);
     // The basic 74 was the entry fee.
     New_Player_SC = std::max(0, Old_Player_SC - store().get_int(key::Com_live_SC));
@@ -336,11 +336,7 @@ void Score_RC::ON_LMG() {
         start(ScoreRoll());
     }
     surrendered_ = true;
-    if (gm_ct) {
-        gm_ct->GameOver = true;
-        gm_ct->Close_All_Chess_Button();
-        gm_ct->show_no_turn();
-    }
+    if (gm_ct) gm_ct->end_surrendered_game();
     Stop_time();
     TouXing.set_text(kSurrendered);
     // Nothing to go back to: the panel offers a new game instead.
@@ -348,9 +344,19 @@ void Score_RC::ON_LMG() {
     Re_Play.set_active(true);
 }
 
+bool Score_RC::game_over() const {
+    return gm_ct && gm_ct->GameOver;
+}
+
+void Score_RC::end_game(dc::Winner winner) {
+    if (gm_ct)
+        gm_ct->end_game(winner);
+    else
+        dc::set_winner(store(), winner);
+}
+
 void Score_RC::R_Set_Winner() {
-    const bool withdrawn =
-        dc::winner(store()) == dc::Winner::Surrender && !surrendered_ && !(gm_ct && gm_ct->GameOver);
+    const bool withdrawn = dc::winner(store()) == dc::Winner::Surrender && !surrendered_ && !game_over();
     dc::set_winner(store(), dc::Winner::None);
     // A withdrawn surrender takes its preview back: the panel's score is the score before the game.
     if (withdrawn) show_score(score_before_game_);

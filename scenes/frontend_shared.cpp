@@ -7,6 +7,7 @@
 #include "frontend/LeaderboardReporter.h"
 #include "frontend/RewardedAdsButton.h"
 #include "frontend/SoundCT.h"
+#include "frontend/door.h"
 #include "scenes/scene_kit.h"
 #include "scenes/scenes.h"
 
@@ -68,7 +69,7 @@ void add_rank_display(plat::SceneDef& s, const std::string& parent, float x, flo
 }
 
 double transition_time(const plat::Engine& e) {
-    return e.settings().get_double(kTransitionTimeSetting, kTransitionTime);
+    return e.settings().get_double(kTransitionTimeSetting, fe::kTransitionTime);
 }
 
 void add_shared_frontend(plat::SceneDef& s) {

@@ -16,9 +16,9 @@ void add_shared_frontend(plat::SceneDef& s);
 // "lv_up_sc" side by side) in a box of 540 x 170 whose top left is (x, y).
 void add_rank_display(plat::SceneDef& s, const std::string& parent, float x, float y);
 
-// The transition time of the doors: its setting, its value without one, and the time set.
+// The transition time of the doors: its setting (its value without one is fe::kTransitionTime,
+// frontend/door.h), and the time set.
 inline constexpr std::string_view kTransitionTimeSetting = "scenes.transition_time";
-inline constexpr double kTransitionTime = 3;
 double transition_time(const plat::Engine& e);
 
 }  // namespace game

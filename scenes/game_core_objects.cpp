@@ -3,6 +3,7 @@
 // 150 x 110 (x 60..660, y 250..1130), the player's panel below (y 1135..1280), overlays on top.
 #include <tuple>
 
+#include "ai/driver/computer_player.h"
 #include "ai/evaluators/ChessAttribute.h"
 #include "ai/evaluators/Chess_Pao_MoveAtt.h"
 #include "core/C_Input.h"
@@ -223,7 +224,9 @@ void add_core_objects(plat::SceneDef& s, plat::Engine& e) {
     s.behaviours.push_back(behaviour<GP2_GM>());
     s.behaviours.push_back(behaviour<ChessBoard>());
     s.behaviours.push_back(behaviour<C_Input>());
-    s.behaviours.push_back(behaviour<ChessAttribute>());
+    // The evaluators come with the computer player, which they hand to the game manager.
+    s.behaviours.push_back(
+        {"", [](plat::Engine&) { return std::make_unique<ChessAttribute>(&dc::computer_player()); }});
     s.behaviours.push_back(behaviour<Chess_Pao_MoveAtt>());
 }
 

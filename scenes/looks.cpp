@@ -45,7 +45,7 @@ plat::Looks looks() {
     l.cell_line = kSquareLine;
     l.door = {.trigger = std::string(fe::kDoorTrigger),
               .time_setting = std::string(kTransitionTimeSetting),
-              .time = kTransitionTime};
+              .time = fe::kTransitionTime};
     return l;
 }
 

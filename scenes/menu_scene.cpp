@@ -3,6 +3,7 @@
 #include "frontend/LeaderboardSignIn.h"
 #include "frontend/LevelLoader.h"
 #include "frontend/MainMenu.h"
+#include "frontend/score_rules.h"
 #include "scenes/frontend_shared.h"
 #include "scenes/scene_defs.h"
 #include "scenes/scene_kit.h"
@@ -35,9 +36,10 @@ void switch_off_look(plat::ObjectDef& d) {
     d.align = Align::Right;
 }
 
-// A challenge toggle: its "off" face switches it on, its "on" face off; the lock cover lies on top.
+// A challenge toggle: its "off" face switches it on, its "on" face off; the lock cover lies on top,
+// naming the rank level that opens it.
 void add_toggle(plat::SceneDef& s, const std::string& stem, const std::string& op, const std::string& title,
-                const std::string& unlock, float x) {
+                Challenge c, float x) {
     plat::ObjectDef off = button(stem + "_off", {x, 440, 290, 90}, title + " 關", "MainMenu::" + op + "_On");
     off.style = plat::Style::Toggle;
     switch_off_look(off);
@@ -46,6 +48,7 @@ void add_toggle(plat::SceneDef& s, const std::string& stem, const std::string& o
     on.color = kSwitchOn;
     on.active = false;
     // A button that takes no click: the locked toggle cannot be switched. It covers the faces.
+    const std::string unlock = fe::rank_band(unlock_level(c))->title;
     plat::ObjectDef lock = button(stem + "_close", {x, 440, 290, 90}, title + " (" + unlock + "解鎖)", "");
     lock.interactable = false;
     lock.active = false;
@@ -100,8 +103,8 @@ plat::SceneDef make_menu_scene(plat::Engine& e) {
     add_rank_display(s, "rank_panel", 80, 225);
     o.push_back(label("rank_caption", {250, 360, 380, 40}, "積分 / 升級門檻", 24, "rank_panel", Align::Left));
 
-    add_toggle(s, "kongbu", "KongBu", "空步挑戰", "棋手", 60);
-    add_toggle(s, "mang", "Mang", "盲棋挑戰", "棋聖", 370);
+    add_toggle(s, "kongbu", "KongBu", "空步挑戰", Challenge::KongBu, 60);
+    add_toggle(s, "mang", "Mang", "盲棋挑戰", Challenge::Mang, 370);
     o.push_back(badge("Msg_small", {160, 545, 400, 60}, "挑戰已開啟", 32, "", false));
 
     // The five menu buttons (hidden together when the menu is left).

@@ -9,17 +9,24 @@
 #include "frontend/AdsCanSkip.h"
 #include "frontend/Leaderboards.h"
 #include "frontend/RewardedAdsButton.h"
+#include "frontend/door.h"
 #include "scenes/frontend_shared.h"
 #include "scenes/scene_defs.h"
 
 namespace game {
 
+namespace {
+// How long an ad's showing lasts, in seconds: its setting and its value without one.
+constexpr std::string_view kAdsCountdownSetting = "ads.countdown";
+constexpr double kAdsCountdown = 5;
+}  // namespace
+
 void register_settings(plat::Settings& s) {
     s.set_choice("scenes.menu", "menu", {"menu", "game"});
     s.set_choice("scenes.game", "game", {"menu", "game"});
-    s.set_number(std::string(kTransitionTimeSetting), kTransitionTime, 0, 30);
+    s.set_number(std::string(kTransitionTimeSetting), fe::kTransitionTime, 0, 30);
     s.set_default("ads.game_id", "0000000");
-    s.set_number("ads.countdown", 5, 0, 60);
+    s.set_number(std::string(kAdsCountdownSetting), kAdsCountdown, 0, 60);
     s.set_default("gameservices.app_id", "000000000000");
     s.set_default("store.link", "https://example.invalid/darkchess");
     register_leaderboard_settings(s);
@@ -86,7 +93,7 @@ bool install(plat::Engine& e, const plat::HostOptions& opt) {
     e.ads().set_skippable(AdsCanSkip::kPlacement, true);
     e.ads().set_title(AdsCanSkip::kPlacement, AdsCanSkip::kTitle);
     e.ads().set_title(RewardedAdsButton::kPlacement, RewardedAdsButton::kTitle);
-    e.ads().set_duration(e.settings().get_double("ads.countdown", 5.0));
+    e.ads().set_duration(e.settings().get_double(kAdsCountdownSetting, kAdsCountdown));
     e.add_scene(shared_scene(make_menu_scene, e, menu_scene(e)));
     e.add_scene(shared_scene(make_game_scene, e, game_scene(e)));
     e.add_scene(shared_scene(make_store_wait_scene, e, menu_scene(e)));

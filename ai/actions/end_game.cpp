@@ -87,8 +87,6 @@ void GP2_GM::concede() {
         log().info("the game has ended already: no concession");
         return;
     }
-    dc::set_winner(store(), dc::Winner::Player);
-    GameOver = true;
-    GameOver_CT();
+    end_game(dc::Winner::Player);
     dc::log_value(log(), "結束遊戲 電腦沒棋了 玩家獲勝 Winner=", get(key::Winner));
 }

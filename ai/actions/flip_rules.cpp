@@ -330,19 +330,19 @@ bool is_flip_rule(dc::FlipRule r) {
 
 }  // namespace
 
-void ChessAttribute::flip_rule(dc::FlipRule r, dc::KeptGuard* kept) {
+void dc::flip_rule(ChessAttribute& ca, FlipRule r, KeptGuard* kept) {
     if (!is_flip_rule(r)) {
-        log().warn("flip-candidate rule: none of kind " + std::to_string(r.kind) + " in its family");
+        ca.log().warn("flip-candidate rule: none of kind " + std::to_string(r.kind) + " in its family");
         return;
     }
     switch (r.family) {
-        case dc::FlipFamily::PlayerKill:
-            return player_rule(*this, r.kind);
-        case dc::FlipFamily::Kill:
-            return trap_rule(*this, r.kind, kept);
-        case dc::FlipFamily::Last:
-            return last_rule(*this, r.kind, kept);
-        case dc::FlipFamily::Help:
-            return help_rule(*this, r.kind);
+        case FlipFamily::PlayerKill:
+            return player_rule(ca, r.kind);
+        case FlipFamily::Kill:
+            return trap_rule(ca, r.kind, kept);
+        case FlipFamily::Last:
+            return last_rule(ca, r.kind, kept);
+        case FlipFamily::Help:
+            return help_rule(ca, r.kind);
     }
 }

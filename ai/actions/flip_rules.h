@@ -11,6 +11,8 @@
 #include "core/keys.h"
 #include "platform/store/pref_store.h"
 
+class ChessAttribute;
+
 namespace dc {
 
 // The flip-candidate rules come in four families, each taking the kind it is written for.
@@ -45,6 +47,9 @@ inline constexpr std::array<FlipRule, 21> kFlipRules = {{
 }};
 // Its member name ("C_Shi_Last_Open").
 std::string flip_rule_name(FlipRule r);
+// Runs the rule for the evaluators' game ("ChessAttribute::C_Shi_Last_Open"). `kept`, when given,
+// carries the guard's answer from a kind's trap rule to its last rule.
+void flip_rule(ChessAttribute& ca, FlipRule r, KeptGuard* kept = nullptr);
 
 // Entries of the flip-candidate list before its first 99 (0..20).
 int tking_leading_run(const plat::PrefStore& s);

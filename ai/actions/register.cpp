@@ -1,6 +1,7 @@
 #include <string>
 
 #include "ai/actions/big_att.h"
+#include "ai/actions/flip_rules.h"
 #include "ai/actions/register.h"
 #include "ai/actions/stages.h"
 #include "ai/evaluators/ChessAttribute.h"
@@ -56,7 +57,7 @@ void register_actions(plat::Registry& reg) {
         0, dc::kSquares - 1, [](int m) { return "TKing_RC_" + std::to_string(m); },
         [](CA& ca, int m) { ca.TKing_RC(m); });
     for (const dc::FlipRule r : dc::kFlipRules)
-        reg.op_fn<CA>(dc::flip_rule_name(r), [r](CA& ca) { ca.flip_rule(r); });
+        reg.op_fn<CA>(dc::flip_rule_name(r), [r](CA& ca) { dc::flip_rule(ca, r); });
 }
 
 }  // namespace game

@@ -6,7 +6,7 @@ namespace {
 
 class Computer final : public dc::ComputerPlayer {
 public:
-    plat::Routine start_turn(GP2_GM& gm) const override { return gm.Start_BetOn_Com(); }
+    void start_turn(GP2_GM& gm) const override { gm.start(gm.Start_BetOn_Com()); }
     void reset_turn(GP2_GM& gm) const override { gm.Reset_All_ComChess(); }
     void first_flip(GP2_GM& gm) const override { gm.Com_Open(); }
     void judge(GP2_GM& gm, int n, dc::Side player) const override {

@@ -9,9 +9,11 @@
 #include <string>
 #include <string_view>
 
+#include "ai/actions/flip_rules.h"
 #include "ai/evaluators/ChessAttribute.h"
 #include "ai/recorders/slot_list.h"
 #include "core/GP2_GM.h"
+#include "core/names.h"
 
 namespace {
 
@@ -100,10 +102,6 @@ public:
         len_ += n;
         return *this;
     }
-    Line& two_digits(int n) {
-        const char d[2] = {static_cast<char>('0' + n / 10 % 10), static_cast<char>('0' + n % 10)};
-        return text({d, 2});
-    }
     Line& number(int v) {
         char d[12];
         const auto r = std::to_chars(d, d + sizeof d, v);
@@ -173,7 +171,7 @@ private:
                 if (n == 0 && !row_.enemy_at_0.empty())
                     line.text(row_.enemy_at_0);
                 else
-                    line.text(row_.enemy_prefix).two_digits(n);
+                    line.text(row_.enemy_prefix).text(dc::square_digits(n));
                 return std::string(line.text(row_.piece_text).number(code).view());
             });
             record(player_locs_, row_.player_full, n);
@@ -203,7 +201,7 @@ private:
             const int code = board_.code(n);
             gm_.log().info([&] {
                 return std::string(
-                    Line().text("位子").two_digits(n).text(row_.piece_text).number(code).view());
+                    Line().text("位子").text(dc::square_digits(n)).text(row_.piece_text).number(code).view());
             });
             const int entry = record(com_locs_, row_.com_full, n);
             if (entry > 0) {
@@ -253,7 +251,7 @@ private:
                 return;
             }
             if (gm_.scan_probe) gm_.scan_probe(dc::flip_rule_name(r), -1);
-            ca->flip_rule(r, &kept);
+            dc::flip_rule(*ca, r, &kept);
         }
     }
 

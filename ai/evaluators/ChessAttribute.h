@@ -1,12 +1,13 @@
 #pragma once
-// ChessAttribute: the computer player's evaluators, its flip-candidate rules and the player-cannon
-// recorders. Each family is written once with its kind and member square as parameters:
-// `Att(Ma, m)` is "Ma_Att_<m>", `RunKill_RC(Ma, m)` is "RunKill_RC_Ma_<m>", `TKing_RC(m)` is
-// "TKing_RC_<m>"; the member names live in the operation registry (ai/evaluators/register.cpp).
+// ChessAttribute: the computer player's evaluators, its flip-candidate recorder and the
+// player-cannon recorders; the flip-candidate rules (ai/actions/flip_rules.h) are registered on it.
+// Each family is written once with its kind and member square as parameters: `Att(Ma, m)` is
+// "Ma_Att_<m>", `RunKill_RC(Ma, m)` is "RunKill_RC_Ma_<m>", `TKing_RC(m)` is "TKing_RC_<m>"; the
+// member names live in the operation registry (ai/evaluators/register.cpp).
 
 #include <string>
 
-#include "ai/actions/flip_rules.h"
+#include "ai/evaluators/rules.h"
 #include "core/GP2_GM.h"
 #include "core/board.h"
 #include "core/board_view.h"
@@ -18,7 +19,10 @@ class Chess_Pao_MoveAtt;
 class ChessAttribute : public plat::Behaviour {
 public:
     static constexpr std::string_view kClass = "ChessAttribute";
-    ChessAttribute() : Behaviour(kClass) {}
+    // `computer`, when given, is the computer player the evaluators come with: handed to the game
+    // manager with them (the scene that makes them names it; the evaluators know no driver).
+    explicit ChessAttribute(const dc::ComputerPlayer* computer = nullptr)
+        : Behaviour(kClass), computer_(computer) {}
 
     void on_created() override;
 
@@ -36,11 +40,8 @@ public:
     uint32_t covered() const { return cover_.of(store()); }
     void set(plat::Key k, int v) const { store().set_int(k, v); }
 
-    // ======== flip-candidate recorder and flip rules (ai/actions/) ========
+    // ======== flip-candidate recorder (ai/actions/; the flip rules are dc::flip_rule there) ========
     void TKing_RC(int m);  // "TKing_RC_<m>"
-    // The flip-candidate rule of a family for a kind ("C_Shi_Last_Open"); dc::kFlipRules lists them.
-    // `kept`, when given, carries the guard's answer from a kind's trap rule to its last rule.
-    void flip_rule(dc::FlipRule r, dc::KeptGuard* kept = nullptr);
 
     // ======== player-cannon lists (ai/recorders/) ========
     void P_Can_Att_RC(int m);  // "P_Can_Att_RC_<m>"
@@ -69,5 +70,6 @@ public:
     void Kind_Move(dc::Kind kind, int m);
 
 private:
+    const dc::ComputerPlayer* computer_;
     mutable dc::CoverIndex cover_;
 };

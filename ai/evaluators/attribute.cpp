@@ -1,4 +1,3 @@
-#include "ai/driver/computer_player.h"
 #include "ai/evaluators/ChessAttribute.h"
 #include "ai/evaluators/Chess_Pao_MoveAtt.h"
 #include "core/GP2_GM.h"
@@ -6,10 +5,9 @@
 void ChessAttribute::on_created() {
     gm_ct = engine().find_behaviour<GP2_GM>();
     p_ma = engine().find_behaviour<Chess_Pao_MoveAtt>();
-    // The computer player comes with its evaluators.
     if (gm_ct) {
         gm_ct->ca = this;
-        gm_ct->computer = &dc::computer_player();
+        if (computer_) gm_ct->computer = computer_;
     }
 }
 

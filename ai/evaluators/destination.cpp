@@ -11,6 +11,7 @@
 #include "ai/evaluators/record.h"
 #include "ai/evaluators/rules.h"
 #include "core/GP2_GM.h"
+#include "core/names.h"
 
 namespace {
 
@@ -95,7 +96,7 @@ const SquareLines& lines() {
         SquareLines s;
         for (int m = 0; m < dc::kSquares; ++m) {
             const std::string n = std::to_string(m);
-            s.empty[m] = (m < 10 ? "0" + n : n) + "_為空,列入考慮Run的判定";
+            s.empty[m] = dc::square_digits(m) + "_為空,列入考慮Run的判定";
             s.blocked[m] = n + "-號卡位";
             for (int k = dc::Jiang; k <= dc::Bing; ++k) {
                 const KindRow& row = kRows[k];

@@ -4,6 +4,7 @@
 
 #include "ai/actions/flip_rules.h"
 #include "ai/driver/blackboard.h"
+#include "ai/driver/computer_player.h"
 #include "ai/evaluators/ChessAttribute.h"
 #include "core/GP2_GM.h"
 #include "scenes/scenes.h"
@@ -16,7 +17,8 @@ protected:
         plat::SceneDef s;
         s.name = "kept_guard";
         s.behaviours.push_back({"", [](plat::Engine&) { return std::make_unique<GP2_GM>(); }});
-        s.behaviours.push_back({"", [](plat::Engine&) { return std::make_unique<ChessAttribute>(); }});
+        s.behaviours.push_back(
+            {"", [](plat::Engine&) { return std::make_unique<ChessAttribute>(&dc::computer_player()); }});
         e.add_scene(std::move(s));
         e.set_registry(&game::registry());
         ASSERT_TRUE(e.load_scene_now("kept_guard"));
@@ -47,13 +49,13 @@ constexpr dc::FlipRule kLastShi{dc::FlipFamily::Last, dc::Shi};
 
 TEST_F(KeptGuard, AKeptAnswerThatHoldsIsTakenAsAFreshOne) {
     dc::KeptGuard kept{dc::Shi, dc::GuardAnswer::Shut};
-    ca->flip_rule(kLastShi, &kept);
+    dc::flip_rule(*ca, kLastShi, &kept);
     EXPECT_EQ(tking1(), dc::kNone) << "the guard is shut: nothing offered";
     // Once the player's general and both advisors are taken the guard opens.
     e.store().set_int(key::ComBack(dc::Jiang), 1);
     e.store().set_int(key::ComBack(dc::Shi), 2);
     kept = {dc::Shi, dc::GuardAnswer::Open};
-    ca->flip_rule(kLastShi, &kept);
+    dc::flip_rule(*ca, kLastShi, &kept);
     EXPECT_EQ(tking1(), 4) << "the advisor's face-down neighbours are offered";
 }
 
@@ -63,7 +65,7 @@ TEST_F(KeptGuard, AKeptAnswerThatHoldsIsTakenAsAFreshOne) {
 TEST_F(KeptGuard, AStaleKeptAnswerFailsTheDebugCheck) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     dc::KeptGuard stale{dc::Shi, dc::GuardAnswer::Open};
-    EXPECT_DEATH(ca->flip_rule(kLastShi, &stale), "kept guard answer is stale");
+    EXPECT_DEATH(dc::flip_rule(*ca, kLastShi, &stale), "kept guard answer is stale");
 }
 #endif
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "ai/evaluators/ChessAttribute.h"
 #include "core/C_Input.h"
 #include "core/GP2_GM.h"
 #include "scenes/registration.h"
@@ -66,6 +67,27 @@ TEST(MissingSceneParts, BehavioursWithoutTheGameManagerDoNothing) {
     e.click("chess05");
     e.advance(0.5);
     EXPECT_EQ(e.store().get_int(key::Chess_close(5)), 0);
+}
+
+// Without the evaluators there is no computer player: the game manager keeps the absent one, and the
+// computer's turn, once handed over, does nothing.
+TEST(MissingSceneParts, WithoutTheComputerPlayerTheComputersTurnDoesNothing) {
+    plat::Engine e;
+    load_core_scene(e, "no_computer", [&e](plat::SceneDef& s) {
+        std::erase_if(s.behaviours, [&e](const plat::BehaviourDef& b) {
+            return b.make(e)->class_name() == ChessAttribute::kClass;
+        });
+    });
+    EXPECT_TRUE(logged(e, "GP2_GM: no ChessAttribute in the scene; its calls are skipped"));
+    GP2_GM* gm = e.find_behaviour<GP2_GM>();
+    ASSERT_NE(gm, nullptr);
+    ASSERT_TRUE(gm->PlayerStatus);
+    gm->Select_chess(5);
+    e.advance(5.0);
+    EXPECT_EQ(e.store().get_int(key::Chess_close(5)), 1);
+    EXPECT_FALSE(gm->PlayerStatus) << "the turn went to the computer";
+    EXPECT_FALSE(gm->GameOver);
+    EXPECT_EQ(e.store().get_int(key::Step_OnNow), 1) << "and the computer made no move";
 }
 
 TEST(MissingSceneParts, AClickOffTheBoardIsLoggedAndIgnored) {

@@ -1,5 +1,6 @@
 // The capture evaluators of the seven kinds, called by their registered names: what each offers for
 // the piece on the target square, safe or unsafe, and how many draws it takes.
+#include "ai/actions/flip_rules.h"
 #include "tests/evaluators/fixture.h"
 
 namespace evaltest {
@@ -489,7 +490,7 @@ TEST_F(CaptureTest, AKindOrSquareOutsideTheTablesIsLoggedAndIgnored) {
     ca->Att(dc::NoKind, 5);
     ca->Att(dc::Shi, 32);
     ca->Run(dc::Kind(8), 3);
-    ca->flip_rule({dc::FlipFamily::Kill, dc::Pao});
+    dc::flip_rule(*ca, {dc::FlipFamily::Kill, dc::Pao});
     EXPECT_EQ(lists(), before);
     EXPECT_TRUE(logged("capture evaluator: no kind 0 or square 5"));
     EXPECT_TRUE(logged("capture evaluator: no kind 2 or square 32"));

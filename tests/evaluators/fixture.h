@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "ai/driver/computer_player.h"
 #include "ai/evaluators/ChessAttribute.h"
 #include "ai/evaluators/Chess_Pao_MoveAtt.h"
 #include "ai/evaluators/register.h"
@@ -87,7 +88,8 @@ protected:
         plat::SceneDef s;
         s.name = "evaluators";
         s.behaviours.push_back({"", [](plat::Engine&) { return std::make_unique<GP2_GM>(); }});
-        s.behaviours.push_back({"", [](plat::Engine&) { return std::make_unique<ChessAttribute>(); }});
+        s.behaviours.push_back(
+            {"", [](plat::Engine&) { return std::make_unique<ChessAttribute>(&dc::computer_player()); }});
         s.behaviours.push_back({"", [](plat::Engine&) { return std::make_unique<Chess_Pao_MoveAtt>(); }});
         e.add_scene(std::move(s));
         game::register_recorders(reg);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "ai/driver/blackboard.h"
+#include "ai/driver/computer_player.h"
 #include "ai/evaluators/ChessAttribute.h"
 #include "core/GP2_GM.h"
 #include "scenes/scenes.h"
@@ -29,7 +30,8 @@ protected:
         plat::SceneDef s;
         s.name = "recorders";
         s.behaviours.push_back({"", [](plat::Engine&) { return std::make_unique<GP2_GM>(); }});
-        s.behaviours.push_back({"", [](plat::Engine&) { return std::make_unique<ChessAttribute>(); }});
+        s.behaviours.push_back(
+            {"", [](plat::Engine&) { return std::make_unique<ChessAttribute>(&dc::computer_player()); }});
         e.add_scene(std::move(s));
         e.set_registry(&game::registry());
         ASSERT_TRUE(e.load_scene_now("recorders"));

@@ -10,7 +10,6 @@ namespace {
 
 using fixture::Board;
 using fixture::square_rect;
-using fixture::two;
 using look::Shows;
 
 constexpr plat::Color kOpaque{255, 255, 255, 255};
@@ -32,7 +31,7 @@ TEST(Drawing, EverySquareShowsWhatItsPictureHolds) {
         {8, "nothing", kOpaque, Shows::Empty}, {31, "B6", kOpaque, Shows::Black},
     };
     for (const auto& c : cases) {
-        plat::UiObject* p = b.obj("pc" + two(c.square));
+        plat::UiObject* p = b.obj("pc" + dc::square_digits(c.square));
         p->sprite = c.sprite;
         p->color = c.color;
     }
@@ -59,7 +58,7 @@ TEST(Drawing, TheFourteenFacesDiffer) {
     Board b;
     const char* faces[] = {"B1", "B2",  "B3",  "B4",  "B5",  "B6",  "B7",
                            "R9", "R10", "R11", "R12", "R13", "R14", "R15"};
-    for (int n = 0; n < 14; ++n) b.obj("pc" + two(n))->sprite = faces[n];
+    for (int n = 0; n < 14; ++n) b.obj("pc" + dc::square_digits(n))->sprite = faces[n];
     b.view->draw();
     std::set<uint64_t> seen;
     for (int n = 0; n < 14; ++n) {

@@ -6,14 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "core/names.h"
 #include "platform/backends/sdl/window.h"
 #include "scenes/scenes.h"
 
 namespace fixture {
-
-inline std::string two(int n) {
-    return (n < 10 ? "0" : "") + std::to_string(n);
-}
 
 inline plat::Rect square_rect(int n) {
     return {60.0f + 150 * (n % 4), 250.0f + 110 * (n / 4), 150, 110};
@@ -33,21 +30,21 @@ inline plat::SceneDef board_scene(const std::string& name) {
     s.name = name;
     s.objects.push_back({.name = "bg", .rect = {0, 0, 720, 1280}, .image = true, .color = {40, 50, 60, 255}});
     for (int n = 0; n < 32; ++n)
-        s.objects.push_back({.name = "sq" + two(n),
+        s.objects.push_back({.name = "sq" + dc::square_digits(n),
                              .rect = square_rect(n),
                              .style = Style::Cell,
                              .button = true,
                              .interactable = false});
     for (int n = 0; n < 32; ++n) {
         const plat::Rect r = square_rect(n);
-        s.objects.push_back({.name = "pc" + two(n),
+        s.objects.push_back({.name = "pc" + dc::square_digits(n),
                              .rect = {r.x + 20, r.y + 5, 110, 100},
                              .style = Style::Token,
                              .image = true,
                              .sprite = "BackOff"});
     }
     for (int n = 0; n < 32; ++n)
-        s.objects.push_back({.name = "mk" + two(n),
+        s.objects.push_back({.name = "mk" + dc::square_digits(n),
                              .rect = square_rect(n),
                              .style = Style::Marker,
                              .button = true,

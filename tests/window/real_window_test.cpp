@@ -181,7 +181,9 @@ TEST_F(RealWindow, AShortRollShowsANewWholeNumberAtLeastEveryTenthOfASecond) {
         if (!rc) {
             // A game over before its first move: after the start banner nothing is due.
             rc = run.e.find_behaviour<Score_RC>();
-            run.e.find_behaviour<GP2_GM>()->GameOver = true;
+            game::registry()
+                .find_field("GameOver")
+                ->set(*run.e.find_behaviour<GP2_GM>(), plat::FieldValue(true));
             run.e.find_quiet("Msg_Box").set_active(true);
             return true;
         }
