@@ -102,12 +102,13 @@ int main(int argc, char** argv) {
     app.add_flag("--select", o.select, "then select one of the player's pieces that has somewhere to go")
         ->needs(shot);
     CLI11_PARSE(app, argc, argv);
+    // Said before the data directory, the store and the log are made. Until the display is open, a
+    // signal ends the program by its default action: nothing is made yet, and the display's
+    // library would wait on after it.
+    if (!o.screenshot && !plat::sdl::open_display()) return 1;
     // Noted from here on, the start included: a blocking call gives up, the window's loop and a
     // picture's frames ask between steps.
     plat::install_stop_handlers();
-    // Said before the data directory, the store and the log are made.
-    if (!o.screenshot && !plat::sdl::open_display()) return 1;
-    if (plat::stop_requested()) return stopped(o.screenshot.has_value());
 
     plat::Engine e;
     plat::HostOptions host;
