@@ -57,6 +57,10 @@ inline Exit darkchess_while(const std::string& env, const std::string& args, con
     const std::string cmd = "exec " + command(env, args, dir);
     const pid_t pid = fork();
     if (pid == 0) {
+        // As from a terminal, whatever the test's own runner ignores: a signal ignored at the start
+        // stays ignored by the game.
+        signal(SIGINT, SIG_DFL);
+        signal(SIGTERM, SIG_DFL);
         execl("/bin/sh", "sh", "-c", cmd.c_str(), static_cast<char*>(nullptr));
         _exit(127);
     }
