@@ -46,14 +46,19 @@ bench: build
 	  DARKCHESS_SOAK_GAMES=300 SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy "$$soak" --gtest_filter='Soak.*'
 	@scripts/idle-cpu $(BUILD)
 
-# The game, its desktop entry and its icon under PREFIX (DESTDIR stages them elsewhere). The paths
-# are quoted: a prefix may hold spaces.
+# The game, its desktop entry and its icon under PREFIX (DESTDIR stages them elsewhere). PREFIX and
+# DESTDIR reach the recipes as they were given, through the environment: neither make nor the shell
+# reads a space, a `$`, a backtick or a quote in them.
+export DARKCHESS_PREFIX := $(value PREFIX)
+override DESTDIR := $(value DESTDIR)
+export DESTDIR
+
 install: build
-	cmake --install "$(BUILD)" --prefix "$(PREFIX)"
+	cmake --install "$(BUILD)" --prefix "$$DARKCHESS_PREFIX"
 
 uninstall:
-	rm -f "$(DESTDIR)$(PREFIX)/bin/darkchess" "$(DESTDIR)$(PREFIX)/share/applications/darkchess.desktop" \
-	  "$(DESTDIR)$(PREFIX)/share/icons/hicolor/256x256/apps/darkchess.png"
+	rm -f "$$DESTDIR$$DARKCHESS_PREFIX/bin/darkchess" "$$DESTDIR$$DARKCHESS_PREFIX/share/applications/darkchess.desktop" \
+	  "$$DESTDIR$$DARKCHESS_PREFIX/share/icons/hicolor/256x256/apps/darkchess.png"
 
 format:
 	@git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format -i

@@ -73,6 +73,8 @@ int screenshot(plat::Engine& e, const Options& o) {
     view.draw();
     std::string err;
     if (!view.save_png(*o.screenshot, &err)) {
+        // A FIFO without a reader, or a stalled one, is waited for until a signal.
+        if (plat::stop_requested()) return stopped(true);
         std::fprintf(stderr, "darkchess: %s\n", err.c_str());
         return 1;
     }
@@ -100,22 +102,27 @@ int main(int argc, char** argv) {
     app.add_flag("--select", o.select, "then select one of the player's pieces that has somewhere to go")
         ->needs(shot);
     CLI11_PARSE(app, argc, argv);
-    // Said before the data directory, the store and the log are made.
+    // Said before the data directory, the store and the log are made. Until the display is open, a
+    // signal ends the program by its default action: nothing is made yet, and the display's
+    // library would wait on after it.
     if (!o.screenshot && !plat::sdl::open_display()) return 1;
+    // Noted from here on, the start included: a blocking call gives up, the window's loop and a
+    // picture's frames ask between steps.
+    plat::install_stop_handlers();
 
     plat::Engine e;
     plat::HostOptions host;
     host.seed = o.seed;
     // A picture leaves the player's own store alone unless a directory is named.
+    std::string no_home;
     if (o.data_dir)
         host.data_dir = *o.data_dir;
     else if (!o.screenshot)
-        host.data_dir = plat::default_data_dir();
+        if (std::filesystem::path dir = plat::default_data_dir(&no_home); !dir.empty()) host.data_dir = dir;
     host.echo_errors = true;
-    // Noted from here on, the start included; the window's loop also hears them through SDL's own
-    // handlers (installed by open_display, called by ours), a picture asks between frames.
-    plat::install_stop_handlers();
     if (!game::install_for_player(e, host)) return 1;
+    if (!no_home.empty())
+        e.log().warn(no_home + "; playing in memory, nothing of this run is kept (--data-dir DIR keeps it)");
     if (plat::stop_requested()) return stopped(o.screenshot.has_value());
 
     if (!o.screenshot) {

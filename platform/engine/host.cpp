@@ -1,21 +1,48 @@
 #include "platform/engine/host.h"
 
+#include <pwd.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdlib>
 #include <string>
 #include <system_error>
 #include <thread>
+#include <vector>
 
 #include "platform/engine/stop.h"
 
 namespace plat {
 
-std::filesystem::path default_data_dir() {
-    // A relative XDG_DATA_HOME is not one: the XDG rule is to ignore it.
-    if (const char* x = std::getenv("XDG_DATA_HOME"); x && *x && std::filesystem::path(x).is_absolute())
+namespace {
+
+// The home the password database names for this user, or "".
+std::string password_home() {
+    long size = ::sysconf(_SC_GETPW_R_SIZE_MAX);
+    std::vector<char> buf(size > 0 ? static_cast<size_t>(size) : 16384);
+    passwd pw{};
+    passwd* found = nullptr;
+    while (::getpwuid_r(::getuid(), &pw, buf.data(), buf.size(), &found) == ERANGE && buf.size() < (1u << 20))
+        buf.resize(buf.size() * 2);
+    return found && found->pw_dir ? found->pw_dir : "";
+}
+
+}  // namespace
+
+std::filesystem::path default_data_dir(std::string* none) {
+    // A relative XDG_DATA_HOME is not one: the XDG rule is to ignore it. A relative HOME is
+    // ignored alike: it would put the data wherever the game was started.
+    const auto absolute = [](const char* p) { return p && std::filesystem::path(p).is_absolute(); };
+    if (const char* x = std::getenv("XDG_DATA_HOME"); absolute(x))
         return std::filesystem::path(x) / "darkchess";
-    if (const char* h = std::getenv("HOME"); h && *h)
-        return std::filesystem::path(h) / ".local/share/darkchess";
-    return std::filesystem::path("darkchess-data");
+    std::string home = absolute(std::getenv("HOME")) ? std::getenv("HOME") : password_home();
+    if (absolute(home.c_str())) return std::filesystem::path(home) / ".local/share/darkchess";
+    if (none)
+        *none =
+            "no home directory: HOME is not set to an absolute path and the password database names none "
+            "for user " +
+            std::to_string(::getuid());
+    return {};
 }
 
 bool setup_engine(Engine& e, const HostOptions& opt) {

@@ -5,14 +5,16 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <string>
 
 #include "platform/engine/engine.h"
 
 namespace plat {
 
-// $XDG_DATA_HOME/darkchess (an absolute XDG_DATA_HOME), else ~/.local/share/darkchess, else
-// ./darkchess-data.
-std::filesystem::path default_data_dir();
+// $XDG_DATA_HOME/darkchess (an absolute XDG_DATA_HOME), else ~/.local/share/darkchess, the home
+// being an absolute HOME or else the password database's for this user. Empty when there is no
+// home at all: `none` then says so, and the caller keeps the run in memory.
+std::filesystem::path default_data_dir(std::string* none = nullptr);
 
 struct HostOptions {
     // Where the store, the settings file and the log file live; none keeps everything in memory.

@@ -13,14 +13,16 @@ namespace plat {
 
 RunLock::Result RunLock::acquire(const std::filesystem::path& file, std::string* why) {
     release();
-    // Close-on-exec (files::open_nofollow): a program the game starts (the browser) must not keep
-    // the lock after it. flock takes a read-only descriptor too: a lock file that cannot be
-    // written (another user's, an immutable one) still guards the directory.
-    int fd = files::open_nofollow(file, O_RDWR | O_CREAT);
+    // Only a regular file, never through a link and never waiting on a FIFO (files::open_regular);
+    // close-on-exec: a program the game starts (the browser) must not keep the lock after it.
+    // flock takes a read-only descriptor too: a lock file that cannot be written (another user's,
+    // an immutable one) still guards the directory.
+    std::string not_open;
+    int fd = files::open_regular(file, O_RDWR | O_CREAT, not_open);
     if (fd < 0 && (errno == EACCES || errno == EPERM || errno == EROFS))
-        fd = files::open_nofollow(file, O_RDONLY);
+        fd = files::open_regular(file, O_RDONLY, not_open);
     if (fd < 0) {
-        if (why) *why = files::why(errno);
+        if (why) *why = not_open;
         return Result::Unavailable;
     }
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {

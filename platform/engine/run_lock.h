@@ -15,7 +15,8 @@ public:
     RunLock& operator=(const RunLock&) = delete;
 
     enum class Result { Taken, HeldElsewhere, Unavailable };
-    // Takes the lock on `file` (created when missing; never through a link) without waiting.
+    // Takes the lock on `file` (created when missing; only a regular file, never through a link)
+    // without waiting.
     // HeldElsewhere: another run holds it; Unavailable: the file cannot be opened or locked (`why`
     // says why).
     Result acquire(const std::filesystem::path& file, std::string* why);

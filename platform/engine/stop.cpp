@@ -10,8 +10,8 @@ namespace {
 std::atomic<int> g_signal{0};
 static_assert(std::atomic<int>::is_always_lock_free, "the handler may only touch a lock-free atomic");
 
-// The handlers that were there before ours (a library's own, such as SDL's that asks its event loop
-// to quit): each is still called after the signal is noted.
+// The handlers that were there before ours (a library's own): each is still called after the
+// signal is noted.
 struct sigaction g_before_int {
 }, g_before_term{};
 
@@ -23,12 +23,15 @@ extern "C" void note_signal(int sig) {
 }
 
 void install(int sig, struct sigaction& before) {
+    struct sigaction old = {};
+    sigaction(sig, nullptr, &old);
+    if ((old.sa_flags & SA_SIGINFO) == 0 && old.sa_handler == SIG_IGN) return;
     struct sigaction sa = {};
     sa.sa_handler = note_signal;
     sigemptyset(&sa.sa_mask);
-    sa.sa_flags = SA_RESTART;
-    struct sigaction old = {};
-    sigaction(sig, &sa, &old);
+    // No SA_RESTART: a blocking call returns EINTR, so nothing waits on after the signal.
+    sa.sa_flags = 0;
+    sigaction(sig, &sa, nullptr);
     if (old.sa_handler != note_signal) before = old;
 }
 

@@ -1,11 +1,14 @@
 #include "platform/services/files.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
+
+#include "platform/engine/stop.h"
 
 namespace plat::files {
 
@@ -21,17 +24,72 @@ const char* kind_of(mode_t m) {
     return "a special file";
 }
 
+// An interrupted call is tried again, unless the interruption asked the process to stop.
+bool again(int err) {
+    return err == EINTR && !stop_requested();
+}
+
+// Waits at most `ms` for `fd` to take `events` (for -1: only the time); false, errno EINTR, once
+// the process is asked to stop. A signal that comes just before the poll is seen after it.
+bool wait_for(int fd, short events, int ms) {
+    pollfd p{fd, events, 0};
+    if (!stop_requested()) ::poll(&p, 1, ms);
+    if (!stop_requested()) return true;
+    errno = EINTR;
+    return false;
+}
+
 }  // namespace
 
 int open_file(const std::filesystem::path& path, int flags, mode_t mode) {
     int fd;
     do fd = ::open(path.c_str(), flags | O_CLOEXEC, mode);
-    while (fd < 0 && errno == EINTR);
+    while (fd < 0 && again(errno));
     return fd;
 }
 
 int open_nofollow(const std::filesystem::path& path, int flags, mode_t mode) {
     return open_file(path, flags | O_NOFOLLOW, mode);
+}
+
+int open_regular(const std::filesystem::path& path, int flags, std::string& why_not, mode_t mode) {
+    if (const std::string kind = odd_kind(path); !kind.empty()) {
+        why_not = "it is " + kind;
+        errno = EINVAL;
+        return -1;
+    }
+    const int fd = open_nofollow(path, flags | O_NONBLOCK, mode);
+    if (fd < 0) {
+        const int err = errno;
+        const std::string kind = odd_kind(path);  // put there since the look above
+        why_not = kind.empty() ? why(err) : "it is " + kind;
+        errno = err;
+        return -1;
+    }
+    struct stat st {};
+    const bool seen = ::fstat(fd, &st) == 0;
+    if (!seen || !S_ISREG(st.st_mode)) {
+        why_not = seen ? std::string("it is ") + kind_of(st.st_mode) : std::strerror(errno);
+        ::close(fd);
+        errno = EINVAL;
+        return -1;
+    }
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    return fd;
+}
+
+int open_waiting(const std::filesystem::path& path, int flags, mode_t mode) {
+    for (;;) {
+        const int fd = open_file(path, flags | O_NONBLOCK, mode);
+        if (fd >= 0 || errno != ENXIO) return fd;
+        // ENXIO: a FIFO without a reader yet (or a socket, which never takes one).
+        struct stat st {};
+        if (::stat(path.c_str(), &st) != 0 || !S_ISFIFO(st.st_mode)) {
+            errno = ENXIO;
+            return -1;
+        }
+        if (!wait_for(-1, 0, 50)) return -1;
+    }
 }
 
 bool is_link(const std::filesystem::path& path) {
@@ -45,9 +103,9 @@ std::string odd_kind(const std::filesystem::path& path) {
     return kind_of(st.st_mode);
 }
 
-int create_fresh(const std::filesystem::path& path, bool* was_link) {
-    if (was_link) *was_link = is_link(path);
-    // unlink removes a link itself, never what it points to.
+int create_fresh(const std::filesystem::path& path, std::string* was) {
+    if (was) *was = odd_kind(path);
+    // unlink removes a link itself, never what it points to, and never opens a FIFO.
     if (::unlink(path.c_str()) != 0 && errno != ENOENT) return -1;
     return open_nofollow(path, O_WRONLY | O_CREAT | O_EXCL);
 }
@@ -61,7 +119,11 @@ bool write_all(int fd, const void* data, size_t size) {
     const char* p = static_cast<const char*>(data);
     while (size > 0) {
         const ssize_t n = ::write(fd, p, size);
-        if (n < 0 && errno == EINTR) continue;
+        if (n < 0 && again(errno)) continue;
+        if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+            if (!wait_for(fd, POLLOUT, 100)) return false;
+            continue;
+        }
         if (n <= 0) {
             if (n == 0) errno = EIO;
             return false;
@@ -75,20 +137,25 @@ bool write_all(int fd, const void* data, size_t size) {
 ReadResult read_small(const std::filesystem::path& path, size_t max_bytes, std::string& content,
                       std::string& why_not) {
     content.clear();
-    // Non-blocking: opening a FIFO for reading would wait for a writer.
+    const auto not_a_file = [&](mode_t m) {
+        why_not = std::string("is ") + kind_of(m) + ", not a regular file";
+        return ReadResult::NotAFile;
+    };
+    // A FIFO or a device is not opened at all; one put there meanwhile is opened without waiting
+    // for a writer (O_NONBLOCK) and never read.
+    struct stat st {};
+    if (::stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) return not_a_file(st.st_mode);
     const int fd = open_file(path, O_RDONLY | O_NONBLOCK);
     if (fd < 0) {
         why_not = std::strerror(errno);
         return errno == ENOENT ? ReadResult::Missing : ReadResult::Failed;
     }
-    struct stat st {};
     ReadResult r = ReadResult::Read;
     if (::fstat(fd, &st) != 0) {
         why_not = std::strerror(errno);
         r = ReadResult::Failed;
     } else if (!S_ISREG(st.st_mode)) {
-        why_not = std::string("is ") + kind_of(st.st_mode) + ", not a regular file";
-        r = ReadResult::NotAFile;
+        r = not_a_file(st.st_mode);
     } else if (static_cast<uintmax_t>(st.st_size) > max_bytes) {
         why_not = "is " + std::to_string(st.st_size) + " bytes long, more than the " +
                   std::to_string(max_bytes) + " read at most";
@@ -97,7 +164,7 @@ ReadResult read_small(const std::filesystem::path& path, size_t max_bytes, std::
         char buf[16 * 1024];
         for (;;) {
             const ssize_t n = ::read(fd, buf, sizeof buf);
-            if (n < 0 && errno == EINTR) continue;
+            if (n < 0 && again(errno)) continue;
             if (n < 0) {
                 why_not = std::strerror(errno);
                 r = ReadResult::Failed;

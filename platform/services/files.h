@@ -2,7 +2,8 @@
 // The files a run keeps in its data directory, opened without following a symbolic link: in a
 // directory that another user may write in, nobody else chooses where the game's files go. And the
 // small files it reads, read only when they are regular files of a sane size: a FIFO or a link to
-// a device never holds the start.
+// a device never holds the start. No call here waits on after the process is asked to stop
+// (stop.h): an interrupted open, read or write is tried again only until then.
 
 #include <sys/types.h>
 
@@ -18,10 +19,20 @@ int open_file(const std::filesystem::path& path, int flags, mode_t mode = 0644);
 // open_file with O_NOFOLLOW: ELOOP when the file is a symbolic link.
 int open_nofollow(const std::filesystem::path& path, int flags, mode_t mode = 0644);
 
-// A temporary file made anew for writing: whatever had its name (a stale file, a link) is removed
-// first, then it is created with O_EXCL. -1, errno set, when it cannot be; `was_link` tells whether
-// a symbolic link had the name.
-int create_fresh(const std::filesystem::path& path, bool* was_link = nullptr);
+// A data-dir file opened (or created, with O_CREAT) only when it is a regular file: what lstat
+// finds there otherwise is never opened, and the open itself neither follows a link nor waits
+// (O_NONBLOCK, cleared once fstat has found a regular file). -1 when it cannot be, errno set, and
+// `why` says why: "it is a FIFO" (for any odd_kind), else the system's word.
+int open_regular(const std::filesystem::path& path, int flags, std::string& why, mode_t mode = 0644);
+
+// For writing a picture to whatever `path` is (a device, a FIFO, a file through a link): opened
+// with O_NONBLOCK, waiting for a FIFO's reader until the process is asked to stop (EINTR then).
+int open_waiting(const std::filesystem::path& path, int flags, mode_t mode);
+
+// A temporary file made anew for writing: whatever had its name (a stale file, a link, a FIFO) is
+// removed first, then it is created with O_EXCL. -1, errno set, when it cannot be; `was` gets
+// odd_kind of what had the name.
+int create_fresh(const std::filesystem::path& path, std::string* was = nullptr);
 
 // Whether `path` itself (not what it points to) is a symbolic link.
 bool is_link(const std::filesystem::path& path);
@@ -34,14 +45,16 @@ std::string odd_kind(const std::filesystem::path& path);
 // Why an open above failed, in words: "it is a symbolic link" for ELOOP, else the system's word.
 std::string why(int err);
 
-// Writes all of `data` to `fd`; false, errno set, when a write fails.
+// Writes all of `data` to `fd`, waiting while a non-blocking one is full (a FIFO's slow reader);
+// false, errno set, when a write fails or the process is asked to stop (EINTR).
 bool write_all(int fd, const void* data, size_t size);
 
 enum class ReadResult { Read, Missing, NotAFile, TooLarge, Failed };
 
 // Reads `path` (through a link) when it is a regular file of at most `max_bytes`: a FIFO or a
-// device is never read from, nor a file that grows past the limit while it is read. `why` says
-// what else it is after the path ("is a FIFO, not a regular file"), or gives the system's word.
+// device is never opened, nor read from, nor a file that grows past the limit while it is read.
+// `why` says what else it is after the path ("is a FIFO, not a regular file"), or gives the
+// system's word.
 ReadResult read_small(const std::filesystem::path& path, size_t max_bytes, std::string& content,
                       std::string& why);
 

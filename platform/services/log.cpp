@@ -27,9 +27,10 @@ std::filesystem::path previous(const std::filesystem::path& path) {
 // the file nor its cut copy is reached through a link.
 void keep_tail(const std::filesystem::path& file, uint64_t cap) {
     std::error_code ec;
-    const int in = files::open_nofollow(file, O_RDONLY);
+    std::string why;
+    const int in = files::open_regular(file, O_RDONLY, why);
     struct stat st {};
-    if (in < 0 || ::fstat(in, &st) != 0 || !S_ISREG(st.st_mode) || static_cast<uint64_t>(st.st_size) <= cap) {
+    if (in < 0 || ::fstat(in, &st) != 0 || static_cast<uint64_t>(st.st_size) <= cap) {
         if (in >= 0) ::close(in);
         return;
     }
@@ -72,12 +73,27 @@ bool Log::open_file(const std::filesystem::path& path, uint64_t max_bytes, std::
     path_ = path;
     file_cap_ = max_bytes / 2;
     said_kept_ = false;
-    // A link where the log goes is left as it is: this run keeps no log file.
-    if (files::is_link(path_)) {
-        if (why) *why = files::why(ELOOP) + ", left as it is";
+    // Anything but a regular file where the log goes (a link, a FIFO, a directory) is left as it
+    // is, never opened: this run keeps no log file.
+    if (const std::string kind = files::odd_kind(path_); !kind.empty()) {
+        if (why) *why = "it is " + kind + ", left as it is";
         return false;
     }
-    return start_file(why);
+    // One where the run before's lines go is replaced by them (rename opens nothing), or left as it
+    // is when there are none; a directory there cannot be replaced, which start_file says.
+    std::error_code ec;
+    const std::filesystem::path prev = previous(path_);
+    const std::string before =
+        std::filesystem::is_directory(std::filesystem::symlink_status(prev, ec)) ? "" : files::odd_kind(prev);
+    const bool replaced =
+        !before.empty() && std::filesystem::exists(std::filesystem::symlink_status(path_, ec));
+    const bool ok = start_file(why);
+    if (ok && !before.empty())
+        warn(prev.string() +
+             (replaced ? " was " + before + ": the lines before replaced it"
+                       : " is " + before + ", left as it is") +
+             ", never opened");
+    return ok;
 }
 
 bool Log::start_file(std::string* why) {
@@ -93,9 +109,11 @@ bool Log::start_file(std::string* why) {
             keep_tail(previous(path_), file_cap_);
     }
     file_bytes_ = 0;
-    const int fd = files::open_nofollow(path_, O_WRONLY | O_CREAT | O_TRUNC);
+    // Not waiting for a reader if a FIFO took its place meanwhile.
+    std::string not_open;
+    const int fd = files::open_regular(path_, O_WRONLY | O_CREAT | O_TRUNC, not_open);
     if (fd < 0) {
-        if (why) *why = files::why(errno);
+        if (why) *why = not_open;
         return false;
     }
     file_ = ::fdopen(fd, "w");

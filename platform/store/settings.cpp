@@ -131,6 +131,8 @@ bool malformed(std::string_view l) {
     while (!l.empty() && (l.back() == '\n' || l.back() == '\r' || l.back() == ' ' || l.back() == '\t'))
         l.remove_suffix(1);
     if (l.empty() || l.front() == ';' || l.front() == '#') return false;
+    // inih would read the line only up to a NUL byte.
+    if (l.find('\0') != std::string_view::npos) return true;
     if (l.front() == '[') return l.back() != ']';
     return l.find_first_of("=:") == std::string_view::npos;
 }

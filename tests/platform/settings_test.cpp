@@ -95,14 +95,21 @@ TEST(SettingsValues, AValueItsSettingCannotTakeIsReportedWithItsLineAndTheDefaul
     EXPECT_DOUBLE_EQ(good.settings.get_double("ads.countdown", 5), 60);
 }
 
-TEST(SettingsValues, NamelessValuesDirectoriesAndUnknownKeysAreReportedWhenTheFileIsRead) {
+// A NUL byte in a name or a value would cut the line short: the line is malformed.
+TEST(SettingsValues, NamelessValuesNulBytesDirectoriesAndUnknownKeysAreReportedWhenTheFileIsRead) {
+    using namespace std::string_literals;
     Loaded l;
-    load(l, "[store]\n= https://x.test/\nlink = https://y.test/\n[scenes]\nlobby = x\n");
+    load(l,
+         "[store]\n= https://x.test/\nlink = https://y.test/\n[scenes]\nlobby = x\nme\0nu = game\n"
+         "[store]\nlink = https://z.test/\0.evil/\n"s);
     const auto w = warnings(l.log);
-    ASSERT_EQ(w.size(), 2u);
+    ASSERT_EQ(w.size(), 4u);
     EXPECT_NE(w[0].find(l.file + ":2: a value with no name"), std::string::npos) << w[0];
     EXPECT_NE(w[1].find(l.file + ":5: unknown setting \"scenes.lobby\""), std::string::npos) << w[1];
+    EXPECT_NE(w[2].find(l.file + ":6: malformed line"), std::string::npos) << w[2];
+    EXPECT_NE(w[3].find(l.file + ":8: malformed line"), std::string::npos) << w[3];
     EXPECT_EQ(l.settings.get("store.link"), "https://y.test/");
+    EXPECT_EQ(l.settings.get("scenes.menu"), "menu");
 
     TempDir dir;
     fs::create_directory(dir.path() / "settings.ini");

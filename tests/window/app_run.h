@@ -57,6 +57,10 @@ inline Exit darkchess_while(const std::string& env, const std::string& args, con
     const std::string cmd = "exec " + command(env, args, dir);
     const pid_t pid = fork();
     if (pid == 0) {
+        // As from a terminal, whatever the test's own runner ignores: a signal ignored at the start
+        // stays ignored by the game.
+        signal(SIGINT, SIG_DFL);
+        signal(SIGTERM, SIG_DFL);
         execl("/bin/sh", "sh", "-c", cmd.c_str(), static_cast<char*>(nullptr));
         _exit(127);
     }
@@ -71,6 +75,24 @@ inline Exit darkchess_while(const std::string& env, const std::string& args, con
 
 inline void sleep_for(double seconds) {
     std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
+}
+
+// Sends `sig` to the run `pid` and waits for it to end, at most `grace` seconds: one still running
+// then is killed (SIGKILL), so a run that does not hear the signal fails its test instead of holding
+// it. The seconds it took to end (`grace` when it was killed); it is left to be reaped.
+inline double signal_within(pid_t pid, int sig, double grace) {
+    const auto t0 = std::chrono::steady_clock::now();
+    const auto since = [&] {
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    };
+    kill(pid, sig);
+    while (since() < grace) {
+        siginfo_t info{};
+        if (waitid(P_PID, pid, &info, WEXITED | WNOHANG | WNOWAIT) == 0 && info.si_pid == pid) return since();
+        sleep_for(0.01);
+    }
+    kill(pid, SIGKILL);
+    return grace;
 }
 
 // darkchess sent `sig` after `after` seconds.

@@ -3,6 +3,7 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/wait.h>
 
 #include <filesystem>
 #include <fstream>
@@ -227,6 +228,80 @@ TEST(App, SigtermEndsThePictureAndTheWindowWithTheStoreWritten) {
         EXPECT_EQ(w.status, 128 + sig) << "the window closes as a signalled program does: " << w.err;
         EXPECT_FALSE(w.killed) << "it ends itself, having written the store";
         EXPECT_EQ(stored(win_dir / "darkchess.db", "P_LV_Now"), 1) << "the menu's keys were written";
+    }
+}
+
+// A signal ignored when a program starts (a shell's background job starts it with SIGINT ignored)
+// stays ignored, by all three programs alike; SIGTERM still ends each of them.
+TEST(App, ASigintIgnoredAtTheStartStaysIgnoredByEveryProgram) {
+    TempDir t;
+    const fs::path scn = t.path / "day.scn";
+    std::ofstream(scn) << "scene game\nwait 86400\nexpect scene game\n";
+    std::string days;
+    for (int i = 0; i < 200; ++i) days += " '" + scn.string() + "'";  // many seconds of running
+    const app_run::Xvfb x;
+    const struct {
+        const char* name;
+        std::string line;
+        bool window;
+    } cases[] = {
+        {"darkchess", x.env() + " '" DARKCHESS_BINARY "' --data-dir '" + (t.path / "data").string() + "'",
+         true},
+        {"darkchess-sim", "'" DARKCHESS_BUILD_DIR "/darkchess-sim' --games 2147483647", false},
+        {"darkchess-script", "'" DARKCHESS_BUILD_DIR "/darkchess-script'" + days, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.window && !x.up()) continue;
+        const std::string cmd = "exec " + c.line + " >/dev/null 2>'" + (t.path / "stderr.txt").string() + "'";
+        const pid_t pid = fork();
+        if (pid == 0) {
+            signal(SIGINT, SIG_IGN);
+            execl("/bin/sh", "sh", "-c", cmd.c_str(), static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        if (c.window) {
+            EXPECT_TRUE(x.window_shown());
+        }
+        app_run::sleep_for(1);
+        kill(pid, SIGINT);
+        app_run::sleep_for(1);
+        siginfo_t info{};
+        EXPECT_EQ(waitid(P_PID, pid, &info, WEXITED | WNOHANG | WNOWAIT), 0);
+        EXPECT_EQ(info.si_pid, 0) << "still running a second after SIGINT";
+        const double seconds = app_run::signal_within(pid, SIGTERM, 5);
+        int status = 0;
+        waitpid(pid, &status, 0);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 128 + SIGTERM)
+            << app_run::slurp(t.path / "stderr.txt");
+        EXPECT_LT(seconds, 2.0);
+    }
+}
+
+// Without an audio device the terminal holds the game's own lines only, its one warning among them:
+// the sound library's own words (ALSA's "cannot find card '0'" ...) go to the log.
+TEST(App, WithoutAnAudioDeviceStandardErrorHoldsOnlyTheGamesOwnLines) {
+    if (fs::exists("/dev/snd")) GTEST_SKIP() << "this machine has a sound card";
+    const app_run::Xvfb x;
+    if (!x.up()) GTEST_SKIP() << "no Xvfb to give the window a display";
+    TempDir t;
+    const fs::path data = t.path / "data";
+    const Exit r = app_run::darkchess_while(x.env() + " SDL_AUDIODRIVER=alsa",
+                                            "--data-dir '" + data.string() + "'", t.path, [&](pid_t pid) {
+                                                EXPECT_TRUE(x.window_shown());
+                                                app_run::signal_within(pid, SIGTERM, 5);
+                                            });
+    EXPECT_EQ(r.status, 128 + SIGTERM) << r.err;
+    std::istringstream lines(r.err);
+    int ours = 0;
+    for (std::string l; std::getline(lines, l);) {
+        EXPECT_EQ(l.rfind("darkchess: ", 0), 0u) << "not the game's own: " << l;
+        ours += l.find("no audio device") != std::string::npos;
+    }
+    EXPECT_EQ(ours, 1) << r.err;
+    // Where ALSA itself was reached (SDL says so in the warning), its words are in the log.
+    if (r.err.find("(ALSA: ") != std::string::npos) {
+        EXPECT_NE(app_run::slurp(data / "darkchess.log").find("audio: ALSA lib"), std::string::npos);
     }
 }
 

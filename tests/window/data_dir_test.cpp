@@ -1,17 +1,21 @@
 // The darkchess executable on a data directory gone wrong, as a player or a neighbour sharing the
 // directory would leave it: a store another program holds locked from before the start, a
-// settings.ini that is no file, links in the place of the game's files, a picture that cannot be
-// written. Each case says what the run did, loses nothing stored, and ends when it is told to.
+// settings.ini that is no file, FIFOs and links in the place of the game's files, no home, a
+// picture that cannot be written, that waits on a FIFO or is killed while it writes. Each case says
+// what the run did, loses nothing stored, and ends when it is told to.
 #include <SDL_image.h>
 #include <gtest/gtest.h>
+#include <pwd.h>
 #include <signal.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -87,7 +91,9 @@ TEST(DataDir, APictureWaitsForAStoreLockedFromBeforeTheStart) {
         EXPECT_EQ(r.status, c.status) << r.err;
         EXPECT_FALSE(r.killed);
         expect_says(r, c.says);
-        if (c.sig) EXPECT_LT(r.seconds, 2.0) << "ended within 2 s of the signal";
+        if (c.sig) {
+            EXPECT_LT(r.seconds, 2.0) << "ended within 2 s of the signal";
+        }
         if (c.status == 0) {
             EXPECT_TRUE(fs::exists(png));
             Keys want = held();
@@ -195,6 +201,176 @@ TEST(DataDir, ASettingsFileThatIsNoFileIsSaidAndHoldsNothing) {
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.err.find("settings"), std::string::npos) << r.err;
     EXPECT_EQ(stored(t.path / "darkchess.db", "RC_H_manyToplay"), 1) << "the first scene was the game";
+}
+
+// `says` with the path in the place of its "%s".
+std::string with_path(const std::string& says, const fs::path& path) {
+    const size_t at = says.find("%s");
+    return at == std::string::npos ? says : says.substr(0, at) + path.string() + says.substr(at + 2);
+}
+
+// A FIFO that another user planted under one of the game's names in a shared data directory is never
+// opened: the run says so once and goes on without that file (no log file, no guard against a second
+// game, no window place); a picture ends by itself, a window when it is told to. (A picture keeps
+// no window place: those two say nothing there.)
+TEST(DataDir, AFifoInThePlaceOfAGameFileIsSaidAndHoldsNothing) {
+    const struct {
+        const char* name;
+        const char* picture_says;
+        const char* window_says;
+    } cases[] = {
+        {"darkchess.log", "cannot write the log file %s: it is a FIFO, left as it is",
+         "cannot write the log file %s: it is a FIFO, left as it is"},
+        {"darkchess.log.1", "%s is a FIFO, left as it is, never opened",
+         "%s is a FIFO, left as it is, never opened"},
+        {"darkchess.lock",
+         "cannot lock %s: it is a FIFO; a second game on this data directory would not be turned away",
+         "cannot lock %s: it is a FIFO"},
+        {"window-place", nullptr,
+         "the window's place is neither read nor kept: %s is a FIFO, not a regular file, left as it is"},
+        {"window-place.new", nullptr, "%s was a FIFO: it was removed, not opened"},
+    };
+    const app_run::Xvfb x;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir t;
+        const fs::path picture_dir = t.path / "picture", window_dir = t.path / "window";
+        for (const fs::path& d : {picture_dir, window_dir}) {
+            fs::create_directories(d);
+            ASSERT_EQ(::mkfifo((d / c.name).c_str(), 0644), 0);
+        }
+        const Exit picture = darkchess(
+            std::string("timeout -s KILL 20 ") + kNoDisplay,
+            "--data-dir '" + picture_dir.string() + "' --screenshot '" + (t.path / "s.png").string() + "'",
+            t.path);
+        EXPECT_EQ(picture.status, 0) << picture.err;
+        EXPECT_LT(picture.seconds, 5.0);
+        if (c.picture_says) expect_says(picture, {with_path(c.picture_says, picture_dir / c.name)});
+        EXPECT_LT(picture.err.size(), 400u) << picture.err;
+        EXPECT_TRUE(fs::is_fifo(fs::symlink_status(picture_dir / c.name))) << "left as it was";
+        if (!x.up()) continue;
+        double seconds = 0;
+        const Exit window =
+            darkchess_while(x.env(), "--data-dir '" + window_dir.string() + "'", t.path, [&](pid_t pid) {
+                EXPECT_TRUE(x.window_shown());
+                sleep_for(0.5);
+                seconds = app_run::signal_within(pid, SIGTERM, 5);
+            });
+        EXPECT_EQ(window.status, 128 + SIGTERM) << window.err;
+        EXPECT_FALSE(window.killed);
+        EXPECT_LT(seconds, 2.0) << "ended within 2 s of SIGTERM";
+        expect_says(window, {with_path(c.window_says, window_dir / c.name)});
+        const bool removed = std::string(c.name) == "window-place.new";
+        EXPECT_EQ(fs::is_fifo(fs::symlink_status(window_dir / c.name)), !removed) << "left as it was";
+        if (removed) {
+            EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(window_dir / "window-place")))
+                << "the place kept";
+        }
+    }
+}
+
+// A picture onto a FIFO waits for a reader, and for a reader that stalls, until it is told to stop.
+TEST(DataDir, APictureOntoAFifoEndsWhenToldToStop) {
+    for (const bool reader : {false, true}) {
+        SCOPED_TRACE(reader ? "a reader that reads nothing" : "no reader");
+        TempDir t;
+        const fs::path fifo = t.path / "s.png";
+        ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
+        const int held = reader ? ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK) : -1;
+        double seconds = 0;
+        const Exit r = darkchess_while(kNoDisplay, "--screenshot '" + fifo.string() + "' --scene game",
+                                       t.path, [&](pid_t pid) {
+                                           sleep_for(1.5);
+                                           seconds = app_run::signal_within(pid, SIGTERM, 5);
+                                       });
+        if (held >= 0) ::close(held);
+        EXPECT_EQ(r.status, 128 + SIGTERM) << r.err;
+        EXPECT_FALSE(r.killed);
+        EXPECT_LT(seconds, 1.0) << "ended within a second of SIGTERM";
+        expect_says(r, {"stopped by signal 15; no picture written"});
+    }
+}
+
+// Pictures killed at any moment of their writing leave nothing behind once the next one has run: a
+// picture has no name until it is whole, and the part files of processes that ended (written where
+// the file system gives no unnamed file) are removed by the next picture; a live process's is not.
+TEST(DataDir, PicturesKilledWhileTheyWriteLeaveNoPartFile) {
+    TempDir t;
+    const fs::path png = t.path / "s.png";
+    const std::string args = "--screenshot '" + png.string() + "' --scene game --seed 5 --moves 6";
+    const auto parts = [&] {
+        std::vector<std::string> out;
+        for (const auto& f : fs::directory_iterator(t.path))
+            if (f.path().filename().string().find(".part-") != std::string::npos) out.push_back(f.path());
+        return out;
+    };
+    // The kills fall in the second half of a whole run's time, where the picture is written.
+    const Exit whole = darkchess(kNoDisplay, args, t.path);
+    ASSERT_EQ(whole.status, 0) << whole.err;
+    std::mt19937 rng(30);
+    std::uniform_real_distribution<double> at(0.4 * whole.seconds, 1.05 * whole.seconds);
+    for (int i = 0; i < 40; ++i)
+        darkchess_while(kNoDisplay, args, t.path, [&](pid_t pid) {
+            sleep_for(at(rng));
+            kill(pid, SIGKILL);
+        });
+    EXPECT_EQ(darkchess(kNoDisplay, args, t.path).status, 0);
+    EXPECT_EQ(parts(), std::vector<std::string>{});
+    EXPECT_EQ(IMG_Load(png.c_str()) != nullptr, true) << "a whole picture";
+
+    const pid_t ended = fork();
+    if (ended == 0) _exit(0);
+    waitpid(ended, nullptr, 0);
+    const fs::path stale = png.string() + ".part-" + std::to_string(ended),
+                   live = png.string() + ".part-" + std::to_string(::getpid());
+    std::ofstream(stale) << "half a picture";
+    std::ofstream(live) << "a picture being written";
+    EXPECT_EQ(darkchess(kNoDisplay, args, t.path).status, 0);
+    EXPECT_EQ(parts(), std::vector<std::string>{live.string()});
+}
+
+// Without a home (HOME and XDG_DATA_HOME unset) the window makes nothing in the directory it was
+// started from: the home comes from the password database, and where that names none the run
+// plays in memory, saying so. Run as other users (setpriv), from a directory anyone may write in.
+TEST(DataDir, WithoutAHomeNothingIsMadeInTheCurrentDirectory) {
+    if (::geteuid() != 0 || std::system("command -v setpriv >/dev/null") != 0)
+        GTEST_SKIP() << "needs root and setpriv to run the game as other users";
+    const app_run::Xvfb x;
+    if (!x.up()) GTEST_SKIP() << "no Xvfb to give the window a display";
+    const passwd* nobody = ::getpwnam("nobody");
+    const struct {
+        const char* name;
+        uid_t uid;
+        std::string says;
+    } cases[] = {
+        {"a user the password database does not know", 54321,
+         "no home directory: HOME is not set to an absolute path and the password database names none for "
+         "user 54321; playing in memory"},
+        {"nobody, whose home cannot be made", nobody ? nobody->pw_uid : 0,
+         "cannot create the data directory " + std::string(nobody ? nobody->pw_dir : "") +
+             "/.local/share/darkchess"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.uid == 0 || (c.uid != 54321 && fs::exists(nobody->pw_dir)))
+            continue;  // its home would be written
+        TempDir t;
+        const fs::path here = t.path / "here";
+        fs::create_directories(here);
+        fs::permissions(here, fs::perms::all);
+        const std::string id = std::to_string(c.uid);
+        const std::string env = "env -u HOME -u XDG_DATA_HOME -C '" + here.string() +
+                                "' setpriv --reuid=" + id + " --regid=" + id + " --clear-groups " + x.env();
+        double seconds = 0;
+        const Exit r = darkchess_while(env, "", t.path, [&](pid_t pid) {
+            EXPECT_TRUE(x.window_shown());
+            seconds = app_run::signal_within(pid, SIGTERM, 5);
+        });
+        EXPECT_EQ(r.status, 128 + SIGTERM) << r.err;
+        EXPECT_LT(seconds, 2.0);
+        expect_says(r, {c.says});
+        EXPECT_TRUE(fs::is_empty(here)) << "nothing made where it was started";
+    }
 }
 
 // Dangling links in the place of the game's files: nothing is made where they point, each is left

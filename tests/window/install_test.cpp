@@ -89,34 +89,118 @@ std::set<std::string> files_under(const fs::path& root) {
     return out;
 }
 
-// `make install` and `make uninstall` take a prefix with a space: the uninstall removes the three
-// files and nothing else, neither what the prefix's words name apart ("pre", "./fix/...").
-TEST(Install, MakeInstallAndUninstallTakeAPrefixWithASpace) {
+// `word` as one word of a shell line, whatever it holds.
+std::string shell_word(const std::string& word) {
+    std::string out = "'";
+    for (const char c : word) out += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return out + "'";
+}
+
+// The program an Exec value names, read back as the desktop entry specification reads it: the
+// value's escapes first, then the quoting of one argument, then `%%`. Empty when it is not one
+// quoted argument.
+std::string exec_program(const std::string& value) {
+    std::string unescaped;
+    for (size_t i = 0; i < value.size(); ++i) {
+        if (value[i] != '\\' || i + 1 == value.size()) {
+            unescaped += value[i];
+            continue;
+        }
+        const char c = value[++i];
+        unescaped += c == 's' ? ' ' : c == 'n' ? '\n' : c == 't' ? '\t' : c == 'r' ? '\r' : c;
+    }
+    if (unescaped.size() < 2 || unescaped.front() != '"' || unescaped.back() != '"') return {};
+    std::string out;
+    for (size_t i = 1; i + 1 < unescaped.size(); ++i) {
+        char c = unescaped[i];
+        if (c == '\\') {
+            c = unescaped[++i];
+            if (c != '"' && c != '`' && c != '$' && c != '\\') return {};
+        } else if (c == '"' || c == '`' || c == '$') {
+            return {};  // must have been escaped
+        } else if (c == '%') {
+            if (unescaped[++i] != '%') return {};
+        }
+        out += c;
+    }
+    return out;
+}
+
+// `make install` and `make uninstall` take the prefix as it is given: a space, a `$`, a backtick,
+// a quote or a `%` is neither expanded by make or the shell nor breaks the recipe, the desktop
+// entry's Exec names the installed game, and the uninstall removes the three files and nothing
+// else, neither what the prefix's words name apart ("pre", "./fix/...") nor what a command in it
+// would have made. A backslash (a path separator to CMake) is refused, with nothing installed.
+TEST(Install, MakeInstallAndUninstallTakeThePrefixAsItIsGiven) {
     if (run("command -v make >/dev/null") != 0) GTEST_SKIP() << "no make";
-    const fs::path root = fs::temp_directory_path() / ("darkchess-make-" + std::to_string(::getpid()));
-    const fs::path prefix = root / "pre fix";
-    fs::remove_all(root);
-    fs::create_directories(root / "fix/bin");
-    std::ofstream(root / "pre") << "not the game's";
-    std::ofstream(root / "fix/bin/darkchess") << "not the game's either";
-    // Run from `root`, where the words of the prefix would name those files; the build is taken as
-    // it stands (-o build).
-    const std::string make =
-        "cd '" + root.string() + "' && make -s -f '" DARKCHESS_SOURCE_DIR "/Makefile' -o build";
-    const std::string args = " BUILD='" DARKCHESS_BUILD_DIR "' PREFIX='" + prefix.string() + "' >'" +
-                             (root / "make.txt").string() + "' 2>&1";
-    ASSERT_EQ(run(make + " install" + args), 0) << std::ifstream(root / "make.txt").rdbuf();
-    const std::set<std::string> game = {(prefix / "bin/darkchess").string(),
-                                        (prefix / "share/applications/darkchess.desktop").string(),
-                                        (prefix / "share/icons/hicolor/256x256/apps/darkchess.png").string()};
-    for (const std::string& f : game) EXPECT_TRUE(fs::exists(f)) << f;
-    std::set<std::string> before = files_under(root);
-    ASSERT_EQ(run(make + " uninstall" + args), 0) << std::ifstream(root / "make.txt").rdbuf();
-    std::set<std::string> gone;
-    for (const std::string& f : before)
-        if (!fs::exists(f)) gone.insert(f);
-    EXPECT_EQ(gone, game);
-    fs::remove_all(root);
+    const struct {
+        const char* prefix;  // under the test's directory
+        bool taken;
+    } cases[] = {
+        {"pre fix", true},
+        {"a $HOME $(touch made-by-make) b", true},
+        {"x `touch made-by-the-shell` y", true},
+        {"q\"uote\"d", true},
+        {"100%d %F", true},
+        {"it's; #no comment", true},
+        {"back\\slash", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.prefix);
+        const fs::path root = fs::temp_directory_path() / ("darkchess-make-" + std::to_string(::getpid()));
+        const fs::path prefix = root / c.prefix;
+        fs::remove_all(root);
+        fs::create_directories(root / "fix/bin");
+        std::ofstream(root / "pre") << "not the game's";
+        std::ofstream(root / "fix/bin/darkchess") << "not the game's either";
+        // Run from `root`, where the words of the prefix would name those files; the build is taken
+        // as it stands (-o build).
+        const std::string make =
+            "cd '" + root.string() + "' && make -s -f '" DARKCHESS_SOURCE_DIR "/Makefile' -o build";
+        const std::string args = " BUILD='" DARKCHESS_BUILD_DIR "' PREFIX=" + shell_word(prefix.string()) +
+                                 " >'" + (root / "make.txt").string() + "' 2>&1";
+        const std::set<std::string> untouched = files_under(root);
+        const int installed = run(make + " install" + args);
+        // What make said, its lines joined (CMake wraps its messages).
+        std::ifstream said(root / "make.txt");
+        std::string out;
+        for (std::string word; said >> word;) out += word + " ";
+        if (!c.taken) {
+            EXPECT_NE(installed, 0);
+            EXPECT_NE(
+                out.find("holds a backslash, which CMake takes for a path separator; nothing installed"),
+                std::string::npos)
+                << out;
+            std::set<std::string> after = files_under(root);
+            after.erase((root / "make.txt").string());
+            EXPECT_EQ(after, untouched);
+            fs::remove_all(root);
+            continue;
+        }
+        ASSERT_EQ(installed, 0) << out;
+        const fs::path desktop = prefix / "share/applications/darkchess.desktop";
+        const std::set<std::string> game = {
+            (prefix / "bin/darkchess").string(), desktop.string(),
+            (prefix / "share/icons/hicolor/256x256/apps/darkchess.png").string()};
+        for (const std::string& f : game) EXPECT_TRUE(fs::exists(f)) << f;
+        std::ifstream entry(desktop);
+        std::string exec;
+        for (std::string line; std::getline(entry, line);)
+            if (line.rfind("Exec=", 0) == 0) exec = line.substr(5);
+        EXPECT_EQ(exec_program(exec), (prefix / "bin/darkchess").string()) << exec;
+        if (run("command -v desktop-file-validate >/dev/null") == 0) {
+            EXPECT_EQ(run("desktop-file-validate " + shell_word(desktop.string())), 0);
+        }
+        std::set<std::string> before = files_under(root);
+        ASSERT_EQ(run(make + " uninstall" + args), 0) << std::ifstream(root / "make.txt").rdbuf();
+        std::set<std::string> gone;
+        for (const std::string& f : before)
+            if (!fs::exists(f)) gone.insert(f);
+        EXPECT_EQ(gone, game);
+        for (const char* made : {"made-by-make", "made-by-the-shell"})
+            EXPECT_FALSE(fs::exists(root / made)) << made;
+        fs::remove_all(root);
+    }
 }
 
 }  // namespace

@@ -2,9 +2,13 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <map>
 #include <set>
 #include <utility>
@@ -99,9 +103,51 @@ private:
     std::set<std::string> warned_;
 };
 
+// The sound library's own words on stderr while the device opens (ALSA's "cannot find card '0'"
+// and the like, eight lines without a device) go to the log instead: the terminal holds the
+// game's own lines only, its warning among them. stderr points at an unnamed file meanwhile.
+class LibraryWordsToLog {
+public:
+    explicit LibraryWordsToLog(Log& log) : log_(log) {
+        std::fflush(stderr);
+        caught_ = ::memfd_create("darkchess-audio-words", MFD_CLOEXEC);
+        if (caught_ >= 0) saved_ = ::fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 3);
+        if (saved_ >= 0 && ::dup2(caught_, STDERR_FILENO) < 0) {
+            ::close(saved_);
+            saved_ = -1;
+        }
+    }
+    ~LibraryWordsToLog() {
+        if (saved_ >= 0) {
+            std::fflush(stderr);
+            ::dup2(saved_, STDERR_FILENO);
+            ::close(saved_);
+            std::string words;
+            char buf[4096];
+            ssize_t n;
+            for (off_t at = 0; (n = ::pread(caught_, buf, sizeof buf, at)) > 0 && words.size() < (64u << 10);
+                 at += n)
+                words.append(buf, static_cast<size_t>(n));
+            for (size_t from = 0; from < words.size();) {
+                const size_t end = std::min(words.find('\n', from), words.size());
+                if (end > from) log_.info("audio: " + words.substr(from, end - from));
+                from = end + 1;
+            }
+        }
+        if (caught_ >= 0) ::close(caught_);
+    }
+    LibraryWordsToLog(const LibraryWordsToLog&) = delete;
+    LibraryWordsToLog& operator=(const LibraryWordsToLog&) = delete;
+
+private:
+    Log& log_;
+    int caught_ = -1, saved_ = -1;
+};
+
 }  // namespace
 
 std::unique_ptr<AudioDevice> open_mixer(Log& log, std::string* why) {
+    const LibraryWordsToLog quiet(log);
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         if (why) *why = SDL_GetError();
         return nullptr;

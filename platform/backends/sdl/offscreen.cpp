@@ -1,6 +1,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -13,6 +14,7 @@
 #include "platform/backends/sdl/window.h"
 #include "platform/engine/stop.h"
 #include "platform/services/files.h"
+#include "platform/services/log.h"
 
 namespace plat::sdl {
 
@@ -32,6 +34,8 @@ namespace {
 // SDL's offscreen video driver, else its dummy one: neither needs a display. The software renderer
 // draws into a surface either way; video is set up so SDL runs as it does in the window.
 bool init_headless_video() {
+    // As in the window: SIGINT and SIGTERM are the program's own (stop.h).
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     for (const char* driver : {"offscreen", "dummy"}) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, driver, SDL_HINT_OVERRIDE);
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) return true;
@@ -161,6 +165,89 @@ std::string write_png(SDL_Surface* surface, int fd) {
     return {};
 }
 
+// A picture's name while it is written, when the file system gives no unnamed file: FILE.part-PID.
+constexpr const char* kPart = ".part-";
+std::filesystem::path part_name(const std::filesystem::path& target) {
+    std::filesystem::path part = target;
+    part += kPart + std::to_string(::getpid());
+    return part;
+}
+
+// Part files that pictures killed while they wrote left beside `target`: those of processes that
+// have ended are removed (one of a live process, or of another user's, is not ours to touch).
+void remove_stale_parts(const std::filesystem::path& target, Log& log) {
+    const std::string stem = target.filename().string() + kPart;
+    std::error_code ec;
+    const std::filesystem::path dir = target.has_parent_path() ? target.parent_path() : ".";
+    for (auto it = std::filesystem::directory_iterator(dir, ec);
+         !ec && it != std::filesystem::directory_iterator(); it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (name.size() <= stem.size() || name.compare(0, stem.size(), stem) != 0) continue;
+        const std::string digits = name.substr(stem.size());
+        if (digits.size() > 9 || digits.find_first_not_of("0123456789") != std::string::npos) continue;
+        const pid_t pid = static_cast<pid_t>(std::stol(digits));
+        if (pid <= 0 || pid == ::getpid() || ::kill(pid, 0) == 0 || errno != ESRCH) continue;
+        struct stat st {};
+        if (::lstat(it->path().c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
+        if (::unlink(it->path().c_str()) == 0)
+            log.info("removed " + it->path().string() + ", left by a picture of process " + digits +
+                     " that ended while it wrote");
+    }
+}
+
+// Links the unnamed file `fd` to `name`: through its descriptor where the process may
+// (AT_EMPTY_PATH), else through /proc. -1, errno set, when neither can.
+int link_unnamed(int fd, const std::filesystem::path& name) {
+    if (::linkat(fd, "", AT_FDCWD, name.c_str(), AT_EMPTY_PATH) == 0) return 0;
+    const std::string proc = "/proc/self/fd/" + std::to_string(fd);
+    return ::linkat(AT_FDCWD, proc.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW);
+}
+
+// Writes `surface` as a PNG over the regular file `target`, or as a new one: "" or why not. The
+// picture has no name until it is whole (O_TMPFILE), so a kill leaves nothing; where the file
+// system cannot make one, it is written as a part file beside the target, renamed over it once
+// every write, the flush to the disk and the close succeeded. An older target stays as it was
+// when anything fails.
+std::string replace_whole(SDL_Surface* surface, const std::filesystem::path& target) {
+    const std::filesystem::path dir = target.has_parent_path() ? target.parent_path() : ".";
+    const std::filesystem::path part = part_name(target);
+    std::error_code ec;
+    std::string why;
+    int fd = files::open_file(dir, O_TMPFILE | O_WRONLY, 0644);
+    bool unnamed = fd >= 0;
+    if (unnamed) {
+        why = write_png(surface, fd);
+        if (why.empty() && ::fsync(fd) != 0) why = std::strerror(errno);
+        // Named for the rename only; a stale part file of ours goes first.
+        if (why.empty() && ::unlink(part.c_str()) != 0 && errno != ENOENT) why = std::strerror(errno);
+        if (why.empty() && link_unnamed(fd, part) != 0) {
+            ::close(fd);
+            unnamed = false;  // no way to name it here: the part file below
+        } else if (::close(fd) != 0 && why.empty()) {
+            why = std::strerror(errno);
+        }
+        if (!why.empty()) {
+            std::filesystem::remove(part, ec);
+            return why;
+        }
+    } else if (errno == ENOENT || errno == ENOTDIR || errno == EACCES || errno == EROFS) {
+        return std::strerror(errno);  // nowhere to write either way
+    }
+    if (!unnamed) {
+        fd = files::create_fresh(part);
+        if (fd < 0) return files::why(errno);
+        why = write_png(surface, fd);
+        if (why.empty() && ::fsync(fd) != 0) why = std::strerror(errno);
+        if (::close(fd) != 0 && why.empty()) why = std::strerror(errno);
+    }
+    if (why.empty()) {
+        std::filesystem::rename(part, target, ec);
+        if (ec) why = ec.message();
+    }
+    if (!why.empty()) std::filesystem::remove(part, ec);
+    return why;
+}
+
 }  // namespace
 
 bool Offscreen::save_png(const std::filesystem::path& file, std::string* err) const {
@@ -169,8 +256,8 @@ bool Offscreen::save_png(const std::filesystem::path& file, std::string* err) co
         return false;
     };
     if (!impl_->surface) return fail(impl_->error);
-    // A regular file (or none yet) is replaced whole: the picture goes to a new file beside it,
-    // renamed over it once every byte is written. A device or a FIFO is written in place.
+    // A regular file (or none yet) is replaced whole: the picture is written beside it, renamed
+    // over it once every byte is written. A device or a FIFO is written in place.
     std::filesystem::path target = file;
     struct stat st {};
     const bool exists = ::stat(file.c_str(), &st) == 0;
@@ -181,28 +268,16 @@ bool Offscreen::save_png(const std::filesystem::path& file, std::string* err) co
         in_place = !exists || ec;
     }
     if (in_place) {
-        const int fd = files::open_file(file, O_WRONLY | O_CREAT | O_TRUNC, 0666);
+        // A FIFO without a reader, or with one that stalls, is waited for until the run is stopped.
+        const int fd = files::open_waiting(file, O_WRONLY | O_CREAT | O_TRUNC, 0666);
         if (fd < 0) return fail(std::strerror(errno));
         std::string why = write_png(impl_->surface, fd);
         if (::close(fd) != 0 && why.empty()) why = std::strerror(errno);
         return why.empty() || fail(why);
     }
-    std::filesystem::path part = target;
-    part += ".part-" + std::to_string(::getpid());
-    const int fd = files::create_fresh(part);
-    if (fd < 0) return fail(files::why(errno));
-    std::string why = write_png(impl_->surface, fd);
-    if (why.empty() && ::fsync(fd) != 0) why = std::strerror(errno);
-    if (::close(fd) != 0 && why.empty()) why = std::strerror(errno);
-    if (why.empty()) {
-        std::filesystem::rename(part, target, ec);
-        if (ec) why = ec.message();
-    }
-    if (!why.empty()) {
-        std::filesystem::remove(part, ec);
-        return fail(why);
-    }
-    return true;
+    remove_stale_parts(target, impl_->screen.engine().log());
+    const std::string why = replace_whole(impl_->surface, target);
+    return why.empty() || fail(why);
 }
 
 }  // namespace plat::sdl

@@ -26,6 +26,9 @@ namespace {
 const auto kProcessStart = std::chrono::steady_clock::now();
 
 constexpr double kMaxPace = 60;  // frames a second at most while something moves
+// The longest wait in SDL between two looks at stop_requested(): SDL's wait for events goes on
+// after a signal interrupts it.
+constexpr double kStopLook = 0.25;
 
 bool headless_driver(const char* d) {
     return d && (std::strcmp(d, "offscreen") == 0 || std::strcmp(d, "dummy") == 0);
@@ -169,7 +172,7 @@ public:
         const auto remaining = [&] { return vsync_ && pacer_.busy() ? 0 : pacer_.wait(seconds_since(last)); };
         while (running_) {
             // Asleep until input comes or the next frame is due.
-            const double wait = remaining();
+            const double wait = std::min(remaining(), kStopLook);
             SDL_Event ev;
             bool input = false;
             if (wait > 0 && SDL_WaitEventTimeout(&ev, static_cast<int>(std::ceil(wait * 1000)))) {
@@ -183,6 +186,7 @@ public:
                 handle(ev);
                 input = true;
             }
+            if (stop_requested()) running_ = false;
             if (!running_) break;
             if (!input && remaining() > 0) continue;  // woken early
             frame(input);
@@ -223,8 +227,15 @@ private:
         const std::vector<WindowPlace> works = work_areas();
         const Frame frame = frame_of(window_);
         std::optional<WindowPlace> p;
-        if (!place_file_.empty())
-            if (const auto kept = read_place(place_file_)) p = fitted_place(*kept, works, frame);
+        if (!place_file_.empty()) {
+            std::string odd;
+            if (const auto kept = read_place(place_file_, &odd)) p = fitted_place(*kept, works, frame);
+            if (!odd.empty()) {
+                e_.log().warn("the window's place is neither read nor kept: " + place_file_.string() + " " +
+                              odd + ", left as it is");
+                place_file_.clear();
+            }
+        }
         if (!p) p = largest_place(works.empty() ? WindowPlace{0, 0, 540, 960} : works.front(), frame);
         SDL_SetWindowSize(window_, p->w, p->h);
         SDL_SetWindowPosition(window_, p->x, p->y);
@@ -361,6 +372,9 @@ bool open_display() {
         if (!wayland) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
     }
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+    // SIGINT and SIGTERM are the program's own (stop.h): SDL's handlers would restart what they
+    // interrupt, and would take a signal that was ignored at the start.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     // The window's own surface, not one emulated through OpenGL, behind the software renderer.
     SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
@@ -394,7 +408,7 @@ int run_window(Engine& e, const ScreenConfig& cfg, const std::string& first_scen
         if (w.open(cfg.title)) {
             if (e.load_scene_now(first_scene)) {
                 w.run();
-                // Ended by SIGINT or SIGTERM (SDL's quit, noted by stop.h's handlers): as a shell reports it.
+                // Ended by SIGINT or SIGTERM (stop.h): as a shell reports it.
                 rc = stop_requested() ? stopped_status(stop_signal()) : 0;
             } else {
                 std::fprintf(stderr, "darkchess: no scene named \"%s\"\n", first_scene.c_str());

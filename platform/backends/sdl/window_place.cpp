@@ -48,10 +48,13 @@ std::optional<WindowPlace> fitted_place(const WindowPlace& kept, const std::vect
     return std::nullopt;
 }
 
-std::optional<WindowPlace> read_place(const std::filesystem::path& file) {
+std::optional<WindowPlace> read_place(const std::filesystem::path& file, std::string* odd) {
     // One short line: anything else (a FIFO, a device, a large file) is not read.
     std::string text, why;
-    if (files::read_small(file, 256, text, why) != files::ReadResult::Read) return std::nullopt;
+    if (const files::ReadResult r = files::read_small(file, 256, text, why); r != files::ReadResult::Read) {
+        if (r == files::ReadResult::NotAFile && odd) *odd = why;
+        return std::nullopt;
+    }
     std::istringstream words(text.substr(0, text.find('\n')));
     WindowPlace p;
     std::string rest;
@@ -66,8 +69,9 @@ bool write_place(const std::filesystem::path& file, const WindowPlace& p, std::s
                  std::string* note) {
     std::filesystem::path tmp = file;
     tmp += ".new";
-    bool was_link = false;
-    const int fd = files::create_fresh(tmp, &was_link);
+    const bool was_link = files::is_link(tmp);
+    std::string was;
+    const int fd = files::create_fresh(tmp, &was);
     if (fd < 0) {
         if (err) *err = "cannot write " + tmp.string() + ": " + files::why(errno);
         return false;
@@ -86,7 +90,9 @@ bool write_place(const std::filesystem::path& file, const WindowPlace& p, std::s
         std::filesystem::remove(tmp, ec);
         return false;
     }
-    if (was_link && note) *note = tmp.string() + " was a symbolic link: the link was removed, not followed";
+    if (!was.empty() && note)
+        *note = tmp.string() + " was " + was + ": " +
+                (was_link ? "the link was removed, not followed" : "it was removed, not opened");
     std::filesystem::rename(tmp, file, ec);
     if (ec) {
         if (err) *err = "cannot replace " + file.string() + ": " + ec.message();

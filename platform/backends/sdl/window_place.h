@@ -31,10 +31,12 @@ std::optional<WindowPlace> fitted_place(const WindowPlace& kept, const std::vect
                                         const Frame& frame);
 
 // The place file: one line "x y w h". A missing or malformed file, or one that is not a small
-// regular file, reads as none.
-std::optional<WindowPlace> read_place(const std::filesystem::path& file);
+// regular file, reads as none; `odd` then gets what stands there when it is no regular file ("is
+// a FIFO, not a regular file"), never opened for reading.
+std::optional<WindowPlace> read_place(const std::filesystem::path& file, std::string* odd = nullptr);
 // Written whole or not at all: a new file, made anew (never through a link), renamed over the old
-// one. `err` says why it failed; `note`, on success, that a link had the new file's name.
+// one. `err` says why it failed; `note`, on success, that something other than a regular file (a
+// link, a FIFO) had the new file's name and was removed.
 bool write_place(const std::filesystem::path& file, const WindowPlace& p, std::string* err,
                  std::string* note = nullptr);
 
