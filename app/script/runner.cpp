@@ -1,9 +1,13 @@
 #include "app/script/runner.h"
 
 #include <fstream>
+#include <iterator>
 #include <memory>
+#include <new>
 #include <sstream>
+#include <system_error>
 
+#include "app/refused.h"
 #include "app/script/file_run.h"
 #include "platform/engine/stop.h"
 #include "scenes/scenes.h"
@@ -31,6 +35,8 @@ void FileRun::run(const std::string& text) {
             check_syntax(toks);
             lines.emplace_back(n, std::move(toks));
         }
+        // A line that could not be held ends the reading unsaid (badbit): the file is not run short.
+        if (in.bad()) throw std::bad_alloc();
     }
     for (auto& [n, toks] : lines) {
         line_ = n;
@@ -59,13 +65,28 @@ Options default_options(std::ostream& out, std::ostream& err) {
 
 void run_text(const std::string& name, const std::string& text, const Options& opt, Totals& totals) {
     std::unique_ptr<FileRun> run;
+    int line = 0;
+    std::string error;
     try {
         run = std::make_unique<FileRun>(name, opt, totals);
         run->run(text);
+        return;
     } catch (const RunError& e) {
-        ++totals.errors;
-        *opt.err << name << ":" << (run ? run->line() : 0) << ": error: " << e.message << "\n";
+        line = run ? run->line() : 0;
+        error = e.message;
+    } catch (const std::bad_alloc& e) {
+        // Memory or a thread refused: the file could not be run. Its engine goes before the
+        // message is made, and the next file starts afresh.
+        line = run ? run->line() : 0;
+        run.reset();
+        error = cli::plainly(e);
+    } catch (const std::system_error& e) {
+        line = run ? run->line() : 0;
+        run.reset();
+        error = cli::plainly(e);
     }
+    ++totals.errors;
+    *opt.err << name << ":" << line << ": error: " << error << "\n";
 }
 
 void run_file(const std::string& path, const Options& opt, Totals& totals) {
@@ -75,9 +96,10 @@ void run_file(const std::string& path, const Options& opt, Totals& totals) {
         *opt.err << path << ": error: cannot read the file\n";
         return;
     }
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    run_text(path, ss.str(), opt, totals);
+    // Read whole or not at all: a stream's insertion of a buffer would stop short, unsaid, when
+    // memory runs out.
+    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    run_text(path, text, opt, totals);
 }
 
 int run_files(const std::vector<std::string>& paths, const Options& opt) {

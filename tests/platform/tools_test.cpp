@@ -1,9 +1,10 @@
 // The headless tools' command lines, run as a user runs them: values out of range are refused
-// plainly, a scenario's game time is bounded, and SIGINT or SIGTERM ends a long run with what it
-// did printed.
+// plainly, a scenario's game time is bounded, SIGINT or SIGTERM ends a long run with what it did
+// printed, and a job that cannot start is said.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -13,6 +14,7 @@
 #include <sstream>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "tests/platform/temp_dir.h"
@@ -38,8 +40,9 @@ struct Exit {
 };
 
 // Runs a tool of the build; with `signal_after` > 0, sends `sig` once that many seconds have passed.
+// The child runs under `limits` (RLIMIT_AS, ... and its soft limit).
 Exit run_tool(const std::string& tool, const std::vector<std::string>& args, double signal_after = 0,
-              int sig = SIGTERM) {
+              int sig = SIGTERM, const std::vector<std::pair<int, rlim_t>>& limits = {}) {
     TempDir dir;
     const fs::path out = dir.path() / "out", err = dir.path() / "err";
     const std::string exe = std::string(DARKCHESS_BINARY_DIR) + "/" + tool;
@@ -50,6 +53,12 @@ Exit run_tool(const std::string& tool, const std::vector<std::string>& args, dou
         const int e = open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         dup2(o, 1);
         dup2(e, 2);
+        for (const auto& [resource, soft] : limits) {
+            rlimit l{};
+            getrlimit(resource, &l);
+            l.rlim_cur = soft;
+            if (setrlimit(resource, &l) != 0) _exit(126);
+        }
         std::vector<char*> argv{const_cast<char*>(exe.c_str())};
         for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
         argv.push_back(nullptr);
@@ -194,5 +203,42 @@ TEST(ToolArguments, SigintAndSigtermEndALongRunWithItsSummary) {
     EXPECT_NE(r.err.find("stopped by signal 15"), std::string::npos) << r.err;
     EXPECT_NE(r.out.find("passed, "), std::string::npos) << r.out;
 }
+
+// AddressSanitizer reserves terabytes of address space and cannot start under RLIMIT_AS: the
+// sanitizer build does not register this test (the other builds do), rather than skip it.
+#if defined(__SANITIZE_ADDRESS__)
+#define DARKCHESS_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define DARKCHESS_ASAN 1
+#endif
+#endif
+#ifndef DARKCHESS_ASAN
+// A job whose thread the memory limit refuses is said, and the run goes on with the jobs that
+// started: the same games and signature as one job plays. A thread's stack is the stack limit, so
+// with a stack limit above the address-space limit no job after the first can start, whatever
+// the build needs for itself.
+TEST(ToolArguments, JobsAMemoryLimitRefusesAreSaidAndTheRunGoesOnWithTheSameGames) {
+    constexpr rlim_t kMB = 1024 * 1024;
+    const std::vector<std::string> args{"--games", "12", "--seed", "3", "--jobs", "4"};
+    const Exit limited =
+        run_tool("darkchess-sim", args, 0, SIGTERM, {{RLIMIT_AS, 192 * kMB}, {RLIMIT_STACK, 512 * kMB}});
+    EXPECT_EQ(limited.status, 0) << limited.err;
+    EXPECT_EQ(
+        limited.err,
+        "darkchess-sim: cannot start job 2 of 4: Resource temporarily unavailable; the run goes on with "
+        "1 job\n");
+    EXPECT_NE(limited.out.find("games: 12 (seed 3, level 1-4, jobs 4, 3 not started)"), std::string::npos)
+        << limited.out;
+    const Exit one = run_tool("darkchess-sim", {"--games", "12", "--seed", "3", "--jobs", "1"});
+    ASSERT_EQ(one.status, 0) << one.err;
+    const auto signature = [](const std::string& out) {
+        const size_t at = out.find("signature: ");
+        return at == std::string::npos ? std::string("none") : out.substr(at, out.find('\n', at) - at);
+    };
+    EXPECT_EQ(signature(limited.out), signature(one.out));
+    EXPECT_NE(signature(one.out), "none");
+}
+#endif
 
 }  // namespace
