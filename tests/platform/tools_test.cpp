@@ -1,86 +1,25 @@
 // The headless tools' command lines, run as a user runs them: values out of range are refused
 // plainly, a scenario's game time is bounded, SIGINT or SIGTERM ends a long run with what it did
 // printed, and a job that cannot start is said.
-#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <chrono>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
-#include <thread>
-#include <utility>
 #include <vector>
 
+#include "tests/platform/run_tool.h"
 #include "tests/platform/temp_dir.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
+using testing_support::Exit;
+using testing_support::run_tool;
 using testing_support::TempDir;
-
-std::string slurp(const fs::path& p) {
-    std::ifstream in(p);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
-
-struct Exit {
-    int status = -1;  // exit status, or 128 + signal as a shell says it
-    std::string out, err;
-    double seconds = 0;
-    long peak_kb = 0;  // the child's peak resident memory, when signalled
-};
-
-// Runs a tool of the build; with `signal_after` > 0, sends `sig` once that many seconds have passed.
-// The child runs under `limits` (RLIMIT_AS, ... and its soft limit).
-Exit run_tool(const std::string& tool, const std::vector<std::string>& args, double signal_after = 0,
-              int sig = SIGTERM, const std::vector<std::pair<int, rlim_t>>& limits = {}) {
-    TempDir dir;
-    const fs::path out = dir.path() / "out", err = dir.path() / "err";
-    const std::string exe = std::string(DARKCHESS_BINARY_DIR) + "/" + tool;
-    const auto t0 = std::chrono::steady_clock::now();
-    const pid_t pid = fork();
-    if (pid == 0) {
-        const int o = open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        const int e = open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        dup2(o, 1);
-        dup2(e, 2);
-        for (const auto& [resource, soft] : limits) {
-            rlimit l{};
-            getrlimit(resource, &l);
-            l.rlim_cur = soft;
-            if (setrlimit(resource, &l) != 0) _exit(126);
-        }
-        std::vector<char*> argv{const_cast<char*>(exe.c_str())};
-        for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-        argv.push_back(nullptr);
-        execv(exe.c_str(), argv.data());
-        _exit(127);
-    }
-    Exit r;
-    if (signal_after > 0) {
-        std::this_thread::sleep_for(std::chrono::duration<double>(signal_after));
-        std::istringstream status(slurp("/proc/" + std::to_string(pid) + "/status"));
-        for (std::string line; std::getline(status, line);)
-            if (line.rfind("VmHWM:", 0) == 0) r.peak_kb = std::stol(line.substr(6));
-        kill(pid, sig);
-    }
-    int status = 0;
-    waitpid(pid, &status, 0);
-    r.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-    r.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-    r.out = slurp(out);
-    r.err = slurp(err);
-    return r;
-}
 
 TEST(ToolArguments, ValuesOutOfRangeAreRefusedPlainly) {
     const struct {
@@ -183,7 +122,7 @@ TEST(ToolArguments, SigintAndSigtermEndALongRunWithItsSummary) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const Exit r = run_tool("darkchess-sim", c.args, 1.5, c.sig);
+        const Exit r = run_tool("darkchess-sim", c.args, {.signal_after = 1.5, .sig = c.sig});
         EXPECT_EQ(r.status, 128 + c.sig);
         EXPECT_LT(r.seconds, 1.5 + 3.0);
         EXPECT_NE(r.err.find("darkchess-sim: stopped by signal " + std::to_string(c.sig)), std::string::npos)
@@ -197,7 +136,7 @@ TEST(ToolArguments, SigintAndSigtermEndALongRunWithItsSummary) {
     const fs::path scn = dir.path() / "day.scn";
     std::ofstream(scn) << "scene game\nwait 86400\nexpect scene game\n";
     const std::vector<std::string> days(200, scn.string());  // many seconds of running
-    const Exit r = run_tool("darkchess-script", days, 1.0, SIGTERM);
+    const Exit r = run_tool("darkchess-script", days, {.signal_after = 1.0});
     EXPECT_EQ(r.status, 128 + SIGTERM);
     EXPECT_LT(r.seconds, 1.0 + 3.0);
     EXPECT_NE(r.err.find("stopped by signal 15"), std::string::npos) << r.err;
@@ -222,7 +161,7 @@ TEST(ToolArguments, JobsAMemoryLimitRefusesAreSaidAndTheRunGoesOnWithTheSameGame
     constexpr rlim_t kMB = 1024 * 1024;
     const std::vector<std::string> args{"--games", "12", "--seed", "3", "--jobs", "4"};
     const Exit limited =
-        run_tool("darkchess-sim", args, 0, SIGTERM, {{RLIMIT_AS, 192 * kMB}, {RLIMIT_STACK, 512 * kMB}});
+        run_tool("darkchess-sim", args, {.limits = {{RLIMIT_AS, 192 * kMB}, {RLIMIT_STACK, 512 * kMB}}});
     EXPECT_EQ(limited.status, 0) << limited.err;
     EXPECT_EQ(
         limited.err,
