@@ -252,9 +252,14 @@ GameResult play_game(const Options& opt, int game) {
     }
     r.virtual_seconds = e.time();
     // The store as the game left it: score, level, counters, bookkeeping and the last blackboard.
+    // Each integer lies within its key's range: what the game writes, a load keeps as it was.
     e.store().for_each([&](plat::Key k, bool is_text, int v, const std::string& text) {
         sig = mix_bytes(sig, k.name());
         sig = is_text ? mix_bytes(sig, text) : mix(sig, static_cast<uint64_t>(static_cast<uint32_t>(v)));
+        if (const plat::KeyRange range = k.range(); !is_text && (v < range.lo || v > range.hi))
+            check.note(r.plies, "the game left " + k.name() + " at " + std::to_string(v) +
+                                    ", outside its range " + std::to_string(range.lo) + " to " +
+                                    std::to_string(range.hi));
     });
     sig = mix(sig, e.log().count());
     r.log_digest = e.log().digest();

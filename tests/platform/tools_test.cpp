@@ -88,8 +88,17 @@ TEST(ToolArguments, AScriptStoresAKeysValueOnlyWithinItsRange) {
         {"store Win_RC -1", "Win_RC holds 0 to 1000000000, got -1"},
         {"store P_LV_Now 5", "P_LV_Now holds 0 to 4, got 5"},
         {"store ShowTheStar -2", "ShowTheStar holds -1 to 1000000000, got -2"},
+        // What the arithmetic reads: a capture adds to a tally, a ruling sums the live scores, a
+        // flip stage counts its tries up to ten.
+        {"store PlayRed5 2147483647", "PlayRed5 holds 0 to 16, got 2147483647"},
+        {"store ComBack1 -1", "ComBack1 holds 0 to 16, got -1"},
+        {"store Com_live_SC -2147483648", "Com_live_SC holds 0 to 74, got -2147483648"},
+        {"store P_live_SC 75", "P_live_SC holds 0 to 74, got 75"},
+        {"store Open_H_M_T -2147483647", "Open_H_M_T holds 0 to 1000000000, got -2147483647"},
         {"store Player_SC 1000000000", ""},
         {"store ShowTheStar -1", ""},
+        {"store PlayRed5 16", ""},
+        {"store Com_live_SC 74", ""},
         {"store Winner 2147483647", ""},  // a key without a range
     };
     for (const auto& c : cases) {
