@@ -1,14 +1,20 @@
 #pragma once
 // Checks of the tools' command-line values that say plainly what a value must be
-// ("--games: must be a whole number of at least 1, got 0").
+// ("--games: must be a whole number of at least 1, got 0"), and the tools' way out when memory or
+// a thread is refused to them.
 
 #include <CLI/CLI.hpp>
 
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <limits>
+#include <new>
 #include <string>
+#include <system_error>
+
+#include "app/refused.h"
 
 namespace cli {
 
@@ -45,6 +51,21 @@ inline CLI::Validator seconds(double max) {
             return "must be " + words + ", got " + s;
         },
         std::string("[0 to ") + top + " s]");
+}
+
+// Runs a program's main body. Memory or a thread refused anywhere in it is said in one line
+// ("darkchess-sim: out of memory") and ends the program with `status`, not with an abort; any other
+// exception is a fault of the program and still aborts. The line is written without allocating.
+template <class Body>
+int guarded(const char* program, int status, Body&& body) {
+    try {
+        return body();
+    } catch (const std::bad_alloc&) {
+        std::fprintf(stderr, "%s: %s\n", program, kOutOfMemory);
+    } catch (const std::system_error& e) {
+        std::fprintf(stderr, "%s: %s\n", program, e.what());
+    }
+    return status;
 }
 
 }  // namespace cli

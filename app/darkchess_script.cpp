@@ -3,19 +3,23 @@
 
 #include <iostream>
 
+#include "app/cli_checks.h"
 #include "app/script/runner.h"
 #include "platform/engine/stop.h"
 
 int main(int argc, char** argv) {
-    CLI::App app{"Runs darkchess scenario files headless and checks what the game did."};
-    std::vector<std::string> files;
-    app.add_option("FILE", files, "scenario files (.scn)")->required()->check(CLI::ExistingFile);
-    try {
-        app.parse(argc, argv);
-    } catch (const CLI::ParseError& e) {
-        int rc = app.exit(e);
-        return rc == 0 ? 0 : 2;
-    }
-    plat::install_stop_handlers();
-    return script::run_files(files, script::default_options(std::cout, std::cerr));
+    // Refused memory or a thread, the run could not be made: the status of a file that cannot run.
+    return cli::guarded("darkchess-script", 2, [&] {
+        CLI::App app{"Runs darkchess scenario files headless and checks what the game did."};
+        std::vector<std::string> files;
+        app.add_option("FILE", files, "scenario files (.scn)")->required()->check(CLI::ExistingFile);
+        try {
+            app.parse(argc, argv);
+        } catch (const CLI::ParseError& e) {
+            int rc = app.exit(e);
+            return rc == 0 ? 0 : 2;
+        }
+        plat::install_stop_handlers();
+        return script::run_files(files, script::default_options(std::cout, std::cerr));
+    });
 }

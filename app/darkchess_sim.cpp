@@ -8,7 +8,9 @@
 #include "app/sim/sim.h"
 #include "platform/engine/stop.h"
 
-int main(int argc, char** argv) {
+namespace {
+
+int run(int argc, char** argv) {
     CLI::App app{"Plays whole darkchess games headless: random taps for the human, the computer as built."};
     sim::Options opt;
     app.add_option("--games", opt.games, "number of games (default 100)")->check(cli::whole(1, INT_MAX));
@@ -34,8 +36,13 @@ int main(int argc, char** argv) {
         return app.exit(e);
     }
     plat::install_stop_handlers();
-    const sim::Totals t =
-        sim::run(opt, [&](const sim::GameResult& g) { sim::print_game(opt, g, std::cout); });
+    const sim::Totals t = sim::run(
+        opt, [&](const sim::GameResult& g) { sim::print_game(opt, g, std::cout); },
+        [](int job, int jobs, const std::exception& why) {
+            std::cerr << "darkchess-sim: cannot start job " << job << " of " << jobs << ": "
+                      << cli::plainly(why) << "; the run goes on with " << job - 1
+                      << (job == 2 ? " job" : " jobs") << "\n";
+        });
     const int rc = sim::print_summary(opt, t, std::cout);
     std::cout.flush();
     if (t.stopped_by) {
@@ -43,5 +50,18 @@ int main(int argc, char** argv) {
                   << " games\n";
         return plat::stopped_status(t.stopped_by);
     }
+    if (t.failure) {
+        std::cerr << "darkchess-sim: ";
+        if (t.failed_game >= 0) std::cerr << "game " << t.failed_game << " could not be played: ";
+        std::cerr << cli::plainly(t.failure) << "; the summary counts the " << t.games << " games played"
+                  << (opt.jobs > 1 ? " (fewer --jobs need less memory)" : "") << "\n";
+        return 1;
+    }
     return rc;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    return cli::guarded("darkchess-sim", 1, [&] { return run(argc, argv); });
 }

@@ -35,7 +35,9 @@ int mirror_base(std::span<const Key> keys) {
 }
 
 Keys<7> tally_keys(const char* stem) {
-    return numbered_keys<7>(stem, 1);
+    Keys<7> a;
+    for (int k = 1; k <= 7; ++k) a[k - 1] = Key::of(numbered(stem, k), kTally);
+    return a;
 }
 
 template <size_t N>

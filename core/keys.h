@@ -80,7 +80,7 @@ inline Key Chess_close(int n) {
     return detail::pick(detail::kChessClose, n);
 }  // "Chess_close<nn>"
 
-// ---- capture tallies, kind k 1..7 ----
+// ---- capture tallies, kind k 1..7 (ranged as kTally below) ----
 inline Key PlayBack(int k) {
     return detail::pick(detail::kPlayBack, k - 1);
 }
@@ -182,10 +182,14 @@ inline std::span<const int, kPPaoBaohuEntries> P_Pao_baohu_values(const plat::Pr
 // A name with a decimal number appended, for the families above.
 std::string numbered(const char* stem, int n);
 
-// The ranges the stored counters and scores are read into: a hand-edited store cannot make the
-// game's arithmetic overflow. The game itself never comes near the top.
+// The ranges the stored counters and scores are read into and a script's `store` is held to: a
+// hand-edited store or a scenario cannot make the game's arithmetic overflow. The game itself never
+// comes near the top of a counter; a tally counts the pieces of one colour taken (at most a side's
+// 16), a live score the value of a side's pieces still on the board.
 inline constexpr int kStoredMax = 1'000'000'000;
 inline constexpr plat::KeyRange kCounter{0, kStoredMax};
+inline constexpr plat::KeyRange kTally{0, dc::kSquares / 2};
+inline constexpr plat::KeyRange kLiveScore{0, dc::kFullSideValue};
 
 // ---- game core ----
 inline const Key chessclose = Key::of("chessclose");
@@ -226,8 +230,8 @@ inline const Key kongbu_bt_ct = Key::of("kongbu_bt_ct");
 inline const Key mang_bt_ct = Key::of("mang_bt_ct");
 inline const Key T_kongbu_bt_ct = Key::of("T_kongbu_bt_ct");
 inline const Key T_mang_bt_ct = Key::of("T_mang_bt_ct");
-inline const Key P_live_SC = Key::of("P_live_SC");
-inline const Key Com_live_SC = Key::of("Com_live_SC");
+inline const Key P_live_SC = Key::of("P_live_SC", kLiveScore);
+inline const Key Com_live_SC = Key::of("Com_live_SC", kLiveScore);
 inline const Key Win_RC = Key::of("Win_RC", kCounter);
 inline const Key lv_lock = Key::of("lv_lock");
 inline const Key Ads_CanSkip_RC = Key::of("Ads_CanSkip_RC");
@@ -237,7 +241,7 @@ inline const Key F_Time_P_Kao = Key::of("F_Time_P_Kao", kCounter);
 inline const Key S_ct = Key::of("S_ct");  // text: "true" / "false", the menu music switch
 
 // ---- computer turn driver ----
-inline const Key Open_H_M_T = Key::of("Open_H_M_T");
+inline const Key Open_H_M_T = Key::of("Open_H_M_T", kCounter);  // the flip stage's tries, 0 after the tenth
 inline const Key Pao_DG = Key::of("Pao_DG");
 
 // ---- computer action layer and flip selection ----

@@ -8,8 +8,10 @@
 #include <cstdlib>
 #include <map>
 #include <mutex>
+#include <new>
 #include <ostream>
 #include <string_view>
+#include <system_error>
 #include <thread>
 
 #include "app/human/random_human.h"
@@ -250,9 +252,14 @@ GameResult play_game(const Options& opt, int game) {
     }
     r.virtual_seconds = e.time();
     // The store as the game left it: score, level, counters, bookkeeping and the last blackboard.
+    // Each integer lies within its key's range: what the game writes, a load keeps as it was.
     e.store().for_each([&](plat::Key k, bool is_text, int v, const std::string& text) {
         sig = mix_bytes(sig, k.name());
         sig = is_text ? mix_bytes(sig, text) : mix(sig, static_cast<uint64_t>(static_cast<uint32_t>(v)));
+        if (const plat::KeyRange range = k.range(); !is_text && (v < range.lo || v > range.hi))
+            check.note(r.plies, "the game left " + k.name() + " at " + std::to_string(v) +
+                                    ", outside its range " + std::to_string(range.lo) + " to " +
+                                    std::to_string(range.hi));
     });
     sig = mix(sig, e.log().count());
     r.log_digest = e.log().digest();
@@ -273,7 +280,8 @@ void Totals::add(const GameResult& g) {
     ++games;
 }
 
-Totals run(const Options& opt, const std::function<void(const GameResult&)>& each) {
+Totals run(const Options& opt, const std::function<void(const GameResult&)>& each,
+           const std::function<void(int job, int jobs, const std::exception& why)>& not_started) {
     Totals t;
     const auto t0 = std::chrono::steady_clock::now();
     const int64_t count = opt.only >= 0 ? 1 : std::max(0, opt.games);
@@ -283,34 +291,71 @@ Totals run(const Options& opt, const std::function<void(const GameResult&)>& eac
     std::mutex mu;
     std::condition_variable cv;
     int64_t next = 0, handed = 0, cut = count;
+    bool failed = false;  // a game could not be played: no game is begun after it
     std::map<int64_t, GameResult> ready;
+    // Memory or a thread refused to game i (-1: before a game): the run ends after the games
+    // before it, the earliest refusal told.
+    const auto refused = [&](int64_t i) {
+        const std::lock_guard lock(mu);
+        if (!t.failure || (i >= 0 && i < cut)) {
+            t.failure = std::current_exception();
+            t.failed_game = i < 0 ? -1 : opt.only >= 0 ? opt.only : static_cast<int>(i);
+        }
+        failed = true;
+        if (i >= 0) cut = std::min(cut, i);
+        cv.notify_all();
+    };
     auto worker = [&] {
-        std::unique_lock lock(mu);
-        for (;;) {
-            cv.wait(lock, [&] { return next >= count || next < handed + window || plat::stop_requested(); });
-            if (next >= count || plat::stop_requested()) return;
-            const int64_t i = next++;
-            lock.unlock();
-            GameResult r = play_game(opt, opt.only >= 0 ? opt.only : static_cast<int>(i));
-            lock.lock();
-            // A game the stop cut short (its clock was stopped) is no result; nor is any after it.
-            if (plat::stop_requested()) {
-                cut = std::min(cut, i);
+        int64_t at = -1;  // the game this job plays or hands on
+        try {
+            std::unique_lock lock(mu);
+            for (;;) {
+                cv.wait(lock, [&] {
+                    return next >= count || next < handed + window || failed || plat::stop_requested();
+                });
+                if (next >= count || failed || plat::stop_requested()) return;
+                const int64_t i = at = next++;
+                lock.unlock();
+                GameResult r = play_game(opt, opt.only >= 0 ? opt.only : static_cast<int>(i));
+                lock.lock();
+                // A game the stop cut short (its clock was stopped) is no result; nor is any after it.
+                if (plat::stop_requested()) {
+                    cut = std::min(cut, i);
+                    cv.notify_all();
+                    return;
+                }
+                ready.emplace(i, std::move(r));
+                while (!ready.empty() && ready.begin()->first == handed && handed < cut) {
+                    at = handed;
+                    auto node = ready.extract(ready.begin());
+                    if (each) each(node.mapped());
+                    t.add(node.mapped());
+                    ++handed;
+                }
                 cv.notify_all();
-                return;
             }
-            ready.emplace(i, std::move(r));
-            while (!ready.empty() && ready.begin()->first == handed && handed < cut) {
-                auto node = ready.extract(ready.begin());
-                if (each) each(node.mapped());
-                t.add(node.mapped());
-                ++handed;
-            }
-            cv.notify_all();
+        } catch (const std::bad_alloc&) {
+            refused(at);
+        } catch (const std::system_error&) {
+            refused(at);
         }
     };
+    // A job whose thread cannot start is said, and the run goes on with those that did: the games
+    // are handed on in game order whatever the number of jobs.
     std::vector<std::thread> workers;
-    for (int j = 1; j < jobs; ++j) workers.emplace_back(worker);
+    for (int j = 1; j < jobs; ++j) {
+        try {
+            workers.emplace_back(worker);
+        } catch (const std::exception& e) {
+            t.jobs_not_started = jobs - j;
+            try {
+                if (not_started) not_started(j + 1, jobs, e);
+            } catch (const std::exception&) {
+                // Not even the warning could be made; the summary still counts the jobs.
+            }
+            break;
+        }
+    }
     worker();
     for (auto& w : workers) w.join();
     t.stopped_by = plat::stop_signal();
@@ -336,7 +381,9 @@ int print_summary(const Options& opt, const Totals& t, std::ostream& os) {
     auto count = [&by_winner](dc::Winner w) { return by_winner[static_cast<int>(w)]; };
     const int n = t.games;
     os << "games: " << n << " (seed " << opt.seed << ", level "
-       << (opt.level ? std::to_string(opt.level) : "1-4") << ", jobs " << opt.jobs << ")\n";
+       << (opt.level ? std::to_string(opt.level) : "1-4") << ", jobs " << opt.jobs;
+    if (t.jobs_not_started) os << ", " << t.jobs_not_started << " not started";
+    os << ")\n";
     os << "results: player won " << count(dc::Winner::Player) << ", computer won "
        << count(dc::Winner::Computer) << ", draw " << count(dc::Winner::Draw);
     if (count(dc::Winner::Surrender)) os << ", player surrendered " << count(dc::Winner::Surrender);

@@ -3,6 +3,7 @@
 // buttons, the computer playing as built, and the game core's guarantees checked after every step.
 
 #include <cstdint>
+#include <exception>
 #include <functional>
 #include <iosfwd>
 #include <map>
@@ -55,6 +56,10 @@ struct Totals {
     uint64_t log_digest = 0;
     double wall_seconds = 0;
     int stopped_by = 0;  // the signal that ended the run early, or 0
+    // Memory or a thread refused to a game: the run ended before it (failed_game), or null.
+    std::exception_ptr failure;
+    int failed_game = -1;
+    int jobs_not_started = 0;  // jobs whose thread could not start; the others played the run
 
     void add(const GameResult& g);
 };
@@ -66,7 +71,11 @@ GameResult play_game(const Options& opt, int game);
 // Plays the run's games on opt.jobs threads. Each result is handed to `each` (when given) once
 // every earlier game has been, then folded into the totals and dropped: memory stays flat however
 // many games. SIGINT or SIGTERM (plat::install_stop_handlers) ends the run after the games begun.
-Totals run(const Options& opt, const std::function<void(const GameResult&)>& each = {});
+// A job whose thread cannot start is told to `not_started` (job 2 and up) at once, and the run goes
+// on with the jobs that started: the same games and signature, as for any number of jobs. A game
+// refused memory or a thread ends the run after the games before it (Totals::failure).
+Totals run(const Options& opt, const std::function<void(const GameResult&)>& each = {},
+           const std::function<void(int job, int jobs, const std::exception& why)>& not_started = {});
 // One game's lines: its violations (the first ten) and, with Options::verbose, its log.
 void print_game(const Options& opt, const GameResult& g, std::ostream& os);
 // The summary; returns the exit status (1 when any game broke an invariant).

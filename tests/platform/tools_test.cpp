@@ -1,77 +1,25 @@
 // The headless tools' command lines, run as a user runs them: values out of range are refused
-// plainly, a scenario's game time is bounded, and SIGINT or SIGTERM ends a long run with what it
-// did printed.
-#include <fcntl.h>
+// plainly, a scenario's game time is bounded, SIGINT or SIGTERM ends a long run with what it did
+// printed, and a job that cannot start is said.
 #include <gtest/gtest.h>
 #include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
+#include <sys/resource.h>
 
-#include <chrono>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
-#include <thread>
 #include <vector>
 
+#include "tests/platform/run_tool.h"
 #include "tests/platform/temp_dir.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
+using testing_support::Exit;
+using testing_support::run_tool;
 using testing_support::TempDir;
-
-std::string slurp(const fs::path& p) {
-    std::ifstream in(p);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
-
-struct Exit {
-    int status = -1;  // exit status, or 128 + signal as a shell says it
-    std::string out, err;
-    double seconds = 0;
-    long peak_kb = 0;  // the child's peak resident memory, when signalled
-};
-
-// Runs a tool of the build; with `signal_after` > 0, sends `sig` once that many seconds have passed.
-Exit run_tool(const std::string& tool, const std::vector<std::string>& args, double signal_after = 0,
-              int sig = SIGTERM) {
-    TempDir dir;
-    const fs::path out = dir.path() / "out", err = dir.path() / "err";
-    const std::string exe = std::string(DARKCHESS_BINARY_DIR) + "/" + tool;
-    const auto t0 = std::chrono::steady_clock::now();
-    const pid_t pid = fork();
-    if (pid == 0) {
-        const int o = open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        const int e = open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        dup2(o, 1);
-        dup2(e, 2);
-        std::vector<char*> argv{const_cast<char*>(exe.c_str())};
-        for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-        argv.push_back(nullptr);
-        execv(exe.c_str(), argv.data());
-        _exit(127);
-    }
-    Exit r;
-    if (signal_after > 0) {
-        std::this_thread::sleep_for(std::chrono::duration<double>(signal_after));
-        std::istringstream status(slurp("/proc/" + std::to_string(pid) + "/status"));
-        for (std::string line; std::getline(status, line);)
-            if (line.rfind("VmHWM:", 0) == 0) r.peak_kb = std::stol(line.substr(6));
-        kill(pid, sig);
-    }
-    int status = 0;
-    waitpid(pid, &status, 0);
-    r.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-    r.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-    r.out = slurp(out);
-    r.err = slurp(err);
-    return r;
-}
 
 TEST(ToolArguments, ValuesOutOfRangeAreRefusedPlainly) {
     const struct {
@@ -140,8 +88,17 @@ TEST(ToolArguments, AScriptStoresAKeysValueOnlyWithinItsRange) {
         {"store Win_RC -1", "Win_RC holds 0 to 1000000000, got -1"},
         {"store P_LV_Now 5", "P_LV_Now holds 0 to 4, got 5"},
         {"store ShowTheStar -2", "ShowTheStar holds -1 to 1000000000, got -2"},
+        // What the arithmetic reads: a capture adds to a tally, a ruling sums the live scores, a
+        // flip stage counts its tries up to ten.
+        {"store PlayRed5 2147483647", "PlayRed5 holds 0 to 16, got 2147483647"},
+        {"store ComBack1 -1", "ComBack1 holds 0 to 16, got -1"},
+        {"store Com_live_SC -2147483648", "Com_live_SC holds 0 to 74, got -2147483648"},
+        {"store P_live_SC 75", "P_live_SC holds 0 to 74, got 75"},
+        {"store Open_H_M_T -2147483647", "Open_H_M_T holds 0 to 1000000000, got -2147483647"},
         {"store Player_SC 1000000000", ""},
         {"store ShowTheStar -1", ""},
+        {"store PlayRed5 16", ""},
+        {"store Com_live_SC 74", ""},
         {"store Winner 2147483647", ""},  // a key without a range
     };
     for (const auto& c : cases) {
@@ -174,7 +131,7 @@ TEST(ToolArguments, SigintAndSigtermEndALongRunWithItsSummary) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const Exit r = run_tool("darkchess-sim", c.args, 1.5, c.sig);
+        const Exit r = run_tool("darkchess-sim", c.args, {.signal_after = 1.5, .sig = c.sig});
         EXPECT_EQ(r.status, 128 + c.sig);
         EXPECT_LT(r.seconds, 1.5 + 3.0);
         EXPECT_NE(r.err.find("darkchess-sim: stopped by signal " + std::to_string(c.sig)), std::string::npos)
@@ -188,11 +145,48 @@ TEST(ToolArguments, SigintAndSigtermEndALongRunWithItsSummary) {
     const fs::path scn = dir.path() / "day.scn";
     std::ofstream(scn) << "scene game\nwait 86400\nexpect scene game\n";
     const std::vector<std::string> days(200, scn.string());  // many seconds of running
-    const Exit r = run_tool("darkchess-script", days, 1.0, SIGTERM);
+    const Exit r = run_tool("darkchess-script", days, {.signal_after = 1.0});
     EXPECT_EQ(r.status, 128 + SIGTERM);
     EXPECT_LT(r.seconds, 1.0 + 3.0);
     EXPECT_NE(r.err.find("stopped by signal 15"), std::string::npos) << r.err;
     EXPECT_NE(r.out.find("passed, "), std::string::npos) << r.out;
 }
+
+// AddressSanitizer reserves terabytes of address space and cannot start under RLIMIT_AS: the
+// sanitizer build does not register this test (the other builds do), rather than skip it.
+#if defined(__SANITIZE_ADDRESS__)
+#define DARKCHESS_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define DARKCHESS_ASAN 1
+#endif
+#endif
+#ifndef DARKCHESS_ASAN
+// A job whose thread the memory limit refuses is said, and the run goes on with the jobs that
+// started: the same games and signature as one job plays. A thread's stack is the stack limit, so
+// with a stack limit above the address-space limit no job after the first can start, whatever
+// the build needs for itself.
+TEST(ToolArguments, JobsAMemoryLimitRefusesAreSaidAndTheRunGoesOnWithTheSameGames) {
+    constexpr rlim_t kMB = 1024 * 1024;
+    const std::vector<std::string> args{"--games", "12", "--seed", "3", "--jobs", "4"};
+    const Exit limited =
+        run_tool("darkchess-sim", args, {.limits = {{RLIMIT_AS, 192 * kMB}, {RLIMIT_STACK, 512 * kMB}}});
+    EXPECT_EQ(limited.status, 0) << limited.err;
+    EXPECT_EQ(
+        limited.err,
+        "darkchess-sim: cannot start job 2 of 4: Resource temporarily unavailable; the run goes on with "
+        "1 job\n");
+    EXPECT_NE(limited.out.find("games: 12 (seed 3, level 1-4, jobs 4, 3 not started)"), std::string::npos)
+        << limited.out;
+    const Exit one = run_tool("darkchess-sim", {"--games", "12", "--seed", "3", "--jobs", "1"});
+    ASSERT_EQ(one.status, 0) << one.err;
+    const auto signature = [](const std::string& out) {
+        const size_t at = out.find("signature: ");
+        return at == std::string::npos ? std::string("none") : out.substr(at, out.find('\n', at) - at);
+    };
+    EXPECT_EQ(signature(limited.out), signature(one.out));
+    EXPECT_NE(signature(one.out), "none");
+}
+#endif
 
 }  // namespace

@@ -1,0 +1,100 @@
+#pragma once
+// Runs a tool of the build (darkchess-script, darkchess-sim) as a user runs it, and tells how it
+// ended and what it wrote.
+
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <utility>
+#include <vector>
+
+#include "tests/platform/temp_dir.h"
+
+namespace testing_support {
+
+inline std::string slurp(const std::filesystem::path& p) {
+    std::ifstream in(p);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+struct Exit {
+    int status = -1;  // exit status, or 128 + signal as a shell says it
+    std::string out, err;
+    double seconds = 0;
+    long peak_kb = 0;        // the child's peak resident memory, when signalled
+    bool timed_out = false;  // killed at the timeout
+};
+
+struct RunOptions {
+    double signal_after = 0;  // > 0: `sig` is sent once that many seconds have passed
+    int sig = SIGTERM;
+    std::vector<std::pair<int, rlim_t>> limits;  // the child's soft limits (RLIMIT_AS, ...)
+    double timeout = 0;                          // > 0: the child is killed after that many seconds
+};
+
+inline Exit run_tool(const std::string& tool, const std::vector<std::string>& args,
+                     const RunOptions& o = {}) {
+    TempDir dir;
+    const std::filesystem::path out = dir.path() / "out", err = dir.path() / "err";
+    const std::string exe = std::string(DARKCHESS_BINARY_DIR) + "/" + tool;
+    const auto t0 = std::chrono::steady_clock::now();
+    const pid_t pid = fork();
+    if (pid == 0) {
+        const int fo = open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        const int fe = open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        dup2(fo, 1);
+        dup2(fe, 2);
+        for (const auto& [resource, soft] : o.limits) {
+            rlimit l{};
+            getrlimit(resource, &l);
+            l.rlim_cur = soft;
+            if (setrlimit(resource, &l) != 0) _exit(126);
+        }
+        std::vector<char*> argv{const_cast<char*>(exe.c_str())};
+        for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+        argv.push_back(nullptr);
+        execv(exe.c_str(), argv.data());
+        _exit(127);
+    }
+    Exit r;
+    if (o.signal_after > 0) {
+        std::this_thread::sleep_for(std::chrono::duration<double>(o.signal_after));
+        std::istringstream status(slurp("/proc/" + std::to_string(pid) + "/status"));
+        for (std::string line; std::getline(status, line);)
+            if (line.rfind("VmHWM:", 0) == 0) r.peak_kb = std::stol(line.substr(6));
+        kill(pid, o.sig);
+    }
+    int status = 0;
+    if (o.timeout > 0) {
+        const auto deadline = t0 + std::chrono::duration<double>(o.timeout);
+        while (waitpid(pid, &status, WNOHANG) == 0) {
+            if (std::chrono::steady_clock::now() >= deadline) {
+                r.timed_out = true;
+                kill(pid, SIGKILL);
+                waitpid(pid, &status, 0);
+                break;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+    } else {
+        waitpid(pid, &status, 0);
+    }
+    r.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    r.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    r.out = slurp(out);
+    r.err = slurp(err);
+    return r;
+}
+
+}  // namespace testing_support
