@@ -81,9 +81,7 @@ int screenshot(plat::Engine& e, const Options& o) {
     return 0;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int run(int argc, char** argv) {
     Options o;
     CLI::App app{"Chinese dark chess against the computer, in a window."};
     app.add_option("--data-dir", o.data_dir, "where the store, settings.ini and the log live");
@@ -144,4 +142,10 @@ int main(int argc, char** argv) {
         return 1;
     }
     return screenshot(e, o);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    return cli::guarded("darkchess", 1, [&] { return run(argc, argv); });
 }

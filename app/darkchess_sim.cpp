@@ -53,7 +53,8 @@ int run(int argc, char** argv) {
     if (t.failure) {
         std::cerr << "darkchess-sim: ";
         if (t.failed_game >= 0) std::cerr << "game " << t.failed_game << " could not be played: ";
-        std::cerr << cli::plainly(t.failure) << "; the summary counts the " << t.games << " games played"
+        std::cerr << cli::plainly(t.failure) << "; the summary counts the " << t.games
+                  << (t.games == 1 ? " game" : " games") << " played"
                   << (opt.jobs > 1 ? " (fewer --jobs need less memory)" : "") << "\n";
         return 1;
     }

@@ -331,7 +331,9 @@ void Engine::step_routine(uint64_t id, Routine::Handle h) {
     if (h.done()) {
         // The routine may have started others: it is found again.
         if (auto it = find_id(routines_, id); it != routines_.end()) routines_.erase(it);
+        const std::exception_ptr escaped = std::move(h.promise().escaped);
         h.destroy();
+        if (escaped) std::rethrow_exception(escaped);
     }
 }
 

@@ -6,7 +6,8 @@
 //
 // A Routine does nothing until a behaviour starts it; starting runs its first step synchronously.
 // It resumes on the engine's main thread after `co_await wait(s)` or `co_await next_frame()`, and
-// is destroyed with the behaviour that started it.
+// is destroyed with the behaviour that started it. An exception that escapes a step (memory refused)
+// ends the routine and goes on to whoever stepped it.
 
 #include <coroutine>
 #include <cstdint>
@@ -24,11 +25,12 @@ public:
         Engine* engine = nullptr;
         Behaviour* owner = nullptr;
         uint64_t id = 0;
+        std::exception_ptr escaped;
         Routine get_return_object() { return Routine{Handle::from_promise(*this)}; }
         std::suspend_always initial_suspend() noexcept { return {}; }
         std::suspend_always final_suspend() noexcept { return {}; }
         void return_void() noexcept {}
-        void unhandled_exception() noexcept { std::terminate(); }
+        void unhandled_exception() noexcept { escaped = std::current_exception(); }
     };
     using Handle = std::coroutine_handle<promise_type>;
 

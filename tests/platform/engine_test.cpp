@@ -1,6 +1,7 @@
 // The engine's clock, routines, delayed calls and scene loads, on the virtual clock.
 #include <gtest/gtest.h>
 
+#include <new>
 #include <string>
 #include <utility>
 #include <vector>
@@ -260,6 +261,26 @@ TEST_F(EngineTest, KeyDownLastsOneFrame) {
     e.frame();
     EXPECT_TRUE(seen);
     EXPECT_FALSE(e.key_down(plat::KeyCode::Escape));
+}
+
+// Memory refused inside a routine's step goes on to whoever stepped it (the tools say it plainly)
+// instead of ending the process, and the routine is gone: the engine runs on without it.
+TEST_F(EngineTest, AnExceptionThatEscapesARoutineGoesOnToItsStepper) {
+    e.load_scene_now("one");
+    const auto refused = [](bool later) -> Routine {
+        if (later) co_await plat::next_frame();
+        throw std::bad_alloc();
+    };
+    EXPECT_THROW(probe()->start(refused(false)), std::bad_alloc) << "thrown in the first step";
+    probe()->start(refused(true));
+    EXPECT_THROW(e.frame(), std::bad_alloc) << "thrown in a later step";
+    EXPECT_NO_THROW(e.frame());
+    events.clear();
+    const uint64_t f0 = e.frame_count();
+    probe()->start(probe()->timed(0.1));
+    for (int i = 0; i < 6; ++i) e.frame();
+    EXPECT_EQ(events, (std::vector<std::string>{"one:first@" + std::to_string(f0),
+                                                "one:after@" + std::to_string(f0 + 6)}));
 }
 
 TEST_F(EngineTest, DeltaTimeIsTheFrameLength) {
