@@ -110,7 +110,8 @@ public:
     // reports every failure in the log, naming the path and the reason; the store always goes on
     // in memory. A file that SQLite finds is not a database, or is malformed, or whose `prefs`
     // table is not this store's, is moved aside and a fresh store started. The database and its
-    // journals are never reached through a symbolic link. Returns true when the database is open.
+    // journals are never reached through a symbolic link, nor when one is not a regular file (a
+    // FIFO, a device, a directory): the run plays in memory. Returns true when the database is open.
     //
     // A database that another program holds locked at open is never moved aside, and never
     // written over: what is in memory was not read from it. It stays locked() until retry_open()

@@ -13,5 +13,8 @@ bool exec(sqlite3* db, const char* sql);
 bool is_busy(int rc);
 // What SQLite said about the last call, never the empty "not an error", with the system's word.
 std::string reason(sqlite3* db, int rc);
+// Lets `db` wait at most `ms` for another connection's lock (0: never), and not at all once the
+// process is asked to stop.
+void wait_for_locks(sqlite3* db, int ms);
 
 }  // namespace plat::sqlite_calls

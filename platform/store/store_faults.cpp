@@ -16,6 +16,7 @@ namespace plat {
 
 using sqlite_calls::is_busy;
 using sqlite_calls::reason;
+using sqlite_calls::wait_for_locks;
 
 // "N changed keys: a, b, ...": the keys that hold a range (the counters, the score, the level: the
 // player's progress) first, each group by name, and the first kNamed of them.
@@ -71,15 +72,16 @@ void PrefStore::forgo() {
 
 bool PrefStore::connect(int wait_ms) {
     const std::string p = path_.string();
-    // SQLite would follow a link, and create its journal beside the link's target.
+    // SQLite would follow a link, and create its journal beside the link's target; it would open a
+    // FIFO and wait for a writer (its hot-journal check reads the journal) before any frame.
     for (const char* suffix : {"", "-wal", "-shm", "-journal"}) {
         std::filesystem::path f = path_;
         f += suffix;
-        if (!files::is_link(f)) continue;
+        const std::string kind = files::odd_kind(f);
+        if (kind.empty()) continue;
         locked_ = false;
-        report(true,
-               "cannot open " + p + ": " + f.string() +
-                   " is a symbolic link, left as it is; playing on in memory, nothing of this run is kept");
+        report(true, "cannot open " + p + ": " + f.string() + " is " + kind +
+                         ", left as it is; playing on in memory, nothing of this run is kept");
         return false;
     }
     std::error_code ec;
@@ -136,7 +138,7 @@ bool PrefStore::attach(Opened o, std::string why) {
     if (o == Opened::Ok) {
         rc = load_all();
         if (rc == SQLITE_DONE) {
-            sqlite3_busy_timeout(db_, 0);  // a frame never waits for the store
+            wait_for_locks(db_, 0);  // a frame never waits for the store
             // Said where the lock was said: it ends the wait.
             if (locked_ && log_) log_->warn("store: " + p + " is free again: the progress is read from it");
             locked_ = false;
@@ -221,7 +223,7 @@ bool PrefStore::close() {
         }
     } else if (dirty_count_ != 0 && db_) {
         // The last chance: a lock may go within a short wait.
-        sqlite3_busy_timeout(db_, static_cast<int>(kExitWait.count()));
+        wait_for_locks(db_, static_cast<int>(kExitWait.count()));
         saved = write_pending() == SQLITE_OK;
         if (!saved)
             report(true, "not saved to " + path_.string() + " (" + last_error_ +

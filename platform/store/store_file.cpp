@@ -2,9 +2,11 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 
+#include "platform/engine/stop.h"
 #include "platform/store/pref_store.h"
 #include "platform/store/sqlite_calls.h"
 
@@ -108,11 +110,29 @@ std::string reason(sqlite3* db, int rc) {
     return m;
 }
 
+void wait_for_locks(sqlite3* db, int ms) {
+    if (ms <= 0) {
+        sqlite3_busy_handler(db, nullptr, nullptr);
+        return;
+    }
+    constexpr int kStepMs = 10;
+    sqlite3_busy_handler(
+        db,
+        [](void* limit, int tries) {
+            if (tries * kStepMs >= static_cast<int>(reinterpret_cast<intptr_t>(limit)) || stop_requested())
+                return 0;
+            sqlite3_sleep(kStepMs);
+            return 1;
+        },
+        reinterpret_cast<void*>(static_cast<intptr_t>(ms)));
+}
+
 }  // namespace sqlite_calls
 
 using sqlite_calls::exec;
 using sqlite_calls::is_busy;
 using sqlite_calls::reason;
+using sqlite_calls::wait_for_locks;
 
 PrefStore::Opened PrefStore::open_db(int wait_ms, std::string& why, bool read_only) {
     sqlite3* db = nullptr;
@@ -126,7 +146,7 @@ PrefStore::Opened PrefStore::open_db(int wait_ms, std::string& why, bool read_on
         sqlite3_close(db);
         return Opened::Failed;
     }
-    sqlite3_busy_timeout(db, wait_ms);
+    wait_for_locks(db, wait_ms);
     auto give_up = [&](Opened o, int code) {
         why = reason(db, code);
         sqlite3_close(db);
