@@ -107,6 +107,20 @@ int Key::mirror() const {
     return valid() ? key_table().at(idx_).mirror : -1;
 }
 
+Key Key::stored(std::string_view name, bool may_intern) {
+    KeyTable& t = key_table();
+    std::lock_guard lock(t.mu);
+    if (const auto it = t.index.find(std::string(name)); it != t.index.end()) return Key(it->second);
+    if (!may_intern || t.size / kChunkKeys >= kChunks) return Key();
+    return Key(intern(t, name));
+}
+
+uint32_t Key::interned() {
+    KeyTable& t = key_table();
+    std::lock_guard lock(t.mu);
+    return t.size;
+}
+
 Key Key::find(std::string_view name) {
     KeyTable& t = key_table();
     std::lock_guard lock(t.mu);

@@ -22,6 +22,7 @@
 #include <vector>
 
 struct sqlite3;
+struct sqlite3_stmt;
 
 namespace plat {
 
@@ -60,6 +61,11 @@ public:
 
 private:
     friend class PrefStore;
+    // A stored row's key: the existing handle for `name`, else (when `may_intern` and the table has
+    // room) a new one, else an invalid one. Never throws: no file can end a start.
+    static Key stored(std::string_view name, bool may_intern);
+    // How many names are interned: their handles are 0 .. interned() - 1.
+    static uint32_t interned();
     static constexpr uint32_t kInvalid = UINT32_MAX;
     constexpr explicit Key(uint32_t i) : idx_(i) {}
     uint32_t idx_ = kInvalid;
@@ -117,6 +123,10 @@ public:
     // written over: what is in memory was not read from it. It stays locked() until retry_open()
     // reads it, or forgo() gives it up for the run; meanwhile the changed keys are only noted, and
     // close() names them.
+    //
+    // A file with more than kMostKeys keys is not one this game made (it writes a few thousand at
+    // most): only the keys interned so far (the game's own) are read from it, said once; the others
+    // are left in the file as they are.
     bool open(const std::filesystem::path& path, Log& log);
     bool persistent() const { return db_ != nullptr; }
     // The database's path, as open() was given it.
@@ -139,6 +149,7 @@ public:
     // Names of the keys waiting to be written.
     std::vector<std::string> pending() const;
 
+    static constexpr int64_t kMostKeys = 65536;
     static constexpr std::chrono::milliseconds kRetry{500};
     static constexpr std::chrono::milliseconds kExitWait{2000};
 
@@ -204,9 +215,12 @@ private:
     // Takes open_db's outcome: reads the rows, or sets locked_ when another program holds a lock
     // (said the first time), or goes on in memory. True when the database is open and read.
     bool attach(Opened o, std::string why);
-    // Reads every row (clamped to its key's range). Returns SQLite's code of the last step
-    // (SQLITE_DONE when all was read).
-    int load_all();
+    // Reads every row (clamped to its key's range), or from a file of more than kMostKeys rows only
+    // the interned keys' rows; `rows` is the file's count, `read` how many were read. Returns SQLite's
+    // code of the last step (SQLITE_DONE when all was read).
+    int load_all(int64_t& rows, uint32_t& read);
+    // One row's kind and value (columns `col`, `col` + 1, `col` + 2 of `st`) into k's slot.
+    void take(Key k, sqlite3_stmt* st, int col);
     // One transaction with every pending key; SQLITE_OK, or the code that stopped it.
     int write_pending();
     void report(bool error, const std::string& line);

@@ -136,7 +136,14 @@ bool PrefStore::attach(Opened o, std::string why) {
     const std::string p = path_.string();
     int rc = SQLITE_OK;
     if (o == Opened::Ok) {
-        rc = load_all();
+        int64_t rows = 0;
+        uint32_t read = 0;
+        rc = load_all(rows, read);
+        if (rc == SQLITE_DONE && rows > kMostKeys)
+            report(true, p + " holds " + std::to_string(rows) + " keys, more than the " +
+                             std::to_string(kMostKeys) +
+                             " a store of this game can hold: only the game's own keys are read (" +
+                             std::to_string(read) + " found); the others are left in the file, unread");
         if (rc == SQLITE_DONE) {
             wait_for_locks(db_, 0);  // a frame never waits for the store
             // Said where the lock was said: it ends the wait.

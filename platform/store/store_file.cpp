@@ -186,26 +186,61 @@ PrefStore::Opened PrefStore::open_db(int wait_ms, std::string& why, bool read_on
     return Opened::Ok;
 }
 
-int PrefStore::load_all() {
+void PrefStore::take(Key k, sqlite3_stmt* st, int col) {
+    Slot& s = slot(k);
+    if (sqlite3_column_int(st, col) == 2) {
+        const char* t = reinterpret_cast<const char*>(sqlite3_column_text(st, col + 2));
+        s.kind = Kind::Text;
+        put_int(k.index(), s, 0);
+        texts_[k.index()] = t ? t : "";
+    } else {
+        const KeyRange r = k.range();
+        s.kind = Kind::Int;
+        put_int(k.index(), s,
+                static_cast<int>(std::clamp<int64_t>(sqlite3_column_int64(st, col + 1), r.lo, r.hi)));
+    }
+}
+
+int PrefStore::load_all(int64_t& rows, uint32_t& read) {
+    rows = 0;
+    read = 0;
     sqlite3_stmt* st = nullptr;
-    int rc = sqlite3_prepare_v2(db_, "SELECT key, kind, ival, sval FROM prefs", -1, &st, nullptr);
+    int rc = sqlite3_prepare_v2(db_, "SELECT count(*) FROM prefs", -1, &st, nullptr);
+    if (rc == SQLITE_OK && (rc = sqlite3_step(st)) == SQLITE_ROW) rows = sqlite3_column_int64(st, 0);
+    sqlite3_finalize(st);
+    if (rc != SQLITE_ROW) return rc;
+    const uint32_t known = Key::interned();
+    if (rows > kMostKeys) {
+        // One look-up by the primary key for each interned key: the file's size costs nothing.
+        rc = sqlite3_prepare_v2(db_, "SELECT kind, ival, sval FROM prefs WHERE key = ?", -1, &st, nullptr);
+        if (rc != SQLITE_OK) return rc;
+        for (uint32_t i = 0; i < known; ++i) {
+            const std::string& name = Key(i).name();
+            sqlite3_bind_text(st, 1, name.data(), static_cast<int>(name.size()), SQLITE_STATIC);
+            rc = sqlite3_step(st);
+            if (rc == SQLITE_ROW) {
+                take(Key(i), st, 0);
+                ++read;
+            } else if (rc != SQLITE_DONE) {
+                break;
+            }
+            sqlite3_reset(st);
+        }
+        sqlite3_finalize(st);
+        return rc == SQLITE_ROW ? SQLITE_DONE : rc;
+    }
+    rc = sqlite3_prepare_v2(db_, "SELECT key, kind, ival, sval FROM prefs", -1, &st, nullptr);
     if (rc != SQLITE_OK) return rc;
+    // New names are interned up to kMostKeys, should the file grow while it is read.
+    uint32_t fresh = 0;
     while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
         const char* name = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
         if (!name) continue;
-        Key k = Key::of(name);
-        Slot& s = slot(k);
-        if (sqlite3_column_int(st, 1) == 2) {
-            const char* t = reinterpret_cast<const char*>(sqlite3_column_text(st, 3));
-            s.kind = Kind::Text;
-            put_int(k.index(), s, 0);
-            texts_[k.index()] = t ? t : "";
-        } else {
-            const KeyRange r = k.range();
-            s.kind = Kind::Int;
-            put_int(k.index(), s,
-                    static_cast<int>(std::clamp<int64_t>(sqlite3_column_int64(st, 2), r.lo, r.hi)));
-        }
+        const Key k = Key::stored(name, fresh < kMostKeys);
+        if (!k.valid()) continue;
+        if (k.index() >= known) ++fresh;
+        take(k, st, 1);
+        ++read;
     }
     sqlite3_finalize(st);
     return rc;

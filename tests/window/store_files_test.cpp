@@ -1,9 +1,12 @@
 // The darkchess executable on the store's own files gone wrong: the database or one of its journals
-// not a regular file (a FIFO another user planted in a shared directory, a directory).
+// not a regular file (a FIFO another user planted in a shared directory, a directory), a store of
+// millions of keys.
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sqlite3.h>
 #include <sys/stat.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <string>
 
@@ -78,6 +81,71 @@ TEST(StoreFiles, AStoreFileThatIsNoRegularFileIsLeftAsItIsAndThePlayGoesOnInMemo
             EXPECT_EQ(stored(db, kPlayer), kPlayer) << "the stored progress as it was";
         }
     }
+}
+
+// A store of the game's shape with `strangers` keys of no game besides the player's progress: one
+// transaction, one prepared statement, the names in the index's order.
+void seed_big_store(const fs::path& db_path, int strangers, const Keys& player) {
+    app_run::seed_store(db_path, player);
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(db_path.c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_stmt* put = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(db, "INSERT INTO prefs(key, kind, ival) VALUES(?, 1, ?)", -1, &put, nullptr),
+              SQLITE_OK);
+    char name[16];
+    for (int i = 0; i < strangers; ++i) {
+        std::snprintf(name, sizeof name, "k%07d", i);
+        sqlite3_bind_text(put, 1, name, -1, SQLITE_STATIC);
+        sqlite3_bind_int(put, 2, i);
+        ASSERT_EQ(sqlite3_step(put), SQLITE_DONE);
+        sqlite3_reset(put);
+    }
+    sqlite3_finalize(put);
+    ASSERT_EQ(sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(db);
+}
+
+// More keys than the game can hold (once an abort at every start): each start reads the player's
+// progress from it, says so, and plays as it would from a store of those keys alone; the file's
+// other rows stay.
+TEST(StoreFiles, AStoreOfMillionsOfKeysStartsWithThePlayersProgress) {
+    constexpr int kStrangers = 4'300'000;
+    TempDir t;
+    const fs::path big = t.path / "big", plain = t.path / "plain";
+    fs::create_directories(big);
+    fs::create_directories(plain);
+    seed_big_store(big / "darkchess.db", kStrangers, kPlayer);
+    app_run::seed_store(plain / "darkchess.db", kPlayer);
+    // The menu, then a game with a few moves: as a player's two starts.
+    const std::string starts[] = {"--scene menu", "--scene game --seed 3 --moves 6"};
+    Keys names = kPlayer;
+    names["Step_OnNow"] = 0;
+    for (const std::string& start : starts) {
+        SCOPED_TRACE(start);
+        const auto run = [&](const fs::path& dir) {
+            return darkchess(
+                std::string(kGuard) + kNoDisplay,
+                "--data-dir '" + dir.string() + "' --screenshot '" + (dir / "s.png").string() + "' " + start,
+                dir);
+        };
+        const Exit r = run(big);
+        EXPECT_EQ(r.status, 0) << r.err;
+        EXPECT_LT(r.seconds, 10.0);
+        EXPECT_NE(r.err.find((big / "darkchess.db").string() + " holds "), std::string::npos) << r.err;
+        EXPECT_NE(r.err.find(" keys, more than the 65536 a store of this game can hold: only the game's own "
+                             "keys are read"),
+                  std::string::npos)
+            << r.err;
+        EXPECT_TRUE(fs::exists(big / "s.png"));
+        ASSERT_EQ(run(plain).status, 0);
+        EXPECT_EQ(stored(big / "darkchess.db", names), stored(plain / "darkchess.db", names))
+            << "played as from the player's keys alone";
+    }
+    const Keys after = stored(big / "darkchess.db", kPlayer);
+    EXPECT_EQ(after.at("RC_H_manyToplay"), 8) << "one game more than stored";
+    EXPECT_EQ(after.at("Player_SC"), 5000 - 74) << "the fee, from the stored score";
+    EXPECT_EQ(stored(big / "darkchess.db", "k4299999"), kStrangers - 1) << "the file's other rows stay";
 }
 
 }  // namespace
