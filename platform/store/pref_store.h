@@ -122,7 +122,7 @@ public:
     // A database that another program holds locked at open is never moved aside, and never
     // written over: what is in memory was not read from it. It stays locked() until retry_open()
     // reads it, or forgo() gives it up for the run; meanwhile the changed keys are only noted, and
-    // close() names them.
+    // finish() names them.
     //
     // A file with more than kMostKeys keys is not one this game made (it writes a few thousand at
     // most): only the keys interned so far (the game's own) are read from it, said once; the others
@@ -142,10 +142,22 @@ public:
     // Writes the changed keys in one transaction, never waiting for a lock: when the store is busy
     // or cannot be written, the keys stay pending (said once in the log) and a later flush, at most
     // every kRetry, tries again. Returns true when nothing is left pending.
+    //
+    // A flush that writes, and finish(), also look whether the path still names the open file
+    // (moved, removed or replaced by a copy, as a backup or sync tool does): if not, it is said
+    // and the whole database (every key, the leaderboards) is written anew at the path, a file that
+    // stood there kept aside; where it cannot be (a FIFO or a link there, an unwritable directory)
+    // the run plays on in memory and finish() names every key the run changed.
     bool flush();
-    // The last flush: waits at most kExitWait for a lock, then closes. Keys that could not be
-    // written are named in the log. False when some were lost.
+    // The last flush: waits at most kExitWait for a lock and names in the log the keys that could
+    // not be written; the database stays open for a last write of the leaderboards. False when
+    // some were lost.
+    bool finish();
+    // finish(), then closes.
     bool close();
+    // Told when the open database changes under the run: the new one when the store was written
+    // anew at its path, nullptr when it plays on in memory (the leaderboard stand-in follows it).
+    void on_database_change(std::function<void(sqlite3* db)> fn) { on_database_change_ = std::move(fn); }
     // Names of the keys waiting to be written.
     std::vector<std::string> pending() const;
 
@@ -250,10 +262,30 @@ private:
     // Locked by another program at open, not read yet; or given up for the run (forgo()).
     bool locked_ = false;
     bool forgone_ = false;
-    // The keys changed while the database could not be read (a bit a slot), named at close().
+    // The keys changed while the database could not be read (a bit a slot), named by finish().
     std::vector<bool> unsaved_;
     // Moves the pending keys into unsaved_.
     void note_unsaved();
+    // The path's file as open() found it, and whether the path has lost it for the run (it could
+    // not be written anew there): from then on the run's changes are noted in unsaved_.
+    uint64_t dev_ = 0, ino_ = 0;
+    bool lost_ = false;
+    // The keys this run wrote to the database (a bit a slot): not saved when it is lost.
+    std::vector<bool> written_;
+    std::function<void(sqlite3*)> on_database_change_;
+    // Takes dev_ and ino_ from the path; whether the path still names that file (true when unknown).
+    void note_file();
+    bool at_path() const;
+    // The path no longer names the open file: writes the database anew there, or loses it.
+    void follow_path();
+    // Closes the database whose file left the path.
+    void close_moved();
+    // `now`: what stands at the path; `why`: why it cannot be written anew.
+    void lose_path(const std::string& now, const std::string& why);
+    // "<file> is <what>" for the database or a journal that is there but no regular file, else "".
+    std::string odd_file() const;
+    // The path of a file set aside: "<path>.<tag>-<seconds since the epoch>".
+    std::filesystem::path aside_path(const char* tag) const;
     // A failed write has been said; the next success says so too.
     bool failing_ = false;
     std::chrono::steady_clock::time_point retry_at_{};

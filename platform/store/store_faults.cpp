@@ -44,8 +44,9 @@ bool PrefStore::open(const std::filesystem::path& path, Log& log) {
     close();
     log_ = &log;
     path_ = path;
-    locked_ = forgone_ = failing_ = false;
+    locked_ = forgone_ = failing_ = lost_ = false;
     unsaved_.clear();
+    written_.clear();
     std::error_code ec;
     std::filesystem::create_directories(path.parent_path(), ec);
     if (ec) {
@@ -70,17 +71,22 @@ void PrefStore::forgo() {
                ", which another program holds locked: it is left as it is, and nothing of this run is kept");
 }
 
-bool PrefStore::connect(int wait_ms) {
-    const std::string p = path_.string();
+std::string PrefStore::odd_file() const {
     // SQLite would follow a link, and create its journal beside the link's target; it would open a
     // FIFO and wait for a writer (its hot-journal check reads the journal) before any frame.
     for (const char* suffix : {"", "-wal", "-shm", "-journal"}) {
         std::filesystem::path f = path_;
         f += suffix;
-        const std::string kind = files::odd_kind(f);
-        if (kind.empty()) continue;
+        if (const std::string kind = files::odd_kind(f); !kind.empty()) return f.string() + " is " + kind;
+    }
+    return {};
+}
+
+bool PrefStore::connect(int wait_ms) {
+    const std::string p = path_.string();
+    if (const std::string odd = odd_file(); !odd.empty()) {
         locked_ = false;
-        report(true, "cannot open " + p + ": " + f.string() + " is " + kind +
+        report(true, "cannot open " + p + ": " + odd +
                          ", left as it is; playing on in memory, nothing of this run is kept");
         return false;
     }
@@ -89,11 +95,7 @@ bool PrefStore::connect(int wait_ms) {
     Opened o = open_db(wait_ms, why);
     if (o == Opened::Unusable) {
         // Not a store we can read: keep the file for inspection and start afresh.
-        auto stamp = std::chrono::duration_cast<std::chrono::seconds>(
-                         std::chrono::system_clock::now().time_since_epoch())
-                         .count();
-        std::filesystem::path aside = path_;
-        aside += ".corrupt-" + std::to_string(stamp);
+        const std::filesystem::path aside = aside_path("corrupt");
         std::filesystem::rename(path_, aside, ec);
         if (ec) {
             locked_ = false;
@@ -146,6 +148,7 @@ bool PrefStore::attach(Opened o, std::string why) {
                              std::to_string(read) + " found); the others are left in the file, unread");
         if (rc == SQLITE_DONE) {
             wait_for_locks(db_, 0);  // a frame never waits for the store
+            note_file();
             // Said where the lock was said: it ends the wait.
             if (locked_ && log_) log_->warn("store: " + p + " is free again: the progress is read from it");
             locked_ = false;
@@ -174,29 +177,31 @@ bool PrefStore::flush() {
     if (dirty_count_ == 0) return true;
     if (!db_) {
         // In memory only: nothing to write. A store that could not be read keeps its own values:
-        // what changed is only noted, and named at close().
-        if (locked_ || forgone_) note_unsaved();
+        // what changed is only noted, and named by finish().
+        if (locked_ || forgone_ || lost_) note_unsaved();
         clear_pending();
         return true;
     }
     const auto now = std::chrono::steady_clock::now();
     if (failing_ && now < retry_at_) return false;
     retry_at_ = now + kRetry;
+    if (!at_path()) {
+        follow_path();
+        if (!db_) return flush();
+    }
     const std::string p = path_.string();
     const size_t waiting = dirty_count_;
     const int rc = write_pending();
     if (rc == SQLITE_OK) {
         if (failing_) report(false, p + " written again (" + std::to_string(waiting) + " keys were waiting)");
         failing_ = false;
-        return true;
-    }
-    if (!failing_) {
+    } else if (!failing_) {
         failing_ = true;
         report(true, (is_busy(rc) ? p + " is locked by another program (" + last_error_ + ")"
                                   : "cannot write " + p + ": " + last_error_) +
                          "; the changes are kept in memory and written when it can be");
     }
-    return false;
+    return rc == SQLITE_OK;
 }
 
 void PrefStore::note_unsaved() {
@@ -212,35 +217,50 @@ std::vector<std::string> PrefStore::pending() const {
     return names;
 }
 
-bool PrefStore::close() {
+bool PrefStore::finish() {
     bool saved = true;
-    if (locked_ || forgone_) {
-        // Never written over: another program held it when the run would have read it.
+    if (db_ && !at_path()) follow_path();
+    if (db_ && dirty_count_ != 0) {
+        // The last chance: a lock may go within a short wait.
+        wait_for_locks(db_, static_cast<int>(kExitWait.count()));
+        saved = write_pending() == SQLITE_OK;
+        wait_for_locks(db_, 0);
+        if (!saved) {
+            report(true, "not saved to " + path_.string() + " (" + last_error_ +
+                             "): " + named_keys({pending_slots().begin(), pending_slots().end()}));
+            clear_pending();
+        }
+    }
+    if (locked_ || forgone_ || lost_) {
+        // Never written over: another program held it when the run would have read it; or the
+        // path lost the file the run wrote to.
         note_unsaved();
         clear_pending();
         std::vector<uint32_t> keys;
         for (uint32_t i = 0; i < unsaved_.size(); ++i)
             if (unsaved_[i]) keys.push_back(i);
+        unsaved_.clear();
         if (!keys.empty()) {
             report(true, "not saved to " + path_.string() +
-                             (locked_ ? " (another program held it locked all along: " + last_error_ + ")"
-                                      : " (played on without it while another program held it locked)") +
+                             (lost_     ? " (" + last_error_ + ")"
+                              : locked_ ? " (another program held it locked all along: " + last_error_ + ")"
+                                        : " (played on without it while another program held it locked)") +
                              ": " + named_keys(std::move(keys)));
             saved = false;
         }
-    } else if (dirty_count_ != 0 && db_) {
-        // The last chance: a lock may go within a short wait.
-        wait_for_locks(db_, static_cast<int>(kExitWait.count()));
-        saved = write_pending() == SQLITE_OK;
-        if (!saved)
-            report(true, "not saved to " + path_.string() + " (" + last_error_ +
-                             "): " + named_keys({pending_slots().begin(), pending_slots().end()}));
     }
+    return saved;
+}
+
+bool PrefStore::close() {
+    const bool saved = finish();
     if (db_) sqlite3_close(db_);
     db_ = nullptr;
-    locked_ = forgone_ = failing_ = false;
+    locked_ = forgone_ = failing_ = lost_ = false;
     unsaved_.clear();
+    written_.clear();
     clear_pending();
+    ino_ = 0;
     return saved;
 }
 

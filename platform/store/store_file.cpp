@@ -252,8 +252,10 @@ int PrefStore::write_pending() {
     if (rc == SQLITE_OK)
         rc = sqlite3_prepare_v2(db_, "INSERT OR REPLACE INTO prefs(key, kind, ival, sval) VALUES(?, ?, ?, ?)",
                                 -1, &put, nullptr);
+    if (written_.size() < slots_.size()) written_.resize(slots_.size());
     for (size_t n = 0; rc == SQLITE_OK && n < dirty_count_; ++n) {
         uint32_t i = dirty_[n];
+        written_[i] = true;
         const Slot& s = slots_[i];
         sqlite3_bind_text(put, 1, Key(i).name().c_str(), -1, SQLITE_STATIC);
         sqlite3_bind_int(put, 2, s.kind == Kind::Text ? 2 : 1);
