@@ -143,15 +143,15 @@ public:
     // or cannot be written, the keys stay pending (said once in the log) and a later flush, at most
     // every kRetry, tries again. Returns true when nothing is left pending.
     //
-    // A flush that writes, and finish(), also look whether the path still names the open file
+    // A flush with keys to write, and finish(), first look whether the path still names the open file
     // (moved, removed or replaced by a copy, as a backup or sync tool does): if not, it is said
     // and the whole database (every key, the leaderboards) is written anew at the path, a file that
     // stood there kept aside; where it cannot be (a FIFO or a link there, an unwritable directory)
     // the run plays on in memory and finish() names every key the run changed.
     bool flush();
-    // The last flush: waits at most kExitWait for a lock and names in the log the keys that could
-    // not be written; the database stays open for a last write of the leaderboards. False when
-    // some were lost.
+    // The last flush: waits at most kExitWait for a lock (not at all once the process is asked to
+    // stop) and names in the log the keys that could not be written; the database stays open for a
+    // last write of the leaderboards. False when some were lost.
     bool finish();
     // finish(), then closes.
     bool close();
