@@ -76,6 +76,13 @@ void ObjRef::trigger(std::string_view name) const {
 
 Engine::Engine() {
     urls_.set_log(&log_);
+    // The store written anew at its path keeps the leaderboards; one that lost it loses them too.
+    store_.on_database_change([this](sqlite3* db) {
+        if (db)
+            game_services_.set_database(db, &log_);
+        else
+            game_services_.database_lost();
+    });
 }
 
 Engine::~Engine() {
@@ -84,7 +91,9 @@ Engine::~Engine() {
     routines_.clear();
     invokes_.clear();
     behaviours_.clear();
-    // The last write, while the log that reports its failure still lives.
+    // The last write, while the log that reports its failure still lives: the store's (which may
+    // write it anew at its path), then the leaderboards' into the same database.
+    store_.finish();
     game_services_.detach();
     store_.close();
 }

@@ -75,6 +75,12 @@ void GameServices::detach() {
     log_ = nullptr;
 }
 
+void GameServices::database_lost() {
+    for (const Report& r : reports_)
+        keep_waiting(r.board, {r.score, static_cast<int64_t>(std::time(nullptr))});
+    db_ = nullptr;
+}
+
 bool GameServices::write_best(const std::string& board, const Entry& e) {
     sqlite3_stmt* st = nullptr;
     bool ok = sqlite3_prepare_v2(db_,

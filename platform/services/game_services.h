@@ -33,6 +33,9 @@ public:
     bool has_database() const { return db_ != nullptr; }
     // The last chance to write the waiting bests (at exit): what still cannot be is named in the log.
     void detach();
+    // The database went away under the run, not to come back: this run's bests, written to it, wait
+    // with the others, to be named at exit.
+    void database_lost();
 
     // Client set-up: configure, initialise, diagnostic log, activation (once per run).
     void initialize(const std::string& app_id) { app_id_ = app_id; }

@@ -22,6 +22,7 @@
 #include <vector>
 
 struct sqlite3;
+struct sqlite3_stmt;
 
 namespace plat {
 
@@ -60,6 +61,11 @@ public:
 
 private:
     friend class PrefStore;
+    // A stored row's key: the existing handle for `name`, else (when `may_intern` and the table has
+    // room) a new one, else an invalid one. Never throws: no file can end a start.
+    static Key stored(std::string_view name, bool may_intern);
+    // How many names are interned: their handles are 0 .. interned() - 1.
+    static uint32_t interned();
     static constexpr uint32_t kInvalid = UINT32_MAX;
     constexpr explicit Key(uint32_t i) : idx_(i) {}
     uint32_t idx_ = kInvalid;
@@ -110,12 +116,17 @@ public:
     // reports every failure in the log, naming the path and the reason; the store always goes on
     // in memory. A file that SQLite finds is not a database, or is malformed, or whose `prefs`
     // table is not this store's, is moved aside and a fresh store started. The database and its
-    // journals are never reached through a symbolic link. Returns true when the database is open.
+    // journals are never reached through a symbolic link, nor when one is not a regular file (a
+    // FIFO, a device, a directory): the run plays in memory. Returns true when the database is open.
     //
     // A database that another program holds locked at open is never moved aside, and never
     // written over: what is in memory was not read from it. It stays locked() until retry_open()
     // reads it, or forgo() gives it up for the run; meanwhile the changed keys are only noted, and
-    // close() names them.
+    // finish() names them.
+    //
+    // A file with more than kMostKeys keys is not one this game made (it writes a few thousand at
+    // most): only the keys interned so far (the game's own) are read from it, said once; the others
+    // are left in the file as they are.
     bool open(const std::filesystem::path& path, Log& log);
     bool persistent() const { return db_ != nullptr; }
     // The database's path, as open() was given it.
@@ -131,13 +142,26 @@ public:
     // Writes the changed keys in one transaction, never waiting for a lock: when the store is busy
     // or cannot be written, the keys stay pending (said once in the log) and a later flush, at most
     // every kRetry, tries again. Returns true when nothing is left pending.
+    //
+    // A flush with keys to write, and finish(), first look whether the path still names the open file
+    // (moved, removed or replaced by a copy, as a backup or sync tool does): if not, it is said
+    // and the whole database (every key, the leaderboards) is written anew at the path, a file that
+    // stood there kept aside; where it cannot be (a FIFO or a link there, an unwritable directory)
+    // the run plays on in memory and finish() names every key the run changed.
     bool flush();
-    // The last flush: waits at most kExitWait for a lock, then closes. Keys that could not be
-    // written are named in the log. False when some were lost.
+    // The last flush: waits at most kExitWait for a lock (not at all once the process is asked to
+    // stop) and names in the log the keys that could not be written; the database stays open for a
+    // last write of the leaderboards. False when some were lost.
+    bool finish();
+    // finish(), then closes.
     bool close();
+    // Told when the open database changes under the run: the new one when the store was written
+    // anew at its path, nullptr when it plays on in memory (the leaderboard stand-in follows it).
+    void on_database_change(std::function<void(sqlite3* db)> fn) { on_database_change_ = std::move(fn); }
     // Names of the keys waiting to be written.
     std::vector<std::string> pending() const;
 
+    static constexpr int64_t kMostKeys = 65536;
     static constexpr std::chrono::milliseconds kRetry{500};
     static constexpr std::chrono::milliseconds kExitWait{2000};
 
@@ -203,9 +227,12 @@ private:
     // Takes open_db's outcome: reads the rows, or sets locked_ when another program holds a lock
     // (said the first time), or goes on in memory. True when the database is open and read.
     bool attach(Opened o, std::string why);
-    // Reads every row (clamped to its key's range). Returns SQLite's code of the last step
-    // (SQLITE_DONE when all was read).
-    int load_all();
+    // Reads every row (clamped to its key's range), or from a file of more than kMostKeys rows only
+    // the interned keys' rows; `rows` is the file's count, `read` how many were read. Returns SQLite's
+    // code of the last step (SQLITE_DONE when all was read).
+    int load_all(int64_t& rows, uint32_t& read);
+    // One row's kind and value (columns `col`, `col` + 1, `col` + 2 of `st`) into k's slot.
+    void take(Key k, sqlite3_stmt* st, int col);
     // One transaction with every pending key; SQLITE_OK, or the code that stopped it.
     int write_pending();
     void report(bool error, const std::string& line);
@@ -235,10 +262,30 @@ private:
     // Locked by another program at open, not read yet; or given up for the run (forgo()).
     bool locked_ = false;
     bool forgone_ = false;
-    // The keys changed while the database could not be read (a bit a slot), named at close().
+    // The keys changed while the database could not be read (a bit a slot), named by finish().
     std::vector<bool> unsaved_;
     // Moves the pending keys into unsaved_.
     void note_unsaved();
+    // The path's file as open() found it, and whether the path has lost it for the run (it could
+    // not be written anew there): from then on the run's changes are noted in unsaved_.
+    uint64_t dev_ = 0, ino_ = 0;
+    bool lost_ = false;
+    // The keys this run wrote to the database (a bit a slot): not saved when it is lost.
+    std::vector<bool> written_;
+    std::function<void(sqlite3*)> on_database_change_;
+    // Takes dev_ and ino_ from the path; whether the path still names that file (true when unknown).
+    void note_file();
+    bool at_path() const;
+    // The path no longer names the open file: writes the database anew there, or loses it.
+    void follow_path();
+    // Closes the database whose file left the path.
+    void close_moved();
+    // `now`: what stands at the path; `why`: why it cannot be written anew.
+    void lose_path(const std::string& now, const std::string& why);
+    // "<file> is <what>" for the database or a journal that is there but no regular file, else "".
+    std::string odd_file() const;
+    // The path of a file set aside: "<path>.<tag>-<seconds since the epoch>".
+    std::filesystem::path aside_path(const char* tag) const;
     // A failed write has been said; the next success says so too.
     bool failing_ = false;
     std::chrono::steady_clock::time_point retry_at_{};

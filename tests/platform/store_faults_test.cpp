@@ -6,6 +6,7 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <linux/fs.h>
+#include <signal.h>
 #include <sqlite3.h>
 #include <sys/ioctl.h>
 #include <sys/mount.h>
@@ -31,14 +32,19 @@
 #include "platform/backends/headless/headless.h"
 #include "platform/engine/host.h"
 #include "platform/engine/run_lock.h"
+#include "platform/engine/stop.h"
+#include "platform/services/log.h"
+#include "platform/store/pref_store.h"
 #include "scenes/scenes.h"
 
+#include "tests/platform/store_fixture.h"
 #include "tests/platform/temp_dir.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
+using namespace store_fixture;
 using testing_support::TempDir;
 
 // A small tmpfs of its own, for a read-only or a full disk; skipped where mounting is not allowed.
@@ -64,117 +70,6 @@ private:
     bool mounted_ = false;
     std::string why_;
 };
-
-using Keys = std::map<std::string, int64_t>;
-
-// The player's progress as a store holds it before the run.
-const Keys kPlayer = {{"Player_SC", 5000},    {"P_LV_Now", 1},    {"Win_RC", 3},
-                      {"RC_H_manyToplay", 7}, {"ShowTheStar", 2}, {"F_Time_P", 1}};
-
-constexpr const char* kSchema =
-    "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL,"
-    " ival INTEGER NOT NULL DEFAULT 0, sval TEXT NOT NULL DEFAULT '')";
-
-void exec_ok(sqlite3* db, const std::string& sql) {
-    char* err = nullptr;
-    ASSERT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &err), SQLITE_OK)
-        << sql << ": " << (err ? err : "");
-}
-
-// Writes a store as the game would have left it, in WAL or rollback-journal mode.
-void seed_store(const fs::path& db_path, const Keys& keys, bool wal = true) {
-    sqlite3* db = nullptr;
-    ASSERT_EQ(sqlite3_open(db_path.c_str(), &db), SQLITE_OK);
-    exec_ok(db, wal ? "PRAGMA journal_mode=WAL" : "PRAGMA journal_mode=DELETE");
-    exec_ok(db, kSchema);
-    exec_ok(db, "BEGIN");
-    for (const auto& [k, v] : keys)
-        exec_ok(db, "INSERT OR REPLACE INTO prefs(key, kind, ival) VALUES('" + k + "', 1, " +
-                        std::to_string(v) + ")");
-    exec_ok(db, "COMMIT");
-    sqlite3_close(db);
-}
-
-// The integers of `names` in the store file (missing ones left out).
-Keys read_store(const fs::path& db_path, const Keys& names = kPlayer) {
-    Keys out;
-    sqlite3* db = nullptr;
-    if (sqlite3_open_v2(db_path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
-        sqlite3_close(db);
-        return out;
-    }
-    for (const auto& [k, v] : names) {
-        sqlite3_stmt* st = nullptr;
-        if (sqlite3_prepare_v2(db, "SELECT ival FROM prefs WHERE key = ?", -1, &st, nullptr) == SQLITE_OK) {
-            sqlite3_bind_text(st, 1, k.c_str(), -1, SQLITE_TRANSIENT);
-            if (sqlite3_step(st) == SQLITE_ROW) out[k] = sqlite3_column_int64(st, 0);
-        }
-        sqlite3_finalize(st);
-    }
-    sqlite3_close(db);
-    return out;
-}
-
-bool moved_aside(const fs::path& dir) {
-    std::error_code ec;
-    for (const auto& f : fs::directory_iterator(dir, ec))
-        if (f.path().filename().string().rfind("darkchess.db.corrupt-", 0) == 0) return true;
-    return false;
-}
-
-struct Outcome {
-    std::string err;           // standard error of the run
-    double slowest_frame = 0;  // seconds of wall time
-    double exit_seconds = 0;   // the engine's end: the last flush
-    bool installed = false;
-};
-
-// Frames with a change in each, as a frame of play has.
-double frames_with_changes(plat::Engine& e, int n) {
-    double slowest = 0;
-    for (int i = 0; i < n; ++i) {
-        e.store().set_int("probe", i);
-        const auto t0 = std::chrono::steady_clock::now();
-        e.frame();
-        slowest =
-            std::max(slowest, std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
-    }
-    return slowest;
-}
-
-// The game on `dir` as darkchess runs it: the menu, a new game, some play; `middle` runs halfway.
-Outcome play(const fs::path& dir, const std::function<void(plat::Engine&)>& middle = {}) {
-    Outcome r;
-    testing::internal::CaptureStderr();
-    {
-        auto engine = std::make_unique<plat::Engine>();
-        plat::Engine& e = *engine;
-        plat::HostOptions host;
-        host.data_dir = dir;
-        host.log_file = true;
-        host.echo_errors = true;
-        r.installed = game::install(e, host);
-        if (r.installed) {
-            e.load_scene_now(game::menu_scene(e));
-            r.slowest_frame = frames_with_changes(e, 30);
-            e.load_scene_now(game::game_scene(e));
-            r.slowest_frame = std::max(r.slowest_frame, frames_with_changes(e, 30));
-            if (middle) middle(e);
-            r.slowest_frame = std::max(r.slowest_frame, frames_with_changes(e, 30));
-        }
-        const auto t0 = std::chrono::steady_clock::now();
-        engine.reset();
-        r.exit_seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-    }
-    r.err = testing::internal::GetCapturedStderr();
-    return r;
-}
-
-void expect_said(const Outcome& r, const std::string& path, const std::vector<std::string>& reasons) {
-    EXPECT_NE(r.err.find(path), std::string::npos) << "standard error names " << path << ":\n" << r.err;
-    for (const std::string& why : reasons)
-        EXPECT_NE(r.err.find(why), std::string::npos) << why << " in:\n" << r.err;
-}
 
 // ---- bad stores and directories ----
 
@@ -333,20 +228,6 @@ TEST(StoreFaults, AStoreInAnotherUsersDirectoryIsReadAndNothingIsLost) {
 
 // ---- locks held by another connection ----
 
-class Holder {
-public:
-    explicit Holder(const fs::path& db) { sqlite3_open(db.c_str(), &db_); }
-    ~Holder() { release(); }
-    void run(const std::string& sql) { exec_ok(db_, sql); }
-    void release() {
-        if (db_) sqlite3_close_v2(db_);
-        db_ = nullptr;
-    }
-
-private:
-    sqlite3* db_ = nullptr;
-};
-
 TEST(StoreFaults, ALockedStoreIsNeverMovedAsideNoFrameWaitsAndTheExitNamesWhatWasNotSaved) {
     const struct {
         const char* name;
@@ -377,6 +258,36 @@ TEST(StoreFaults, ALockedStoreIsNeverMovedAsideNoFrameWaitsAndTheExitNamesWhatWa
     }
 }
 
+// The exit's wait for a lock ends once the process is asked to stop: the run ends within a second of
+// SIGTERM, naming what it could not write.
+TEST(StoreFaults, AStopEndsTheExitsWaitForALock) {
+    TempDir dir;
+    const fs::path db = dir.path() / "darkchess.db";
+    seed_store(db, kPlayer);
+    plat::Log log;
+    log.set_keep(true);
+    plat::PrefStore s;
+    ASSERT_TRUE(s.open(db, log));
+    Holder other(db);
+    other.run("BEGIN IMMEDIATE");
+    s.set_int("Win_RC", 4);
+    EXPECT_FALSE(s.flush());
+    plat::install_stop_handlers();
+    raise(SIGTERM);
+    const auto t0 = std::chrono::steady_clock::now();
+    EXPECT_FALSE(s.close());
+    const double waited = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    plat::clear_stop();
+    signal(SIGTERM, SIG_DFL);
+    signal(SIGINT, SIG_DFL);
+    EXPECT_LT(waited, 0.5) << "the wait is " << plat::PrefStore::kExitWait.count() << " ms without a stop";
+    ASSERT_FALSE(log.lines().empty());
+    EXPECT_NE(log.lines().back().text.find("not saved to " + db.string()), std::string::npos)
+        << log.lines().back().text;
+    other.release();
+    EXPECT_EQ(read_store(db), kPlayer);
+}
+
 // A lock on writes goes during the run: what the player did is written by a later frame.
 TEST(StoreFaults, WhenTheLockGoesTheKeptChangesAreWritten) {
     TempDir dir;
@@ -398,23 +309,6 @@ TEST(StoreFaults, WhenTheLockGoesTheKeptChangesAreWritten) {
     // The store was read at the start: the run went on from the player's progress.
     EXPECT_EQ(after.at("RC_H_manyToplay"), 8);
     EXPECT_EQ(after.at("Player_SC"), 5000 - 74);
-}
-
-// Random taps on the player's open squares, and the clock, until the game is over.
-void play_to_the_end(plat::Engine& e, int steps = 600) {
-    plat::Generator taps = e.random().make_generator();
-    for (int step = 0; step < steps; ++step) {
-        GP2_GM* gm = e.find_behaviour<GP2_GM>();
-        if (!gm || gm->GameOver) break;
-        std::vector<plat::UiObject*> can;
-        for (plat::UiObject* o : e.objects())
-            if (o->is_button && o->interactable && o->active() && o->name().rfind("chess", 0) == 0)
-                can.push_back(o);
-        if (gm->PlayerStatus && !can.empty() && step % 3 != 0)
-            e.click(can[taps.range(0, static_cast<int>(can.size()))]);
-        else if (!plat::headless::skip_to_next_due(e))
-            e.frame();
-    }
 }
 
 // Another program holds the store with an exclusive lock from before the start, having changed the
@@ -458,8 +352,9 @@ TEST(StoreFaults, AStoreLockedFromBeforeTheStartIsWaitedForAndNeverWrittenOver) 
             EXPECT_EQ(e.scene_name(), game::menu_scene(e));
             plat::headless::advance(e, 2);
             e.load_scene_now(game::game_scene(e));
-            if (!play_on)
+            if (!play_on) {
                 EXPECT_EQ(e.store().get_int(key::Player_SC), 4321 - 74) << "the fee, from the stored score";
+            }
             play_to_the_end(e);
             GP2_GM* gm = e.find_behaviour<GP2_GM>();
             ASSERT_TRUE(gm && gm->GameOver) << "a whole game while the lock is held";

@@ -208,6 +208,58 @@ TEST(PrefStoreTest, StoredIntegersAreReadIntoTheirKeysRange) {
     EXPECT_EQ(s.get_int("test_plain"), 42);
 }
 
+// A file of more keys than a store of the game holds (none of its making) is read for the keys
+// interned so far: their values, ranges and texts as any load reads them, the file's other rows
+// left in it unread and no name of them interned, said once; a later write keeps the file's rows.
+TEST(PrefStoreTest, AStoreOfMoreKeysThanTheGameHoldsIsReadForItsOwnKeys) {
+    TempDir dir;
+    const fs::path db = dir.path() / "darkchess.db";
+    const plat::Key own = plat::Key::of("test_own_count", {0, 1000}), text = plat::Key::of("test_own_text");
+    {
+        plat::Log log;
+        plat::PrefStore s;
+        ASSERT_TRUE(s.open(db, log));
+        s.set_int(own, 7);
+        s.set_string(text, "kept");
+    }
+    const int64_t strangers = plat::PrefStore::kMostKeys;
+    sqlite3* h = nullptr;
+    ASSERT_EQ(sqlite3_open(db.c_str(), &h), SQLITE_OK);
+    const std::string fill = "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < " +
+                             std::to_string(strangers) +
+                             ") INSERT INTO prefs(key, kind, ival) SELECT 'test_stranger_' || i, 1, i FROM n;"
+                             "UPDATE prefs SET ival = 5000 WHERE key = 'test_own_count'";
+    ASSERT_EQ(sqlite3_exec(h, fill.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(h);
+    plat::Log log;
+    log.set_keep(true);
+    {
+        plat::PrefStore s;
+        ASSERT_TRUE(s.open(db, log));
+        EXPECT_EQ(s.get_int(own), 1000) << "read into its range";
+        EXPECT_EQ(s.get_string(text), "kept");
+        EXPECT_FALSE(plat::Key::find("test_stranger_1").valid())
+            << "no name of the file's other rows interned";
+        int said = 0;
+        for (const auto& l : log.lines())
+            said += l.text.find(db.string() + " holds " + std::to_string(strangers + 2) +
+                                " keys, more than the 65536 a store of this game can hold: only the game's "
+                                "own keys are read") != std::string::npos;
+        EXPECT_EQ(said, 1);
+        s.set_int(own, 8);
+    }
+    ASSERT_EQ(sqlite3_open(db.c_str(), &h), SQLITE_OK);
+    sqlite3_stmt* st = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(h, "SELECT count(*), sum(key = 'test_own_count' AND ival = 8) FROM prefs",
+                                 -1, &st, nullptr),
+              SQLITE_OK);
+    ASSERT_EQ(sqlite3_step(st), SQLITE_ROW);
+    EXPECT_EQ(sqlite3_column_int64(st, 0), strangers + 2) << "every row of the file kept";
+    EXPECT_EQ(sqlite3_column_int(st, 1), 1) << "the run's write kept";
+    sqlite3_finalize(st);
+    sqlite3_close(h);
+}
+
 // A mirrored key's integer is in the mirror array after every kind of write and after a load, and
 // the change count moves exactly when a mirrored integer changes.
 TEST(PrefStoreTest, MirroredKeysFollowEveryWriteAndLoad) {

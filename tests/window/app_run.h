@@ -175,6 +175,8 @@ inline void seed_store(const fs::path& db_path, const Keys& keys) {
 class Xvfb {
 public:
     bool up() const { return display_.ok(); }
+    // ":N"
+    const std::string& display() const { return display_.name(); }
     // The environment of a windowed darkchess on this display.
     std::string env() const {
         return "env -u SDL_VIDEODRIVER -u WAYLAND_DISPLAY DISPLAY=" + display_.name() +

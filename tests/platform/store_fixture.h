@@ -1,0 +1,169 @@
+#pragma once
+// The store under faults: a store as the game would have left it, read back after the run, another
+// program's connection to it, and the game played on a data directory as darkchess plays it.
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/GP2_GM.h"
+#include "platform/backends/headless/headless.h"
+#include "platform/engine/host.h"
+#include "scenes/scenes.h"
+
+namespace store_fixture {
+
+namespace fs = std::filesystem;
+
+using Keys = std::map<std::string, int64_t>;
+
+// The player's progress as a store holds it before the run.
+inline const Keys kPlayer = {{"Player_SC", 5000},    {"P_LV_Now", 1},    {"Win_RC", 3},
+                             {"RC_H_manyToplay", 7}, {"ShowTheStar", 2}, {"F_Time_P", 1}};
+
+inline constexpr const char* kSchema =
+    "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL,"
+    " ival INTEGER NOT NULL DEFAULT 0, sval TEXT NOT NULL DEFAULT '')";
+
+inline void exec_ok(sqlite3* db, const std::string& sql) {
+    char* err = nullptr;
+    ASSERT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &err), SQLITE_OK)
+        << sql << ": " << (err ? err : "");
+}
+
+// Writes a store as the game would have left it, in WAL or rollback-journal mode.
+inline void seed_store(const fs::path& db_path, const Keys& keys, bool wal = true) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(db_path.c_str(), &db), SQLITE_OK);
+    exec_ok(db, wal ? "PRAGMA journal_mode=WAL" : "PRAGMA journal_mode=DELETE");
+    exec_ok(db, kSchema);
+    exec_ok(db, "BEGIN");
+    for (const auto& [k, v] : keys)
+        exec_ok(db, "INSERT OR REPLACE INTO prefs(key, kind, ival) VALUES('" + k + "', 1, " +
+                        std::to_string(v) + ")");
+    exec_ok(db, "COMMIT");
+    sqlite3_close(db);
+}
+
+// The integers of `names` in the store file (missing ones left out).
+inline Keys read_store(const fs::path& db_path, const Keys& names = kPlayer) {
+    Keys out;
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(db_path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+        sqlite3_close(db);
+        return out;
+    }
+    for (const auto& [k, v] : names) {
+        sqlite3_stmt* st = nullptr;
+        if (sqlite3_prepare_v2(db, "SELECT ival FROM prefs WHERE key = ?", -1, &st, nullptr) == SQLITE_OK) {
+            sqlite3_bind_text(st, 1, k.c_str(), -1, SQLITE_TRANSIENT);
+            if (sqlite3_step(st) == SQLITE_ROW) out[k] = sqlite3_column_int64(st, 0);
+        }
+        sqlite3_finalize(st);
+    }
+    sqlite3_close(db);
+    return out;
+}
+
+inline bool moved_aside(const fs::path& dir) {
+    std::error_code ec;
+    for (const auto& f : fs::directory_iterator(dir, ec))
+        if (f.path().filename().string().rfind("darkchess.db.corrupt-", 0) == 0) return true;
+    return false;
+}
+
+struct Outcome {
+    std::string err;           // standard error of the run
+    double slowest_frame = 0;  // seconds of wall time
+    double exit_seconds = 0;   // the engine's end: the last flush
+    bool installed = false;
+};
+
+// Frames with a change in each, as a frame of play has.
+inline double frames_with_changes(plat::Engine& e, int n) {
+    double slowest = 0;
+    for (int i = 0; i < n; ++i) {
+        e.store().set_int("probe", i);
+        const auto t0 = std::chrono::steady_clock::now();
+        e.frame();
+        slowest =
+            std::max(slowest, std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
+    }
+    return slowest;
+}
+
+// The game on `dir` as darkchess runs it: the menu, a new game, some play; `middle` runs halfway.
+inline Outcome play(const fs::path& dir, const std::function<void(plat::Engine&)>& middle = {}) {
+    Outcome r;
+    testing::internal::CaptureStderr();
+    {
+        auto engine = std::make_unique<plat::Engine>();
+        plat::Engine& e = *engine;
+        plat::HostOptions host;
+        host.data_dir = dir;
+        host.log_file = true;
+        host.echo_errors = true;
+        r.installed = game::install(e, host);
+        if (r.installed) {
+            e.load_scene_now(game::menu_scene(e));
+            r.slowest_frame = frames_with_changes(e, 30);
+            e.load_scene_now(game::game_scene(e));
+            r.slowest_frame = std::max(r.slowest_frame, frames_with_changes(e, 30));
+            if (middle) middle(e);
+            r.slowest_frame = std::max(r.slowest_frame, frames_with_changes(e, 30));
+        }
+        const auto t0 = std::chrono::steady_clock::now();
+        engine.reset();
+        r.exit_seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    }
+    r.err = testing::internal::GetCapturedStderr();
+    return r;
+}
+
+inline void expect_said(const Outcome& r, const std::string& path, const std::vector<std::string>& reasons) {
+    EXPECT_NE(r.err.find(path), std::string::npos) << "standard error names " << path << ":\n" << r.err;
+    for (const std::string& why : reasons)
+        EXPECT_NE(r.err.find(why), std::string::npos) << why << " in:\n" << r.err;
+}
+
+// Another program's connection to a store.
+class Holder {
+public:
+    explicit Holder(const fs::path& db) { sqlite3_open(db.c_str(), &db_); }
+    ~Holder() { release(); }
+    void run(const std::string& sql) { exec_ok(db_, sql); }
+    void release() {
+        if (db_) sqlite3_close_v2(db_);
+        db_ = nullptr;
+    }
+
+private:
+    sqlite3* db_ = nullptr;
+};
+
+// Random taps on the player's open squares, and the clock, until the game is over.
+inline void play_to_the_end(plat::Engine& e, int steps = 600) {
+    plat::Generator taps = e.random().make_generator();
+    for (int step = 0; step < steps; ++step) {
+        GP2_GM* gm = e.find_behaviour<GP2_GM>();
+        if (!gm || gm->GameOver) break;
+        std::vector<plat::UiObject*> can;
+        for (plat::UiObject* o : e.objects())
+            if (o->is_button && o->interactable && o->active() && o->name().rfind("chess", 0) == 0)
+                can.push_back(o);
+        if (gm->PlayerStatus && !can.empty() && step % 3 != 0)
+            e.click(can[taps.range(0, static_cast<int>(can.size()))]);
+        else if (!plat::headless::skip_to_next_due(e))
+            e.frame();
+    }
+}
+
+}  // namespace store_fixture

@@ -1,0 +1,214 @@
+// The darkchess executable on the store's own files gone wrong: the database or one of its journals
+// not a regular file (a FIFO another user planted in a shared directory, a directory), a store of
+// millions of keys.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sqlite3.h>
+#include <sys/stat.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "platform/backends/sdl/view_state.h"
+#include "platform/engine/engine.h"
+#include "scenes/scenes.h"
+#include "tests/window/app_run.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+using app_run::darkchess;
+using app_run::Exit;
+using app_run::Keys;
+using app_run::stored;
+using app_run::TempDir;
+
+// A run that hangs is ended by the guard, so a hang fails the test instead of holding it.
+constexpr const char* kGuard = "timeout -s KILL 20 ";
+constexpr const char* kNoDisplay = "env -u DISPLAY -u WAYLAND_DISPLAY";
+
+const Keys kPlayer = {{"Player_SC", 5000}, {"RC_H_manyToplay", 7}, {"P_LV_Now", 2}};
+
+size_t count(const std::string& text, const std::string& what) {
+    size_t n = 0;
+    for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
+    return n;
+}
+
+// Nothing reaches what stands in a store file's place: the run plays in memory, said once with the
+// path and what it is, and ends by itself or within 2 s of SIGTERM; the stored progress stays.
+TEST(StoreFiles, AStoreFileThatIsNoRegularFileIsLeftAsItIsAndThePlayGoesOnInMemory) {
+    const struct {
+        const char* name;
+        bool fifo;  // else a directory
+        const char* kind;
+    } cases[] = {
+        {"darkchess.db-journal", true, "a FIFO"},
+        {"darkchess.db-wal", true, "a FIFO"},
+        {"darkchess.db-shm", false, "a directory"},
+        {"darkchess.db", true, "a FIFO"},
+    };
+    const app_run::Xvfb x;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir t;
+        const fs::path db = t.path / "darkchess.db", odd = t.path / c.name;
+        if (odd != db) app_run::seed_store(db, kPlayer);
+        if (c.fifo)
+            ASSERT_EQ(::mkfifo(odd.c_str(), 0644), 0);
+        else
+            fs::create_directory(odd);
+        const std::string said = "cannot open " + db.string() + ": " + odd.string() + " is " + c.kind +
+                                 ", left as it is; playing on in memory";
+        const Exit picture = darkchess(std::string(kGuard) + kNoDisplay,
+                                       "--data-dir '" + t.path.string() + "' --screenshot '" +
+                                           (t.path / "s.png").string() + "' --scene game",
+                                       t.path);
+        EXPECT_EQ(picture.status, 0) << picture.err;
+        EXPECT_LT(picture.seconds, 5.0);
+        EXPECT_EQ(count(picture.err, said), 1u) << picture.err;
+        EXPECT_TRUE(fs::exists(t.path / "s.png"));
+        EXPECT_EQ(fs::symlink_status(odd).type(), c.fifo ? fs::file_type::fifo : fs::file_type::directory);
+        if (x.up()) {
+            const Exit window = app_run::darkchess_signalled(
+                std::string(kGuard) + x.env(), "--data-dir '" + t.path.string() + "'", t.path, 1.5, SIGTERM);
+            EXPECT_EQ(window.status, 128 + SIGTERM) << window.err;
+            EXPECT_LT(window.seconds, 2.0) << "ended within 2 s of SIGTERM";
+            EXPECT_EQ(count(window.err, said), 1u) << window.err;
+        }
+        // Read once the odd file is gone: SQLite's own check would wait on a FIFO.
+        fs::remove(odd);
+        if (odd != db) {
+            EXPECT_EQ(stored(db, kPlayer), kPlayer) << "the stored progress as it was";
+        }
+    }
+}
+
+// A store of the game's shape with `strangers` keys of no game besides the player's progress: one
+// transaction, one prepared statement, the names in the index's order.
+void seed_big_store(const fs::path& db_path, int strangers, const Keys& player) {
+    app_run::seed_store(db_path, player);
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(db_path.c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_stmt* put = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(db, "INSERT INTO prefs(key, kind, ival) VALUES(?, 1, ?)", -1, &put, nullptr),
+              SQLITE_OK);
+    char name[16];
+    for (int i = 0; i < strangers; ++i) {
+        std::snprintf(name, sizeof name, "k%07d", i);
+        sqlite3_bind_text(put, 1, name, -1, SQLITE_STATIC);
+        sqlite3_bind_int(put, 2, i);
+        ASSERT_EQ(sqlite3_step(put), SQLITE_DONE);
+        sqlite3_reset(put);
+    }
+    sqlite3_finalize(put);
+    ASSERT_EQ(sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(db);
+}
+
+// More keys than the game can hold (once an abort at every start): each start reads the player's
+// progress from it, says so, and plays as it would from a store of those keys alone; the file's
+// other rows stay.
+TEST(StoreFiles, AStoreOfMillionsOfKeysStartsWithThePlayersProgress) {
+    constexpr int kStrangers = 4'300'000;
+    TempDir t;
+    const fs::path big = t.path / "big", plain = t.path / "plain";
+    fs::create_directories(big);
+    fs::create_directories(plain);
+    seed_big_store(big / "darkchess.db", kStrangers, kPlayer);
+    app_run::seed_store(plain / "darkchess.db", kPlayer);
+    // The menu, then a game with a few moves: as a player's two starts.
+    const std::string starts[] = {"--scene menu", "--scene game --seed 3 --moves 6"};
+    Keys names = kPlayer;
+    names["Step_OnNow"] = 0;
+    for (const std::string& start : starts) {
+        SCOPED_TRACE(start);
+        const auto run = [&](const fs::path& dir) {
+            return darkchess(
+                std::string(kGuard) + kNoDisplay,
+                "--data-dir '" + dir.string() + "' --screenshot '" + (dir / "s.png").string() + "' " + start,
+                dir);
+        };
+        const Exit r = run(big);
+        EXPECT_EQ(r.status, 0) << r.err;
+        EXPECT_LT(r.seconds, 10.0);
+        EXPECT_NE(r.err.find((big / "darkchess.db").string() + " holds "), std::string::npos) << r.err;
+        EXPECT_NE(r.err.find(" keys, more than the 65536 a store of this game can hold: only the game's own "
+                             "keys are read"),
+                  std::string::npos)
+            << r.err;
+        EXPECT_TRUE(fs::exists(big / "s.png"));
+        ASSERT_EQ(run(plain).status, 0);
+        EXPECT_EQ(stored(big / "darkchess.db", names), stored(plain / "darkchess.db", names))
+            << "played as from the player's keys alone";
+    }
+    const Keys after = stored(big / "darkchess.db", kPlayer);
+    EXPECT_EQ(after.at("RC_H_manyToplay"), 8) << "one game more than stored";
+    EXPECT_EQ(after.at("Player_SC"), 5000 - 74) << "the fee, from the stored score";
+    EXPECT_EQ(stored(big / "darkchess.db", "k4299999"), kStrangers - 1) << "the file's other rows stay";
+}
+
+// Taps the centre of the menu's object `name` in the game's window on `x`'s display (as the pointer
+// does: the window's size from the display, the logical screen letterboxed into it).
+bool tap_menu(const app_run::Xvfb& x, const std::string& name) {
+    plat::Engine e;
+    game::install(e, {});
+    e.load_scene_now(game::menu_scene(e));
+    const plat::Rect r = e.find_quiet(name).get()->rect;
+    const std::string on = "DISPLAY=" + x.display() + " ";
+    const std::string window =
+        "$(" + on + "timeout 20 xdotool search --sync --onlyvisible --name darkchess | head -n 1)";
+    const std::string size_cmd = on + "xdotool getwindowgeometry --shell " + window;
+    std::unique_ptr<FILE, int (*)(FILE*)> size(popen(size_cmd.c_str(), "r"), pclose);
+    int w = 0, h = 0;
+    char line[128];
+    while (size && std::fgets(line, sizeof line, size.get())) {
+        std::sscanf(line, "WIDTH=%d", &w);
+        std::sscanf(line, "HEIGHT=%d", &h);
+    }
+    if (w <= 0 || h <= 0) return false;
+    const plat::sdl::Viewport v = plat::sdl::Viewport::fit(w, h);
+    const int px = static_cast<int>(v.ox + (r.x + r.w / 2) * v.scale),
+              py = static_cast<int>(v.oy + (r.y + r.h / 2) * v.scale);
+    const std::string tap = on + "xdotool mousemove --window " + window + " " + std::to_string(px) + " " +
+                            std::to_string(py) + " click 1";
+    return std::system(tap.c_str()) == 0;
+}
+
+// The store moved away under the running window, then a game begun: said, and at the exit the
+// path holds the game's progress (the game counted, its fee taken from the stored score).
+TEST(StoreFiles, AStoreMovedAwayUnderTheWindowIsWrittenAnewWithTheGamesProgress) {
+    const app_run::Xvfb x;
+    if (!x.up()) GTEST_SKIP() << "no Xvfb to give the window a display";
+    TempDir t;
+    const fs::path db = t.path / "darkchess.db", moved = t.path / "moved.db";
+    // No first-visit panels over the menu.
+    app_run::seed_store(db,
+                        {{"Player_SC", 5000}, {"RC_H_manyToplay", 3}, {"F_Time_P", 1}, {"F_Time_P_Kao", 1}});
+    const Exit r = app_run::darkchess_while(std::string(kGuard) + x.env(),
+                                            "--data-dir '" + t.path.string() + "'", t.path, [&](pid_t pid) {
+                                                ASSERT_TRUE(x.window_shown());
+                                                app_run::sleep_for(1.5);
+                                                fs::rename(db, moved);
+                                                EXPECT_TRUE(tap_menu(x, "play_bt"));
+                                                app_run::sleep_for(5);
+                                                kill(pid, SIGTERM);
+                                            });
+    EXPECT_EQ(r.status, 128 + SIGTERM) << r.err;
+    EXPECT_NE(
+        r.err.find(db.string() +
+                   " is no longer the file this run opened (it was moved or removed); wrote the store anew "
+                   "there, with this run's progress"),
+        std::string::npos)
+        << r.err;
+    EXPECT_EQ(r.err.find("not saved"), std::string::npos) << r.err;
+    EXPECT_EQ(stored(db, {{"RC_H_manyToplay", 0}, {"Player_SC", 0}}),
+              (Keys{{"RC_H_manyToplay", 4}, {"Player_SC", 5000 - 74}}))
+        << "the game counted, at the path";
+}
+
+}  // namespace
