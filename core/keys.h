@@ -190,6 +190,8 @@ inline constexpr int kStoredMax = 1'000'000'000;
 inline constexpr plat::KeyRange kCounter{0, kStoredMax};
 inline constexpr plat::KeyRange kTally{0, dc::kSquares / 2};
 inline constexpr plat::KeyRange kLiveScore{0, dc::kFullSideValue};
+// What the player keeps from game to game: named first when the store could not save it.
+inline constexpr plat::KeyUse kProgress = plat::KeyUse::Progress;
 
 // ---- game core ----
 inline const Key chessclose = Key::of("chessclose");
@@ -220,24 +222,24 @@ inline const Key P_Last_PL = Key::of("P_Last_PL");
 inline const Key Winner = Key::of("Winner");
 
 // ---- front end ----
-inline const Key Player_SC = Key::of("Player_SC", kCounter);  // floored at 0 by every rule
-inline const Key P_LV_Now = Key::of("P_LV_Now", {0, 4});      // 0 before the menu first sets it
+inline const Key Player_SC = Key::of("Player_SC", kCounter, kProgress);  // floored at 0 by every rule
+inline const Key P_LV_Now = Key::of("P_LV_Now", {0, 4}, kProgress);      // 0 before the menu first sets it
 inline const Key ATT_POWER = Key::of("ATT_POWER", {0, 9});
 inline const Key Test_Mode = Key::of("Test_Mode");
 inline const Key Time_Lose = Key::of("Time_Lose", kCounter);
-inline const Key RC_H_manyToplay = Key::of("RC_H_manyToplay", kCounter);
+inline const Key RC_H_manyToplay = Key::of("RC_H_manyToplay", kCounter, kProgress);
 inline const Key kongbu_bt_ct = Key::of("kongbu_bt_ct");
 inline const Key mang_bt_ct = Key::of("mang_bt_ct");
 inline const Key T_kongbu_bt_ct = Key::of("T_kongbu_bt_ct");
 inline const Key T_mang_bt_ct = Key::of("T_mang_bt_ct");
 inline const Key P_live_SC = Key::of("P_live_SC", kLiveScore);
 inline const Key Com_live_SC = Key::of("Com_live_SC", kLiveScore);
-inline const Key Win_RC = Key::of("Win_RC", kCounter);
+inline const Key Win_RC = Key::of("Win_RC", kCounter, kProgress);
 inline const Key lv_lock = Key::of("lv_lock");
 inline const Key Ads_CanSkip_RC = Key::of("Ads_CanSkip_RC");
-inline const Key ShowTheStar = Key::of("ShowTheStar", {-1, kStoredMax});  // -1: never ask again
-inline const Key F_Time_P = Key::of("F_Time_P", kCounter);
-inline const Key F_Time_P_Kao = Key::of("F_Time_P_Kao", kCounter);
+inline const Key ShowTheStar = Key::of("ShowTheStar", {-1, kStoredMax}, kProgress);  // -1: never ask again
+inline const Key F_Time_P = Key::of("F_Time_P", kCounter, kProgress);
+inline const Key F_Time_P_Kao = Key::of("F_Time_P_Kao", kCounter, kProgress);
 inline const Key S_ct = Key::of("S_ct");  // text: "true" / "false", the menu music switch
 
 // ---- computer turn driver ----

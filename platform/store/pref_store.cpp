@@ -20,6 +20,7 @@ namespace {
 struct KeyInfo {
     std::string name;
     KeyRange range;
+    KeyUse use = KeyUse::Play;
     int mirror = -1;
 };
 
@@ -71,11 +72,12 @@ Key Key::of(std::string_view name) {
     return Key(intern(t, name));
 }
 
-Key Key::of(std::string_view name, KeyRange range) {
+Key Key::of(std::string_view name, KeyRange range, KeyUse use) {
     KeyTable& t = key_table();
     std::lock_guard lock(t.mu);
     const uint32_t i = intern(t, name);
     t.at(i).range = range;
+    t.at(i).use = use;
     return Key(i);
 }
 
@@ -101,6 +103,13 @@ KeyRange Key::range() const {
     KeyTable& t = key_table();
     std::lock_guard lock(t.mu);
     return idx_ < t.size ? t.at(idx_).range : KeyRange{};
+}
+
+KeyUse Key::use() const {
+    if (!valid()) return KeyUse::Play;
+    KeyTable& t = key_table();
+    std::lock_guard lock(t.mu);
+    return idx_ < t.size ? t.at(idx_).use : KeyUse::Play;
 }
 
 int Key::mirror() const {

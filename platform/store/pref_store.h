@@ -34,13 +34,18 @@ struct KeyRange {
     int hi = INT_MAX;
 };
 
+// What a key holds for the player: part of the game in play (the board, a turn's counters), or the
+// player's progress (the score, the level, games and wins), which a report of the keys that could
+// not be saved names first.
+enum class KeyUse : uint8_t { Play, Progress };
+
 class Key {
 public:
     constexpr Key() = default;
     // Interns `name` (thread-safe); the same name always gives the same handle.
     static Key of(std::string_view name);
     // Interns `name` and declares the range its stored integer is read into.
-    static Key of(std::string_view name, KeyRange range);
+    static Key of(std::string_view name, KeyRange range, KeyUse use = KeyUse::Play);
     // Interns `name` as a mirrored key, at its first interning (a name interned before is refused
     // with std::logic_error, as a store may hold it unmirrored); at most kMirrors of them. Its
     // changes move PrefStore::mirror_changes().
@@ -55,6 +60,7 @@ public:
     // The interned name; it lives as long as the process (no lock is taken).
     const std::string& name() const;
     KeyRange range() const;
+    KeyUse use() const;
     // The key's position in the mirror array, -1 when it is not mirrored.
     int mirror() const;
     friend constexpr bool operator==(Key a, Key b) { return a.idx_ == b.idx_; }

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <climits>
 #include <system_error>
 
 #include "platform/services/files.h"
@@ -22,13 +21,10 @@ using sqlite_calls::wait_for_locks;
 // player's progress) first, each group by name, and the first kNamed of them.
 std::string PrefStore::named_keys(std::vector<uint32_t> keys) {
     constexpr size_t kNamed = 40;
-    const auto ranged = [](uint32_t i) {
-        const KeyRange r = Key(i).range();
-        return r.lo != INT_MIN || r.hi != INT_MAX;
-    };
+    // The player's progress first, then the rest by name.
     std::vector<std::pair<bool, std::string>> names;
     names.reserve(keys.size());
-    for (const uint32_t i : keys) names.emplace_back(!ranged(i), Key(i).name());
+    for (const uint32_t i : keys) names.emplace_back(Key(i).use() != KeyUse::Progress, Key(i).name());
     std::sort(names.begin(), names.end());
     std::string out = std::to_string(names.size()) + " changed keys: ";
     for (size_t n = 0; n < names.size() && n < kNamed; ++n) out += (n ? ", " : "") + names[n].second;

@@ -13,6 +13,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <climits>
 #include <cstdint>
@@ -23,6 +24,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -256,6 +258,32 @@ TEST(StoreFaults, ALockedStoreIsNeverMovedAsideNoFrameWaitsAndTheExitNamesWhatWa
         other.release();
         EXPECT_EQ(read_store(db), kPlayer);
     }
+}
+
+// Of the many keys a game changes, a report of those not saved names the player's progress first,
+// however many of the game's own (the tallies, the board) sort before it by name.
+TEST(StoreFaults, TheKeysNotSavedNameThePlayersProgressFirst) {
+    TempDir dir;
+    const fs::path db = dir.path() / "darkchess.db";
+    seed_store(db, kPlayer, true);
+    Holder other(db);
+    other.run("PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE; COMMIT");
+    const Outcome r = play(dir.path(), [](plat::Engine& e) {
+        for (int k = 1; k <= 7; ++k)
+            for (plat::Key tally : {key::PlayBack(k), key::PlayRed(k), key::ComBack(k), key::ComRed(k)})
+                e.store().set_int(tally, 1);
+    });
+    const size_t at = r.err.find("changed keys: ");
+    ASSERT_NE(at, std::string::npos) << r.err;
+    std::vector<std::string> named;
+    std::istringstream list(r.err.substr(at + 14, r.err.find('\n', at) - at - 14));
+    for (std::string name; std::getline(list, name, ',');) named.push_back(name.substr(name[0] == ' '));
+    const auto first_other = std::find_if(named.begin(), named.end(), [](const std::string& n) {
+        return plat::Key::find(n).use() != plat::KeyUse::Progress;
+    });
+    for (const char* progress : {"Player_SC", "RC_H_manyToplay"})
+        EXPECT_NE(std::find(named.begin(), first_other, progress), first_other)
+            << progress << " in: " << r.err;
 }
 
 // The exit's wait for a lock ends once the process is asked to stop: the run ends within a second of
