@@ -1,8 +1,9 @@
 # The desktop entry, written at install time under the prefix before anything else is installed:
 # its Exec names the installed game by its path, quoted and escaped as the desktop entry
 # specification asks. A prefix the install cannot take is refused first, with nothing installed.
-# Set by the install code: DARKCHESS_DESKTOP_IN, DARKCHESS_DESKTOP_OUT, DARKCHESS_BINDIR,
-# DARKCHESS_APPDIR.
+# Set by the install code: DARKCHESS_DESKTOP_IN, DARKCHESS_ENTRIES (where the entries are made,
+# one folder per destination, so installs to other prefixes at the same time never share a file),
+# DARKCHESS_BINDIR, DARKCHESS_APPDIR.
 set(exec "${CMAKE_INSTALL_PREFIX}/${DARKCHESS_BINDIR}/darkchess")
 if(exec MATCHES "[\n\r\t]")
   message(FATAL_ERROR "darkchess: the prefix \"${CMAKE_INSTALL_PREFIX}\" holds a line break or a tab, which "
@@ -18,5 +19,7 @@ string(REGEX REPLACE "([\"`$\\\\])" "\\\\\\1" exec "${exec}")
 string(REPLACE "\\" "\\\\" exec "${exec}")
 string(REPLACE "%" "%%" exec "${exec}")
 set(DARKCHESS_EXEC "${exec}")
-configure_file("${DARKCHESS_DESKTOP_IN}" "${DARKCHESS_DESKTOP_OUT}" @ONLY)
-file(INSTALL DESTINATION "${CMAKE_INSTALL_PREFIX}/${DARKCHESS_APPDIR}" TYPE FILE FILES "${DARKCHESS_DESKTOP_OUT}")
+string(MD5 destination "$ENV{DESTDIR}|${CMAKE_INSTALL_PREFIX}")
+set(entry "${DARKCHESS_ENTRIES}/${destination}/darkchess.desktop")
+configure_file("${DARKCHESS_DESKTOP_IN}" "${entry}" @ONLY)
+file(INSTALL DESTINATION "${CMAKE_INSTALL_PREFIX}/${DARKCHESS_APPDIR}" TYPE FILE FILES "${entry}")
