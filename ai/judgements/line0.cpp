@@ -16,9 +16,10 @@
 //   (`screen_face_tested`), JM_0 writes two-digit reach logs and JM_2_Back its hit 0 as "00"
 //   (`padded_log`), and JM_2_Back's threatened cannon records hit 0 only face up.
 // JM_2_Red is its square's template member.
-// Tests: tests/judgements/line0_test.cpp (per square, each row with its twin's contrasting case) and
-// tests/scenarios/judgements/line0/. A key compared with a square must hold 99, not be missing: a
-// missing "Chess_Cant_Move" reads 0 and bans square 0, so the scenarios store it.
+// Tests: tests/judgements/line0_squares01_test.cpp and line0_squares23_test.cpp (per square, each
+// row with its twin's contrasting case) and tests/scenarios/judgements/line0/. A key compared with
+// a square must hold 99, not be missing: a missing "Chess_Cant_Move" reads 0 and bans square 0, so
+// the scenarios store it.
 #include "ai/judgements/lines.h"
 
 namespace dc::jm {

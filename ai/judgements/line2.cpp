@@ -9,8 +9,8 @@
 // pieces an advisor's or elephant's cannon-threat action turns over (JM_8_Back, JM_8_Red, both
 // colours of 9 and 10, and JM_10_Back's elephant on 14 through the try's `also_flips`), and the
 // fallback 15 on square 11 (the horse of both members; the advisor, elephant and chariot of JM_11_Red).
-// Tests: tests/judgements/line2_test.cpp (a table per branch, a case per row, each row's other colour)
-// and tests/scenarios/judgements/line2/.
+// Tests: tests/judgements/line2_frame_test.cpp, line2_stepping_test.cpp and line2_cannon_test.cpp (a
+// table per branch, a case per row, each row's other colour) and tests/scenarios/judgements/line2/.
 #include "ai/judgements/lines.h"
 
 namespace dc::jm {

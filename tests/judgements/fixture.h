@@ -251,6 +251,11 @@ inline Calls forced(int slot, const std::string& log = std::string(dc::jm::kForc
     return {"F_Kill", "log:" + log, "Com_Can_Att" + std::to_string(slot), "Com_ON_Bet"};
 }
 
+// The immediate capture onto m.
+inline Calls kill(int m) {
+    return {"Kill_Att_" + std::to_string(m)};
+}
+
 // The player's cannon covering each square: its log line and the cover-list recorder.
 inline Calls covers(std::initializer_list<int> squares) {
     Calls c;
