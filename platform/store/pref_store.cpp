@@ -19,13 +19,15 @@ namespace {
 
 struct KeyInfo {
     std::string name;
-    KeyRange range;
-    KeyUse use = KeyUse::Play;
+    // Atomics: a range or use may be declared again while other threads read it.
+    std::atomic<int> lo{INT_MIN}, hi{INT_MAX};
+    std::atomic<KeyUse> use{KeyUse::Play};
     int mirror = -1;
 };
 
-// Names are read without the lock: a key's entry is written once, under the lock, before its handle
-// is handed out, and entries never move (chunks of a fixed top-level table, never freed before exit).
+// Names, ranges and uses are read without the lock: a key's entry is written, under the lock, before
+// its handle is handed out, and entries never move (chunks of a fixed top-level table, never freed
+// before exit).
 constexpr uint32_t kChunkKeys = 1024;
 constexpr uint32_t kChunks = 4096;
 
@@ -76,8 +78,10 @@ Key Key::of(std::string_view name, KeyRange range, KeyUse use) {
     KeyTable& t = key_table();
     std::lock_guard lock(t.mu);
     const uint32_t i = intern(t, name);
-    t.at(i).range = range;
-    t.at(i).use = use;
+    KeyInfo& info = t.at(i);
+    info.lo.store(range.lo, std::memory_order_relaxed);
+    info.hi.store(range.hi, std::memory_order_relaxed);
+    info.use.store(use, std::memory_order_relaxed);
     return Key(i);
 }
 
@@ -100,16 +104,12 @@ Key Key::mirrored(std::string_view name) {
 
 KeyRange Key::range() const {
     if (!valid()) return {};
-    KeyTable& t = key_table();
-    std::lock_guard lock(t.mu);
-    return idx_ < t.size ? t.at(idx_).range : KeyRange{};
+    const KeyInfo& info = key_table().at(idx_);
+    return {info.lo.load(std::memory_order_relaxed), info.hi.load(std::memory_order_relaxed)};
 }
 
 KeyUse Key::use() const {
-    if (!valid()) return KeyUse::Play;
-    KeyTable& t = key_table();
-    std::lock_guard lock(t.mu);
-    return idx_ < t.size ? t.at(idx_).use : KeyUse::Play;
+    return valid() ? key_table().at(idx_).use.load(std::memory_order_relaxed) : KeyUse::Play;
 }
 
 int Key::mirror() const {
