@@ -1,6 +1,6 @@
 # The desktop entry, written at install time under the prefix before anything else is installed:
-# its Exec names the installed game by its path, quoted and escaped as the desktop entry
-# specification asks. A prefix the install cannot take is refused first, with nothing installed.
+# its Exec names the installed game by its path, quoted and escaped as the desktop entry format
+# asks. A prefix the install cannot take is refused first, with nothing installed.
 # Set by the install code: DARKCHESS_DESKTOP_IN, DARKCHESS_ENTRIES (where the entries are made,
 # one folder per destination, so installs to other prefixes at the same time never share a file),
 # DARKCHESS_BINDIR, DARKCHESS_APPDIR.

@@ -96,7 +96,7 @@ std::string shell_word(const std::string& word) {
     return out + "'";
 }
 
-// The program an Exec value names, read back as the desktop entry specification reads it: the
+// The program an Exec value names, read back as a desktop's launcher reads the entry: the
 // value's escapes first, then the quoting of one argument, then `%%`. Empty when it is not one
 // quoted argument.
 std::string exec_program(const std::string& value) {
