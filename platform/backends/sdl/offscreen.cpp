@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cmath>
 #include <cstring>
+#include <optional>
 
 #include "platform/backends/sdl/fonts.h"
 #include "platform/backends/sdl/painter.h"
@@ -203,49 +204,51 @@ int link_unnamed(int fd, const std::filesystem::path& name) {
     return ::linkat(AT_FDCWD, proc.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW);
 }
 
+// The PNG written to `fd` and flushed to the disk: "" or why not.
+std::string write_synced(SDL_Surface* surface, int fd) {
+    std::string why = write_png(surface, fd);
+    if (why.empty() && ::fsync(fd) != 0) why = std::strerror(errno);
+    return why;
+}
+
+// Writes the picture into an unnamed file in `dir` (O_TMPFILE) and names it `part` once it is
+// whole: "" or why the write failed. Nothing when the file system gives no unnamed file or it
+// cannot be named here; the part file is then written by name.
+std::optional<std::string> write_unnamed(SDL_Surface* surface, const std::filesystem::path& dir,
+                                         const std::filesystem::path& part) {
+    const int fd = files::open_file(dir, O_TMPFILE | O_WRONLY, 0644);
+    if (fd < 0) return std::nullopt;
+    std::string why = write_synced(surface, fd);
+    // Named for the rename only; a stale part file of ours goes first.
+    const bool named =
+        why.empty() && (::unlink(part.c_str()) == 0 || errno == ENOENT) && link_unnamed(fd, part) == 0;
+    if (::close(fd) != 0 && why.empty()) why = std::strerror(errno);
+    if (why.empty() && !named) return std::nullopt;
+    return why;
+}
+
 // Writes `surface` as a PNG over the regular file `target`, or as a new one: "" or why not. The
-// picture has no name until it is whole (O_TMPFILE), so a kill leaves nothing; where the file
-// system cannot make one, it is written as a part file beside the target, renamed over it once
-// every write, the flush to the disk and the close succeeded. An older target stays as it was
-// when anything fails.
+// picture has no name until it is whole where the file system allows it, so a kill leaves nothing;
+// else it is written as a part file beside the target. Either is renamed over the target once
+// every write, the flush to the disk and the close succeeded; an older target stays as it was when
+// anything fails.
 std::string replace_whole(SDL_Surface* surface, const std::filesystem::path& target) {
     const std::filesystem::path dir = target.has_parent_path() ? target.parent_path() : ".";
     const std::filesystem::path part = part_name(target);
-    std::error_code ec;
-    std::string why;
-    int fd = files::open_file(dir, O_TMPFILE | O_WRONLY, 0644);
-    bool unnamed = fd >= 0;
-    if (unnamed) {
-        why = write_png(surface, fd);
-        if (why.empty() && ::fsync(fd) != 0) why = std::strerror(errno);
-        // Named for the rename only; a stale part file of ours goes first.
-        if (why.empty() && ::unlink(part.c_str()) != 0 && errno != ENOENT) why = std::strerror(errno);
-        if (why.empty() && link_unnamed(fd, part) != 0) {
-            ::close(fd);
-            unnamed = false;  // no way to name it here: the part file below
-        } else if (::close(fd) != 0 && why.empty()) {
-            why = std::strerror(errno);
-        }
-        if (!why.empty()) {
-            std::filesystem::remove(part, ec);
-            return why;
-        }
-    } else if (errno == ENOENT || errno == ENOTDIR || errno == EACCES || errno == EROFS) {
-        return std::strerror(errno);  // nowhere to write either way
-    }
-    if (!unnamed) {
-        fd = files::create_fresh(part);
+    std::optional<std::string> why = write_unnamed(surface, dir, part);
+    if (!why) {
+        const int fd = files::create_fresh(part);
         if (fd < 0) return files::why(errno);
-        why = write_png(surface, fd);
-        if (why.empty() && ::fsync(fd) != 0) why = std::strerror(errno);
-        if (::close(fd) != 0 && why.empty()) why = std::strerror(errno);
+        why = write_synced(surface, fd);
+        if (::close(fd) != 0 && why->empty()) why = std::strerror(errno);
     }
-    if (why.empty()) {
+    std::error_code ec;
+    if (why->empty()) {
         std::filesystem::rename(part, target, ec);
         if (ec) why = ec.message();
     }
-    if (!why.empty()) std::filesystem::remove(part, ec);
-    return why;
+    if (!why->empty()) std::filesystem::remove(part, ec);
+    return *why;
 }
 
 }  // namespace
