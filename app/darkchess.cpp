@@ -16,7 +16,7 @@
 #include "core/names.h"
 #include "platform/backends/sdl/window.h"
 #include "platform/engine/host.h"
-#include "platform/engine/stop.h"
+#include "platform/services/stop.h"
 #include "scenes/scenes.h"
 
 namespace {

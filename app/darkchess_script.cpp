@@ -5,7 +5,7 @@
 
 #include "app/cli_checks.h"
 #include "app/script/runner.h"
-#include "platform/engine/stop.h"
+#include "platform/services/stop.h"
 
 int main(int argc, char** argv) {
     // Refused memory or a thread, the run could not be made: the status of a file that cannot run.

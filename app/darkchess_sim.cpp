@@ -6,7 +6,7 @@
 
 #include "app/cli_checks.h"
 #include "app/sim/sim.h"
-#include "platform/engine/stop.h"
+#include "platform/services/stop.h"
 
 namespace {
 

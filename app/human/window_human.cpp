@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/engine/stop.h"
+#include "platform/services/stop.h"
 
 namespace human {
 

@@ -2,7 +2,7 @@
 #include <ostream>
 
 #include "app/script/file_run.h"
-#include "platform/engine/stop.h"
+#include "platform/services/stop.h"
 
 namespace script {
 

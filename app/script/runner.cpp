@@ -9,7 +9,7 @@
 
 #include "app/refused.h"
 #include "app/script/file_run.h"
-#include "platform/engine/stop.h"
+#include "platform/services/stop.h"
 #include "scenes/scenes.h"
 
 namespace script {

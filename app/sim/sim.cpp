@@ -22,8 +22,8 @@
 #include "core/strength.h"
 #include "core/winner.h"
 #include "platform/backends/headless/headless.h"
-#include "platform/engine/stop.h"
 #include "platform/services/random.h"
+#include "platform/services/stop.h"
 #include "scenes/frontend_shared.h"
 #include "scenes/scenes.h"
 

@@ -4,7 +4,7 @@
 #include <limits>
 
 #include "platform/engine/registry.h"
-#include "platform/engine/stop.h"
+#include "platform/services/stop.h"
 
 namespace plat {
 

@@ -10,7 +10,7 @@
 #include <thread>
 #include <vector>
 
-#include "platform/engine/stop.h"
+#include "platform/services/stop.h"
 
 namespace plat {
 

@@ -8,7 +8,7 @@
 #include <cerrno>
 #include <cstring>
 
-#include "platform/engine/stop.h"
+#include "platform/services/stop.h"
 
 namespace plat::files {
 

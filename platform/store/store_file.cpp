@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "platform/engine/stop.h"
+#include "platform/services/stop.h"
 #include "platform/store/pref_store.h"
 #include "platform/store/sqlite_calls.h"
 

@@ -34,8 +34,8 @@
 #include "platform/backends/headless/headless.h"
 #include "platform/engine/host.h"
 #include "platform/engine/run_lock.h"
-#include "platform/engine/stop.h"
 #include "platform/services/log.h"
+#include "platform/services/stop.h"
 #include "platform/store/pref_store.h"
 #include "scenes/scenes.h"
 

@@ -13,7 +13,7 @@
 
 #include "platform/backends/sdl/window.h"
 #include "platform/engine/run_lock.h"
-#include "platform/engine/stop.h"
+#include "platform/services/stop.h"
 #include "scenes/scenes.h"
 #include "tests/window/app_run.h"
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/engine/stop.h"
+#include "platform/services/stop.h"
 
 namespace plat::headless {
 

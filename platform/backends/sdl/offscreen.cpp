@@ -13,9 +13,9 @@
 #include "platform/backends/sdl/fonts.h"
 #include "platform/backends/sdl/painter.h"
 #include "platform/backends/sdl/window.h"
-#include "platform/engine/stop.h"
 #include "platform/services/files.h"
 #include "platform/services/log.h"
+#include "platform/services/stop.h"
 
 namespace plat::sdl {
 

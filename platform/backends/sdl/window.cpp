@@ -16,7 +16,7 @@
 #include "platform/backends/sdl/mixer.h"
 #include "platform/backends/sdl/painter.h"
 #include "platform/backends/sdl/window_place.h"
-#include "platform/engine/stop.h"
+#include "platform/services/stop.h"
 
 namespace plat::sdl {
 

@@ -1,4 +1,4 @@
-#include "platform/engine/stop.h"
+#include "platform/services/stop.h"
 
 #include <atomic>
 #include <csignal>
