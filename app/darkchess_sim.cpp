@@ -6,6 +6,7 @@
 
 #include "app/cli_checks.h"
 #include "app/sim/sim.h"
+#include "core/strength.h"
 #include "platform/services/stop.h"
 
 namespace {
@@ -17,7 +18,7 @@ int run(int argc, char** argv) {
     app.add_option("--seed", opt.seed, "seed of the run (same seed, same games)")
         ->check(cli::whole<uint64_t>(0, UINT64_MAX));
     app.add_option("--level", opt.level, "rank level 1..4 (default: the games cycle through 1-4)")
-        ->check(cli::whole(1, 4));
+        ->check(cli::whole(1, dc::kRankLevels));
     app.add_option("--jobs", opt.jobs, "games played in parallel")->check(cli::whole(1, 256));
     auto* only = app.add_option("--only", opt.only, "play only this game of the run (to replay a violation)")
                      ->check(cli::whole(0, INT_MAX));

@@ -64,9 +64,11 @@ constexpr bool is_corner(int sq) {
     return sq == 0 || sq == 3 || sq == 28 || sq == 31;
 }
 
-// Pieces of a kind on a full side, and its value (a full side is worth 74).
+// Pieces of a kind on a full side, and its value.
 constexpr std::array<int, KIND_NB> kPieceCount = {0, 1, 2, 2, 2, 2, 2, 5};
 constexpr std::array<int, KIND_NB> kPieceValue = {0, 7, 8, 6, 5, 3, 9, 1};
+// A full side's worth, 74: the top of the live scores, and the stake of every game (the entry fee
+// a new game takes, the basic line a win pays, what a draw gives back).
 constexpr int kFullSideValue = 74;
 static_assert([] {
     int v = 0;

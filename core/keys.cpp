@@ -67,10 +67,10 @@ Keys<kFamilies * kFamilyKeys> candidate_keys() {
 
 Keys<kLocKeys> location_keys(const char* prefix) {
     Keys<kLocKeys> a;
-    for (int k = 1; k <= 7; ++k)
+    for (int k = dc::Jiang; k < dc::KIND_NB; ++k)
         for (int i = 1; i <= kLocEntries; ++i)
-            a[(k - 1) * kLocEntries + i - 1] = Key::of(std::string(prefix) + "B" + std::to_string(k) + "_R" +
-                                                       std::to_string(k + 8) + "_" + std::to_string(i));
+            a[(k - 1) * kLocEntries + i - 1] =
+                Key::of(prefix + dc::kind_codes(dc::Kind(k)) + "_" + std::to_string(i));
     return a;
 }
 

@@ -38,6 +38,10 @@ const std::string& square_digits(int n) {
     return t[static_cast<size_t>(n)];
 }
 
+std::string kind_codes(Kind k) {
+    return "B" + std::to_string(code_of(Black, k)) + "_R" + std::to_string(code_of(Red, k));
+}
+
 const std::string& square_object_name(SquareObject what, int n) {
     return square_names()[static_cast<size_t>(what)][static_cast<size_t>(n)];
 }

@@ -17,6 +17,10 @@ inline std::string_view kind_word(Kind k) {
     return k < KIND_NB ? kKindWords[k] : std::string_view();
 }
 
+// A kind's two codes as the names of its type scan, its scan flag and its piece-location keys write
+// them: "B<black code>_R<red code>" ("B4_R12", the chariots': "Check_B4_R12", "P_B4_R12_1").
+std::string kind_codes(Kind k);
+
 // Square n's number as the per-square names write it, two digits ("07" in "chess07" and
 // "Select_chess07"); n must be 0..31.
 const std::string& square_digits(int n);

@@ -6,7 +6,7 @@
 #include "core/winner.h"
 
 namespace {
-constexpr int kEntryFee = 74;
+constexpr int kEntryFee = dc::kFullSideValue;  // the stake, taken as the game starts
 // The front end's key, written by an exam game's start.
 const plat::Key kF_Time_P_Kao = plat::Key::of("F_Time_P_Kao");
 }  // namespace

@@ -6,6 +6,7 @@
 
 namespace dc {
 
+// The player's rank levels, 1..4 ("P_LV_Now"); a simulated run cycles through them.
 inline constexpr int kRankLevels = 4;
 // [level]; index 0, no level yet, plays at 0 too.
 inline constexpr std::array<int, kRankLevels + 1> kLevelStrength = {0, 0, 4, 7, 9};

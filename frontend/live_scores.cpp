@@ -133,7 +133,8 @@ void Score_RC::Show_In_G() {
     }
 
     // A finished game warns of nothing.
-    if (!over && s.get_int(key::P_LV_Now) == 4 && s.get_int(key::Time_Lose) == 0) {
+    if (!over && fe::strike_rule(s.get_int(key::P_LV_Now)).warned_from_start &&
+        s.get_int(key::Time_Lose) == 0) {
         losetalk.set_text("逾時將落敗");
         msg_timelose.set_active(true);
     }

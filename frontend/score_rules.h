@@ -5,13 +5,15 @@
 #include <array>
 #include <string>
 
+#include "core/board.h"
 #include "core/strength.h"
 #include "frontend/LeaderboardReporter.h"
 
 namespace fe {
 
-// The stake of a game: a full side's worth, taken as the entry fee and paid as the basic line.
-constexpr int kBasic = 74;
+// The stake of a game (a full side's worth): the result panel's basic line; the new game took it as
+// the entry fee.
+constexpr int kBasic = dc::kFullSideValue;
 constexpr int kKongBuLine = 20;
 constexpr int kMangLine = 30;
 constexpr int kBigWinLive = 60;     // live score from which a big win counts
@@ -47,27 +49,28 @@ static_assert(band_of(7281) == 1 && band_of(7282) == 2 && band_of(70497) == 2 &&
 static_assert(band_of(221253) == 3 && band_of(221254) == 4 && band_of(-1) == 0 && band_of(0) == 1);
 
 constexpr const RankBand* rank_band(int level) {
-    return level >= 1 && level <= 4 ? &kRankBands[level - 1] : nullptr;
+    return level >= 1 && level <= dc::kRankLevels ? &kRankBands[level - 1] : nullptr;
 }
 
 // The band's threshold text: the highest score of the band ("7281"), the top band's own text.
 std::string threshold_text(const RankBand& band);
 
 // Move timer: the timeout strike that shows the warning and the one that loses, by rank level
-// ("P_LV_Now"); 0 = none. At level 4 the in-game panel shows the warning from the game start.
+// ("P_LV_Now"); 0 = none.
 struct StrikeRule {
     int warn;
     int lose;
+    bool warned_from_start;  // the in-game panel shows "逾時將落敗" while no strike is counted yet
 };
-constexpr std::array<StrikeRule, 5> kStrikeRules = {{
-    {0, 0},  // no level: strikes only count
-    {2, 3},
-    {2, 3},
-    {1, 2},
-    {0, 1},
+constexpr std::array<StrikeRule, dc::kRankLevels + 1> kStrikeRules = {{
+    {0, 0, false},  // no level: strikes only count
+    {2, 3, false},
+    {2, 3, false},
+    {1, 2, false},
+    {0, 1, true},  // the first strike loses, so the panel warns from the game's start
 }};
 constexpr StrikeRule strike_rule(int level) {
-    return level >= 1 && level <= 4 ? kStrikeRules[level] : kStrikeRules[0];
+    return level >= 1 && level <= dc::kRankLevels ? kStrikeRules[level] : kStrikeRules[0];
 }
 
 constexpr int kTurnSeconds = 25;

@@ -1,6 +1,7 @@
 #include <string>
 
 #include "ai/actions/big_att.h"
+#include "ai/actions/flip_regions.h"
 #include "ai/actions/flip_rules.h"
 #include "ai/actions/register.h"
 #include "ai/actions/stages.h"
@@ -38,7 +39,8 @@ void register_actions(plat::Registry& reg) {
     // The flips.
     reg.op<GM>("Com_Open", &GM::Com_Open);
     reg.family<GM>(
-        1, 3, [](int i) { return "RD_Open_A" + std::to_string(i); }, [](GM& gm, int i) { gm.RD_Open_A(i); });
+        1, static_cast<int>(dc::kFlipRegions.size()), [](int i) { return "RD_Open_A" + std::to_string(i); },
+        [](GM& gm, int i) { gm.RD_Open_A(i); });
     reg.op<GM>("TK_ing_Open", &GM::TK_ing_Open);
     reg.op<GM>("Open_Big_Chess", &GM::Open_Big_Chess);
     reg.op<GM>("Open_C_Small_Chess", &GM::Open_C_Small_Chess);

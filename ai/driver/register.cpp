@@ -1,7 +1,9 @@
 #include <string>
 
+#include "ai/actions/flip_regions.h"
 #include "ai/driver/register.h"
 #include "core/GP2_GM.h"
+#include "core/names.h"
 
 namespace game {
 
@@ -10,9 +12,10 @@ void register_driver(plat::Registry& reg) {
     reg.op<GP2_GM>("Reset_All_ComChess", &GP2_GM::Reset_All_ComChess);
     reg.op<GP2_GM>("Com_Check", &GP2_GM::Com_Check);
     reg.family<GP2_GM>(
-        1, 3, [](int i) { return "Check_A" + std::to_string(i); }, [](GP2_GM& gm, int i) { gm.Check_A(i); });
+        1, static_cast<int>(dc::kFlipRegions.size()), [](int i) { return "Check_A" + std::to_string(i); },
+        [](GP2_GM& gm, int i) { gm.Check_A(i); });
     reg.family<GP2_GM>(
-        1, 7, [](int k) { return "Check_B" + std::to_string(k) + "_R" + std::to_string(k + 8); },
+        dc::Jiang, dc::Bing, [](int k) { return "Check_" + dc::kind_codes(dc::Kind(k)); },
         [](GP2_GM& gm, int k) { gm.Check_B_R(k); });
 }
 

@@ -91,7 +91,8 @@ private:
 // The ruling moved the persisted score by exactly its total line, once; the replay then starts
 // exactly one new game (one entry fee, one game counted).
 void check_score_and_replay(plat::Engine& e, Checker& check, const GameResult& r, int before) {
-    constexpr int kFee = 74;
+    // The stake: each game's entry fee, which a draw and a win that kept a live score give back.
+    constexpr int kFee = dc::kFullSideValue;
     const int after = e.store().get_int(key::Player_SC);
     const std::string total_text(e.find_quiet("all_sc").text());
     const int total = total_text.size() > 1 ? std::atoi(total_text.c_str() + 1) : 0;
@@ -134,7 +135,7 @@ uint64_t game_seed(uint64_t seed, int game) {
 GameResult play_game(const Options& opt, int game) {
     GameResult r;
     r.game = game;
-    r.level = opt.level > 0 ? opt.level : 1 + game % 4;
+    r.level = opt.level > 0 ? opt.level : 1 + game % dc::kRankLevels;
     const uint64_t seed = game_seed(opt.seed, game);
 
     plat::Engine e;
