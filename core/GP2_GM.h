@@ -4,6 +4,9 @@
 // ai/judgements/; core/ reaches those of ai/ only through the computer player it is handed
 // (core/peers.h), so that it links nothing above it. Board and game state live in the PrefStore
 // (core/keys.h); the fields hold the turn, phase and stage flags and the scene objects the game shows.
+// The member functions below are grouped by the file that defines them, each group under its file's
+// name; inside ai/ these declarations are also how a folder calls one that its includes may not
+// reach (docs/maintainers.md).
 //
 // Families are written once with their member number: `Select_chess(nn)` is "Select_chess<nn>",
 // `JM_Back(n)` is "JM_<n>_Back", `record(Family::Att, n)` is "Can_Att_RC_<n>", `Com_Can_Att(k)` is
@@ -31,6 +34,7 @@ public:
     static constexpr std::string_view kClass = "GP2_GM";
     GP2_GM() : Behaviour(kClass) {}
 
+    // core/GP2_GM.cpp
     void on_created() override;
     void on_start() override;
 
@@ -106,12 +110,13 @@ private:
 
     // How a game's end is shown: ruled here, or ruled by the surrender's panel before it ends.
     enum class Ending : bool { Ruled, Surrendered };
-    void close_game(Ending how);  // the game over, and its end shown
+    void close_game(Ending how);  // core/new_game.cpp: the game over, and its end shown
 
 public:
     // ======== game core (core/) ========
-    // New game, game end and reset. Every end of a game comes through end_game, but the surrender
-    // the player confirmed on its panel, which comes through end_surrendered_game.
+    // -- core/new_game.cpp: new game, game end and reset --
+    // Every end of a game comes through end_game, but the surrender the player confirmed on its
+    // panel, which comes through end_surrendered_game.
     void I_Want_To_Play();
     // Ends the game with its winner: the result stored, the game over, and the end shown and ruled
     // (the result's backdrop, every square button off, no turn, the result ruling, the gong).
@@ -130,17 +135,24 @@ public:
     plat::Routine S_Off_C_Hand_CT();
     void Reset_All();
 
-    // Deal and board drawing.
+    // -- core/board_drawing.cpp: the deal's codes on the board, and its pictures --
     void SetChess(const std::array<int, dc::kSquares>& code);
     void Chess_Pic(int nn);  // "Chess<nn>_Pic": draws square nn from its code
 
-    // Square action.
+    // -- core/square_action.cpp: the square action, and the selection's marks --
     void Select_chess(int nn);  // "Select_chess<nn>": the square action of square nn
     void Get_chessID(int n);    // "Get_chessID_<n>": selects the piece on square n
     void Off_ATT();
     void Complete_ATT();
+    // The player's selection, marked on the square buttons for the window: the selected square, and
+    // the targets its judgement lights, face-up squares where a tap moves or captures (a lit
+    // face-down square is flipped by a tap, so it is no target). The marks go with the selection:
+    // at the next square action and whenever the buttons close.
+    void mark_selected(int n);
+    void light_target(int m);  // the judgement's light on square m: the button on, and its mark
+    void clear_marks();
 
-    // Turn hand-over.
+    // -- core/hand_over.cpp: the turn hand-over --
     plat::Routine WHO_IS_NEXT();
     void Who_is_next();
     void Player_ST_True();
@@ -156,7 +168,7 @@ public:
     void show_turn(bool player);
     void show_no_turn();
 
-    // Bookkeeping.
+    // -- core/bookkeeping.cpp --
     void Red_Or_Back();
     void Step_Record();
     void Open_Record();
@@ -173,6 +185,7 @@ public:
     void Close_All_DeatChess();
     void After_ATT_Reset();
 
+    // -- core/GP2_GM.cpp: the scene's objects, the sound --
     // Scene objects the core finds by name, looked up once when the scene starts (a missing one is
     // logged then and stays an empty ObjRef).
     struct SceneObjects {
@@ -182,53 +195,39 @@ public:
     } objects;
     // The square button "chess<nn>".
     const plat::ObjRef& square_button(int n) const { return objects.square[static_cast<size_t>(n)]; }
-    // The player's selection, marked on the square buttons for the window: the selected square, and
-    // the targets its judgement lights, face-up squares where a tap moves or captures (a lit
-    // face-down square is flipped by a tap, so it is no target). The marks go with the selection:
-    // at the next square action and whenever the buttons close.
-    void mark_selected(int n);
-    void light_target(int m);  // the judgement's light on square m: the button on, and its mark
-    void clear_marks();
     // Blind play is on for this game.
     bool blind_play() const { return get(key::mang_bt_ct) == 1 || get(key::T_mang_bt_ct) == 1; }
     // Plays a clip on the live sound player.
     void play_sound(std::string_view clip);
 
     // ======== computer turn driver (ai/driver/) ========
+    // -- ai/driver/turn.cpp --
     plat::Routine Start_BetOn_Com();  // the computer's turn: reset, 1.5 s, Com_Check
     void Reset_All_ComChess();        // the blackboard back to 99, the turn's flags to their start values
-    void Com_Check();                 // the phase machine: the type scans still due, then the first stage
-    void Check_A(int i);              // "Check_A<i>", i 1..3: closes flip region i once it is all face up
-    void Check_B_R(int kind);         // "Check_B<k>_R<k+8>": the type scan of kind k (1..7), then Com_Check
-    bool type_scan(int kind);         // Check_B_R without the hand-back; false when no scan ran
+    // -- ai/driver/phase.cpp --
+    void Com_Check();     // the phase machine: the type scans still due, then the first stage
+    void Check_A(int i);  // "Check_A<i>", i 1..3: closes flip region i once it is all face up
+    // -- ai/driver/type_scan.cpp --
+    void Check_B_R(int kind);  // "Check_B<k>_R<k+8>": the type scan of kind k (1..7), then Com_Check
+    bool type_scan(int kind);  // Check_B_R without the hand-back; false when no scan ran
     // Test probe, empty in the game: told of each square judgement ("JM_Red" or "JM_Back", its square)
     // and each flip-candidate rule (its name, -1) just before a type scan runs it.
     std::function<void(std::string_view op, int square)> scan_probe;
 
     // ======== computer action layer and flip selection (ai/actions/) ========
-    // Stage starters: each waits its delay and then runs its stage, unless the game has ended.
+    // -- ai/actions/starters.cpp: each waits its delay and then runs its stage, unless the game has
+    // ended --
     plat::Routine Big_Att_One_Sc_CT();  // 0.7 s, then Big_Att
     plat::Routine Run_One_Sc_CT();      // 0.5 s, then Com_Run
     plat::Routine S_Move_One_Sc_CT();   // 0.3 s, then Com_Move
     plat::Routine S_Att_One_Sc_CT();    // 0.5 s, then Com_Att
 
-    // The computer's two clicks. F_Kill says that the computer's action of this turn has begun.
+    // -- ai/actions/clicks.cpp: the computer's two clicks --
+    // F_Kill says that the computer's action of this turn has begun.
     void Com_Can_Att(int k);  // "Com_Can_Att<k>", k 1..15: selects the piece of attacker slot k
     void Com_ON_Bet();        // clicks the square in "ComOnAtt"
     plat::Routine Bet_Com();  // Com_ON_Bet one frame later
     void Bet_On();            // hands the turn to the player
-
-    // The stages of the action chain, in the order the chain reaches them.
-    void Com_Run();        // rescue of a threatened piece
-    void Com_Move();       // approach moves, kind by kind
-    void Com_Att();        // any capture
-    void Kill_Att(int m);  // "Kill_Att_<m>", m 0..31: immediate capture on m during the type scans
-
-    // The ordinary flip.
-    void Com_Open();
-    void RD_Open_A(int i);  // "RD_Open_A<i>", i 1..3: random flip in flip region A<i>
-    void TK_ing_Open();     // flips the candidate in "TKing_Open"
-
     // True, after logging `refusal`, when the computer's action of this turn has begun.
     bool action_started(std::string_view refusal);
     // A computer move of attacker slot k onto `target` by its two clicks: the stages' form (the
@@ -242,22 +241,38 @@ public:
     plat::Routine recover_turn(int step);
     int recovered_at_step = -1;
 
-    // ======== candidate recorders (ai/recorders/) ========
-    // "Can_<Family>_RC_<n>" (`Can_Att_RC_5` is record(Family::Att, 5)): records square n into the
-    // family's candidate list of the attacker slot under evaluation.
-    void record(key::Family f, int n);
+    // -- ai/actions/stages.cpp: the stages of the action chain, in the order the chain reaches them --
+    void Com_Run();   // rescue of a threatened piece
+    void Com_Move();  // approach moves, kind by kind
+    void Com_Att();   // any capture
+    // -- ai/actions/immediate.cpp --
+    void Kill_Att(int m);  // "Kill_Att_<m>", m 0..31: immediate capture on m during the type scans
 
-    // ======== square judgements (ai/judgements/) ========
-    void JM_Back(int n);  // "JM_<n>_Back": judges a red piece (code 9..15) on square n
-    void JM_Red(int n);   // "JM_<n>_Red": judges a black piece (code 1..7) on square n
+    // -- ai/actions/flip_stage.cpp: the ordinary flip --
+    void Com_Open();
+    void RD_Open_A(int i);  // "RD_Open_A<i>", i 1..3: random flip in flip region A<i>
+    void TK_ing_Open();     // flips the candidate in "TKing_Open"
 
-    // ======== knowing flips, big-piece captures and end game (ai/actions/) ========
+    // -- ai/actions/knowing_flips.cpp --
     void Open_Big_Chess();      // instead of the ordinary flip, one of its own hidden big pieces
     void Open_C_Small_Chess();  // instead of a flip beside an enemy big piece
     void Open_P_S_Chess();      // instead of flipping a hidden enemy big piece
-    void Big_Att();             // captures of the player's face-up advisor, cannon, elephant, general
-    void Com_2Move();           // end game: a safe move
-    void Com_Kill_Die();        // end game: a trade
-    void Com_Go_Die();          // end game: a move into danger, else the concession
-    void concede();             // the player wins; a game that has ended already is not ruled again
+    // -- ai/actions/big_att.cpp --
+    void Big_Att();  // captures of the player's face-up advisor, cannon, elephant, general
+    // -- ai/actions/end_game.cpp --
+    void Com_2Move();     // end game: a safe move
+    void Com_Kill_Die();  // end game: a trade
+    void Com_Go_Die();    // end game: a move into danger, else the concession
+    void concede();       // the player wins; a game that has ended already is not ruled again
+
+    // ======== square judgements (ai/judgements/) ========
+    // -- ai/judgements/judge_port.cpp --
+    void JM_Back(int n);  // "JM_<n>_Back": judges a red piece (code 9..15) on square n
+    void JM_Red(int n);   // "JM_<n>_Red": judges a black piece (code 1..7) on square n
+
+    // ======== candidate recorders (ai/recorders/) ========
+    // -- ai/recorders/candidates.cpp --
+    // "Can_<Family>_RC_<n>" (`Can_Att_RC_5` is record(Family::Att, 5)): records square n into the
+    // family's candidate list of the attacker slot under evaluation.
+    void record(key::Family f, int n);
 };
