@@ -98,6 +98,9 @@ private:
     };
     Lines work_out_lines(int live, bool pair_on) const;
     void write_lines(char sign, const Lines& l);
+    // The end of a win's or a loss's ruling: New_Player_SC stored and logged, the lines written with
+    // their sign, the rank shown and reported, the panel's score rolled to it.
+    void settle(char sign, const Lines& l);
     void mark_lines(std::string_view mark, bool with_big_win);
     bool challenge_pair_on() const;
     void win();

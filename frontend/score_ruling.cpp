@@ -186,12 +186,7 @@ void Score_RC::win() {
     Old_Player_SC = store().get_int(key::Player_SC);
     // The entry fee comes back with a win that kept a live score.
     New_Player_SC = std::max(0, Old_Player_SC + l.total + (live != 0 ? kBasic : 0));
-    store().set_int(key::Player_SC, New_Player_SC);
-    log().info([&] { return "玩家目前的積分=" + std::to_string(New_Player_SC); });
-    write_lines('+', l);
-    Player_Rank_Show();
-    Player_Rank_Rc();
-    start(ScoreRoll());
+    settle('+', l);
 }
 
 void Score_RC::exam_win(const Lines& l) {
@@ -236,9 +231,13 @@ void Score_RC::loss() {
     }
     // The basic line was the entry fee, taken when the game started.
     New_Player_SC = std::max(0, Old_Player_SC - (l.total - kBasic));
+    settle('-', l);
+}
+
+void Score_RC::settle(char sign, const Lines& l) {
     store().set_int(key::Player_SC, New_Player_SC);
     log().info([&] { return "玩家目前的積分=" + std::to_string(New_Player_SC); });
-    write_lines('-', l);
+    write_lines(sign, l);
     Player_Rank_Show();
     Player_Rank_Rc();
     start(ScoreRoll());
