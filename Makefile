@@ -60,7 +60,10 @@ uninstall:
 	rm -f "$$DESTDIR$$DARKCHESS_PREFIX/bin/darkchess" "$$DESTDIR$$DARKCHESS_PREFIX/share/applications/darkchess.desktop" \
 	  "$$DESTDIR$$DARKCHESS_PREFIX/share/icons/hicolor/256x256/apps/darkchess.png"
 
+# Formats every C++ file; a clang-format of another major version than the tree's is refused first,
+# as check-format refuses it.
 format:
+	@scripts/require-clang-format "make format"
 	@git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format -i
 
 # Fails on a C++ file that is not formatted (CI runs it).
