@@ -2,6 +2,7 @@
 // few moves read back from the picture, the result panel after a game end.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <tuple>
@@ -341,6 +342,66 @@ TEST(GameScreens, UnderEveryResultPanelTheWholeScreenIsDimmedAlike) {
                 << c.what << ", " << points[i].on << ": " << look::str(b) << " -> " << look::str(a);
             EXPECT_FALSE(plat::sdl::button_at(g.e, points[i].x, points[i].y))
                 << c.what << ", " << points[i].on;
+        }
+    }
+}
+
+// The ad banner's strip, as a real ad view above the game: the game's own panels dim the screen but
+// leave the banner bright; the full-screen overlays (the leaderboards, either video) shade it too.
+TEST(GameScreens, TheBannerStaysBrightUnderTheGamesPanelsAndFullScreenOverlaysCoverIt) {
+    const struct {
+        const char* what;
+        const char* scene;
+        std::function<void(Game&)> show;
+        bool covered;
+    } cases[] = {
+        {"the welcome", "menu", [](Game& g) { g.obj("F_Time_Play")->set_active(true); }, false},
+        {"玩法說明", "menu", [](Game& g) { g.obj("htp_panel")->set_active(true); }, false},
+        {"the result", "game", [](Game& g) { g.end_game(2); }, false},
+        {"投降?", "game",
+         [](Game& g) {
+             ASSERT_TRUE(g.view->tap("TouXiang_bt"));
+             ASSERT_EQ(g.obj("TouXing")->text, "投降?");
+         },
+         false},
+        {"排行榜", "menu", [](Game& g) { g.e.game_services().show_leaderboard_ui(); }, true},
+        {"the skippable video", "game",
+         [](Game& g) {
+             g.e.ads().show("CanSkipAds");
+             ASSERT_TRUE(g.e.ads().showing());
+         },
+         true},
+        {"the rewarded video", "menu",
+         [](Game& g) {
+             g.e.ads().show("rewardedVideo");
+             ASSERT_TRUE(g.e.ads().showing());
+         },
+         true},
+    };
+    // The brightest grey of the strip: the banner's text while nothing covers it.
+    auto brightest = [](Game& g) {
+        int most = 0;
+        for (int y = 0; y < 60; ++y)
+            for (int x = 0; x < 720; ++x) most = std::max<int>(most, g.at(x, y).r);
+        return most;
+    };
+    for (const auto& c : cases) {
+        Game g(c.scene, 1);  // the player moves first
+        g.view->advance(2.5);
+        for (const char* p : {"F_Time_Play", "F_Time_Play_Kao", "OpenMailToAsk", "htp_panel"})
+            if (g.obj(p)) g.obj(p)->set_active(false);
+        g.view->draw();
+        ASSERT_TRUE(g.e.ads().banner_shown()) << c.what;
+        const int before = brightest(g);
+        ASSERT_GE(before, 200) << c.what;
+        c.show(g);
+        g.view->advance(0.1);
+        g.view->draw();
+        if (c.covered) {
+            EXPECT_LE(brightest(g), before / 4) << c.what << " shades the banner";
+        } else {
+            if (std::string(c.scene) == "game") EXPECT_TRUE(g.obj("Msg_Box")->active()) << c.what;
+            EXPECT_GE(brightest(g), before - 8) << c.what << " leaves the banner bright";
         }
     }
 }
