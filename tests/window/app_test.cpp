@@ -97,7 +97,7 @@ TEST(App, AWindowWithoutADisplaySaysItNeedsOneBeforeMakingAnything) {
     }
 }
 
-// Whatever an older run left, two more runs keep at most 20 MB of logs: this run's and the last.
+// Whatever an older run left, two more runs keep at most 20 MiB of logs: this run's and the last.
 TEST(App, ADataDirWithAHugeOldLogKeepsAtMostTwentyMegabytesOfLogs) {
     TempDir t;
     const fs::path data = t.path / "data";
@@ -105,7 +105,7 @@ TEST(App, ADataDirWithAHugeOldLogKeepsAtMostTwentyMegabytesOfLogs) {
     {
         std::ofstream old(data / "darkchess.log", std::ios::binary);
         const std::string line = std::string(99, 'x') + "\n";
-        for (int i = 0; i < 500 * 1024; ++i) old << line;  // 50 MB
+        for (int i = 0; i < 500 * 1024; ++i) old << line;  // 51,200,000 bytes
     }
     for (int run = 0; run < 2; ++run) {
         const Exit r = darkchess("env -u DISPLAY -u WAYLAND_DISPLAY",
