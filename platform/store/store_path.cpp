@@ -171,12 +171,6 @@ void PrefStore::follow_path() {
     const std::filesystem::path fresh = with(path_, ".new");
     FileId copy;
     std::string why;
-    const int fd = write_copy(fresh, copy, why);
-    if (fd < 0) return lose_path(now, why);
-    const auto drop_copy = [&] {
-        remove_if(fresh.string(), copy);
-        ::close(fd);
-    };
     // What stood there may hold what another machine played: kept, not written over, with the side
     // files that are not this run's (its own -wal may hold its progress). The run's own WAL stays
     // with the run's file.
@@ -184,27 +178,42 @@ void PrefStore::follow_path() {
     const bool sides = std::any_of(std::begin(kSides), std::end(kSides),
                                    [&](const char* s) { return at(with(path_, s)).known() && foreign(s); });
     std::filesystem::path aside;
-    if (replaced || sides) {
-        const bool pair =
-            replaced && !kept_wal_.empty() && std::chrono::steady_clock::now() - kept_wal_at_ < kPairWait;
-        aside = move_aside("replaced", replaced, foreign, why, pair ? kept_wal_ : std::string());
-        kept_wal_.clear();
-        if (aside.empty()) {
-            drop_copy();
-            return lose_path(now, "cannot move " + std::string(replaced ? "it" : "the files beside it") +
-                                      " aside: " + why);
+    // The copy is linked from the held file onto the vacant path, so a file put there meanwhile is
+    // never replaced. A copy whose name another took over meanwhile (refused by the open rule, or
+    // gone before it is linked) is made again, a few times.
+    int fd = -1;
+    for (int tries = 0; tries < 3; ++tries) {
+        fd = write_copy(fresh, copy, why);
+        if (fd < 0 && sqlite3_system_errno(db_) == sqlite_files::kRefused) continue;
+        if (fd < 0) break;
+        if ((replaced || sides) && aside.empty()) {
+            const bool pair =
+                replaced && !kept_wal_.empty() && std::chrono::steady_clock::now() - kept_wal_at_ < kPairWait;
+            aside = move_aside("replaced", replaced, foreign, why, pair ? kept_wal_ : std::string());
+            kept_wal_.clear();
+            if (aside.empty()) {
+                why =
+                    "cannot move " + std::string(replaced ? "it" : "the files beside it") + " aside: " + why;
+                remove_if(fresh.string(), copy);
+                ::close(fd);
+                fd = -1;
+                break;
+            }
         }
-    }
-    close_moved();
-    // Linked from the held file onto the vacant path: a file put there meanwhile is never replaced.
-    const std::string held = "/proc/self/fd/" + std::to_string(fd);
-    if (::linkat(AT_FDCWD, held.c_str(), AT_FDCWD, path_.c_str(), AT_SYMLINK_FOLLOW) != 0) {
+        const std::string held = "/proc/self/fd/" + std::to_string(fd);
+        if (::linkat(AT_FDCWD, held.c_str(), AT_FDCWD, path_.c_str(), AT_SYMLINK_FOLLOW) == 0) break;
         const int err = errno;
-        drop_copy();
-        return lose_path(now, err == EEXIST ? "another file was put there while the store was written anew"
-                                            : "cannot put the copy " + fresh.string() +
-                                                  " in its place: " + std::strerror(err));
+        remove_if(fresh.string(), copy);
+        ::close(fd);
+        fd = -1;
+        why = err == EEXIST ? "another file was put there while the store was written anew"
+              : err == ENOENT
+                  ? "the copy's name " + fresh.string() + " was taken over while it was written"
+                  : "cannot put the copy " + fresh.string() + " in its place: " + std::strerror(err);
+        if (err != ENOENT) break;
     }
+    if (fd < 0) return lose_path(now, why);
+    close_moved();
     remove_if(fresh.string(), copy);
     // Opened under the same look as at the start, and only while the path is the copy.
     std::string odd = odd_file();
