@@ -137,17 +137,18 @@ TEST(StoreRaces, AFifoRacedInAndOutAtAGameFileNeverHoldsAPicture) {
     }
 }
 
-// Windows started while a FIFO comes and goes at the name, all names at once: each ends within 2 s
-// of SIGTERM.
+// Windows started while a FIFO comes and goes at the name, all at once (more of them at the
+// journal, where SQLite's own look at the start once waited): each ends within 2 s of SIGTERM.
 TEST(StoreRaces, AWindowWithAFifoRacedAtAGameFileEndsWhenToldToStop) {
     const app_run::Xvfb x;
     if (!x.up()) GTEST_SKIP() << "no Xvfb to give the window a display";
-    constexpr int kWindows = 2;
+    std::vector<std::string> names = kOpened;
+    names.insert(names.end(), 9, "darkchess.db-journal");
     TempDir t;
     std::vector<std::unique_ptr<Racer>> racers;
     std::vector<fs::path> data, out;
-    for (size_t k = 0; k < kOpened.size() * kWindows; ++k) {
-        const std::string& name = kOpened[k % kOpened.size()];
+    for (size_t k = 0; k < names.size(); ++k) {
+        const std::string& name = names[k];
         data.push_back(
             shared_dir(t.path / ("data-" + std::to_string(k)), fs::perms::all | fs::perms::sticky_bit));
         out.push_back(t.path / ("out-" + std::to_string(k)));
@@ -170,19 +171,24 @@ TEST(StoreRaces, AWindowWithAFifoRacedAtAGameFileEndsWhenToldToStop) {
     for (std::thread& w : windows) w.join();
     racers.clear();
     for (size_t k = 0; k < data.size(); ++k) {
-        SCOPED_TRACE(kOpened[k % kOpened.size()]);
+        SCOPED_TRACE(names[k]);
         EXPECT_EQ(runs[k].status, 128 + SIGTERM) << runs[k].err;
         EXPECT_LT(ended[k], 2.0) << "ended within 2 s of SIGTERM";
     }
 }
 
-// A sync tool replaces the store 12 times under the window while another user races a link in at
-// a name the game makes (a new one each time) in a data directory anyone may write in: the store
-// is never written through a link, nothing is made or written outside the data directory, and the
-// path never becomes a link.
-TEST(StoreRaces, LinksRacedInWhileTheStoreIsReplacedTakeNothingOutside) {
+struct Race {
+    std::string name;
+    Racer::What what;
+};
+
+// A sync tool replaces the store under the window once for each of `races`, while another user
+// races a link in at its name in a data directory anyone may write in: the store is never written
+// through a link, nothing is made or written outside the data directory, and the path never
+// becomes a link. The stderr of the run.
+std::string replaced_under_races(const std::vector<Race>& races) {
     const app_run::Xvfb x;
-    if (!x.up()) GTEST_SKIP() << "no Xvfb to give the window a display";
+    if (!x.up()) return "no Xvfb";
     TempDir t;
     const fs::path data = shared_dir(t.path / "data", fs::perms::all), outside = t.path / "outside",
                    db = data / "darkchess.db";
@@ -190,42 +196,24 @@ TEST(StoreRaces, LinksRacedInWhileTheStoreIsReplacedTakeNothingOutside) {
     const fs::path existing = outside / "existing.db";
     std::ofstream(existing).flush();
     app_run::seed_store(db, kPlayer);
-    const time_t now = ::time(nullptr);
-    const struct {
-        std::string name;
-        Racer::What what;
-    } races[] = {
-        // Those after which the run may play on in memory (a link at a journal's name when the copy
-        // is opened, the copy's name taken over, the path taken) last.
-        {"darkchess.db.replaced-" + std::to_string(now + 2), Racer::What::Link},
-        {"darkchess.db.new-journal", Racer::What::Link},
-        {"window-place.new", Racer::What::LinkOver},
-        {"darkchess.log.1", Racer::What::Link},
-        {"darkchess.lock", Racer::What::Link},
-        {"darkchess.db-wal", Racer::What::Link},
-        {"darkchess.db-shm", Racer::What::Link},
-        {"darkchess.db-journal", Racer::What::Link},
-        {"darkchess.db.new", Racer::What::Link},
-        {"darkchess.db.new", Racer::What::LinkOver},
-        {"darkchess.db.new", Racer::What::LinkOver},
-        {"darkchess.db", Racer::What::Link},
-    };
     bool never_a_link = true;
     const Exit r = app_run::darkchess_while(
         std::string(kGuard) + x.env(), "--data-dir '" + data.string() + "'", t.path, [&](pid_t pid) {
-            ASSERT_TRUE(x.window_shown());
+            EXPECT_TRUE(x.window_shown());
             app_run::sleep_for(1);
             EXPECT_TRUE(window_taps::tap(x, window_taps::rect_of(game::menu_scene, "play_bt")));
             app_run::sleep_for(2);
             int square = 0;
-            for (const auto& race : races) {
+            for (const Race& race : races) {
                 SCOPED_TRACE(race.name);
+                // Where it points: a file that is not there, or one that is.
                 const fs::path target =
-                    square % 2 ? existing : outside / ("created-" + std::to_string(square));
+                    square % 4 ? existing : outside / ("created-" + std::to_string(square));
                 Racer racer(data / race.name, race.what, target);
                 const fs::path part = data / "sync.part";
                 app_run::seed_store(part, {{"Player_SC", 1000 + square}});
                 fs::rename(part, db);
+                // Taps on the board: the frames that follow write.
                 for (int tap = 0; tap < 2; ++tap, ++square) {
                     const std::string sq =
                         std::string(square % 32 < 10 ? "chess0" : "chess") + std::to_string(square % 32);
@@ -245,12 +233,50 @@ TEST(StoreRaces, LinksRacedInWhileTheStoreIsReplacedTakeNothingOutside) {
     for (const auto& f : fs::recursive_directory_iterator(outside)) made.push_back(f.path().filename());
     EXPECT_EQ(made, std::vector<std::string>{"existing.db"}) << "nothing made outside";
     EXPECT_EQ(fs::file_size(existing), 0u) << "nothing written outside";
-    size_t anew = 0;
-    for (size_t at = r.err.find("wrote the store anew there"); at != std::string::npos;
-         at = r.err.find("wrote the store anew there", at + 1))
-        ++anew;
-    EXPECT_GE(anew, 1u) << r.err;
-    RecordProperty("replacements_followed", static_cast<int>(anew));
+    return r.err;
+}
+
+size_t count(const std::string& text, const std::string& what) {
+    size_t n = 0;
+    for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
+    return n;
+}
+
+// At the copy's own name, a link put there (while it is free) or renamed over it (as `ln -sfn`
+// does), and at its journal: the copy goes nowhere else, or the run plays on in memory.
+TEST(StoreRaces, LinksRacedInAtTheCopysNameTakeNothingOutside) {
+    if (!app_run::Xvfb().up()) GTEST_SKIP() << "no Xvfb to give the window a display";
+    std::vector<Race> races;
+    for (int i = 0; i < 12; ++i)
+        races.push_back(i % 3 == 2
+                            ? Race{"darkchess.db.new-journal", Racer::What::Link}
+                            : Race{"darkchess.db.new", i % 3 ? Racer::What::Link : Racer::What::LinkOver});
+    const std::string err = replaced_under_races(races);
+    RecordProperty("replacements_followed", static_cast<int>(count(err, "wrote the store anew there")));
+}
+
+// At every other name the game makes beside the store, and at the store's own: the same.
+TEST(StoreRaces, LinksRacedInAtTheGamesOtherNamesTakeNothingOutside) {
+    if (!app_run::Xvfb().up()) GTEST_SKIP() << "no Xvfb to give the window a display";
+    const std::string now = std::to_string(::time(nullptr));
+    // Those after which the run may play on in memory (a link at a journal's name as the copy is
+    // opened, the path taken) last.
+    const std::string err = replaced_under_races({
+        {"darkchess.db.replaced-" + now, Racer::What::Link},
+        {"darkchess.db.replaced-" + now + "-2", Racer::What::Link},
+        {"window-place.new", Racer::What::LinkOver},
+        {"window-place", Racer::What::Link},
+        {"darkchess.log.1", Racer::What::Link},
+        {"darkchess.log", Racer::What::Link},
+        {"darkchess.lock", Racer::What::Link},
+        {"darkchess.db-wal", Racer::What::Link},
+        {"darkchess.db-shm", Racer::What::Link},
+        {"darkchess.db-journal", Racer::What::Link},
+        {"darkchess.db-wal", Racer::What::LinkOver},
+        {"darkchess.db", Racer::What::Link},
+    });
+    EXPECT_GE(count(err, "wrote the store anew there"), 1u) << err;
+    RecordProperty("replacements_followed", static_cast<int>(count(err, "wrote the store anew there")));
 }
 
 }  // namespace
