@@ -134,6 +134,7 @@ TEST(StoreRaces, AFifoRacedInAndOutAtAGameFileNeverHoldsAPicture) {
             slowest = std::max(slowest, r.seconds);
         }
         EXPECT_LT(slowest, 5.0) << "the slowest of " << kPictures << " pictures";
+        RecordProperty("slowest_" + name, std::to_string(slowest));
     }
 }
 
@@ -175,6 +176,7 @@ TEST(StoreRaces, AWindowWithAFifoRacedAtAGameFileEndsWhenToldToStop) {
         EXPECT_EQ(runs[k].status, 128 + SIGTERM) << runs[k].err;
         EXPECT_LT(ended[k], 2.0) << "ended within 2 s of SIGTERM";
     }
+    RecordProperty("slowest_end", std::to_string(*std::max_element(ended.begin(), ended.end())));
 }
 
 struct Race {
