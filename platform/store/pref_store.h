@@ -327,9 +327,8 @@ private:
     std::string odd_file() const;
     // Moves aside as "<path>.<tag>-<seconds since the epoch>" (with "-2", "-3", ... where that is
     // taken) the file at the path (`with_file`) and each regular file at its -wal, -shm and -journal
-    // that `take(suffix)` chooses, under that name and its suffix; never over another file. The name,
-    // or empty and why not.
-    // `into`: the name to take first, when it is free.
+    // that `take(suffix)` chooses, under that name and its suffix; never over another file. `into`:
+    // a name to take first, where it is free for them. The name, or empty and why not.
     std::filesystem::path move_aside(const char* tag, bool with_file,
                                      const std::function<bool(const char*)>& take, std::string& why,
                                      const std::string& into = {}) const;

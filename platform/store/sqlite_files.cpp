@@ -46,7 +46,7 @@ int refuse(const char* path, const std::string& what) {
     return -1;
 }
 
-// Whether an open of `path` may keep the file `st`; with the names' lock not held.
+// Whether an open of `path` may keep the file `st` (notes it when the name is watched).
 bool as_expected(const char* path, const struct stat& st) {
     Names& n = names();
     std::lock_guard lock(n.mu);

@@ -85,6 +85,51 @@ void frame(plat::PrefStore& s, int v) {
     s.flush();
 }
 
+fs::perms mode_of(const fs::path& p) {
+    return fs::symlink_status(p).permissions() & fs::perms::mask;
+}
+
+// Every file SQLite makes for the store is the user's alone, whatever the umask and whatever the
+// mode of the store it is made beside.
+TEST(StoreSideFiles, TheFilesSQLiteMakesAreTheUsersAlone) {
+    const mode_t umask_before = ::umask(022);
+    const struct {
+        const char* name;
+        bool seeded;  // an older store at 0644 is there
+        bool replaced;
+    } cases[] = {
+        {"a fresh store", false, false},
+        {"beside an older store at 0644", true, false},
+        {"the copy written anew", true, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        const fs::path db = dir.path() / "darkchess.db";
+        if (c.seeded) {
+            seed_store(db, kPlayer);
+            fs::permissions(db, fs::perms(0644));
+        }
+        plat::Log log;
+        plat::PrefStore s;
+        ASSERT_TRUE(s.open(db, log));
+        frame(s, 1);
+        if (c.replaced) {
+            const fs::path copy = db.string() + ".copy";
+            seed_store(copy, kPlayer);
+            fs::permissions(copy, fs::perms(0644));
+            fs::rename(copy, db);
+            frame(s, 2);
+        }
+        const bool made_db = !c.seeded || c.replaced;
+        EXPECT_EQ(mode_of(db), made_db ? fs::perms(0600) : fs::perms(0644)) << said(log);
+        EXPECT_EQ(mode_of(db.string() + "-wal"), fs::perms(0600));
+        EXPECT_EQ(mode_of(db.string() + "-shm"), fs::perms(0600));
+        s.close();
+    }
+    ::umask(umask_before);
+}
+
 TEST(StoreSideFiles, AReplacementDroppedInWithItsOwnWalIsKeptWithIt) {
     const struct {
         const char* name;
