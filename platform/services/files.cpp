@@ -12,8 +12,6 @@
 
 namespace plat::files {
 
-namespace {
-
 const char* kind_of(mode_t m) {
     if (S_ISLNK(m)) return "a symbolic link";
     if (S_ISDIR(m)) return "a directory";
@@ -23,6 +21,8 @@ const char* kind_of(mode_t m) {
     if (S_ISSOCK(m)) return "a socket";
     return "a special file";
 }
+
+namespace {
 
 // An interrupted call is tried again, unless the interruption asked the process to stop.
 bool again(int err) {

@@ -42,6 +42,9 @@ bool is_link(const std::filesystem::path& path);
 // when nothing is there or a regular file is.
 std::string odd_kind(const std::filesystem::path& path);
 
+// What a file of mode `m` that is not a regular file is, in words (as odd_kind says it).
+const char* kind_of(mode_t m);
+
 // Why an open above failed, in words: "it is a symbolic link" for ELOOP, else the system's word.
 std::string why(int err);
 

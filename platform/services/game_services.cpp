@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <ctime>
 #include <iterator>
+#include <string>
 
 #include "platform/services/log.h"
 
@@ -31,8 +32,12 @@ bool table_exists(sqlite3* db, const char* name) {
 // One row per board, as an online board keeps one entry per player: the best score and when it
 // was first reached. A database of the earlier layout (a row per report) hands over its best row
 // per board, the earliest one of equal scores.
-bool prepare_tables(sqlite3* db) {
-    if (!exec(db, "SAVEPOINT leaderboards")) return false;
+// `why`: SQLite's word on the step that failed (the rollback after it says "not an error").
+bool prepare_tables(sqlite3* db, std::string& why) {
+    if (!exec(db, "SAVEPOINT leaderboards")) {
+        why = sqlite3_errmsg(db);
+        return false;
+    }
     bool ok = exec(db,
                    "CREATE TABLE IF NOT EXISTS leaderboard_best ("
                    "  board TEXT PRIMARY KEY, score INTEGER NOT NULL, at INTEGER NOT NULL)");
@@ -43,7 +48,8 @@ bool prepare_tables(sqlite3* db) {
                   "  WHERE score = (SELECT MAX(score) FROM leaderboard WHERE board = l.board)"
                   "  GROUP BY board") &&
              exec(db, "DROP TABLE leaderboard");
-    if (ok) return exec(db, "RELEASE leaderboards");
+    if (ok && exec(db, "RELEASE leaderboards")) return true;
+    why = sqlite3_errmsg(db);
     exec(db, "ROLLBACK TO leaderboards");
     exec(db, "RELEASE leaderboards");
     return false;
@@ -54,10 +60,10 @@ bool prepare_tables(sqlite3* db) {
 void GameServices::set_database(sqlite3* db, Log* log) {
     db_ = db;
     log_ = log;
-    if (db_ && !prepare_tables(db_)) {
+    std::string why;
+    if (db_ && !prepare_tables(db_, why)) {
         // Said once: the engine offers the store's database again while it stays unusable.
-        if (log_ && !prepare_failed_)
-            log_->error(std::string("leaderboards: cannot prepare the score table: ") + sqlite3_errmsg(db_));
+        if (log_ && !prepare_failed_) log_->error("leaderboards: cannot prepare the score table: " + why);
         prepare_failed_ = true;
         db_ = nullptr;
     }

@@ -21,6 +21,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/store/sqlite_files.h"
+
 struct sqlite3;
 struct sqlite3_stmt;
 
@@ -152,8 +154,13 @@ public:
     // A flush with keys to write, and finish(), first look whether the path still names the open file
     // (moved, removed or replaced by a copy, as a backup or sync tool does): if not, it is said
     // and the whole database (every key, the leaderboards) is written anew at the path, a file that
-    // stood there kept aside; where it cannot be (a FIFO or a link there, an unwritable directory)
-    // the run plays on in memory and finish() names every key the run changed.
+    // stood there kept aside with those of its -wal, -shm and -journal that are not this run's (the
+    // newest kKeptReplaced of them, older ones removed); where it cannot be (a FIFO or a link there,
+    // an unwritable directory) the run plays on in memory and finish() names every key the run
+    // changed. They look at the -wal too: one that no longer names the open WAL has the WAL emptied
+    // into the database at once, another file there kept aside (the -wal of a replacement to come),
+    // and a fresh one started by its name; while a FIFO or a link stands there, every write is
+    // emptied into the database.
     bool flush();
     // The last flush: waits at most kExitWait for a lock (not at all once the process is asked to
     // stop) and names in the log the keys that could not be written; the database stays open for a
@@ -168,6 +175,8 @@ public:
     std::vector<std::string> pending() const;
 
     static constexpr int64_t kMostKeys = 65536;
+    // How many files kept aside as replaced stay; older ones are removed.
+    static constexpr int kKeptReplaced = 3;
     static constexpr std::chrono::milliseconds kRetry{500};
     static constexpr std::chrono::milliseconds kExitWait{2000};
 
@@ -272,26 +281,57 @@ private:
     std::vector<bool> unsaved_;
     // Moves the pending keys into unsaved_.
     void note_unsaved();
-    // The path's file as open() found it, and whether the path has lost it for the run (it could
-    // not be written anew there): from then on the run's changes are noted in unsaved_.
-    uint64_t dev_ = 0, ino_ = 0;
+    // The name SQLite opens the path by (sqlite_files::full_name), and the path's -wal.
+    std::string full_, wal_path_;
+    // The files the open connection opened: the database, its WAL and the WAL's shared memory.
+    sqlite_files::FileId file_, wal_, shm_;
+    // Whether the path has lost the file for the run (it could not be written anew there): from
+    // then on the run's changes are noted in unsaved_.
     bool lost_ = false;
+    // The open WAL has no name of its own (a FIFO or a link stands at the -wal, or a fresh one could
+    // not be started): every write is emptied into the database.
+    bool wal_apart_ = false;
+    // Another file found at the -wal is kept aside at once (the next start would read it as the
+    // store's journal), as "<kept_wal_>-wal"; a replacement of the database that comes within
+    // kPairWait goes to `kept_wal_` beside it, as a sync tool drops in the -wal first.
+    std::string kept_wal_;
+    std::chrono::steady_clock::time_point kept_wal_at_{};
+    static constexpr std::chrono::seconds kPairWait{10};
     // The keys this run wrote to the database (a bit a slot): not saved when it is lost.
     std::vector<bool> written_;
     std::function<void(sqlite3*)> on_database_change_;
-    // Takes dev_ and ino_ from the path; whether the path still names that file (true when unknown).
+    // Takes file_, wal_ and shm_ from the connection's opens; whether the path (its -wal) still
+    // names that file (true when unknown).
     void note_file();
     bool at_path() const;
+    bool wal_at_path() const;
+    // Whether the path's side file (its `suffix`) is the one the open connection opened.
+    bool ours(const char* suffix) const;
     // The path no longer names the open file: writes the database anew there, or loses it.
     void follow_path();
+    // The -wal no longer names the open WAL: empties it into the database, and starts a fresh one.
+    void follow_wal();
+    // The whole database copied into `fresh`, made for it: its descriptor, held (the file's id in
+    // `id`), or -1 and why not.
+    int write_copy(const std::filesystem::path& fresh, sqlite_files::FileId& id, std::string& why);
     // Closes the database whose file left the path.
     void close_moved();
+    // Closes the connection; SQLite removes its -wal and -shm only while the names are its own.
+    // `remove_own`: the store removes those still named after they are closed.
+    void close_db(bool remove_own);
+    // Removes the files kept as replaced but the newest kKeptReplaced, said in the log.
+    void prune_kept();
     // `now`: what stands at the path; `why`: why it cannot be written anew.
     void lose_path(const std::string& now, const std::string& why);
     // "<file> is <what>" for the database or a journal that is there but no regular file, else "".
     std::string odd_file() const;
-    // The path of a file set aside: "<path>.<tag>-<seconds since the epoch>".
-    std::filesystem::path aside_path(const char* tag) const;
+    // Moves aside as "<path>.<tag>-<seconds since the epoch>" (with "-2", "-3", ... where that is
+    // taken) the file at the path (`with_file`) and each regular file at its -wal, -shm and -journal
+    // that `take(suffix)` chooses, under that name and its suffix; never over another file. `into`:
+    // a name to take first, where it is free for them. The name, or empty and why not.
+    std::filesystem::path move_aside(const char* tag, bool with_file,
+                                     const std::function<bool(const char*)>& take, std::string& why,
+                                     const std::string& into = {}) const;
     // A failed write has been said; the next success says so too.
     bool failing_ = false;
     std::chrono::steady_clock::time_point retry_at_{};

@@ -40,7 +40,8 @@ bool PrefStore::open(const std::filesystem::path& path, Log& log) {
     close();
     log_ = &log;
     path_ = path;
-    locked_ = forgone_ = failing_ = lost_ = false;
+    wal_path_ = path.string() + "-wal";
+    locked_ = forgone_ = failing_ = lost_ = wal_apart_ = false;
     unsaved_.clear();
     written_.clear();
     std::error_code ec;
@@ -90,21 +91,16 @@ bool PrefStore::connect(int wait_ms) {
     std::string why;
     Opened o = open_db(wait_ms, why);
     if (o == Opened::Unusable) {
-        // Not a store we can read: keep the file for inspection and start afresh.
-        const std::filesystem::path aside = aside_path("corrupt");
-        std::filesystem::rename(path_, aside, ec);
-        if (ec) {
+        // Not a store we can read: keep the file for inspection, its journals with it, and start
+        // afresh.
+        std::string aside_why;
+        const std::filesystem::path aside = move_aside(
+            "corrupt", true, [](const char*) { return true; }, aside_why);
+        if (aside.empty()) {
             locked_ = false;
-            report(true, p + " is unreadable (" + why + ") and cannot be moved aside: " + ec.message() +
+            report(true, p + " is unreadable (" + why + ") and cannot be moved aside: " + aside_why +
                              "; playing on in memory, nothing of this run is kept");
             return false;
-        }
-        for (const char* suffix : {"-wal", "-shm", "-journal"}) {
-            std::filesystem::path side = path_;
-            side += suffix;
-            std::filesystem::path side_aside = aside;
-            side_aside += suffix;
-            if (std::filesystem::exists(side, ec)) std::filesystem::rename(side, side_aside, ec);
         }
         report(true, p + " is unreadable (" + why + "); moved it to " + aside.string() +
                          " and started a fresh store");
@@ -184,10 +180,14 @@ bool PrefStore::flush() {
     if (!at_path()) {
         follow_path();
         if (!db_) return flush();
+    } else if (!wal_at_path()) {
+        follow_wal();
     }
     const std::string p = path_.string();
     const size_t waiting = dirty_count_;
     const int rc = write_pending();
+    if (rc == SQLITE_OK && wal_apart_)
+        sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
     if (rc == SQLITE_OK) {
         if (failing_) report(false, p + " written again (" + std::to_string(waiting) + " keys were waiting)");
         failing_ = false;
@@ -215,7 +215,10 @@ std::vector<std::string> PrefStore::pending() const {
 
 bool PrefStore::finish() {
     bool saved = true;
-    if (db_ && !at_path()) follow_path();
+    if (db_ && !at_path())
+        follow_path();
+    else if (db_ && !wal_at_path())
+        follow_wal();
     if (db_ && dirty_count_ != 0) {
         // The last chance: a lock may go within a short wait.
         wait_for_locks(db_, static_cast<int>(kExitWait.count()));
@@ -250,13 +253,13 @@ bool PrefStore::finish() {
 
 bool PrefStore::close() {
     const bool saved = finish();
-    if (db_) sqlite3_close(db_);
-    db_ = nullptr;
-    locked_ = forgone_ = failing_ = lost_ = false;
+    if (db_) close_db(false);
+    for (const char* suffix : {"", "-wal", "-shm"}) sqlite_files::unwatch(full_ + suffix);
+    locked_ = forgone_ = failing_ = lost_ = wal_apart_ = false;
     unsaved_.clear();
     written_.clear();
     clear_pending();
-    ino_ = 0;
+    file_ = wal_ = shm_ = {};
     return saved;
 }
 

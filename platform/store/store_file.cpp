@@ -9,6 +9,7 @@
 #include "platform/services/stop.h"
 #include "platform/store/pref_store.h"
 #include "platform/store/sqlite_calls.h"
+#include "platform/store/sqlite_files.h"
 
 namespace plat {
 
@@ -106,8 +107,14 @@ std::string reason(sqlite3* db, int rc) {
     std::string m = db ? sqlite3_errmsg(db) : "";
     if (m.empty() || m == "not an error") m = sqlite3_errstr(rc);
     if (const int e = db ? sqlite3_system_errno(db) : 0; e != 0)
-        m += std::string(" (") + std::strerror(e) + ")";
+        m += " (" + (e == sqlite_files::kRefused ? sqlite_files::refusal() : std::strerror(e)) + ")";
     return m;
+}
+
+std::string journal_mode(sqlite3* db, const char* mode) {
+    std::string now;
+    first_row(db, (std::string("PRAGMA journal_mode=") + mode).c_str(), &now);
+    return now;
 }
 
 void wait_for_locks(sqlite3* db, int ms) {
@@ -136,11 +143,14 @@ using sqlite_calls::wait_for_locks;
 
 PrefStore::Opened PrefStore::open_db(int wait_ms, std::string& why, bool read_only) {
     sqlite3* db = nullptr;
+    const char* vfs = sqlite_files::vfs();
+    // The files this connection opens are noted (note_file()).
+    full_ = sqlite_files::full_name(path_);
+    for (const char* suffix : {"", "-wal", "-shm"}) sqlite_files::watch(full_ + suffix);
     // Read-only, a medium that cannot be written is read without the WAL's shared memory file.
     const std::string uri = "file:" + uri_path(path_.string()) + "?mode=ro&immutable=1";
-    int rc = read_only
-                 ? sqlite3_open_v2(uri.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr)
-                 : sqlite3_open_v2(path_.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    int rc = read_only ? sqlite3_open_v2(uri.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, vfs)
+                       : sqlite3_open_v2(path_.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, vfs);
     if (rc != SQLITE_OK) {
         why = reason(db, rc);
         sqlite3_close(db);
@@ -181,6 +191,8 @@ PrefStore::Opened PrefStore::open_db(int wait_ms, std::string& why, bool read_on
         // Kept as it is when another connection or a read-only file does not allow the change.
         exec(db, "PRAGMA journal_mode=WAL");
         exec(db, "PRAGMA synchronous=NORMAL");
+        // A read opens the WAL, so that the files of the connection are known from now on.
+        first_row(db, "SELECT count(*) FROM prefs");
     }
     db_ = db;
     return Opened::Ok;

@@ -55,6 +55,31 @@ TEST(LocalLeaderboards, BestsADatabaseCouldNotTakeAreNamedAtExit) {
                                               "leaderboards: not saved: the best score 60 of board level1"}));
 }
 
+// A database that cannot take the table (read-only here) is said with SQLite's reason, and the
+// bests wait in memory.
+TEST(LocalLeaderboards, ADatabaseThatCannotTakeTheTableIsSaidWithTheReason) {
+    testing_support::TempDir dir;
+    const std::string path = (dir.path() / "ro.db").string();
+    {
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(db, "CREATE TABLE other(x)", nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_close(db);
+    }
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+    plat::Log log;
+    plat::GameServices gs;
+    gs.set_database(db, &log);
+    report(gs, "all", 100);
+    ASSERT_FALSE(log.lines().empty());
+    EXPECT_EQ(log.lines()[0].text,
+              "leaderboards: cannot prepare the score table: attempt to write a readonly database");
+    EXPECT_EQ(gs.top_scores("all", 10).size(), 1u) << "shown from memory";
+    gs.detach();
+    sqlite3_close(db);
+}
+
 TEST(LocalLeaderboards, ManyReportsKeepOneRowPerBoardWithItsBest) {
     Db d;
     plat::Log log;

@@ -8,13 +8,11 @@
 
 #include <cstdio>
 #include <filesystem>
-#include <memory>
 #include <string>
 
-#include "platform/backends/sdl/view_state.h"
-#include "platform/engine/engine.h"
 #include "scenes/scenes.h"
 #include "tests/window/app_run.h"
+#include "tests/window/window_taps.h"
 
 namespace {
 
@@ -152,33 +150,6 @@ TEST(StoreFiles, AStoreOfMillionsOfKeysStartsWithThePlayersProgress) {
     EXPECT_EQ(stored(big / "darkchess.db", "k4299999"), kStrangers - 1) << "the file's other rows stay";
 }
 
-// Taps the centre of the menu's object `name` in the game's window on `x`'s display (as the pointer
-// does: the window's size from the display, the logical screen letterboxed into it).
-bool tap_menu(const app_run::Xvfb& x, const std::string& name) {
-    plat::Engine e;
-    game::install(e, {});
-    e.load_scene_now(game::menu_scene(e));
-    const plat::Rect r = e.find_quiet(name).get()->rect;
-    const std::string on = "DISPLAY=" + x.display() + " ";
-    const std::string window =
-        "$(" + on + "timeout 20 xdotool search --sync --onlyvisible --name darkchess | head -n 1)";
-    const std::string size_cmd = on + "xdotool getwindowgeometry --shell " + window;
-    std::unique_ptr<FILE, int (*)(FILE*)> size(popen(size_cmd.c_str(), "r"), pclose);
-    int w = 0, h = 0;
-    char line[128];
-    while (size && std::fgets(line, sizeof line, size.get())) {
-        std::sscanf(line, "WIDTH=%d", &w);
-        std::sscanf(line, "HEIGHT=%d", &h);
-    }
-    if (w <= 0 || h <= 0) return false;
-    const plat::sdl::Viewport v = plat::sdl::Viewport::fit(w, h);
-    const int px = static_cast<int>(v.ox + (r.x + r.w / 2) * v.scale),
-              py = static_cast<int>(v.oy + (r.y + r.h / 2) * v.scale);
-    const std::string tap = on + "xdotool mousemove --window " + window + " " + std::to_string(px) + " " +
-                            std::to_string(py) + " click 1";
-    return std::system(tap.c_str()) == 0;
-}
-
 // The store moved away under the running window, then a game begun: said, and at the exit the
 // path holds the game's progress (the game counted, its fee taken from the stored score).
 TEST(StoreFiles, AStoreMovedAwayUnderTheWindowIsWrittenAnewWithTheGamesProgress) {
@@ -189,15 +160,15 @@ TEST(StoreFiles, AStoreMovedAwayUnderTheWindowIsWrittenAnewWithTheGamesProgress)
     // No first-visit panels over the menu.
     app_run::seed_store(db,
                         {{"Player_SC", 5000}, {"RC_H_manyToplay", 3}, {"F_Time_P", 1}, {"F_Time_P_Kao", 1}});
-    const Exit r = app_run::darkchess_while(std::string(kGuard) + x.env(),
-                                            "--data-dir '" + t.path.string() + "'", t.path, [&](pid_t pid) {
-                                                ASSERT_TRUE(x.window_shown());
-                                                app_run::sleep_for(1.5);
-                                                fs::rename(db, moved);
-                                                EXPECT_TRUE(tap_menu(x, "play_bt"));
-                                                app_run::sleep_for(5);
-                                                kill(pid, SIGTERM);
-                                            });
+    const Exit r = app_run::darkchess_while(
+        std::string(kGuard) + x.env(), "--data-dir '" + t.path.string() + "'", t.path, [&](pid_t pid) {
+            ASSERT_TRUE(x.window_shown());
+            app_run::sleep_for(1.5);
+            fs::rename(db, moved);
+            EXPECT_TRUE(window_taps::tap(x, window_taps::rect_of(game::menu_scene, "play_bt")));
+            app_run::sleep_for(5);
+            kill(pid, SIGTERM);
+        });
     EXPECT_EQ(r.status, 128 + SIGTERM) << r.err;
     EXPECT_NE(
         r.err.find(db.string() +

@@ -1,0 +1,55 @@
+#pragma once
+// Every file SQLite opens, under the rule the game's own files keep: SQLite opens files by name
+// after the store's look (its hot-journal check, the WAL and its shared memory, the directory it
+// syncs, the copy VACUUM INTO writes), so the rule is in the open itself. Installed once for the
+// process, the first time vfs() is asked for:
+// - no open follows a symbolic link at the file's own name, none waits (a FIFO), and none hands
+//   SQLite anything but a regular file (a directory only where SQLite syncs one);
+// - a file SQLite creates is the user's alone (0600);
+// - an open interrupted by a signal is tried again only until the process is asked to stop;
+// - a name the store expects a given file at (one it made and holds) is opened only while it names
+//   that file.
+// A refused open fails with kRefused; refusal() says why.
+
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <cstdint>
+#include <filesystem>
+#include <string>
+
+namespace plat::sqlite_files {
+
+// The name of the VFS the store's connections open with: the default one, except that the file's
+// own name is never resolved through a link (SQLite's own resolution follows every link of a path,
+// the last one included, and would open and create files wherever a link at the name points).
+const char* vfs();
+
+// A file as the kernel knows it; empty (not known()) for none.
+struct FileId {
+    uint64_t dev = 0, ino = 0;
+    bool known() const { return ino != 0; }
+    friend bool operator==(const FileId&, const FileId&) = default;
+};
+FileId id_of(const struct stat& st);
+// The regular file that `path` itself names (no link followed), or none.
+FileId at(const std::filesystem::path& path);
+
+// The name SQLite opens `path` by under vfs(): absolute, the directory's links resolved.
+std::string full_name(const std::filesystem::path& path);
+
+// Notes the file every open of `full` finds from now on (opened()), until unwatch().
+void watch(const std::string& full);
+void unwatch(const std::string& full);
+// The file the last open of a watched name found since watch(), or none.
+FileId opened(const std::string& full);
+// Until forget(), an open of `full` that finds another file than `id` is refused.
+void expect(const std::string& full, FileId id);
+void forget(const std::string& full);
+
+// The errno of a refused open.
+constexpr int kRefused = EMEDIUMTYPE;
+// Why this thread's last refused open was refused ("<name> is a FIFO"), or "".
+std::string refusal();
+
+}  // namespace plat::sqlite_files

@@ -1,0 +1,342 @@
+// The store's side files and the files it sets aside, as a sync tool and a crash leave them: a
+// replacement dropped in with its own -wal, the -wal removed or replaced under the run and then a
+// crash, names set aside that are taken already, and the files kept as replaced piling up.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sqlite3.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "platform/services/log.h"
+#include "platform/store/pref_store.h"
+
+#include "tests/platform/store_fixture.h"
+#include "tests/platform/temp_dir.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using namespace store_fixture;
+using testing_support::TempDir;
+
+std::string slurp(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// Puts `bytes` at `to` as a sync tool does: written beside it, then renamed over it.
+void drop_in(const fs::path& to, const std::string& bytes) {
+    const fs::path part = to.string() + ".sync-part";
+    std::ofstream(part, std::ios::binary) << bytes;
+    fs::rename(part, to);
+}
+
+// Another machine's store, as its two files stand while it runs: the progress (4321 points, 99
+// games) is in its -wal alone, its database still holds 0 points and 1 game.
+struct Pair {
+    std::string db, wal;
+};
+Pair wal_only_store(const fs::path& dir) {
+    const fs::path path = dir / "other.db";
+    sqlite3* db = nullptr;
+    EXPECT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+    exec_ok(db, "PRAGMA journal_mode=WAL");
+    exec_ok(db, kSchema);
+    exec_ok(db, "INSERT INTO prefs(key, kind, ival) VALUES('Player_SC', 1, 0), ('RC_H_manyToplay', 1, 1)");
+    exec_ok(db, "PRAGMA wal_checkpoint(TRUNCATE)");
+    exec_ok(db, "PRAGMA wal_autocheckpoint=0");
+    exec_ok(db, "UPDATE prefs SET ival = 4321 WHERE key = 'Player_SC'");
+    exec_ok(db, "UPDATE prefs SET ival = 99 WHERE key = 'RC_H_manyToplay'");
+    Pair p{slurp(path), slurp(path.string() + "-wal")};
+    sqlite3_close(db);
+    return p;
+}
+
+const Keys kTheirs = {{"Player_SC", 0}, {"RC_H_manyToplay", 0}};
+
+// The names in `dir` that begin with `prefix`.
+std::set<std::string> named(const fs::path& dir, const std::string& prefix) {
+    std::set<std::string> out;
+    for (const auto& f : fs::directory_iterator(dir))
+        if (f.path().filename().string().rfind(prefix, 0) == 0) out.insert(f.path().filename().string());
+    return out;
+}
+
+std::string said(const plat::Log& log) {
+    std::string out;
+    for (const auto& l : log.lines()) out += l.text + "\n";
+    return out;
+}
+
+// One frame of play: a change, and its flush.
+void frame(plat::PrefStore& s, int v) {
+    s.set_int("probe", v);
+    s.flush();
+}
+
+fs::perms mode_of(const fs::path& p) {
+    return fs::symlink_status(p).permissions() & fs::perms::mask;
+}
+
+// Every file SQLite makes for the store is the user's alone, whatever the umask and whatever the
+// mode of the store it is made beside.
+TEST(StoreSideFiles, TheFilesSQLiteMakesAreTheUsersAlone) {
+    const mode_t umask_before = ::umask(022);
+    const struct {
+        const char* name;
+        bool seeded;  // an older store at 0644 is there
+        bool replaced;
+    } cases[] = {
+        {"a fresh store", false, false},
+        {"beside an older store at 0644", true, false},
+        {"the copy written anew", true, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        const fs::path db = dir.path() / "darkchess.db";
+        if (c.seeded) {
+            seed_store(db, kPlayer);
+            fs::permissions(db, fs::perms(0644));
+        }
+        plat::Log log;
+        plat::PrefStore s;
+        ASSERT_TRUE(s.open(db, log));
+        frame(s, 1);
+        if (c.replaced) {
+            const fs::path copy = db.string() + ".copy";
+            seed_store(copy, kPlayer);
+            fs::permissions(copy, fs::perms(0644));
+            fs::rename(copy, db);
+            frame(s, 2);
+        }
+        const bool made_db = !c.seeded || c.replaced;
+        EXPECT_EQ(mode_of(db), made_db ? fs::perms(0600) : fs::perms(0644)) << said(log);
+        EXPECT_EQ(mode_of(db.string() + "-wal"), fs::perms(0600));
+        EXPECT_EQ(mode_of(db.string() + "-shm"), fs::perms(0600));
+        s.close();
+    }
+    ::umask(umask_before);
+}
+
+TEST(StoreSideFiles, AReplacementDroppedInWithItsOwnWalIsKeptWithIt) {
+    const struct {
+        const char* name;
+        bool frame_between;  // a frame writes between the -wal and the database
+        bool shm;            // its -shm comes too
+    } cases[] = {
+        {"the -wal, then the database", false, false},
+        {"the -wal, a frame, then the database", true, false},
+        {"the -wal and -shm, a frame, then the database", true, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir, elsewhere;
+        const fs::path db = dir.path() / "darkchess.db";
+        seed_store(db, kPlayer);
+        const Pair theirs = wal_only_store(elsewhere.path());
+        plat::Log log;
+        plat::PrefStore s;
+        ASSERT_TRUE(s.open(db, log));
+        frame(s, 1);
+        s.set_int("Player_SC", 6000);
+        drop_in(db.string() + "-wal", theirs.wal);
+        if (c.shm) drop_in(db.string() + "-shm", std::string(32768, '\0'));
+        if (c.frame_between) frame(s, 2);
+        drop_in(db, theirs.db);
+        frame(s, 3);
+        const std::set<std::string> kept = named(dir.path(), "darkchess.db.replaced-");
+        ASSERT_EQ(kept.size(), c.shm ? 3u : 2u) << said(log);
+        const fs::path aside = dir.path() / *kept.begin();
+        EXPECT_TRUE(kept.count(aside.filename().string() + "-wal")) << "its -wal beside it";
+        EXPECT_EQ(read_store(aside, kTheirs), (Keys{{"Player_SC", 4321}, {"RC_H_manyToplay", 99}}))
+            << "what the pair held";
+        EXPECT_NE(
+            said(log).find("the other file is kept as " + aside.string() + ", " + aside.string() + "-wal"),
+            std::string::npos)
+            << said(log);
+        s.close();
+        Keys ours = kPlayer;
+        ours["Player_SC"] = 6000;
+        EXPECT_EQ(read_store(db), ours) << "the path holds the run's progress";
+        EXPECT_EQ(read_store(db, {{"probe", 0}}).at("probe"), 3);
+        EXPECT_EQ(read_store(aside, kTheirs).at("Player_SC"), 4321) << "the run's close left it as it was";
+    }
+}
+
+// The -wal removed or replaced under the run, then the process killed: everything the run flushed
+// is in the store. A file that stood there is kept aside, so that no start reads it as the store's
+// journal; a FIFO is left as it is.
+TEST(StoreSideFiles, AWalThatNoLongerNamesTheOpenOneLosesNothingToACrash) {
+    const struct {
+        const char* name;
+        std::function<void(const fs::path& wal, const Pair& theirs)> act;
+        const char* says;
+        bool kept;
+    } cases[] = {
+        {"removed", [](const fs::path& wal, const Pair&) { fs::remove(wal); },
+         "-wal is no longer the journal this run opened (it was removed): what the run wrote is in", false},
+        {"another store's -wal in its place",
+         [](const fs::path& wal, const Pair& theirs) { drop_in(wal, theirs.wal); },
+         "-wal is no longer the journal this run opened (another file stood there): what the run wrote is in",
+         true},
+        {"a FIFO in its place",
+         [](const fs::path& wal, const Pair&) {
+             fs::remove(wal);
+             ASSERT_EQ(::mkfifo(wal.c_str(), 0644), 0);
+         },
+         "-wal is no longer the journal this run opened (a FIFO stands there now, left as it is); this run's "
+         "changes are written into",
+         false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir, elsewhere;
+        const fs::path db = dir.path() / "darkchess.db", wal = db.string() + "-wal";
+        seed_store(db, kPlayer);
+        const Pair theirs = wal_only_store(elsewhere.path());
+        int ready[2];
+        ASSERT_EQ(pipe(ready), 0);
+        const pid_t pid = fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            plat::Log log;
+            plat::PrefStore s;
+            if (!s.open(db, log)) _exit(3);
+            s.set_int("Player_SC", 5100);
+            frame(s, 1);
+            c.act(wal, theirs);
+            s.set_int("Win_RC", 4);
+            frame(s, 2);
+            s.set_int("RC_H_manyToplay", 8);
+            frame(s, 3);
+            std::ofstream(dir.path() / "said.txt") << said(log);
+            (void)!write(ready[1], "x", 1);
+            pause();  // killed here: no close, no destructor
+            _exit(4);
+        }
+        close(ready[1]);
+        char x;
+        ASSERT_EQ(read(ready[0], &x, 1), 1) << "the child ran";
+        kill(pid, SIGKILL);
+        int status = 0;
+        waitpid(pid, &status, 0);
+        close(ready[0]);
+        const std::string log = slurp(dir.path() / "said.txt");
+        EXPECT_NE(log.find(db.string() + c.says), std::string::npos) << log;
+        EXPECT_EQ(named(dir.path(), "darkchess.db.replaced-").size(), c.kept ? 1u : 0u) << log;
+        if (fs::is_fifo(fs::symlink_status(wal))) fs::remove(wal);
+        Keys want = kPlayer;
+        want["Player_SC"] = 5100;
+        want["Win_RC"] = 4;
+        want["RC_H_manyToplay"] = 8;
+        EXPECT_EQ(read_store(db), want) << "every flush of the run";
+        EXPECT_EQ(read_store(db, {{"probe", 0}}).at("probe"), 3);
+    }
+}
+
+// A name to set a file aside under that is taken already (by a file set aside in the same second,
+// or by anyone) is never written over: the next free one is taken.
+TEST(StoreSideFiles, FilesSetAsideNeverTakeATakenName) {
+    const struct {
+        const char* tag;
+        // Makes the store at `db` one to set aside, under the running store `s`.
+        std::function<void(const fs::path& db, plat::PrefStore& s, plat::Log& log)> act;
+    } cases[] = {
+        {"replaced",
+         [](const fs::path& db, plat::PrefStore& s, plat::Log&) {
+             const fs::path copy = db.string() + ".copy";
+             seed_store(copy, {{"Player_SC", 777}});
+             fs::rename(copy, db);
+             frame(s, 1);
+         }},
+        {"corrupt",
+         [](const fs::path& db, plat::PrefStore& s, plat::Log& log) {
+             s.close();
+             std::ofstream(db, std::ios::binary) << "not a database, and long enough to be read as one";
+             s.open(db, log);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.tag);
+        TempDir dir;
+        const fs::path db = dir.path() / "darkchess.db";
+        seed_store(db, kPlayer);
+        // Taken: this second's name and the next, should the second turn meanwhile (with the file
+        // set aside, no more than the kept files that stay).
+        const std::string stem = db.string() + "." + c.tag + "-";
+        const std::time_t now = std::time(nullptr);
+        std::vector<fs::path> taken;
+        for (std::time_t t = now; t < now + 2; ++t) {
+            taken.push_back(stem + std::to_string(t));
+            std::ofstream(taken.back()) << "someone's " << t;
+        }
+        plat::Log log;
+        plat::PrefStore s;
+        ASSERT_TRUE(s.open(db, log));
+        c.act(db, s, log);
+        for (const fs::path& t : taken) {
+            EXPECT_EQ(slurp(t), "someone's " + t.string().substr(stem.size())) << "left as it was";
+        }
+        const std::set<std::string> aside = named(dir.path(), db.filename().string() + "." + c.tag + "-");
+        ASSERT_EQ(aside.size(), taken.size() + 1) << said(log);
+        std::string fresh;
+        for (const std::string& a : aside)
+            if (std::find_if(taken.begin(), taken.end(),
+                             [&](const fs::path& t) { return t.filename() == a; }) == taken.end())
+                fresh = a;
+        EXPECT_TRUE(fresh.ends_with("-2")) << fresh << ": the next name after a taken one";
+        EXPECT_NE(said(log).find((dir.path() / fresh).string()), std::string::npos) << "named as said";
+    }
+}
+
+// Every replacement keeps the file that stood there; only the newest kKeptReplaced stay, older ones
+// (of this run or a run before) removed with their side files and named; other files stay.
+TEST(StoreSideFiles, OnlyTheNewestFilesKeptAsReplacedStay) {
+    TempDir dir;
+    const fs::path db = dir.path() / "darkchess.db";
+    seed_store(db, kPlayer);
+    const fs::path older = db.string() + ".replaced-1000000000", notes = db.string() + ".replaced-notes.txt";
+    seed_store(older, {{"Player_SC", 1}});
+    std::ofstream(older.string() + "-wal") << "its journal";
+    std::ofstream(notes) << "not one of the game's";
+    plat::Log log;
+    plat::PrefStore s;
+    ASSERT_TRUE(s.open(db, log));
+    constexpr int kReplacements = 5;
+    for (int i = 1; i <= kReplacements; ++i) {
+        const fs::path copy = db.string() + ".copy";
+        seed_store(copy, {{"Player_SC", 100 * i}});
+        fs::rename(copy, db);
+        frame(s, i);
+    }
+    s.close();
+    std::vector<int64_t> scores;
+    for (const std::string& name : named(dir.path(), "darkchess.db.replaced-"))
+        if (name != notes.filename() && !name.ends_with("-wal") && !name.ends_with("-shm"))
+            scores.push_back(read_store(dir.path() / name, {{"Player_SC", 0}}).at("Player_SC"));
+    std::sort(scores.begin(), scores.end());
+    EXPECT_EQ(scores, (std::vector<int64_t>{300, 400, 500}))
+        << "the newest " << plat::PrefStore::kKeptReplaced << "\n"
+        << said(log);
+    EXPECT_FALSE(fs::exists(older.string() + "-wal")) << "removed with its file";
+    EXPECT_TRUE(fs::exists(notes));
+    const std::string log_text = said(log);
+    EXPECT_NE(log_text.find("store: removed the older files kept as replaced, " + older.string()),
+              std::string::npos)
+        << log_text;
+    EXPECT_EQ(read_store(db, {{"probe", 0}}).at("probe"), kReplacements) << "the run's progress at the path";
+}
+
+}  // namespace
