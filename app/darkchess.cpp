@@ -31,12 +31,13 @@ struct Options {
     bool select = false;
 };
 
-plat::sdl::ScreenConfig screen_config(const plat::Engine& e,
-                                      const std::optional<std::filesystem::path>& data_dir = {}) {
+// `keep_place`: the window's size and place are read from and kept in the data directory, when the
+// run has one (a run in memory makes nothing).
+plat::sdl::ScreenConfig screen_config(const plat::Engine& e, bool keep_place = false) {
     plat::sdl::ScreenConfig cfg;
     cfg.title = "暗棋 darkchess";
     for (auto& [title, id] : game::leaderboard_screen(e)) cfg.leaderboards.push_back({title, id});
-    if (data_dir) cfg.place_file = *data_dir / "window-place";
+    if (keep_place && !e.data_dir().empty()) cfg.place_file = e.data_dir() / "window-place";
     return cfg;
 }
 
@@ -112,22 +113,21 @@ int run(int argc, char** argv) {
     plat::HostOptions host;
     host.seed = o.seed;
     // A picture leaves the player's own store alone unless a directory is named.
-    std::string no_home;
     if (o.data_dir)
         host.data_dir = *o.data_dir;
     else if (!o.screenshot)
-        if (std::filesystem::path dir = plat::default_data_dir(&no_home); !dir.empty()) host.data_dir = dir;
+        if (std::filesystem::path dir = plat::default_data_dir(&host.no_home); !dir.empty())
+            host.data_dir = dir;
+    host.dir_chosen = o.data_dir.has_value();
     host.echo_errors = true;
     if (!game::install_for_player(e, host)) return 1;
-    if (!no_home.empty())
-        e.log().warn(no_home + "; playing in memory, nothing of this run is kept (--data-dir DIR keeps it)");
     if (plat::stop_requested()) return stopped(o.screenshot.has_value());
 
     if (!o.screenshot) {
         if (e.store().locked())
             e.log().warn("the game starts once " + e.store().path().string() +
                          " is free; its window also offers to play on without saving (不存檔遊玩)");
-        return plat::sdl::run_window(e, screen_config(e, host.data_dir), game::first_scene(e));
+        return plat::sdl::run_window(e, screen_config(e, true), game::first_scene(e));
     }
     // A picture of the player's store waits a while for it, and is not made without it.
     if (!plat::wait_for_store(e, kPictureWait)) {

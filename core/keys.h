@@ -185,9 +185,10 @@ std::string numbered(const char* stem, int n);
 // The ranges the stored counters and scores are read into and a script's `store` is held to: a
 // hand-edited store or a scenario cannot make the game's arithmetic overflow. The game itself never
 // comes near the top of a counter; a tally counts the pieces of one colour taken (at most a side's
-// 16), a live score the value of a side's pieces still on the board.
+// 16), a live score the value of a side's pieces still on the board. A counter (the score too) is
+// held to its range at every write as well: one read at its top stays there as play adds to it.
 inline constexpr int kStoredMax = 1'000'000'000;
-inline constexpr plat::KeyRange kCounter{0, kStoredMax};
+inline constexpr plat::KeyRange kCounter{0, kStoredMax, true};
 inline constexpr plat::KeyRange kTally{0, dc::kSquares / 2};
 inline constexpr plat::KeyRange kLiveScore{0, dc::kFullSideValue};
 // What the player keeps from game to game: named first when the store could not save it.
@@ -237,7 +238,8 @@ inline const Key Com_live_SC = Key::of("Com_live_SC", kLiveScore);
 inline const Key Win_RC = Key::of("Win_RC", kCounter, kProgress);
 inline const Key lv_lock = Key::of("lv_lock");
 inline const Key Ads_CanSkip_RC = Key::of("Ads_CanSkip_RC");
-inline const Key ShowTheStar = Key::of("ShowTheStar", {-1, kStoredMax}, kProgress);  // -1: never ask again
+inline const Key ShowTheStar =
+    Key::of("ShowTheStar", {-1, kStoredMax, true}, kProgress);  // -1: never ask again
 inline const Key F_Time_P = Key::of("F_Time_P", kCounter, kProgress);
 inline const Key F_Time_P_Kao = Key::of("F_Time_P_Kao", kCounter, kProgress);
 inline const Key S_ct = Key::of("S_ct");  // text: "true" / "false", the menu music switch

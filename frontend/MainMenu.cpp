@@ -8,6 +8,7 @@
 #include "frontend/RewardedAdsButton.h"
 #include "frontend/door.h"
 #include "frontend/score_rules.h"
+#include "platform/engine/host.h"
 #include "platform/engine/object_fields.h"
 
 namespace {
@@ -44,6 +45,23 @@ constexpr std::array<const char*, 5> kTips = {
     "每一枚棋子在場活著 都可以獲得積分",
 };
 
+// What the menu says while the player's progress is not kept, by cause, with what to do about it;
+// none while it is kept, or for a run in memory by choice.
+const char* unsaved_text(plat::Keeping k) {
+    switch (k) {
+        case plat::Keeping::NoHome:
+            return "找不到家目錄, 進度不會保存 (請用 --data-dir)";
+        case plat::Keeping::NoStore:
+            return "存檔無法使用, 進度不會保存, 請檢查存檔資料夾";
+        case plat::Keeping::Forgone:
+            return "不存檔遊玩中, 進度不會保存, 重開遊戲即可存檔";
+        case plat::Keeping::ByChoice:
+        case plat::Keeping::Kept:
+            break;
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 void MainMenu::on_created() {
@@ -68,6 +86,7 @@ void MainMenu::on_created() {
         {&MainMenu::Msg_small, "Msg_small"},
         {&MainMenu::msg_s_tip, "msg_s_tip"},
         {&MainMenu::msg_tip, "msg_tip"},
+        {&MainMenu::unsaved_note, "unsaved_note"},
         {&MainMenu::lv_up_sc, "lv_up_sc"},
         {&MainMenu::lv_name, "lv_name"},
         {&MainMenu::player_sc, "player_sc"},
@@ -100,6 +119,7 @@ void MainMenu::on_start() {
     Challenge_CT_close(Challenge::KongBu);
     Challenge_CT_close(Challenge::Mang);
     F_Time();
+    Unsaved_Note();
 }
 
 void MainMenu::on_update() {
@@ -203,6 +223,13 @@ void MainMenu::F_Time_Kao() {
     }
 }
 
+void MainMenu::Unsaved_Note() {
+    const char* text = unsaved_text(plat::keeping_now(engine()));
+    unsaved_shown_ = text != nullptr;
+    if (text) unsaved_note.set_text(text);
+    unsaved_note.set_active(unsaved_shown_);
+}
+
 // ---- handlers ----
 
 void MainMenu::PlayMOXU() {
@@ -272,6 +299,7 @@ void MainMenu::DontAskAG() {
 
 void MainMenu::Msg_Tip() {
     msg_s_tip.set_active(true);
+    unsaved_note.set_active(false);
     msg_tip.set_text(kTips[random().range_inclusive(1, 5) - 1]);
     start(Msg_Tip_Off());
 }
@@ -297,4 +325,5 @@ plat::Routine MainMenu::Msg_ON_OFF() {
 plat::Routine MainMenu::Msg_Tip_Off() {
     co_await plat::wait(10.0);
     msg_s_tip.set_active(false);
+    unsaved_note.set_active(unsaved_shown_);
 }

@@ -1,9 +1,10 @@
 #pragma once
 // MainMenu: the menu scene's behaviour. At every start it shows the rank level and sets the level
 // keys, opens or locks the exam, shows the ads button, switches the menu music, advances the rating
-// prompt, places the banner, sets up the challenge toggles and shows the first-time panels (the
-// second of which arms the first exam). Its handlers start a game or an exam behind the door,
-// switch the toggles, answer the rating prompt and show the rewarded video.
+// prompt, places the banner, sets up the challenge toggles, shows the first-time panels (the
+// second of which arms the first exam) and says when the player's progress is not being kept. Its
+// handlers start a game or an exam behind the door, switch the toggles, answer the rating prompt and
+// show the rewarded video.
 
 #include <array>
 
@@ -41,6 +42,7 @@ public:
     // kongbu_close / kongbu_on / kongbu_off, mang_close / mang_on / mang_off
     std::array<ToggleFaces, static_cast<size_t>(Challenge::CHALLENGE_NB)> toggles;
     plat::ObjRef Msg_small, msg_s_tip, msg_tip;
+    plat::ObjRef unsaved_note;
     std::array<plat::ObjRef, 4> Logo_lv;  // "Logo_lv01".."Logo_lv04"
     plat::ObjRef lv_up_sc, lv_name, player_sc;
     bool Bgm_CT = true;
@@ -65,6 +67,9 @@ public:
     void Challenge_CT_close(Challenge c);  // "KongBu_CT_close", "Mang_CT_close"
     void F_Time();
     void F_Time_Kao();
+    // The line that says the player's progress is not kept, and what to do, while it is not (where
+    // the run meant to keep it).
+    void Unsaved_Note();
 
     // ---- timed sequences ----
     plat::Routine Door01();
@@ -81,4 +86,6 @@ private:
     // The menu buttons were hidden for a rewarded video and come back once it has ended.
     bool hidden_for_ad_ = false;
     bool buttons_hiding_ = false;
+    // The line above shows; the tip box in its place hides it while it shows.
+    bool unsaved_shown_ = false;
 };

@@ -53,6 +53,15 @@ struct RegistryOp;
 
 enum class KeyCode : uint8_t { Escape, Return, Space, Back, KEY_NB };
 
+// Whether a run keeps the player's progress, and where it cannot though it meant to (host.h).
+enum class Keeping : uint8_t {
+    ByChoice,  // in memory by choice: a tool, a picture without a data directory
+    Kept,      // in the data directory's store
+    NoHome,    // meant to be kept, but there is no home to keep it in
+    NoStore,   // meant to be kept, but the data directory or its store cannot be used
+    Forgone,   // the player plays on without the store that another program holds locked
+};
+
 class Behaviour {
 public:
     explicit Behaviour(std::string_view class_name) : class_name_(class_name) {}
@@ -191,6 +200,14 @@ public:
     const Settings& settings() const { return settings_; }
     // The data directory's lock, held for the engine's life once taken (see host.h).
     RunLock& run_lock() { return run_lock_; }
+    // What the host made of the run's data directory (host.h): the directory, once it is there,
+    // and whether the run keeps its progress in it.
+    void set_data_dir(std::filesystem::path dir, Keeping k) {
+        data_dir_ = std::move(dir);
+        keeping_ = k;
+    }
+    const std::filesystem::path& data_dir() const { return data_dir_; }
+    Keeping keeping() const { return keeping_; }
     const PrefStore& store() const { return store_; }
     const Log& log() const { return log_; }
     // The looks the game tells the window (sprites, squares); headless ignores them.
@@ -342,6 +359,8 @@ private:
 
     // Released last, once the store is closed; the log outlives every service that writes to it.
     RunLock run_lock_;
+    std::filesystem::path data_dir_;
+    Keeping keeping_ = Keeping::ByChoice;
     Log log_;
     PrefStore store_;
     Random random_;

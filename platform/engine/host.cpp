@@ -1,15 +1,19 @@
 #include "platform/engine/host.h"
 
 #include <pwd.h>
+#include <sqlite3.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <system_error>
 #include <thread>
 #include <vector>
 
+#include "platform/services/files.h"
 #include "platform/services/stop.h"
 
 namespace plat {
@@ -25,6 +29,66 @@ std::string password_home() {
     while (::getpwuid_r(::getuid(), &pw, buf.data(), buf.size(), &found) == ERANGE && buf.size() < (1u << 20))
         buf.resize(buf.size() * 2);
     return found && found->pw_dir ? found->pw_dir : "";
+}
+
+// The game's own files in a data directory: those it makes and SQLite's. And the prefixes of the
+// stores it set aside, with their side files.
+constexpr const char* kOwnFiles[] = {"darkchess.db",         "darkchess.db-wal", "darkchess.db-shm",
+                                     "darkchess.db-journal", "darkchess.db.new", "darkchess.lock",
+                                     "darkchess.log",        "darkchess.log.1",  "darkchess.log.cut",
+                                     "window-place",         "window-place.new"};
+constexpr const char* kAsidePrefixes[] = {"darkchess.db.corrupt-", "darkchess.db.replaced-"};
+
+std::string octal(mode_t m) {
+    char text[8];
+    std::snprintf(text, sizeof text, "%04o", static_cast<unsigned>(m & 07777));
+    return text;
+}
+
+// Takes the group's and others' permissions off the game's own files in `dir`, which an older
+// version made readable by every user (and so open to a reader's locks): "name 0644, ..." of
+// those changed.
+std::string make_files_private(const std::filesystem::path& dir) {
+    std::string changed;
+    const auto take = [&](const std::string& name) {
+        if (const mode_t was = files::make_private(dir / name))
+            changed += (changed.empty() ? "" : ", ") + name + " " + octal(was);
+    };
+    for (const char* name : kOwnFiles) take(name);
+    std::error_code ec;
+    for (auto it = std::filesystem::directory_iterator(dir, ec);
+         !ec && it != std::filesystem::directory_iterator(); it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        for (const char* prefix : kAsidePrefixes)
+            if (name.rfind(prefix, 0) == 0) take(name);
+    }
+    return changed;
+}
+
+// Who besides its owner can write in `dir` ("every user", "its group"), with the mode; "" for none.
+std::string others_who_write(const std::filesystem::path& dir) {
+    struct stat st {};
+    if (::stat(dir.c_str(), &st) != 0 || (st.st_mode & (S_IWGRP | S_IWOTH)) == 0) return {};
+    return std::string(st.st_mode & S_IWOTH ? "every user" : "its group") + " (mode " + octal(st.st_mode) +
+           ")";
+}
+
+// Says who holds the lock that turned this run away.
+void say_lock_held(Engine& e, const std::filesystem::path& dir, const std::filesystem::path& lock,
+                   RunLock::Result r, const RunLock::Holder& holder) {
+    const std::string pid = std::to_string(holder.pid);
+    if (r == RunLock::Result::HeldByGame) {
+        e.log().error("another darkchess is running on the data directory " + dir.string() + " (process " +
+                      pid + " holds " + lock.string() +
+                      "); close that one first, or give this one another --data-dir");
+        return;
+    }
+    const std::string who = holder.pid == 0       ? ", which /proc/locks does not name"
+                            : holder.name.empty() ? " (process " + pid + ")"
+                                                  : " (process " + pid + ", " + holder.name + ")";
+    e.log().error(lock.string() + " is locked by another process" + who +
+                  ": no game can start on this data directory while it holds the lock; end that process, or "
+                  "give this game another --data-dir");
 }
 
 }  // namespace
@@ -48,22 +112,32 @@ std::filesystem::path default_data_dir(std::string* none) {
 bool setup_engine(Engine& e, const HostOptions& opt) {
     e.log().set_echo(opt.echo_errors);
     if (opt.seed) e.random().seed(*opt.seed);
+    if (!opt.no_home.empty()) {
+        e.set_data_dir({}, Keeping::NoHome);
+        e.log().warn(opt.no_home +
+                     "; playing in memory, nothing of this run is kept (--data-dir DIR keeps it)");
+    }
     if (!opt.data_dir) return true;
     const std::filesystem::path& dir = *opt.data_dir;
-    std::error_code ec;
-    std::filesystem::create_directories(dir, ec);
-    if (ec) {
-        e.log().error("cannot create the data directory " + dir.string() + ": " + ec.message() +
+    std::string why;
+    if (!files::make_dirs(dir, 0700, why)) {
+        // Nothing is made anywhere, the window's place included.
+        e.set_data_dir({}, Keeping::NoStore);
+        e.log().error("cannot create the data directory " + dir.string() + ": " + why +
                       "; playing on in memory, nothing of this run is kept");
         return true;
     }
+    // Before anything opens them: whoever could read them could hold their locks.
+    // The game's own default directory, made 0755 by an older version, is its user's alone, as the
+    // XDG rule asks; a --data-dir keeps the mode the player gave it.
+    const mode_t dir_was = opt.dir_chosen ? 0 : files::make_dir_private(dir);
+    const std::string files_were = make_files_private(dir);
     const std::filesystem::path lock = dir / "darkchess.lock";
-    std::string why;
-    switch (e.run_lock().acquire(lock, &why)) {
-        case RunLock::Result::HeldElsewhere:
-            e.log().error("another darkchess is running on the data directory " + dir.string() +
-                          " (it holds " + lock.string() +
-                          "); close that one first, or give this one another --data-dir");
+    RunLock::Holder holder;
+    switch (const RunLock::Result r = e.run_lock().acquire(lock, &why, &holder)) {
+        case RunLock::Result::HeldByGame:
+        case RunLock::Result::HeldByOther:
+            say_lock_held(e, dir, lock, r, holder);
             return false;
         case RunLock::Result::Unavailable:
             e.log().warn("cannot lock " + lock.string() + ": " + why +
@@ -72,12 +146,24 @@ bool setup_engine(Engine& e, const HostOptions& opt) {
         case RunLock::Result::Taken:
             break;
     }
+    e.set_data_dir(dir, Keeping::Kept);
     if (opt.log_file) {
         const std::filesystem::path file = dir / "darkchess.log";
         std::string log_why;
         if (!e.log().open_file(file, Log::kMaxFileBytes, &log_why))
             e.log().warn("cannot write the log file " + file.string() + ": " + log_why);
     }
+    // Said once the log file is open, so that it holds them too.
+    if (dir_was)
+        e.log().info(dir.string() + " was " + octal(dir_was) +
+                     ": now only its user can read it, as the game makes it");
+    if (!files_were.empty())
+        e.log().info("now only their user can read these files of " + dir.string() + ": " + files_were);
+    if (const std::string who = others_who_write(dir); !who.empty())
+        e.log().warn("the data directory " + dir.string() + " can be written by " + who +
+                     ": they can put files in the place of the game's own; a directory that only you can "
+                     "write keeps them out (chmod go-w " +
+                     dir.string() + ")");
     e.settings().load(dir / "settings.ini", e.log());
     if (e.store().open(dir / "darkchess.db", e.log()))
         e.game_services().set_database(e.store().db(), &e.log());
@@ -91,7 +177,15 @@ bool retry_store(Engine& e) {
     return true;
 }
 
+Keeping keeping_now(const Engine& e) {
+    if (e.keeping() != Keeping::Kept) return e.keeping();
+    const PrefStore& s = e.store();
+    if (s.locked()) return Keeping::Kept;  // not read yet: nothing plays until it is
+    return s.persistent() && sqlite3_db_readonly(s.db(), "main") != 1 ? Keeping::Kept : Keeping::NoStore;
+}
+
 void play_without_store(Engine& e) {
+    e.set_data_dir(e.data_dir(), Keeping::Forgone);
     e.store().forgo();
     // No database to write to: the bests wait in memory, to be named at exit.
     e.game_services().set_database(nullptr, &e.log());

@@ -103,11 +103,52 @@ std::string odd_kind(const std::filesystem::path& path) {
     return kind_of(st.st_mode);
 }
 
-int create_fresh(const std::filesystem::path& path, std::string* was) {
+int create_fresh(const std::filesystem::path& path, std::string* was, mode_t mode) {
     if (was) *was = odd_kind(path);
     // unlink removes a link itself, never what it points to, and never opens a FIFO.
     if (::unlink(path.c_str()) != 0 && errno != ENOENT) return -1;
-    return open_nofollow(path, O_WRONLY | O_CREAT | O_EXCL);
+    return open_nofollow(path, O_WRONLY | O_CREAT | O_EXCL, mode);
+}
+
+bool make_dirs(const std::filesystem::path& dir, mode_t mode, std::string& why_not) {
+    // From the top down; one that is there already (or is made meanwhile) is taken as it is.
+    std::filesystem::path at;
+    for (const std::filesystem::path& part : dir) {
+        at /= part;
+        if (::mkdir(at.c_str(), mode) == 0 || errno == EEXIST) continue;
+        why_not = std::strerror(errno);
+        return false;
+    }
+    struct stat st {};
+    const int err = ::stat(dir.c_str(), &st) != 0 ? errno : S_ISDIR(st.st_mode) ? 0 : ENOTDIR;
+    if (err != 0) why_not = std::strerror(err);
+    return err == 0;
+}
+
+namespace {
+
+// Takes the group's and others' permissions off what `fd` opened when this user owns it, and closes
+// it: the mode it had when it was changed, else 0.
+mode_t take_others_off(int fd, bool directory) {
+    if (fd < 0) return 0;
+    struct stat st {};
+    mode_t was = 0;
+    if (::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode) == directory && st.st_uid == ::geteuid() &&
+        (st.st_mode & 077) != 0 && ::fchmod(fd, st.st_mode & 0700) == 0)
+        was = st.st_mode & 07777;
+    ::close(fd);
+    return was;
+}
+
+}  // namespace
+
+mode_t make_private(const std::filesystem::path& path) {
+    std::string not_open;
+    return take_others_off(open_regular(path, O_RDONLY | O_NOCTTY, not_open), false);
+}
+
+mode_t make_dir_private(const std::filesystem::path& dir) {
+    return take_others_off(open_nofollow(dir, O_RDONLY | O_DIRECTORY), true);
 }
 
 std::string why(int err) {

@@ -30,9 +30,22 @@ int open_regular(const std::filesystem::path& path, int flags, std::string& why,
 int open_waiting(const std::filesystem::path& path, int flags, mode_t mode);
 
 // A temporary file made anew for writing: whatever had its name (a stale file, a link, a FIFO) is
-// removed first, then it is created with O_EXCL. -1, errno set, when it cannot be; `was` gets
-// odd_kind of what had the name.
-int create_fresh(const std::filesystem::path& path, std::string* was = nullptr);
+// removed first, then it is created with O_EXCL, readable by this user only unless `mode` says
+// more (the data directory's files are the player's own). -1, errno set, when it cannot be; `was`
+// gets odd_kind of what had the name.
+int create_fresh(const std::filesystem::path& path, std::string* was = nullptr, mode_t mode = 0600);
+
+// Makes `dir` and every missing directory above it with `mode` (0700 for the player's data, as the
+// XDG base-directory rule asks), leaving those that exist as they are. False with `why` when it
+// cannot: the system's word for the first directory that could not be made.
+bool make_dirs(const std::filesystem::path& dir, mode_t mode, std::string& why);
+
+// Takes the group's and others' permissions off a regular file of this user's at `path`: no link
+// is followed and nothing that is not a regular file is opened (open_regular), and the mode is
+// changed on the file that was opened (fchmod). The mode it had when it was changed, else 0.
+mode_t make_private(const std::filesystem::path& path);
+// The same for the directory `dir` itself (not one a link there points to).
+mode_t make_dir_private(const std::filesystem::path& dir);
 
 // Whether `path` itself (not what it points to) is a symbolic link.
 bool is_link(const std::filesystem::path& path);

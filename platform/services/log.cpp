@@ -109,9 +109,9 @@ bool Log::start_file(std::string* why) {
             keep_tail(previous(path_), file_cap_);
     }
     file_bytes_ = 0;
-    // Not waiting for a reader if a FIFO took its place meanwhile.
+    // Not waiting for a reader if a FIFO took its place meanwhile; readable by this user only.
     std::string not_open;
-    const int fd = files::open_regular(path_, O_WRONLY | O_CREAT | O_TRUNC, not_open);
+    const int fd = files::open_regular(path_, O_WRONLY | O_CREAT | O_TRUNC, not_open, 0600);
     if (fd < 0) {
         if (why) *why = not_open;
         return false;

@@ -21,8 +21,10 @@ struct KeyInfo {
     std::string name;
     // Atomics: a range or use may be declared again while other threads read it.
     std::atomic<int> lo{INT_MIN}, hi{INT_MAX};
+    std::atomic<bool> held{false};
     std::atomic<KeyUse> use{KeyUse::Play};
     int mirror = -1;
+    uint8_t range_id = 0;  // its range's place in Key::ranges_, 0 for none (listed in KeyTable::ranged)
 };
 
 // Names, ranges and uses are read without the lock: a key's entry is written, under the lock, before
@@ -37,6 +39,8 @@ struct KeyTable {
     uint32_t size = 0;
     int mirrors = 0;
     std::array<uint32_t, Key::kMirrors> mirrored{};  // the key of each mirror position
+    std::vector<uint32_t> ranged;                    // the keys that hold a range id
+    uint8_t range_ids = 0;                           // the ids handed out, 1 .. range_ids
     std::unordered_map<std::string, uint32_t> index;
 
     ~KeyTable() {
@@ -79,8 +83,21 @@ Key Key::of(std::string_view name, KeyRange range, KeyUse use) {
     std::lock_guard lock(t.mu);
     const uint32_t i = intern(t, name);
     KeyInfo& info = t.at(i);
+    if (range.held) {
+        // The game declares a handful of ranges; beyond 255 a range is held at load only.
+        uint8_t id = 1;
+        while (id <= t.range_ids && (ranges_[id].lo != range.lo || ranges_[id].hi != range.hi)) ++id;
+        if (id > t.range_ids && t.range_ids < UINT8_MAX) ranges_[id = ++t.range_ids] = range;
+        if (id <= t.range_ids) {
+            if (info.range_id == 0) t.ranged.push_back(i);
+            info.range_id = id;
+        }
+    } else {
+        info.range_id = 0;
+    }
     info.lo.store(range.lo, std::memory_order_relaxed);
     info.hi.store(range.hi, std::memory_order_relaxed);
+    info.held.store(range.held, std::memory_order_relaxed);
     info.use.store(use, std::memory_order_relaxed);
     return Key(i);
 }
@@ -105,7 +122,8 @@ Key Key::mirrored(std::string_view name) {
 KeyRange Key::range() const {
     if (!valid()) return {};
     const KeyInfo& info = key_table().at(idx_);
-    return {info.lo.load(std::memory_order_relaxed), info.hi.load(std::memory_order_relaxed)};
+    return {info.lo.load(std::memory_order_relaxed), info.hi.load(std::memory_order_relaxed),
+            info.held.load(std::memory_order_relaxed)};
 }
 
 KeyUse Key::use() const {
@@ -151,6 +169,8 @@ void PrefStore::grow(uint32_t index) {
     slots_.resize(std::max<size_t>(index + 1, t.size));
     changed_.resize((slots_.size() + 63) / 64);
     dirty_.resize(slots_.size());
+    for (const uint32_t i : t.ranged)
+        if (i >= from && i < slots_.size()) slots_[i].range = t.at(i).range_id;
     for (int m = 0; m < t.mirrors; ++m) {
         const uint32_t i = t.mirrored[static_cast<size_t>(m)];
         if (i < from || i >= slots_.size()) continue;
@@ -159,6 +179,11 @@ void PrefStore::grow(uint32_t index) {
 }
 
 // ---- values ----
+
+int PrefStore::held(Key k, int v) {
+    const KeyRange r = k.range();
+    return std::clamp(v, r.lo, r.hi);
+}
 
 void PrefStore::set_int_beyond(Key k, int v) {
     if (k.valid()) assign(k, slot(k), v);
@@ -223,7 +248,7 @@ void PrefStore::set_ints(std::span<const KeyRun> runs, int v) {
 #ifndef NDEBUG
     for (const KeyRun& r : runs)
         for (uint32_t i = r.first; i < r.first + r.count; ++i)
-            assert(slots_[i].kind == Kind::Int && slots_[i].i == v);
+            assert(slots_[i].kind == Kind::Int && (slots_[i].i == v || slots_[i].range != 0));
 #endif
 }
 

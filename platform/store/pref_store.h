@@ -30,10 +30,12 @@ namespace plat {
 
 class Log;
 
-// The integers a key can hold, both ends included.
+// The integers a key can hold, both ends included. A load holds a stored integer to them; with
+// `held`, so does every write (a counter the game adds to, which a load may have held at its top).
 struct KeyRange {
     int lo = INT_MIN;
     int hi = INT_MAX;
+    bool held = false;
 };
 
 // What a key holds for the player: part of the game in play (the board, a turn's counters), or the
@@ -75,6 +77,9 @@ private:
     // How many names are interned: their handles are 0 .. interned() - 1.
     static uint32_t interned();
     static constexpr uint32_t kInvalid = UINT32_MAX;
+    // The distinct ranges declared `held`, by id (1 ..): an id in a store's slot holds its writes.
+    // Each entry is written once, under the table's lock, before any slot takes its id.
+    inline static std::array<KeyRange, 256> ranges_{};
     constexpr explicit Key(uint32_t i) : idx_(i) {}
     uint32_t idx_ = kInvalid;
 };
@@ -202,6 +207,7 @@ private:
         Kind kind = Kind::None;
         bool dirty = false;
         uint8_t mirror = 0;  // 1 + the key's mirror position, 0 when it has none
+        uint8_t range = 0;   // Key::ranges_[range] holds its writes, 0 for none (as the key was at grow())
     };
     Slot& slot(Key k) {
         if (k.index() >= slots_.size()) grow(k.index());
@@ -211,8 +217,18 @@ private:
     void grow(uint32_t index);
     // set_int of a key without a slot yet (or an invalid one), out of line.
     void set_int_beyond(Key k, int v);
+    // `v` held into k's range, out of line: the game's own writes lie within it.
+    [[gnu::cold]] static int held(Key k, int v);
     void assign(Key k, Slot& s, int v) {
         if (s.kind == Kind::Int && s.i == v) return;
+        // A slot's integer lies within its key's range: only a change is held to it.
+        if (s.range != 0) {
+            const KeyRange& r = Key::ranges_[s.range];
+            if (v < r.lo || v > r.hi) [[unlikely]] {
+                v = held(k, v);
+                if (s.kind == Kind::Int && s.i == v) return;
+            }
+        }
         s.kind = Kind::Int;
         put_int(k.index(), s, v);
         mark_dirty(k, s);

@@ -544,6 +544,17 @@ TEST(StoreFaults, ExtremeStoredIntegersRunWithoutOverflow) {
         EXPECT_GE(score, 0) << "a score is never below 0";
         EXPECT_GE(e.store().get_int(key::P_LV_Now), 1);
         EXPECT_LE(e.store().get_int(key::P_LV_Now), 4);
+        // A counter read at its top stays there as the game adds to it; the file keeps what was
+        // written into it by hand, or gets a value within the range.
+        e.store().for_each([&](plat::Key k, bool is_text, int value, const std::string&) {
+            const plat::KeyRange r = k.range();
+            if (is_text || !r.held) return;
+            EXPECT_GE(value, r.lo) << k.name();
+            EXPECT_LE(value, r.hi) << k.name();
+        });
+        e.store().close();
+        const int64_t games = read_store(dir.path() / "darkchess.db").at("RC_H_manyToplay");
+        EXPECT_TRUE(games == v || (games >= 0 && games <= key::kStoredMax)) << games;
     }
 }
 

@@ -27,19 +27,19 @@ TEST(PrefStoreTest, IntegersTextsAndMissingKeys) {
     plat::PrefStore s;
     EXPECT_EQ(s.get_int("nothing"), 0);
     EXPECT_EQ(s.get_string("nothing"), "");
-    s.set_int("Player_SC", 120);
+    s.set_int("test_any_int", 120);
     s.set_string("S_ct", "true");
-    EXPECT_EQ(s.get_int("Player_SC"), 120);
+    EXPECT_EQ(s.get_int("test_any_int"), 120);
     EXPECT_EQ(s.get_string("S_ct"), "true");
     EXPECT_EQ(s.get_int("S_ct"), 0) << "a text reads 0 as an integer";
-    EXPECT_EQ(s.get_string("Player_SC"), "") << "an integer reads empty as a text";
-    s.set_string("Player_SC", "x");
-    EXPECT_EQ(s.get_int("Player_SC"), 0);
-    plat::Key k = plat::Key::of("Player_SC");
-    EXPECT_EQ(k, plat::Key::of("Player_SC"));
-    EXPECT_EQ(k.name(), "Player_SC");
+    EXPECT_EQ(s.get_string("test_any_int"), "") << "an integer reads empty as a text";
+    s.set_string("test_any_int", "x");
+    EXPECT_EQ(s.get_int("test_any_int"), 0);
+    plat::Key k = plat::Key::of("test_any_int");
+    EXPECT_EQ(k, plat::Key::of("test_any_int"));
+    EXPECT_EQ(k.name(), "test_any_int");
     s.set_int(k, -5);
-    EXPECT_EQ(s.get_int("Player_SC"), -5);
+    EXPECT_EQ(s.get_int("test_any_int"), -5);
     EXPECT_FALSE(plat::Key::find("never_interned_key_name").valid());
 }
 
@@ -206,6 +206,50 @@ TEST(PrefStoreTest, StoredIntegersAreReadIntoTheirKeysRange) {
     EXPECT_EQ(s.get_int("test_wide_low"), INT_MIN);
     EXPECT_EQ(s.get_int("test_real"), INT_MAX);
     EXPECT_EQ(s.get_int("test_plain"), 42);
+}
+
+// A held range (a counter's) holds every write too, one by one or in a block, and what is held is
+// what the file gets: a counter read at its top stays there as play adds to it. A range that is not
+// held holds loads only.
+TEST(PrefStoreTest, AHeldRangeHoldsEveryWrite) {
+    TempDir dir;
+    const fs::path db = dir.path() / "darkchess.db";
+    const plat::Key count = plat::Key::of("test_held_count", {0, 1000, true});
+    const plat::Key other = plat::Key::of("test_held_other", {-1, 1000, true});
+    const plat::Key loose = plat::Key::of("test_load_only", {0, 1000});
+    {
+        plat::Log log;
+        plat::PrefStore s;
+        ASSERT_TRUE(s.open(db, log));
+        s.set_int(count, 1000);
+        s.flush();
+        s.set_int(count, s.get_int(count) + 1);
+        EXPECT_EQ(s.get_int(count), 1000);
+        EXPECT_FALSE(s.dirty()) << "held at the value it had: nothing to write";
+        s.set_int(count, INT_MIN);
+        EXPECT_EQ(s.get_int(count), 0);
+        s.set_int(loose, 1001);
+        EXPECT_EQ(s.get_int(loose), 1001) << "held at load only";
+        const auto block = plat::PrefStore::runs_of(std::vector<plat::Key>{count, other, loose});
+        s.set_ints(block, -5);
+        EXPECT_EQ(s.get_int(count), 0);
+        EXPECT_EQ(s.get_int(other), -1);
+        EXPECT_EQ(s.get_int(loose), -5);
+        s.set_ints(block, 5000);
+        s.set_ints(block, 5000);
+        EXPECT_EQ(s.get_int(count), 1000);
+        EXPECT_EQ(s.get_int(other), 1000);
+        EXPECT_EQ(s.get_int(loose), 5000);
+    }
+    sqlite3* h = nullptr;
+    ASSERT_EQ(sqlite3_open(db.c_str(), &h), SQLITE_OK);
+    sqlite3_stmt* st = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(h, "SELECT ival FROM prefs WHERE key = 'test_held_count'", -1, &st, nullptr),
+              SQLITE_OK);
+    ASSERT_EQ(sqlite3_step(st), SQLITE_ROW);
+    EXPECT_EQ(sqlite3_column_int(st, 0), 1000);
+    sqlite3_finalize(st);
+    sqlite3_close(h);
 }
 
 // A file of more keys than a store of the game holds (none of its making) is read for the keys

@@ -189,7 +189,8 @@ TEST(App, ASecondGameOnADataDirectoryIsTurnedAway) {
         "--data-dir '" + t.path.string() + "' --screenshot '" + (t.path / "s.png").string() + "'";
     const Exit r = darkchess("env -u DISPLAY -u WAYLAND_DISPLAY", args, t.path);
     EXPECT_EQ(r.status, 1);
-    EXPECT_NE(r.err.find("another darkchess is running on the data directory " + t.path.string()),
+    EXPECT_NE(r.err.find("another darkchess is running on the data directory " + t.path.string() +
+                         " (process " + std::to_string(::getpid()) + " holds "),
               std::string::npos)
         << r.err;
     EXPECT_FALSE(fs::exists(t.path / "darkchess.db")) << "the second game opened nothing";
@@ -306,3 +307,25 @@ TEST(App, WithoutAnAudioDeviceStandardErrorHoldsOnlyTheGamesOwnLines) {
 }
 
 }  // namespace
+
+// Under an address-space limit (ulimit -v) too small for the window, a run says what was refused:
+// where the cause is memory, "out of memory", as the tools say it, never what SDL says in its place
+// ("Couldn't find matching render driver", "Couldn't create audio thread"). The limit rises from
+// one the program cannot even load under to the first under which the window opens.
+TEST(App, AWindowShortOfMemorySaysSo) {
+    const app_run::Xvfb x;
+    if (!x.up()) GTEST_SKIP() << "no Xvfb to give the window a display";
+    TempDir t;
+    bool said = false, opened = false;
+    for (int kb = 16 * 1024; kb <= 256 * 1024 && !opened; kb += 1024) {
+        SCOPED_TRACE("ulimit -v " + std::to_string(kb));
+        const Exit r = darkchess("ulimit -v " + std::to_string(kb) + "; timeout -s TERM 2 " + x.env(),
+                                 "--data-dir '" + (t.path / "data").string() + "'", t.path);
+        EXPECT_EQ(r.err.find("Couldn't find matching render driver"), std::string::npos) << r.err;
+        EXPECT_EQ(r.err.find("Couldn't create audio thread"), std::string::npos) << r.err;
+        said = said || r.err.find("out of memory") != std::string::npos;
+        opened = r.status == 124;  // ran until the timeout
+    }
+    EXPECT_TRUE(said) << "memory was refused under some limit";
+    EXPECT_TRUE(opened) << "the window opened under the largest";
+}

@@ -330,8 +330,9 @@ TEST(DataDir, PicturesKilledWhileTheyWriteLeaveNoPartFile) {
 }
 
 // Without a home (HOME and XDG_DATA_HOME unset) the window makes nothing in the directory it was
-// started from: the home comes from the password database, and where that names none the run
-// plays in memory, saying so. Run as other users (setpriv), from a directory anyone may write in.
+// started from: the home comes from the password database, and where that names none (or one that
+// cannot be made) the run plays in memory, saying so once, and writes nothing at exit. Run as other
+// users (setpriv), from a directory anyone may write in.
 TEST(DataDir, WithoutAHomeNothingIsMadeInTheCurrentDirectory) {
     if (::geteuid() != 0 || std::system("command -v setpriv >/dev/null") != 0)
         GTEST_SKIP() << "needs root and setpriv to run the game as other users";
@@ -370,6 +371,10 @@ TEST(DataDir, WithoutAHomeNothingIsMadeInTheCurrentDirectory) {
         EXPECT_LT(seconds, 2.0);
         expect_says(r, {c.says});
         EXPECT_TRUE(fs::is_empty(here)) << "nothing made where it was started";
+        // Said once; the exit writes nothing (the window's place included) and says nothing more.
+        const std::string kept = "nothing of this run is kept";
+        EXPECT_EQ(r.err.find(kept), r.err.rfind(kept)) << r.err;
+        EXPECT_EQ(r.err.find("window's place"), std::string::npos) << r.err;
     }
 }
 

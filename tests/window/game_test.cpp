@@ -400,7 +400,9 @@ TEST(GameScreens, TheBannerStaysBrightUnderTheGamesPanelsAndFullScreenOverlaysCo
         if (c.covered) {
             EXPECT_LE(brightest(g), before / 4) << c.what << " shades the banner";
         } else {
-            if (std::string(c.scene) == "game") EXPECT_TRUE(g.obj("Msg_Box")->active()) << c.what;
+            if (std::string(c.scene) == "game") {
+                EXPECT_TRUE(g.obj("Msg_Box")->active()) << c.what;
+            }
             EXPECT_GE(brightest(g), before - 8) << c.what << " leaves the banner bright";
         }
     }

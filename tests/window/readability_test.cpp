@@ -3,6 +3,7 @@
 // behind it by 4.5:1 (WCAG AA); modal panels dim what lies behind them.
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <cctype>
@@ -59,8 +60,12 @@ struct LockedStore {
     }
 };
 
+// The menu of a run whose store is a FIFO: it says that the progress is not kept.
+constexpr const char* kMenuNotKept = "menu, progress not kept";
+
 struct Game {
     std::unique_ptr<LockedStore> locked;  // outlives the engine
+    std::unique_ptr<testing_support::TempDir> no_store;
     plat::Engine e;
     std::unique_ptr<plat::sdl::Offscreen> view;
     sqlite3* db = nullptr;  // the leaderboards' own, when a case keeps scores with their dates
@@ -73,12 +78,16 @@ struct Game {
         if (scene == game::kStoreWaitScene) {
             locked = std::make_unique<LockedStore>();
             host.data_dir = locked->dir.path();
+        } else if (scene == kMenuNotKept) {
+            no_store = std::make_unique<testing_support::TempDir>();
+            ::mkfifo((no_store->path() / "darkchess.db").c_str(), 0600);
+            host.data_dir = no_store->path();
         }
         game::install(e, host);
         keys(e.store());
-        e.load_scene_now(scene == "game"   ? game::game_scene(e)
-                         : scene == "menu" ? game::menu_scene(e)
-                                           : scene);
+        e.load_scene_now(scene == "game"                            ? game::game_scene(e)
+                         : scene == "menu" || scene == kMenuNotKept ? game::menu_scene(e)
+                                                                    : scene);
         plat::sdl::ScreenConfig cfg;
         cfg.leaderboards = {{"全部等級", game::leaderboard_id(e, 1)}, {"等級一", game::leaderboard_id(e, 2)}};
         view = std::make_unique<plat::sdl::Offscreen>(e, cfg, w, h);
@@ -188,6 +197,8 @@ std::vector<ScreenCase> screens() {
          },
          [](Game&) {}},
         {"menu, exam panel", "menu", [](plat::PrefStore& s) { s.set_int("F_Time_P", 1); }, [](Game&) {}},
+        {kMenuNotKept, kMenuNotKept, seen_first_visits,
+         [](Game& g) { EXPECT_TRUE(g.e.find_quiet("unsaved_note").active()); }},
         {"menu, rating prompt", "menu",
          [](plat::PrefStore& s) {
              seen_first_visits(s);

@@ -3,10 +3,12 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 #include <fcntl.h>
+#include <pthread.h>
 #include <sys/mman.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <map>
@@ -144,6 +146,20 @@ private:
     int caught_ = -1, saved_ = -1;
 };
 
+// Whether the memory for a thread's stack is refused to the process now (an address-space limit,
+// ulimit -v): SDL says only "Couldn't create audio thread" when the device's thread cannot start,
+// and a stack of the size the thread would take is the first thing it is refused.
+bool no_stack_for_a_thread() {
+    pthread_attr_t attr;
+    size_t size = 0;
+    if (pthread_getattr_default_np(&attr) != 0) return false;
+    pthread_attr_getstacksize(&attr, &size);
+    pthread_attr_destroy(&attr);
+    void* p = ::mmap(nullptr, size, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+    if (p != MAP_FAILED) ::munmap(p, size);
+    return p == MAP_FAILED && errno == ENOMEM;
+}
+
 }  // namespace
 
 std::unique_ptr<AudioDevice> open_mixer(Log& log, std::string* why) {
@@ -153,7 +169,7 @@ std::unique_ptr<AudioDevice> open_mixer(Log& log, std::string* why) {
         return nullptr;
     }
     if (Mix_OpenAudio(synth::kRate, AUDIO_S16SYS, 2, 1024) != 0) {
-        if (why) *why = Mix_GetError();
+        if (why) *why = no_stack_for_a_thread() ? kOutOfMemory : Mix_GetError();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return nullptr;
     }

@@ -237,7 +237,7 @@ std::string replace_whole(SDL_Surface* surface, const std::filesystem::path& tar
     const std::filesystem::path part = part_name(target);
     std::optional<std::string> why = write_unnamed(surface, dir, part);
     if (!why) {
-        const int fd = files::create_fresh(part);
+        const int fd = files::create_fresh(part, nullptr, 0644);
         if (fd < 0) return files::why(errno);
         why = write_synced(surface, fd);
         if (::close(fd) != 0 && why->empty()) why = std::strerror(errno);

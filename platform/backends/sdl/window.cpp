@@ -47,6 +47,16 @@ void say_needs_display(const std::string& why, const char* advice) {
                  why.c_str(), advice);
 }
 
+// Why no renderer starts in `w`. Once every driver it tried has failed, SDL says only "Couldn't find
+// matching render driver"; the software renderer draws into the window's own surface, and SDL says
+// why that cannot be made (memory, mostly: "Out of memory", said as the tools say it).
+std::string why_no_renderer(SDL_Window* w) {
+    std::string why = SDL_GetError();
+    SDL_ClearError();
+    if (!SDL_GetWindowSurface(w) && *SDL_GetError() != '\0') why = SDL_GetError();
+    return why == "Out of memory" ? "out of memory" : why;
+}
+
 // Every display's work area (the screen less its panels and docks).
 std::vector<WindowPlace> work_areas() {
     std::vector<WindowPlace> out;
@@ -102,7 +112,8 @@ public:
         renderer_ = SDL_CreateRenderer(window_, -1, chosen ? 0 : SDL_RENDERER_SOFTWARE);
         if (!renderer_ && chosen) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
         if (!renderer_) {
-            std::fprintf(stderr, "darkchess: cannot draw in the window: %s\n", SDL_GetError());
+            std::fprintf(stderr, "darkchess: cannot draw in the window: %s\n",
+                         why_no_renderer(window_).c_str());
             return false;
         }
         SDL_RendererInfo info{};
@@ -117,7 +128,9 @@ public:
             e_.audio().set_device(std::move(dev));
         } else {
             // Said once: the log's warnings go to stderr too.
-            e_.log().warn("no audio device (" + why + "): the game plays without sound");
+            e_.log().warn((why == kOutOfMemory ? std::string("cannot start the sound (out of memory)")
+                                               : "no audio device (" + why + ")") +
+                          ": the game plays without sound");
         }
         e_.urls().set_launch(true);
         return true;

@@ -1,0 +1,138 @@
+// The menu's line that says the player's progress is not kept, and what to do: shown only where the
+// run meant to keep it and cannot, in words by the cause, at every menu visit while it holds (a
+// store lost during the run shows it from the next visit), out of the tip box's way.
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <set>
+#include <string>
+
+#include "platform/backends/headless/headless.h"
+#include "platform/engine/host.h"
+#include "scenes/scenes.h"
+#include "tests/platform/temp_dir.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// What the menu shows: "" while the line is hidden.
+std::string note(plat::Engine& e) {
+    const plat::ObjRef o = e.find_quiet("unsaved_note");
+    return o.active() ? std::string(o.text()) : std::string();
+}
+
+void menu(plat::Engine& e) {
+    ASSERT_TRUE(e.load_scene_now(game::menu_scene(e)));
+}
+
+TEST(UnsavedNote, SaysByItsCauseThatProgressIsNotKeptOnlyWhereTheRunMeantToKeepIt) {
+    const struct {
+        const char* name;
+        std::function<plat::HostOptions(const fs::path& dir)> host;
+        const char* says;  // nullptr: no line
+    } cases[] = {
+        {"in memory by choice (a tool, a picture without a data directory)",
+         [](const fs::path&) { return plat::HostOptions{}; }, nullptr},
+        {"a data directory that keeps it",
+         [](const fs::path& dir) { return plat::HostOptions{.data_dir = dir}; }, nullptr},
+        {"no home", [](const fs::path&) { return plat::HostOptions{.no_home = "no home directory"}; },
+         "找不到家目錄"},
+        {"a data directory that cannot be made",
+         [](const fs::path& dir) {
+             std::ofstream(dir / "a-file") << "x";
+             return plat::HostOptions{.data_dir = dir / "a-file" / "data"};
+         },
+         "存檔無法使用"},
+        {"a store that is a FIFO",
+         [](const fs::path& dir) {
+             ::mkfifo((dir / "darkchess.db").c_str(), 0600);
+             return plat::HostOptions{.data_dir = dir};
+         },
+         "存檔無法使用"},
+    };
+    std::set<std::string> texts;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        testing_support::TempDir dir;
+        plat::Engine e;
+        ASSERT_TRUE(game::install(e, c.host(dir.path())));
+        menu(e);
+        const std::string said = note(e);
+        if (!c.says) {
+            EXPECT_EQ(said, "");
+            continue;
+        }
+        EXPECT_NE(said.find(c.says), std::string::npos) << said;
+        EXPECT_NE(said.find("進度不會保存"), std::string::npos) << said;
+        texts.insert(said);
+        // Said at every visit while it holds.
+        ASSERT_TRUE(e.load_scene_now(game::game_scene(e)));
+        menu(e);
+        EXPECT_EQ(note(e), said);
+    }
+    EXPECT_EQ(texts.size(), 2u) << "one line for each cause";
+}
+
+// 不存檔遊玩 at the wait for a store that another program holds locked: the menu says that nothing
+// is kept and what to do.
+TEST(UnsavedNote, PlayingOnWithoutALockedStoreIsSaid) {
+    testing_support::TempDir dir;
+    const fs::path db = dir.path() / "darkchess.db";
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(db.c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other,
+                           "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL,"
+                           " ival INTEGER NOT NULL DEFAULT 0, sval TEXT NOT NULL DEFAULT '');"
+                           "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE; COMMIT",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    {
+        plat::Engine e;
+        ASSERT_TRUE(game::install(e, plat::HostOptions{.data_dir = dir.path()}));
+        ASSERT_TRUE(e.store().locked());
+        ASSERT_TRUE(e.load_scene_now(game::first_scene(e)));
+        EXPECT_EQ(e.scene_name(), game::kStoreWaitScene);
+        ASSERT_TRUE(e.click("store_wait_play_on"));
+        EXPECT_EQ(e.scene_name(), game::menu_scene(e));
+        EXPECT_NE(note(e).find("不存檔遊玩"), std::string::npos) << note(e);
+    }
+    sqlite3_close(other);
+}
+
+// A store lost during the run (a FIFO put in its place, where nothing can be written anew) is said
+// from the next menu visit on. The tip box takes the line's place while it shows.
+TEST(UnsavedNote, AStoreLostDuringTheRunIsSaidAtTheNextVisitAndTheTipTakesItsPlace) {
+    testing_support::TempDir dir;
+    const fs::path db = dir.path() / "darkchess.db";
+    plat::Engine e;
+    ASSERT_TRUE(game::install(e, plat::HostOptions{.data_dir = dir.path()}));
+    menu(e);
+    EXPECT_EQ(note(e), "");
+    e.frame();
+    fs::rename(db, dir.path() / "elsewhere.db");
+    ASSERT_EQ(::mkfifo(db.c_str(), 0600), 0);
+    e.store().set_int("Win_RC", 4);
+    e.frame();
+    ASSERT_FALSE(e.store().persistent());
+    EXPECT_EQ(note(e), "") << "this visit is as it began";
+    ASSERT_TRUE(e.load_scene_now(game::game_scene(e)));
+    menu(e);
+    const std::string said = note(e);
+    EXPECT_NE(said.find("存檔無法使用"), std::string::npos) << said;
+
+    std::string err;
+    ASSERT_TRUE(game::registry().call(e, "MainMenu::Msg_Tip", &err)) << err;
+    EXPECT_TRUE(e.find_quiet("msg_s_tip").active());
+    EXPECT_EQ(note(e), "") << "the tip box in its place";
+    plat::headless::advance(e, 10.5);
+    EXPECT_FALSE(e.find_quiet("msg_s_tip").active());
+    EXPECT_EQ(note(e), said) << "back once the tip is gone";
+}
+
+}  // namespace

@@ -1,0 +1,294 @@
+// The data directory is the player's own, on the darkchess executable: what the game makes there is
+// readable by its user only, so another local user can neither turn the game away nor stop it from
+// saving by holding a lock; what an older version left readable is tightened at the start; a
+// --data-dir that others can write is said; a lock that another process holds is said as what it
+// is; and a run that meant to keep the player's progress and cannot says so on the menu.
+#include <SDL_image.h>
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/engine/run_lock.h"
+#include "tests/window/app_run.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+using app_run::darkchess;
+using app_run::darkchess_while;
+using app_run::Exit;
+using app_run::TempDir;
+
+constexpr const char* kNoDisplay = "env -u DISPLAY -u WAYLAND_DISPLAY";
+// The user a hostile neighbour runs as, where the test may become another user.
+constexpr uid_t kNeighbour = 65534;
+
+unsigned mode_of(const fs::path& p) {
+    struct stat st {};
+    return ::lstat(p.c_str(), &st) == 0 ? st.st_mode & 07777 : 0;
+}
+
+size_t count(const std::string& text, const std::string& what) {
+    size_t n = 0;
+    for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
+    return n;
+}
+
+// What another user who can only read may do to `file`, in a forked child that becomes that user:
+// the errno of its open for reading (0: it opened, and took the lock it was after), or -1 where
+// the test cannot become another user.
+int neighbour_opens(const fs::path& file, int lock) {
+    if (::geteuid() != 0) return -1;
+    const pid_t pid = fork();
+    if (pid == 0) {
+        if (::setgid(kNeighbour) != 0 || ::setuid(kNeighbour) != 0) _exit(250);
+        const int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK);
+        if (fd < 0) _exit(errno);
+        _exit(::flock(fd, lock | LOCK_NB) == 0 ? 0 : 251);
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 252;
+}
+
+bool wait_for(const fs::path& file, double seconds) {
+    for (double t = 0; t < seconds; t += 0.05) {
+        if (fs::exists(fs::symlink_status(file))) return true;
+        app_run::sleep_for(0.05);
+    }
+    return false;
+}
+
+// The default data directory as the window makes it, each directory on the way readable by its user
+// only (XDG): a neighbour who could read the lock or the WAL's shared memory file can open neither
+// while the game runs, and every file the game made itself is its user's alone.
+TEST(PlayerDir, TheDataDirectoryTheGameMakesIsItsPlayersOwn) {
+    const app_run::Xvfb x;
+    if (!x.up()) GTEST_SKIP() << "no Xvfb to give the window a display";
+    TempDir t;
+    const fs::path xdg = t.path / "xdg", dir = xdg / "share" / "darkchess";
+    fs::permissions(t.path, fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec);
+    int lock_open = -1, shm_open = -1;
+    const Exit r = darkchess_while("env XDG_DATA_HOME='" + (xdg / "share").string() + "' " + x.env(), "",
+                                   t.path, [&](pid_t pid) {
+                                       EXPECT_TRUE(x.window_shown());
+                                       EXPECT_TRUE(wait_for(dir / "darkchess.db-shm", 5));
+                                       lock_open = neighbour_opens(dir / "darkchess.lock", LOCK_EX);
+                                       shm_open = neighbour_opens(dir / "darkchess.db-shm", LOCK_SH);
+                                       app_run::signal_within(pid, SIGTERM, 5);
+                                   });
+    EXPECT_EQ(r.status, 128 + SIGTERM) << r.err;
+    for (const fs::path& d : {xdg, xdg / "share", dir}) EXPECT_EQ(mode_of(d), 0700u) << d;
+    for (const char* f : {"darkchess.lock", "darkchess.log", "window-place"})
+        EXPECT_EQ(mode_of(dir / f), 0600u) << f;
+    if (lock_open < 0) GTEST_SKIP() << "not root: cannot run as another user";
+    EXPECT_EQ(lock_open, EACCES) << "the neighbour cannot open the lock, let alone hold it";
+    EXPECT_EQ(shm_open, EACCES) << "nor the WAL's shared memory";
+}
+
+// An older version left the default directory 0755 and its files 0644: both are tightened before
+// anything opens them. A link is not followed (what it points to keeps its mode) and a FIFO is not
+// opened. A --data-dir keeps the mode the player gave it; its game files are tightened all the same.
+TEST(PlayerDir, WhatAnOlderVersionLeftReadableIsTightenedAtTheStart) {
+    TempDir t;
+    const fs::path outside = t.path / "outside";
+    std::ofstream(outside) << "not the game's";
+    fs::permissions(outside, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                                 fs::perms::others_read);
+    const std::vector<std::string> files = {"darkchess.db-journal",   "darkchess.log",
+                                            "darkchess.log.1",        "darkchess.lock",
+                                            "window-place",           "window-place.new",
+                                            "darkchess.db.corrupt-1", "darkchess.db.replaced-2-1-wal"};
+    const auto leave_old = [&](const fs::path& dir) {
+        fs::create_directories(dir);
+        ::chmod(dir.c_str(), 0755);
+        app_run::seed_store(dir / "darkchess.db", {{"Player_SC", 5000}});
+        // An empty journal: one with lines in it would be taken for a hot journal of the store.
+        for (const std::string& f : files)
+            std::ofstream(dir / f) << (f == "darkchess.db-journal" ? "" : "old\n");
+        ASSERT_EQ(::mkfifo((dir / "darkchess.db.replaced-3").c_str(), 0644), 0);
+        fs::create_symlink(outside, dir / "darkchess.db.corrupt-4");
+        for (const auto& f : fs::directory_iterator(dir))
+            if (!fs::is_symlink(f.symlink_status())) ::chmod(f.path().c_str(), 0644);
+    };
+    // The window's exit puts window-place.new in the place of window-place.
+    const auto tightened = [&](const fs::path& dir) {
+        for (const std::string& f : files) {
+            if (f != "window-place.new" || fs::exists(fs::symlink_status(dir / f))) {
+                EXPECT_EQ(mode_of(dir / f), 0600u) << f;
+            }
+        }
+        EXPECT_EQ(mode_of(dir / "darkchess.db"), 0600u);
+        EXPECT_EQ(mode_of(dir / "darkchess.db.replaced-3"), 0644u) << "the FIFO is not opened";
+        EXPECT_EQ(mode_of(outside), 0644u) << "the link is not followed";
+    };
+
+    const fs::path chosen = t.path / "chosen";
+    leave_old(chosen);
+    const Exit picture = darkchess(
+        kNoDisplay, "--data-dir '" + chosen.string() + "' --screenshot '" + (t.path / "s.png").string() + "'",
+        t.path);
+    EXPECT_EQ(picture.status, 0) << picture.err;
+    tightened(chosen);
+    EXPECT_EQ(mode_of(chosen), 0755u) << "the player's --data-dir keeps its mode";
+    EXPECT_EQ(app_run::stored(chosen / "darkchess.db", "Player_SC"), 5000) << "the progress is read";
+
+    const app_run::Xvfb x;
+    if (!x.up()) GTEST_SKIP() << "no Xvfb to give the window a display";
+    const fs::path own = t.path / "xdg" / "darkchess";
+    leave_old(own);
+    const Exit window = app_run::darkchess_signalled(
+        "env XDG_DATA_HOME='" + (t.path / "xdg").string() + "' " + x.env(), "", t.path, 2, SIGTERM);
+    EXPECT_EQ(window.status, 128 + SIGTERM) << window.err;
+    tightened(own);
+    EXPECT_EQ(mode_of(own), 0700u) << "the game's own directory is its user's";
+}
+
+// A --data-dir that other users can write is said once, on stderr and in the log; one only its user
+// can write says nothing.
+TEST(PlayerDir, ADataDirectoryOthersCanWriteIsSaidOnce) {
+    const struct {
+        unsigned mode;
+        const char* says;
+    } cases[] = {
+        {0777, "can be written by every user (mode 0777)"},
+        {01777, "can be written by every user (mode 1777)"},
+        {0775, "can be written by its group (mode 0775)"},
+        {0755, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mode);
+        TempDir t;
+        const fs::path dir = t.path / "shared";
+        fs::create_directories(dir);
+        ::chmod(dir.c_str(), c.mode);
+        const Exit r = darkchess(
+            kNoDisplay,
+            "--data-dir '" + dir.string() + "' --screenshot '" + (t.path / "s.png").string() + "'", t.path);
+        EXPECT_EQ(r.status, 0) << r.err;
+        EXPECT_EQ(mode_of(dir), c.mode) << "left as the player made it";
+        const std::string log = app_run::slurp(dir / "darkchess.log");
+        if (!c.says) {
+            EXPECT_EQ(r.err.find("can be written by"), std::string::npos) << r.err;
+            continue;
+        }
+        const std::string said = "the data directory " + dir.string() + " " + c.says;
+        EXPECT_EQ(count(r.err, said), 1u) << r.err;
+        EXPECT_EQ(count(log, said), 1u) << log;
+        EXPECT_NE(r.err.find("(chmod go-w " + dir.string() + ")"), std::string::npos) << "what to do";
+    }
+}
+
+// A lock held by a process that is not a game (a neighbour's flock through a descriptor it opened
+// while the file was readable) is said as that: the process, as /proc/locks names it, and what to do;
+// never "another darkchess". The game's own lock keeps saying "another darkchess", with its process.
+TEST(PlayerDir, ALockHeldByAnotherProcessIsSaidAsWhatItIs) {
+    TempDir t;
+    const fs::path lock = t.path / "darkchess.lock";
+    std::ofstream(lock) << "";
+    ::chmod(lock.c_str(), 0644);
+    int ready[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    const pid_t holder = fork();
+    if (holder == 0) {
+        if (::geteuid() == 0 && (::setgid(kNeighbour) != 0 || ::setuid(kNeighbour) != 0)) _exit(3);
+        const int fd = ::open(lock.c_str(), O_RDONLY);
+        if (fd < 0 || ::flock(fd, LOCK_EX) != 0) _exit(4);
+        if (::write(ready[1], "x", 1) != 1) _exit(5);
+        ::pause();
+        _exit(0);
+    }
+    char c = 0;
+    ::close(ready[1]);
+    ASSERT_EQ(::read(ready[0], &c, 1), 1) << "the holder took the lock";
+    ::close(ready[0]);
+    const std::string args =
+        "--data-dir '" + t.path.string() + "' --screenshot '" + (t.path / "s.png").string() + "'";
+    const Exit r = darkchess(kNoDisplay, args, t.path);
+    kill(holder, SIGKILL);
+    waitpid(holder, nullptr, 0);
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.err.find(lock.string() + " is locked by another process (process " + std::to_string(holder)),
+              std::string::npos)
+        << r.err;
+    EXPECT_NE(r.err.find("end that process, or give this game another --data-dir"), std::string::npos)
+        << r.err;
+    EXPECT_EQ(r.err.find("another darkchess"), std::string::npos) << r.err;
+    EXPECT_EQ(mode_of(lock), 0600u) << "tightened, though the holder keeps what it opened before";
+    EXPECT_FALSE(fs::exists(t.path / "darkchess.db")) << "the turned-away run opened nothing";
+
+    // The game's own lock: its process id in the file is the process that holds it.
+    plat::RunLock first;
+    ASSERT_EQ(first.acquire(lock, nullptr), plat::RunLock::Result::Taken);
+    const Exit second = darkchess(kNoDisplay, args, t.path);
+    EXPECT_EQ(second.status, 1);
+    EXPECT_NE(second.err.find("another darkchess is running on the data directory " + t.path.string() +
+                              " (process " + std::to_string(::getpid()) + " holds " + lock.string() + ")"),
+              std::string::npos)
+        << second.err;
+}
+
+// The menu line that says the progress is not kept, read from the picture: its strip under the
+// buttons holds ink only when the line shows.
+size_t ink_under_the_buttons(const fs::path& png) {
+    SDL_Surface* loaded = IMG_Load(png.c_str());
+    if (!loaded) return 0;
+    SDL_Surface* s = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    std::map<uint32_t, size_t> colours;
+    const auto* px = static_cast<const uint8_t*>(s->pixels);
+    for (int y = 1180; y < 1240; ++y)
+        for (int x = 20; x < 700; ++x) {
+            const uint8_t* p = px + y * s->pitch + x * 4;
+            ++colours[(p[0] << 16) | (p[1] << 8) | p[2]];
+        }
+    SDL_FreeSurface(s);
+    size_t most = 0, all = 0;
+    for (const auto& [colour, n] : colours) {
+        most = std::max(most, n);
+        all += n;
+    }
+    return all - most;
+}
+
+// Only a run that meant to keep the store shows the line: a picture with a --data-dir whose store
+// is a FIFO does; a picture of a --data-dir that keeps it, and one in memory by choice (the README's
+// pictures), do not.
+TEST(PlayerDir, TheMenuSaysSoWhereTheProgressIsNotKept) {
+    TempDir t;
+    const fs::path fifo_dir = t.path / "fifo", kept_dir = t.path / "kept";
+    fs::create_directories(fifo_dir);
+    ASSERT_EQ(::mkfifo((fifo_dir / "darkchess.db").c_str(), 0600), 0);
+    const struct {
+        const char* name;
+        std::string args;
+        bool line;
+    } cases[] = {
+        {"a store that is a FIFO", "--data-dir '" + fifo_dir.string() + "'", true},
+        {"a data directory that keeps it", "--data-dir '" + kept_dir.string() + "'", false},
+        {"in memory by choice", "", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path png = t.path / "menu.png";
+        const Exit r = darkchess(std::string("timeout -s KILL 20 ") + kNoDisplay,
+                                 c.args + " --screenshot '" + png.string() + "'", t.path);
+        ASSERT_EQ(r.status, 0) << r.err;
+        const size_t ink = ink_under_the_buttons(png);
+        if (c.line)
+            EXPECT_GT(ink, 1000u);
+        else
+            EXPECT_EQ(ink, 0u);
+    }
+}
+
+}  // namespace
