@@ -123,6 +123,7 @@ void MainMenu::on_start() {
 }
 
 void MainMenu::on_update() {
+    if (plat::keeping_now(engine()) != unsaved_cause_) Unsaved_Note();
     if (hidden_for_ad_ && !buttons_hiding_ && !engine().ads().showing()) {
         hidden_for_ad_ = false;
         for (const plat::ObjRef* o : {&play_bt, &rank_bt, &adsbig_bt, &htp_bt, &kao_bt}) o->set_active(true);
@@ -224,10 +225,11 @@ void MainMenu::F_Time_Kao() {
 }
 
 void MainMenu::Unsaved_Note() {
-    const char* text = unsaved_text(plat::keeping_now(engine()));
+    unsaved_cause_ = plat::keeping_now(engine());
+    const char* text = unsaved_text(unsaved_cause_);
     unsaved_shown_ = text != nullptr;
     if (text) unsaved_note.set_text(text);
-    unsaved_note.set_active(unsaved_shown_);
+    unsaved_note.set_active(unsaved_shown_ && !msg_s_tip.active());
 }
 
 // ---- handlers ----

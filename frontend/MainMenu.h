@@ -68,7 +68,8 @@ public:
     void F_Time();
     void F_Time_Kao();
     // The line that says the player's progress is not kept, and what to do, while it is not (where
-    // the run meant to keep it).
+    // the run meant to keep it); set again whenever that changes while the menu shows (a store whose
+    // first write fails, a full disk).
     void Unsaved_Note();
 
     // ---- timed sequences ----
@@ -88,4 +89,5 @@ private:
     bool buttons_hiding_ = false;
     // The line above shows; the tip box in its place hides it while it shows.
     bool unsaved_shown_ = false;
+    plat::Keeping unsaved_cause_ = plat::Keeping::ByChoice;
 };

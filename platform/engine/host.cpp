@@ -1,7 +1,6 @@
 #include "platform/engine/host.h"
 
 #include <pwd.h>
-#include <sqlite3.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -181,7 +180,7 @@ Keeping keeping_now(const Engine& e) {
     if (e.keeping() != Keeping::Kept) return e.keeping();
     const PrefStore& s = e.store();
     if (s.locked()) return Keeping::Kept;  // not read yet: nothing plays until it is
-    return s.persistent() && sqlite3_db_readonly(s.db(), "main") != 1 ? Keeping::Kept : Keeping::NoStore;
+    return s.persistent() && !s.refuses_writes() ? Keeping::Kept : Keeping::NoStore;
 }
 
 void play_without_store(Engine& e) {

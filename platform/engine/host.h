@@ -41,9 +41,9 @@ struct HostOptions {
 bool setup_engine(Engine& e, const HostOptions& opt);
 
 // Whether the run keeps the player's progress now: what setup_engine found, and for a run that keeps
-// it in the store, whether the store still does (a store that could not be opened, read or written
-// from the start, or that the run lost on the way, keeps nothing: NoStore). A store still waited for
-// counts as kept.
+// it in the store, whether the store still does (a store that could not be opened or read, one that
+// refuses this run's writes, a read-only or full disk, or one that the run lost on the way, keeps
+// nothing: NoStore). A store still waited for counts as kept.
 Keeping keeping_now(const Engine& e);
 
 // A store that another program held locked at the start (PrefStore::locked()) is waited for before

@@ -142,6 +142,10 @@ public:
     // are left in the file as they are.
     bool open(const std::filesystem::path& path, Log& log);
     bool persistent() const { return db_ != nullptr; }
+    // The open database does not take this run's writes: it is read-only, or its last write failed
+    // for another reason than a lock another program holds (a full disk). Pending keys are still
+    // retried; a write that succeeds ends it.
+    bool refuses_writes() const { return refused_; }
     // The database's path, as open() was given it.
     const std::filesystem::path& path() const { return path_; }
     bool locked() const { return locked_; }
@@ -350,6 +354,7 @@ private:
                                      const std::string& into = {}) const;
     // A failed write has been said; the next success says so too.
     bool failing_ = false;
+    bool refused_ = false;
     std::chrono::steady_clock::time_point retry_at_{};
     std::string last_error_;
 };

@@ -41,7 +41,7 @@ bool PrefStore::open(const std::filesystem::path& path, Log& log) {
     log_ = &log;
     path_ = path;
     wal_path_ = path.string() + "-wal";
-    locked_ = forgone_ = failing_ = lost_ = wal_apart_ = false;
+    locked_ = forgone_ = failing_ = refused_ = lost_ = wal_apart_ = false;
     unsaved_.clear();
     written_.clear();
     std::error_code ec;
@@ -110,7 +110,7 @@ bool PrefStore::connect(int wait_ms) {
         // Unwritable where it lies (a read-only or full disk): the progress is still read.
         std::string ro_why;
         if (open_db(wait_ms, ro_why, true) == Opened::Ok && attach(Opened::Ok, ro_why)) {
-            failing_ = true;
+            failing_ = refused_ = true;
             last_error_ = why;
             report(true, "cannot write " + p + ": " + why +
                              "; its progress is read, this run's changes are not kept");
@@ -119,7 +119,7 @@ bool PrefStore::connect(int wait_ms) {
     }
     if (!attach(o, why)) return false;
     if (sqlite3_db_readonly(db_, "main") == 1) {
-        failing_ = true;
+        failing_ = refused_ = true;
         last_error_ = "the file is read-only";
         report(true, "cannot write " + p + ": the file is read-only; this run's changes are not kept");
     }
@@ -190,13 +190,14 @@ bool PrefStore::flush() {
         sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
     if (rc == SQLITE_OK) {
         if (failing_) report(false, p + " written again (" + std::to_string(waiting) + " keys were waiting)");
-        failing_ = false;
+        failing_ = refused_ = false;
     } else if (!failing_) {
         failing_ = true;
         report(true, (is_busy(rc) ? p + " is locked by another program (" + last_error_ + ")"
                                   : "cannot write " + p + ": " + last_error_) +
                          "; the changes are kept in memory and written when it can be");
     }
+    if (rc != SQLITE_OK) refused_ = !is_busy(rc);
     return rc == SQLITE_OK;
 }
 
@@ -255,7 +256,7 @@ bool PrefStore::close() {
     const bool saved = finish();
     if (db_) close_db(false);
     for (const char* suffix : {"", "-wal", "-shm"}) sqlite_files::unwatch(full_ + suffix);
-    locked_ = forgone_ = failing_ = lost_ = wal_apart_ = false;
+    locked_ = forgone_ = failing_ = refused_ = lost_ = wal_apart_ = false;
     unsaved_.clear();
     written_.clear();
     clear_pending();

@@ -11,10 +11,12 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <thread>
 
 #include "platform/backends/headless/headless.h"
 #include "platform/engine/host.h"
 #include "scenes/scenes.h"
+#include "tests/platform/store_fixture.h"
 #include "tests/platform/temp_dir.h"
 
 namespace {
@@ -106,8 +108,9 @@ TEST(UnsavedNote, PlayingOnWithoutALockedStoreIsSaid) {
 }
 
 // A store lost during the run (a FIFO put in its place, where nothing can be written anew) is said
-// from the next menu visit on. The tip box takes the line's place while it shows.
-TEST(UnsavedNote, AStoreLostDuringTheRunIsSaidAtTheNextVisitAndTheTipTakesItsPlace) {
+// on the menu from the next frame on, and at every visit after. The tip box takes the line's place
+// while it shows.
+TEST(UnsavedNote, AStoreLostDuringTheRunIsSaidFromTheNextFrameAndTheTipTakesItsPlace) {
     testing_support::TempDir dir;
     const fs::path db = dir.path() / "darkchess.db";
     plat::Engine e;
@@ -120,19 +123,66 @@ TEST(UnsavedNote, AStoreLostDuringTheRunIsSaidAtTheNextVisitAndTheTipTakesItsPla
     e.store().set_int("Win_RC", 4);
     e.frame();
     ASSERT_FALSE(e.store().persistent());
-    EXPECT_EQ(note(e), "") << "this visit is as it began";
-    ASSERT_TRUE(e.load_scene_now(game::game_scene(e)));
-    menu(e);
+    e.frame();
     const std::string said = note(e);
     EXPECT_NE(said.find("存檔無法使用"), std::string::npos) << said;
+    ASSERT_TRUE(e.load_scene_now(game::game_scene(e)));
+    menu(e);
+    EXPECT_EQ(note(e), said) << "and at the next visit";
 
     std::string err;
     ASSERT_TRUE(game::registry().call(e, "MainMenu::Msg_Tip", &err)) << err;
     EXPECT_TRUE(e.find_quiet("msg_s_tip").active());
+    e.frame();
     EXPECT_EQ(note(e), "") << "the tip box in its place";
     plat::headless::advance(e, 10.5);
     EXPECT_FALSE(e.find_quiet("msg_s_tip").active());
     EXPECT_EQ(note(e), said) << "back once the tip is gone";
+}
+
+// A full disk: from the start the store is only read, and the menu says so at the first visit; a
+// disk that fills during the run is said while the writes fail, and the line goes once one succeeds.
+TEST(UnsavedNote, AFullDiskIsSaidWhileTheStoreCannotTakeTheRunsWrites) {
+    for (const bool from_start : {true, false}) {
+        SCOPED_TRACE(from_start ? "full from the start" : "full during the run");
+        testing_support::TempDir tmp;
+        store_fixture::SmallDisk disk(tmp.path() / "disk", "256k");
+        if (!disk.mounted()) GTEST_SKIP() << disk.why();
+        const fs::path dir = tmp.path() / "disk";
+        // Few games: no tip box takes the line's place.
+        store_fixture::seed_store(dir / "darkchess.db", {{"Player_SC", 5000}, {"RC_H_manyToplay", 1}});
+        const auto fill = [&] {
+            std::ofstream out(dir / "filler", std::ios::binary);
+            const std::string block(4096, 'x');
+            while (out.write(block.data(), block.size())) {
+            }
+        };
+        if (from_start) fill();
+        plat::Engine e;
+        ASSERT_TRUE(game::install(e, plat::HostOptions{.data_dir = dir}));
+        ASSERT_TRUE(e.store().persistent());
+        menu(e);
+        e.frame();
+        if (from_start) {
+            EXPECT_NE(note(e).find("存檔無法使用"), std::string::npos) << note(e);
+            continue;
+        }
+        EXPECT_EQ(note(e), "");
+        fill();
+        for (int i = 0; i < 40; ++i) e.store().set_int("Test_Mode_" + std::to_string(i), i + 1);
+        e.frame();
+        e.frame();
+        ASSERT_TRUE(e.store().refuses_writes());
+        EXPECT_NE(note(e).find("存檔無法使用"), std::string::npos) << note(e);
+
+        fs::remove(dir / "filler");
+        // A failing store is tried again at most every PrefStore::kRetry, on the wall clock.
+        std::this_thread::sleep_for(plat::PrefStore::kRetry + std::chrono::milliseconds(100));
+        e.frame();
+        e.frame();
+        EXPECT_FALSE(e.store().refuses_writes());
+        EXPECT_EQ(note(e), "") << "the progress is kept again";
+    }
 }
 
 }  // namespace

@@ -9,7 +9,6 @@
 #include <signal.h>
 #include <sqlite3.h>
 #include <sys/ioctl.h>
-#include <sys/mount.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -48,30 +47,6 @@ namespace {
 
 using namespace store_fixture;
 using testing_support::TempDir;
-
-// A small tmpfs of its own, for a read-only or a full disk; skipped where mounting is not allowed.
-class SmallDisk {
-public:
-    explicit SmallDisk(const fs::path& at, const char* size) : at_(at) {
-        fs::create_directories(at_);
-        const std::string opts = std::string("size=") + size;
-        mounted_ = ::mount("tmpfs", at_.c_str(), "tmpfs", 0, opts.c_str()) == 0;
-        if (!mounted_) why_ = std::string("cannot mount a tmpfs here: ") + std::strerror(errno);
-    }
-    ~SmallDisk() {
-        if (mounted_) ::umount2(at_.c_str(), MNT_DETACH);
-    }
-    bool mounted() const { return mounted_; }
-    const std::string& why() const { return why_; }
-    bool read_only(bool on) {
-        return ::mount(nullptr, at_.c_str(), nullptr, MS_REMOUNT | (on ? MS_RDONLY : 0), nullptr) == 0;
-    }
-
-private:
-    fs::path at_;
-    bool mounted_ = false;
-    std::string why_;
-};
 
 // ---- bad stores and directories ----
 
