@@ -4,8 +4,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <filesystem>
 #include <fstream>
+#include <thread>
 
 #include "platform/backends/sdl/window_place.h"
 
@@ -75,6 +77,38 @@ TEST(WindowPlace, ThePlaceFileIsReadBackOrIgnored) {
     ASSERT_TRUE(plat::sdl::write_place(file, {0, 0, 400, 700}, &err)) << err;
     EXPECT_FALSE(std::filesystem::is_symlink(file));
     EXPECT_EQ(plat::sdl::read_place(file), (WindowPlace{0, 0, 400, 700}));
+    std::filesystem::remove_all(dir);
+}
+
+// Another user who can write in the directory races links in at the new file's name, put there
+// while it is free or renamed over it (as `ln -sfn` does): the place file is never a link after a
+// write, and nothing is written outside.
+TEST(WindowPlace, LinksRacedInAtTheNewFilesNameNeverBecomeThePlaceFile) {
+    const std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("darkchess-place-race-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    const auto file = dir / "window-place";
+    const auto fresh = dir / "window-place.new";
+    const auto outside = dir / "outside";
+    std::atomic<bool> done{false};
+    std::thread racer([&] {
+        for (unsigned i = 0; !done.load(std::memory_order_relaxed); ++i) {
+            const auto link = i % 2 ? fresh : dir / "link.tmp";
+            ::symlink(outside.c_str(), link.c_str());
+            if (i % 2 == 0) ::rename(link.c_str(), fresh.c_str());
+        }
+    });
+    int written = 0, refused = 0;
+    for (int i = 0; i < 3000; ++i) {
+        std::string err;
+        (plat::sdl::write_place(file, {0, 0, 400, 700 + i % 7}, &err) ? written : refused)++;
+        ASSERT_FALSE(std::filesystem::is_symlink(file)) << "after write " << i << ": " << err;
+    }
+    done = true;
+    racer.join();
+    EXPECT_FALSE(std::filesystem::exists(outside)) << "nothing made or written outside";
+    EXPECT_GT(written, 0);
+    RecordProperty("refused", refused);
     std::filesystem::remove_all(dir);
 }
 

@@ -1,5 +1,6 @@
 #include "platform/backends/sdl/window_place.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -16,6 +17,12 @@ namespace plat::sdl {
 namespace {
 
 constexpr int kMaxSide = 1 << 15;  // larger than any screen: a file that says more is not ours
+
+// Whether `path` itself (no link followed) is the file `held`.
+bool names(const std::filesystem::path& path, const struct stat& held) {
+    struct stat st {};
+    return ::lstat(path.c_str(), &st) == 0 && st.st_dev == held.st_dev && st.st_ino == held.st_ino;
+}
 
 }  // namespace
 
@@ -78,7 +85,8 @@ bool write_place(const std::filesystem::path& file, const WindowPlace& p, std::s
     }
     const std::string line = std::to_string(p.x) + ' ' + std::to_string(p.y) + ' ' + std::to_string(p.w) +
                              ' ' + std::to_string(p.h) + '\n';
-    bool ok = files::write_all(fd, line.data(), line.size());
+    struct stat held {};
+    bool ok = ::fstat(fd, &held) == 0 && files::write_all(fd, line.data(), line.size());
     int failure = errno;
     if (::close(fd) != 0 && ok) {
         ok = false;
@@ -93,10 +101,22 @@ bool write_place(const std::filesystem::path& file, const WindowPlace& p, std::s
     if (!was.empty() && note)
         *note = tmp.string() + " was " + was + ": " +
                 (was_link ? "the link was removed, not followed" : "it was removed, not opened");
+    // Whoever else may write in the directory may have put something else at the new file's name
+    // meanwhile: only the file written here is renamed into place, and what was renamed instead
+    // (between the look and the rename) is taken away again, so the place file is never a link.
+    if (!names(tmp, held)) {
+        if (err) *err = "cannot replace " + file.string() + ": " + tmp.string() + " was replaced meanwhile";
+        return false;
+    }
     std::filesystem::rename(tmp, file, ec);
     if (ec) {
         if (err) *err = "cannot replace " + file.string() + ": " + ec.message();
-        std::filesystem::remove(tmp, ec);
+        if (names(tmp, held)) std::filesystem::remove(tmp, ec);
+        return false;
+    }
+    if (!names(file, held)) {
+        std::filesystem::remove(file, ec);
+        if (err) *err = "cannot replace " + file.string() + ": " + tmp.string() + " was replaced meanwhile";
         return false;
     }
     return true;
