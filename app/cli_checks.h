@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <exception>
 #include <limits>
 #include <new>
 #include <string>
@@ -53,19 +54,61 @@ inline CLI::Validator seconds(double max) {
         std::string("[0 to ") + top + " s]");
 }
 
-// Runs a program's main body. Memory or a thread refused anywhere in it is said in one line
-// ("darkchess-sim: out of memory") and ends the program with `status`, not with an abort; any other
-// exception is a fault of the program and still aborts. The line is written without allocating.
-template <class Body>
-int guarded(const char* program, int status, Body&& body) {
-    try {
-        return body();
-    } catch (const std::bad_alloc&) {
-        std::fprintf(stderr, "%s: %s\n", program, kOutOfMemory);
-    } catch (const std::system_error& e) {
-        std::fprintf(stderr, "%s: %s\n", program, e.what());
+// A program's way out when memory or a thread is refused to it: said in one line
+// ("darkchess-sim: out of memory") and ended with the program's `status`, not with an abort. Each
+// program's main file builds its one Guard before any other object of the program (init_priority),
+// so memory refused while the game's tables are built, before main runs, or where no exception can
+// carry it (the exception itself refused memory) is said the same way. Any other exception is a
+// fault of the program and still aborts, as it did. The line is written without allocating.
+class Guard {
+public:
+    Guard(const char* program, int status) {
+        program_ = program;
+        status_ = status;
+        before_ = std::set_terminate(&on_terminate);
     }
-    return status;
-}
+
+    // Runs the program's main body.
+    template <class Body>
+    int run(Body&& body) const {
+        try {
+            return body();
+        } catch (const std::bad_alloc&) {
+            std::fprintf(stderr, "%s: %s\n", program_, kOutOfMemory);
+        } catch (const std::system_error& e) {
+            std::fprintf(stderr, "%s: %s\n", program_, e.what());
+        }
+        return status_;
+    }
+
+private:
+    [[noreturn]] static void on_terminate() {
+        bool memory = false;
+        if (const std::exception_ptr e = std::current_exception()) {
+            try {
+                std::rethrow_exception(e);
+            } catch (const std::bad_alloc&) {
+                memory = true;
+            } catch (...) {
+            }
+        } else if (void* room = std::malloc(kRoom)) {
+            std::free(room);
+        } else {
+            // No exception could be made: the memory for it was refused.
+            memory = true;
+        }
+        if (memory) {
+            std::fprintf(stderr, "%s: %s\n", program_, kOutOfMemory);
+            std::_Exit(status_);
+        }
+        if (before_) before_();
+        std::abort();
+    }
+
+    static constexpr size_t kRoom = 64 * 1024;
+    inline static const char* program_ = "";
+    inline static int status_ = 1;
+    inline static std::terminate_handler before_ = nullptr;
+};
 
 }  // namespace cli

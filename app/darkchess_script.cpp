@@ -7,9 +7,12 @@
 #include "app/script/runner.h"
 #include "platform/services/stop.h"
 
+// Refused memory or a thread, the run could not be made: the status of a file that cannot run. Built
+// before the game's tables (cli::Guard).
+[[gnu::init_priority(101)]] const cli::Guard guard{"darkchess-script", 2};
+
 int main(int argc, char** argv) {
-    // Refused memory or a thread, the run could not be made: the status of a file that cannot run.
-    return cli::guarded("darkchess-script", 2, [&] {
+    return guard.run([&] {
         CLI::App app{"Runs darkchess scenario files headless and checks what the game did."};
         std::vector<std::string> files;
         app.add_option("FILE", files, "scenario files (.scn)")->required()->check(CLI::ExistingFile);

@@ -64,6 +64,9 @@ int run(int argc, char** argv) {
 
 }  // namespace
 
+// Built before the game's tables (cli::Guard).
+[[gnu::init_priority(101)]] const cli::Guard guard{"darkchess-sim", 1};
+
 int main(int argc, char** argv) {
-    return cli::guarded("darkchess-sim", 1, [&] { return run(argc, argv); });
+    return guard.run([&] { return run(argc, argv); });
 }

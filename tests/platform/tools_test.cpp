@@ -187,6 +187,44 @@ TEST(ToolArguments, JobsAMemoryLimitRefusesAreSaidAndTheRunGoesOnWithTheSameGame
     EXPECT_EQ(signature(limited.out), signature(one.out));
     EXPECT_NE(signature(one.out), "none");
 }
+
+// No memory limit makes a tool abort: from the largest limit under which the system's loader cannot
+// map the program to the smallest under which it runs, every run ends by itself, and one that was
+// refused memory says "out of memory", the game's tables built before main included.
+TEST(ToolArguments, NoMemoryLimitMakesAToolAbort) {
+    constexpr rlim_t kKB = 1024, kStep = 32 * kKB, kCoarse = 1024 * kKB;
+    constexpr int kLoaderFailed = 127;  // the loader's own status, before the program's first line
+    const std::string smoke = std::string(DARKCHESS_SOURCE_DIR) + "/tests/scenarios/smoke.scn";
+    const struct {
+        const char* tool;
+        std::vector<std::string> args;
+        int refused;  // the tool's status when memory is refused
+    } tools[] = {
+        {"darkchess-sim", {"--games", "2", "--seed", "1"}, 1},
+        {"darkchess-script", {smoke}, 2},
+    };
+    for (const auto& t : tools) {
+        SCOPED_TRACE(t.tool);
+        const auto under = [&](rlim_t limit) {
+            return run_tool(t.tool, t.args, {.limits = {{RLIMIT_AS, limit}}});
+        };
+        rlim_t floor = 4 * kCoarse;
+        while (floor < 256 * kCoarse && under(floor + kCoarse).status == kLoaderFailed) floor += kCoarse;
+        int refusals = 0;
+        rlim_t limit = floor;
+        for (; limit < floor + 128 * kCoarse; limit += kStep) {
+            const Exit r = under(limit);
+            if (r.status == 0) break;
+            ASSERT_LT(r.status, 128) << "ended by a signal under " << limit / kKB << " KiB: " << r.err;
+            if (r.status == kLoaderFailed) continue;
+            ++refusals;
+            EXPECT_EQ(r.status, t.refused) << limit / kKB << " KiB: " << r.err;
+            EXPECT_NE(r.err.find("out of memory"), std::string::npos) << limit / kKB << " KiB: " << r.err;
+        }
+        EXPECT_GT(refusals, 0) << "no limit refused the tool memory";
+        EXPECT_LT(limit, floor + 128 * kCoarse) << "the tool never ran";
+    }
+}
 #endif
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -396,7 +397,14 @@ bool open_display() {
                                                          : x11;
     const std::string cannot =
         driver.empty() ? "cannot open the display that " + displays + " names" : driver + " cannot start";
+    errno = 0;
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        // SDL names the driver that failed ("x11 not available") also where the display's library
+        // was refused memory: the system's word tells.
+        if (errno == ENOMEM) {
+            std::fprintf(stderr, "darkchess: cannot open the display: out of memory\n");
+            return false;
+        }
         say_needs_display(cannot + " (SDL: " + SDL_GetError() + ")",
                           driver.empty() ? kCheckIt : kCheckDriver);
         return false;
