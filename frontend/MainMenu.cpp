@@ -92,7 +92,7 @@ void MainMenu::on_created() {
         {&MainMenu::player_sc, "player_sc"},
     };
     plat::find_objects(*this, kObjects);
-    for (int i = 0; i < 4; ++i) Logo_lv[i] = find("Logo_lv0" + std::to_string(i + 1));
+    for (int i = 0; i < dc::kRankLevels; ++i) Logo_lv[i] = find("Logo_lv0" + std::to_string(i + 1));
     for (size_t c = 0; c < toggles.size(); ++c) {
         const ChallengeRule& r = challenge_rules()[c];
         toggles[c] = {find(r.close), find(r.on), find(r.off)};

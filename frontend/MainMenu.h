@@ -8,6 +8,7 @@
 
 #include <array>
 
+#include "core/strength.h"
 #include "frontend/door.h"
 #include "platform/engine/engine.h"
 
@@ -43,7 +44,7 @@ public:
     std::array<ToggleFaces, static_cast<size_t>(Challenge::CHALLENGE_NB)> toggles;
     plat::ObjRef Msg_small, msg_s_tip, msg_tip;
     plat::ObjRef unsaved_note;
-    std::array<plat::ObjRef, 4> Logo_lv;  // "Logo_lv01".."Logo_lv04"
+    std::array<plat::ObjRef, dc::kRankLevels> Logo_lv;  // "Logo_lv01".."Logo_lv04"
     plat::ObjRef lv_up_sc, lv_name, player_sc;
     bool Bgm_CT = true;
 

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/peers.h"
+#include "core/strength.h"
 #include "core/winner.h"
 #include "frontend/door.h"
 #include "platform/engine/engine.h"
@@ -43,8 +44,8 @@ public:
     plat::ObjRef in_player_sc, in_basic_sc, in_live_sc, in_bonus_sc;
     plat::ObjRef kaohe_touxiang;
     plat::ObjRef Msg_Box, Win, Lose, He, TouXing, Re_Play, Re_Back;
-    std::array<plat::ObjRef, 4> Logo_lv;     // "Logo_lv01".."Logo_lv04"
-    std::array<plat::ObjRef, 4> In_Logo_lv;  // "In_Logo_lv01".."In_Logo_lv04"
+    std::array<plat::ObjRef, dc::kRankLevels> Logo_lv;     // "Logo_lv01".."Logo_lv04"
+    std::array<plat::ObjRef, dc::kRankLevels> In_Logo_lv;  // "In_Logo_lv01".."In_Logo_lv04"
     plat::ObjRef lv_up_sc, lv_name, lv_up_msg, lv_old_name, lv_new_name;
     plat::ObjRef kongbu_off, kongbu_on;
 

@@ -113,7 +113,7 @@ void Score_RC::Show_In_G() {
     if (!over) {
         in_player_sc.set_text(score == 0 ? std::string_view("00") : plat::IntText(score + fe::kBasic));
         if (const int band = fe::band_of(score); band != 0)
-            for (int i = 0; i < 4; ++i) In_Logo_lv[i].set_active(i == band - 1);
+            for (int i = 0; i < dc::kRankLevels; ++i) In_Logo_lv[i].set_active(i == band - 1);
     }
 
     const bool kongbu = s.get_int(key::kongbu_bt_ct) == 1 || s.get_int(key::T_kongbu_bt_ct) == 1;

@@ -18,10 +18,10 @@ std::string threshold_text(const RankBand& band) {
 }
 
 void show_rank(const RankBand& band, const plat::ObjRef& lv_up_sc, const plat::ObjRef& lv_name,
-               const std::array<plat::ObjRef, 4>& logos) {
+               const std::array<plat::ObjRef, dc::kRankLevels>& logos) {
     lv_up_sc.set_text(threshold_text(band));
     lv_name.set_text(band.title);
-    for (int i = 0; i < 4; ++i) logos[i].set_active(i == band.level - 1);
+    for (int i = 0; i < dc::kRankLevels; ++i) logos[i].set_active(i == band.level - 1);
 }
 
 }  // namespace fe

@@ -10,6 +10,6 @@ namespace fe {
 
 // Threshold text, title, and only the band's logo shown.
 void show_rank(const RankBand& band, const plat::ObjRef& lv_up_sc, const plat::ObjRef& lv_name,
-               const std::array<plat::ObjRef, 4>& logos);
+               const std::array<plat::ObjRef, dc::kRankLevels>& logos);
 
 }  // namespace fe

@@ -87,7 +87,7 @@ void Score_RC::on_created() {
         {&Score_RC::transition, "transition"},
     };
     plat::find_objects(*this, kObjects);
-    for (int i = 0; i < 4; ++i) {
+    for (int i = 0; i < dc::kRankLevels; ++i) {
         Logo_lv[i] = find("Logo_lv0" + std::to_string(i + 1));
         In_Logo_lv[i] = find("In_Logo_lv0" + std::to_string(i + 1));
     }

@@ -1,6 +1,7 @@
 #include "scenes/frontend_shared.h"
 
 #include "core/clips.h"
+#include "core/strength.h"
 #include "frontend/AdsCanSkip.h"
 #include "frontend/AudioManager.h"
 #include "frontend/BannerAds.h"
@@ -58,7 +59,7 @@ std::vector<plat::ClipSound> clip_sounds() {
 }
 
 void add_rank_display(plat::SceneDef& s, const std::string& parent, float x, float y) {
-    for (int i = 1; i <= 4; ++i)
+    for (int i = 1; i <= dc::kRankLevels; ++i)
         s.objects.push_back(kit::badge("Logo_lv0" + std::to_string(i), {x, y, 150, 150},
                                        "Lv." + std::to_string(i), 40, parent, i == 1));
     s.objects.push_back(kit::label("lv_name", {x + 170, y, 370, 60}, "", 44, parent, plat::Align::Left));

@@ -1,5 +1,6 @@
 // The game scene's front end: the in-game score panel and the surrender control, the move timer,
 // the result panel with its ad prompt, and the door.
+#include "core/strength.h"
 #include "frontend/Score_RC.h"
 #include "scenes/frontend_shared.h"
 #include "scenes/registration.h"
@@ -43,7 +44,7 @@ void add_in_game_panel(plat::SceneDef& s) {
                           "in_game_panel", Align::Right));
     }
     const float column_w = kRight - kColumn;
-    for (int i = 1; i <= 4; ++i)
+    for (int i = 1; i <= dc::kRankLevels; ++i)
         o.push_back(badge("In_Logo_lv0" + std::to_string(i), {kColumn, row_y(1), column_w, 2 * kRow - 2},
                           "Lv." + std::to_string(i), 30, "in_game_panel", i == 1));
     const plat::Rect kongbu{kLeft - 2, kBottom, kValueRight - kLeft + 2, kBadgeH};
