@@ -97,7 +97,8 @@ RunLock::Result RunLock::acquire(const std::filesystem::path& file, std::string*
     // A file that takes no id (a full disk) guards all the same: a run turned away then says only
     // that another process holds it.
     const std::string pid = std::to_string(::getpid()) + "\n";
-    if (writable && ::ftruncate(fd, 0) == 0 && ::pwrite(fd, pid.data(), pid.size(), 0) < 0) {
+    if (writable && ::ftruncate(fd, 0) == 0) {
+        [[maybe_unused]] const ssize_t wrote = ::pwrite(fd, pid.data(), pid.size(), 0);
     }
     fd_ = fd;
     return Result::Taken;

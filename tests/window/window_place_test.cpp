@@ -98,14 +98,16 @@ TEST(WindowPlace, LinksRacedInAtTheNewFilesNameNeverBecomeThePlaceFile) {
             if (i % 2 == 0) ::rename(link.c_str(), fresh.c_str());
         }
     });
-    int written = 0, refused = 0;
+    int written = 0, refused = 0, links = 0;
     for (int i = 0; i < 3000; ++i) {
         std::string err;
         (plat::sdl::write_place(file, {0, 0, 400, 700 + i % 7}, &err) ? written : refused)++;
-        ASSERT_FALSE(std::filesystem::is_symlink(file)) << "after write " << i << ": " << err;
+        if (std::filesystem::is_symlink(file) && links++ == 0)
+            ADD_FAILURE() << "after write " << i << ": " << err;
     }
     done = true;
     racer.join();
+    EXPECT_EQ(links, 0) << "writes after which the place file was a link";
     EXPECT_FALSE(std::filesystem::exists(outside)) << "nothing made or written outside";
     EXPECT_GT(written, 0);
     RecordProperty("refused", refused);

@@ -21,7 +21,8 @@ constexpr int kMaxSide = 1 << 15;  // larger than any screen: a file that says m
 // Whether `path` itself (no link followed) is the file `held`.
 bool names(const std::filesystem::path& path, const struct stat& held) {
     struct stat st {};
-    return ::lstat(path.c_str(), &st) == 0 && st.st_dev == held.st_dev && st.st_ino == held.st_ino;
+    return ::lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && st.st_dev == held.st_dev &&
+           st.st_ino == held.st_ino;
 }
 
 }  // namespace
@@ -85,41 +86,37 @@ bool write_place(const std::filesystem::path& file, const WindowPlace& p, std::s
     }
     const std::string line = std::to_string(p.x) + ' ' + std::to_string(p.y) + ' ' + std::to_string(p.w) +
                              ' ' + std::to_string(p.h) + '\n';
+    // The file stays open until it is in place: its inode number cannot pass meanwhile to whatever
+    // another user makes at the new file's name.
     struct stat held {};
-    bool ok = ::fstat(fd, &held) == 0 && files::write_all(fd, line.data(), line.size());
-    int failure = errno;
-    if (::close(fd) != 0 && ok) {
-        ok = false;
-        failure = errno;
-    }
+    std::string failed;
+    if (::fstat(fd, &held) != 0 || !files::write_all(fd, line.data(), line.size()))
+        failed = "cannot write " + tmp.string() + ": " + std::strerror(errno);
     std::error_code ec;
-    if (!ok) {
-        if (err) *err = "cannot write " + tmp.string() + ": " + std::strerror(failure);
-        std::filesystem::remove(tmp, ec);
-        return false;
-    }
-    if (!was.empty() && note)
+    if (failed.empty() && !was.empty() && note)
         *note = tmp.string() + " was " + was + ": " +
                 (was_link ? "the link was removed, not followed" : "it was removed, not opened");
     // Whoever else may write in the directory may have put something else at the new file's name
     // meanwhile: only the file written here is renamed into place, and what was renamed instead
     // (between the look and the rename) is taken away again, so the place file is never a link.
-    if (!names(tmp, held)) {
-        if (err) *err = "cannot replace " + file.string() + ": " + tmp.string() + " was replaced meanwhile";
-        return false;
+    const std::string replaced =
+        "cannot replace " + file.string() + ": " + tmp.string() + " was replaced meanwhile";
+    if (failed.empty() && !names(tmp, held)) failed = replaced;
+    if (failed.empty()) {
+        std::filesystem::rename(tmp, file, ec);
+        if (ec) {
+            failed = "cannot replace " + file.string() + ": " + ec.message();
+        } else if (!names(file, held)) {
+            std::filesystem::remove(file, ec);
+            failed = replaced;
+        }
     }
-    std::filesystem::rename(tmp, file, ec);
-    if (ec) {
-        if (err) *err = "cannot replace " + file.string() + ": " + ec.message();
-        if (names(tmp, held)) std::filesystem::remove(tmp, ec);
-        return false;
-    }
-    if (!names(file, held)) {
-        std::filesystem::remove(file, ec);
-        if (err) *err = "cannot replace " + file.string() + ": " + tmp.string() + " was replaced meanwhile";
-        return false;
-    }
-    return true;
+    if (!failed.empty() && names(tmp, held)) std::filesystem::remove(tmp, ec);
+    if (::close(fd) != 0 && failed.empty())
+        failed = "cannot write " + file.string() + ": " + std::strerror(errno);
+    if (failed.empty()) return true;
+    if (err) *err = failed;
+    return false;
 }
 
 }  // namespace plat::sdl
