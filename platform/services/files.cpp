@@ -151,6 +151,16 @@ mode_t make_dir_private(const std::filesystem::path& dir) {
     return take_others_off(open_nofollow(dir, O_RDONLY | O_DIRECTORY), true);
 }
 
+FileId id_of(const struct stat& st) {
+    return {static_cast<uint64_t>(st.st_dev), static_cast<uint64_t>(st.st_ino)};
+}
+
+FileId at(const std::filesystem::path& path) {
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return {};
+    return id_of(st);
+}
+
 std::string why(int err) {
     if (err == ELOOP) return "it is a symbolic link";
     return std::strerror(err);

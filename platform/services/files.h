@@ -5,9 +5,11 @@
 // a device never holds the start. No call here waits on after the process is asked to stop
 // (stop.h): an interrupted open, read or write is tried again only until then.
 
+#include <sys/stat.h>
 #include <sys/types.h>
 
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <string>
 
@@ -46,6 +48,16 @@ bool make_dirs(const std::filesystem::path& dir, mode_t mode, std::string& why);
 mode_t make_private(const std::filesystem::path& path);
 // The same for the directory `dir` itself (not one a link there points to).
 mode_t make_dir_private(const std::filesystem::path& dir);
+
+// A file as the kernel knows it; empty (not known()) for none.
+struct FileId {
+    uint64_t dev = 0, ino = 0;
+    bool known() const { return ino != 0; }
+    friend bool operator==(const FileId&, const FileId&) = default;
+};
+FileId id_of(const struct stat& st);
+// The regular file that `path` itself names (no link followed), or none.
+FileId at(const std::filesystem::path& path);
 
 // Whether `path` itself (not what it points to) is a symbolic link.
 bool is_link(const std::filesystem::path& path);

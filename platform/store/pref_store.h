@@ -304,7 +304,7 @@ private:
     // The name SQLite opens the path by (sqlite_files::full_name), and the path's -wal.
     std::string full_, wal_path_;
     // The files the open connection opened: the database, its WAL and the WAL's shared memory.
-    sqlite_files::FileId file_, wal_, shm_;
+    files::FileId file_, wal_, shm_;
     // Whether the path has lost the file for the run (it could not be written anew there): from
     // then on the run's changes are noted in unsaved_.
     bool lost_ = false;
@@ -333,7 +333,7 @@ private:
     void follow_wal();
     // The whole database copied into `fresh`, made for it: its descriptor, held (the file's id in
     // `id`), or -1 and why not.
-    int write_copy(const std::filesystem::path& fresh, sqlite_files::FileId& id, std::string& why);
+    int write_copy(const std::filesystem::path& fresh, files::FileId& id, std::string& why);
     // Closes the database whose file left the path.
     void close_moved();
     // Closes the connection; SQLite removes its -wal and -shm only while the names are its own.

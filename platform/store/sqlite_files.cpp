@@ -52,8 +52,8 @@ bool as_expected(const char* path, const struct stat& st) {
     std::lock_guard lock(n.mu);
     const auto it = n.by_name.find(path);
     if (it == n.by_name.end()) return true;
-    if (it->second.expected.known() && !(it->second.expected == id_of(st))) return false;
-    if (it->second.watched) it->second.opened = id_of(st);
+    if (it->second.expected.known() && !(it->second.expected == files::id_of(st))) return false;
+    if (it->second.watched) it->second.opened = files::id_of(st);
     return true;
 }
 
@@ -145,16 +145,6 @@ const char* vfs() {
     static std::once_flag once;
     std::call_once(once, install);
     return store_vfs.zName;
-}
-
-FileId id_of(const struct stat& st) {
-    return {static_cast<uint64_t>(st.st_dev), static_cast<uint64_t>(st.st_ino)};
-}
-
-FileId at(const std::filesystem::path& path) {
-    struct stat st {};
-    if (::lstat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return {};
-    return id_of(st);
 }
 
 std::string full_name(const std::filesystem::path& path) {

@@ -11,29 +11,21 @@
 //   that file.
 // A refused open fails with kRefused; refusal() says why.
 
-#include <sys/stat.h>
-
 #include <cerrno>
 #include <cstdint>
 #include <filesystem>
 #include <string>
 
+#include "platform/services/files.h"
+
 namespace plat::sqlite_files {
+
+using files::FileId;
 
 // The name of the VFS the store's connections open with: the default one, except that the file's
 // own name is never resolved through a link (SQLite's own resolution follows every link of a path,
 // the last one included, and would open and create files wherever a link at the name points).
 const char* vfs();
-
-// A file as the kernel knows it; empty (not known()) for none.
-struct FileId {
-    uint64_t dev = 0, ino = 0;
-    bool known() const { return ino != 0; }
-    friend bool operator==(const FileId&, const FileId&) = default;
-};
-FileId id_of(const struct stat& st);
-// The regular file that `path` itself names (no link followed), or none.
-FileId at(const std::filesystem::path& path);
 
 // The name SQLite opens `path` by under vfs(): absolute, the directory's links resolved.
 std::string full_name(const std::filesystem::path& path);

@@ -25,11 +25,11 @@
 
 namespace plat {
 
+using files::at;
+using files::FileId;
 using sqlite_calls::journal_mode;
 using sqlite_calls::reason;
 using sqlite_calls::wait_for_locks;
-using sqlite_files::at;
-using sqlite_files::FileId;
 
 namespace {
 
@@ -138,7 +138,7 @@ int PrefStore::write_copy(const std::filesystem::path& fresh, FileId& id, std::s
         if (fd >= 0) ::close(fd);
         return -1;
     }
-    id = sqlite_files::id_of(st);
+    id = files::id_of(st);
     // SQLite opens the copy by its name: only while the name is this file.
     const std::string full = sqlite_files::full_name(fresh);
     sqlite_files::expect(full, id);

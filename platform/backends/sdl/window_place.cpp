@@ -18,13 +18,6 @@ namespace {
 
 constexpr int kMaxSide = 1 << 15;  // larger than any screen: a file that says more is not ours
 
-// Whether `path` itself (no link followed) is the file `held`.
-bool names(const std::filesystem::path& path, const struct stat& held) {
-    struct stat st {};
-    return ::lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && st.st_dev == held.st_dev &&
-           st.st_ino == held.st_ino;
-}
-
 }  // namespace
 
 WindowPlace largest_place(const WindowPlace& work, const Frame& frame) {
@@ -88,9 +81,10 @@ bool write_place(const std::filesystem::path& file, const WindowPlace& p, std::s
                              ' ' + std::to_string(p.h) + '\n';
     // The file stays open until it is in place: its inode number cannot pass meanwhile to whatever
     // another user makes at the new file's name.
-    struct stat held {};
+    struct stat st {};
+    const files::FileId held = ::fstat(fd, &st) == 0 ? files::id_of(st) : files::FileId{};
     std::string failed;
-    if (::fstat(fd, &held) != 0 || !files::write_all(fd, line.data(), line.size()))
+    if (!held.known() || !files::write_all(fd, line.data(), line.size()))
         failed = "cannot write " + tmp.string() + ": " + std::strerror(errno);
     std::error_code ec;
     if (failed.empty() && !was.empty() && note)
@@ -101,17 +95,17 @@ bool write_place(const std::filesystem::path& file, const WindowPlace& p, std::s
     // (between the look and the rename) is taken away again, so the place file is never a link.
     const std::string replaced =
         "cannot replace " + file.string() + ": " + tmp.string() + " was replaced meanwhile";
-    if (failed.empty() && !names(tmp, held)) failed = replaced;
+    if (failed.empty() && files::at(tmp) != held) failed = replaced;
     if (failed.empty()) {
         std::filesystem::rename(tmp, file, ec);
         if (ec) {
             failed = "cannot replace " + file.string() + ": " + ec.message();
-        } else if (!names(file, held)) {
+        } else if (files::at(file) != held) {
             std::filesystem::remove(file, ec);
             failed = replaced;
         }
     }
-    if (!failed.empty() && names(tmp, held)) std::filesystem::remove(tmp, ec);
+    if (!failed.empty() && held.known() && files::at(tmp) == held) std::filesystem::remove(tmp, ec);
     if (::close(fd) != 0 && failed.empty())
         failed = "cannot write " + file.string() + ": " + std::strerror(errno);
     if (failed.empty()) return true;
