@@ -127,11 +127,8 @@ int PrefStore::write_copy(const std::filesystem::path& fresh, FileId& id, std::s
     // Whatever had the name (a stale copy, a link, a FIFO) is removed; one put there again between
     // the removal and the open is removed again, a few times.
     int fd = -1;
-    for (int tries = 0; fd < 0 && tries < 3; ++tries) {
-        if (::unlink(fresh.c_str()) != 0 && errno != ENOENT) break;
-        fd = files::open_nofollow(fresh, O_RDWR | O_CREAT | O_EXCL, 0600);
-        if (fd < 0 && errno != EEXIST) break;
-    }
+    for (int tries = 0; fd < 0 && tries < 3; ++tries)
+        if ((fd = files::create_fresh(fresh)) < 0 && errno != EEXIST) break;
     struct stat st {};
     if (fd < 0 || ::fstat(fd, &st) != 0) {
         why = "cannot write " + fresh.string() + ": " + files::why(errno);
