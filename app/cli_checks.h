@@ -99,6 +99,7 @@ private:
         }
         if (memory) {
             std::fprintf(stderr, "%s: %s\n", program_, kOutOfMemory);
+            std::fflush(nullptr);  // what the log has buffered, which no destructor writes out now
             std::_Exit(status_);
         }
         if (before_) before_();
