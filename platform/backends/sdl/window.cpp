@@ -8,7 +8,6 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
-#include <new>
 #include <optional>
 #include <string>
 #include <vector>
@@ -429,7 +428,7 @@ bool open_display() {
 int run_window(Engine& e, const ScreenConfig& cfg, const std::string& first_scene, FrameProbe probe) {
     if (!open_display()) return 1;
     int rc = 1;
-    try {
+    {
         Window w(e, cfg, std::move(probe));
         // The scene starts once the sound can play: its music begins with it.
         if (w.open(cfg.title)) {
@@ -441,10 +440,6 @@ int run_window(Engine& e, const ScreenConfig& cfg, const std::string& first_scen
                 say_ended(e.log(), "no scene named \"" + first_scene + "\"");
             }
         }
-    } catch (const std::bad_alloc&) {
-        // The program says it on stderr once the engine is gone: its log file says it now.
-        e.log().to_file(LogLevel::Error, "the window ends: out of memory");
-        throw;
     }
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
     SDL_Quit();
