@@ -44,10 +44,11 @@ bool PrefStore::open(const std::filesystem::path& path, Log& log) {
     locked_ = forgone_ = failing_ = refused_ = lost_ = wal_apart_ = false;
     unsaved_.clear();
     written_.clear();
-    std::error_code ec;
-    std::filesystem::create_directories(path.parent_path(), ec);
-    if (ec) {
-        report(true, "cannot create the data directory " + path.parent_path().string() + ": " + ec.message() +
+    // The data directory and each one made on the way are the player's alone, as the host makes them.
+    std::string why;
+    if (const std::filesystem::path dir = path.parent_path();
+        !dir.empty() && !files::make_dirs(dir, 0700, why)) {
+        report(true, "cannot create the data directory " + dir.string() + ": " + why +
                          "; playing on in memory, nothing of this run is kept");
         return false;
     }

@@ -25,8 +25,8 @@
 
 namespace plat {
 
-using files::at;
 using files::FileId;
+using files::regular_file_id;
 using sqlite_calls::journal_mode;
 using sqlite_calls::reason;
 using sqlite_calls::wait_for_locks;
@@ -55,24 +55,24 @@ int rename_noreplace(const std::string& from, const std::string& to) {
 
 // Removes `path` when it still names the file `id`.
 void remove_if(const std::string& path, FileId id) {
-    if (id.known() && at(path) == id) ::unlink(path.c_str());
+    if (id.known() && regular_file_id(path) == id) ::unlink(path.c_str());
 }
 
 }  // namespace
 
 void PrefStore::note_file() {
     file_ = sqlite_files::opened(full_);
-    if (!file_.known()) file_ = at(path_);
+    if (!file_.known()) file_ = regular_file_id(path_);
     wal_ = sqlite_files::opened(full_ + "-wal");
     shm_ = sqlite_files::opened(full_ + "-shm");
 }
 
 bool PrefStore::at_path() const {
-    return !file_.known() || at(path_) == file_;
+    return !file_.known() || regular_file_id(path_) == file_;
 }
 
 bool PrefStore::wal_at_path() const {
-    return !wal_.known() || at(wal_path_) == wal_;
+    return !wal_.known() || regular_file_id(wal_path_) == wal_;
 }
 
 bool PrefStore::ours(const char* suffix) const {
@@ -80,7 +80,7 @@ bool PrefStore::ours(const char* suffix) const {
     const FileId own = std::strcmp(suffix, "-wal") == 0   ? wal_
                        : std::strcmp(suffix, "-shm") == 0 ? shm_
                                                           : FileId{};
-    return own.known() && at(with(path_, suffix)) == own;
+    return own.known() && regular_file_id(with(path_, suffix)) == own;
 }
 
 std::filesystem::path PrefStore::move_aside(const char* tag, bool with_file,
@@ -107,7 +107,7 @@ std::filesystem::path PrefStore::move_aside(const char* tag, bool with_file,
         const std::string name = n == 0 ? into : n == 1 ? stem : stem + "-" + std::to_string(n);
         // Each name it moves a file to is free (`into` holds the side files it was kept for).
         const auto taken = [&](const char* s) {
-            return !vacant(name + s) && (n != 0 || (at(with(path_, s)).known() && take(s)));
+            return !vacant(name + s) && (n != 0 || (regular_file_id(with(path_, s)).known() && take(s)));
         };
         if (!vacant(name) || std::any_of(std::begin(kSides), std::end(kSides), taken)) continue;
         if (with_file && rename_noreplace(path_.string(), name) != 0) {
@@ -116,7 +116,8 @@ std::filesystem::path PrefStore::move_aside(const char* tag, bool with_file,
             return {};
         }
         for (const char* s : kSides)
-            if (at(with(path_, s)).known() && take(s)) rename_noreplace(with(path_, s), name + s);
+            if (regular_file_id(with(path_, s)).known() && take(s))
+                rename_noreplace(with(path_, s), name + s);
         return name;
     }
     why = "every name from " + stem + "-" + std::to_string(first) + " on is taken";
@@ -156,7 +157,7 @@ int PrefStore::write_copy(const std::filesystem::path& fresh, FileId& id, std::s
 
 void PrefStore::follow_path() {
     const std::string kind = files::odd_kind(path_);
-    const bool replaced = kind.empty() && at(path_).known();
+    const bool replaced = kind.empty() && regular_file_id(path_).known();
     const std::string now = !kind.empty() ? kind + " stands there now"
                             : replaced    ? "another file stands there now"
                                           : "it was moved or removed";
@@ -172,8 +173,9 @@ void PrefStore::follow_path() {
     // files that are not this run's (its own -wal may hold its progress). The run's own WAL stays
     // with the run's file.
     const auto foreign = [&](const char* s) { return !ours(s); };
-    const bool sides = std::any_of(std::begin(kSides), std::end(kSides),
-                                   [&](const char* s) { return at(with(path_, s)).known() && foreign(s); });
+    const bool sides = std::any_of(std::begin(kSides), std::end(kSides), [&](const char* s) {
+        return regular_file_id(with(path_, s)).known() && foreign(s);
+    });
     std::filesystem::path aside;
     // The copy is linked from the held file onto the vacant path, so a file put there meanwhile is
     // never replaced. A copy whose name another took over meanwhile (refused by the open rule, or
@@ -227,7 +229,7 @@ void PrefStore::follow_path() {
     std::string kept;
     if (!aside.empty()) {
         const auto said = [&](const char* s) {
-            return at(with(aside, s)).known() ? ", " + with(aside, s) : "";
+            return regular_file_id(with(aside, s)).known() ? ", " + with(aside, s) : "";
         };
         kept = replaced ? "; the other file is kept as " + aside.string() + said("-wal") + said("-shm") +
                               said("-journal")
@@ -247,7 +249,7 @@ void PrefStore::follow_wal() {
     const int rc = sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
     const std::string p = path_.string();
     std::string why, kept;
-    const auto foreign = [&](const char* s) { return at(with(path_, s)).known() && !ours(s); };
+    const auto foreign = [&](const char* s) { return regular_file_id(with(path_, s)).known() && !ours(s); };
     if (std::any_of(std::begin(kSides), std::end(kSides), foreign)) {
         // Another file: the next start would read it as the store's journal (a fresh WAL would take
         // a -shm that is not its own, a rollback a -journal). It may be the -wal of a replacement
@@ -257,7 +259,8 @@ void PrefStore::follow_wal() {
             kept_wal_ = aside.string();
             kept_wal_at_ = std::chrono::steady_clock::now();
             for (const char* side : kSides)
-                if (at(with(aside, side)).known()) kept += (kept.empty() ? "" : ", ") + with(aside, side);
+                if (regular_file_id(with(aside, side)).known())
+                    kept += (kept.empty() ? "" : ", ") + with(aside, side);
             kept = "; the files that stood there are kept as " + kept;
             prune_kept();
         } else {
@@ -308,7 +311,7 @@ void PrefStore::close_moved() {
 void PrefStore::close_db(bool remove_own) {
     // SQLite removes the -wal and the -shm by name when it closes the last connection to the file:
     // whatever stands there by then. Only where both names are still this connection's files.
-    const bool own = wal_at_path() && (!shm_.known() || at(with(path_, "-shm")) == shm_);
+    const bool own = wal_at_path() && (!shm_.known() || regular_file_id(with(path_, "-shm")) == shm_);
     if (!own) {
         int persist = 1;
         sqlite3_file_control(db_, "main", SQLITE_FCNTL_PERSIST_WAL, &persist);
@@ -331,7 +334,7 @@ void PrefStore::prune_kept() {
     std::error_code ec;
     for (const auto& entry : std::filesystem::directory_iterator(path_.parent_path(), ec)) {
         const std::string name = entry.path().filename().string();
-        if (name.rfind(prefix, 0) != 0 || !at(entry.path()).known()) continue;
+        if (name.rfind(prefix, 0) != 0 || !regular_file_id(entry.path()).known()) continue;
         unsigned long long seconds = 0, n = 1;
         int used = 0, more = 0;
         const char* rest = name.c_str() + prefix.size();
