@@ -161,6 +161,10 @@ FileId regular_file_id(const std::filesystem::path& path) {
     return id_of(st);
 }
 
+void remove_if_still(const std::filesystem::path& path, FileId id) {
+    if (id.known() && regular_file_id(path) == id) ::unlink(path.c_str());
+}
+
 std::string why(int err) {
     if (err == ELOOP) return "it is a symbolic link";
     return std::strerror(err);

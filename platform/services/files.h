@@ -58,6 +58,8 @@ struct FileId {
 FileId id_of(const struct stat& st);
 // The id of the regular file that `path` itself names (no link followed), or none.
 FileId regular_file_id(const std::filesystem::path& path);
+// Removes `path` while it still names the regular file `id` (a file the game made and holds).
+void remove_if_still(const std::filesystem::path& path, FileId id);
 
 // Whether `path` itself (not what it points to) is a symbolic link.
 bool is_link(const std::filesystem::path& path);

@@ -19,6 +19,7 @@
 
 #include "platform/services/log.h"
 #include "platform/store/pref_store.h"
+#include "platform/store/store_file.h"
 
 #include "tests/platform/store_fixture.h"
 #include "tests/platform/temp_dir.h"
@@ -328,7 +329,7 @@ TEST(StoreSideFiles, OnlyTheNewestFilesKeptAsReplacedStay) {
             scores.push_back(read_store(dir.path() / name, {{"Player_SC", 0}}).at("Player_SC"));
     std::sort(scores.begin(), scores.end());
     EXPECT_EQ(scores, (std::vector<int64_t>{300, 400, 500}))
-        << "the newest " << plat::PrefStore::kKeptReplaced << "\n"
+        << "the newest " << plat::StoreFile::kKeptReplaced << "\n"
         << said(log);
     EXPECT_FALSE(fs::exists(older.string() + "-wal")) << "removed with its file";
     EXPECT_TRUE(fs::exists(notes));

@@ -105,8 +105,7 @@ bool write_place(const std::filesystem::path& file, const WindowPlace& p, std::s
             failed = replaced;
         }
     }
-    if (!failed.empty() && held.known() && files::regular_file_id(tmp) == held)
-        std::filesystem::remove(tmp, ec);
+    if (!failed.empty()) files::remove_if_still(tmp, held);
     if (::close(fd) != 0 && failed.empty())
         failed = "cannot write " + file.string() + ": " + std::strerror(errno);
     if (failed.empty()) return true;
