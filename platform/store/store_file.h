@@ -132,8 +132,9 @@ private:
     // aside before SQLite would replay it, with the file it belongs to where that can be told.
     void set_aside_foreign_wal();
     enum class Reads : uint8_t { Whole, Unreadable, Otherwise };
-    // How the store at `uri_file` (an SQLite URI's file name) reads, every row of every table: with
-    // its -wal (`with_wal`) or as the file alone stands. Nothing of it is changed.
+    // How the store at `uri_file` (an SQLite URI's file name) reads: SQLite's integrity check, and
+    // every row of every table; with its -wal (`with_wal`) or as the file alone stands. Nothing of
+    // it is changed.
     static Reads reads(const std::string& uri_file, bool with_wal);
     // The store kept as replaced that the set-aside `wal` belongs to (one that reads whole with it,
     // the -wal then moved beside it), or empty.

@@ -65,7 +65,9 @@ StoreFile::Reads StoreFile::reads(const std::string& db_path, bool with_wal) {
     if (rc == SQLITE_OK) {
         sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
         std::string check;
-        rc = first_row(db, "PRAGMA quick_check", &check);
+        // The whole check: a -wal of another store can leave every page well formed and the table
+        // apart from its index.
+        rc = first_row(db, "PRAGMA integrity_check", &check);
         if (rc == SQLITE_ROW && check != "ok") rc = SQLITE_CORRUPT;
         if (rc == SQLITE_ROW) rc = read_everything(db);
         r = rc == SQLITE_DONE ? Reads::Whole : is_unusable(rc) ? Reads::Unreadable : Reads::Otherwise;

@@ -74,6 +74,8 @@ TEST(StoreFaults, BadStoresAreSetAsideAndAFreshOneKeepsTheRunsProgress) {
              sqlite3_close(h);
          },
          "table \"prefs\" is not this game's"},
+        {"past the quick check, malformed", [](const fs::path& db) { seed_malformed_store(db); },
+         "database disk image is malformed"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

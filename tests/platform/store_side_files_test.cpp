@@ -176,6 +176,74 @@ TEST(StoreSideFiles, AReplacementDroppedInWithItsOwnWalIsKeptWithIt) {
     }
 }
 
+// A sync tool that drops in the database first and its -wal after: the -wal goes beside the store
+// kept as replaced, whether a frame follows it, the run ends first, or it comes after the run's
+// end (the next start finds it beside the store, which it does not fit, and beside the store it
+// belongs to). Never replayed into the store: the next start reads the run's progress whole.
+TEST(StoreSideFiles, AWalThatComesAfterItsReplacementIsKeptWithIt) {
+    enum class Then { Frame, Exit, AfterTheExit, AfterTheExitAlone };
+    const struct {
+        const char* name;
+        Then then;
+    } cases[] = {
+        {"a frame after the -wal", Then::Frame},
+        {"the run ends after the -wal", Then::Exit},
+        {"the -wal after the run's end", Then::AfterTheExit},
+        {"the -wal after the run's end, its store gone", Then::AfterTheExitAlone},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir, elsewhere;
+        const fs::path db = dir.path() / "darkchess.db", wal = db.string() + "-wal";
+        seed_store(db, kPlayer);
+        const Pair theirs = wal_only_store(elsewhere.path());
+        plat::Log log;
+        {
+            plat::PrefStore s;
+            ASSERT_TRUE(s.open(db, log));
+            frame(s, 1);
+            drop_in(db, theirs.db);
+            s.set_int("Player_SC", 6000);
+            frame(s, 2);
+            if (c.then == Then::Frame || c.then == Then::Exit) drop_in(wal, theirs.wal);
+            if (c.then == Then::Frame) frame(s, 3);
+        }
+        std::set<std::string> kept = named(dir.path(), "darkchess.db.replaced-");
+        ASSERT_EQ(kept.size(), c.then == Then::Frame || c.then == Then::Exit ? 2u : 1u) << said(log);
+        const fs::path aside = dir.path() / *kept.begin();
+        if (c.then == Then::AfterTheExitAlone) fs::remove(aside);
+        if (c.then == Then::AfterTheExit || c.then == Then::AfterTheExitAlone) drop_in(wal, theirs.wal);
+        plat::Log next;
+        plat::PrefStore again;
+        ASSERT_TRUE(again.open(db, next));
+        EXPECT_EQ(again.get_int("Player_SC"), 6000) << "the run's store, read whole\n"
+                                                    << said(log) << said(next);
+        EXPECT_EQ(again.get_int("probe"), c.then == Then::Frame ? 3 : 2);
+        EXPECT_FALSE(fs::exists(wal) && slurp(wal) == theirs.wal) << "not left beside the store";
+        kept = named(dir.path(), "darkchess.db.replaced-");
+        if (c.then == Then::AfterTheExitAlone) {
+            ASSERT_EQ(kept.size(), 2u) << said(next);
+            const fs::path alone =
+                dir.path() / *std::find_if(kept.begin(), kept.end(),
+                                           [](const std::string& k) { return k.ends_with("-wal"); });
+            EXPECT_EQ(slurp(alone), theirs.wal) << "kept as it came";
+            EXPECT_NE(said(next).find("it is kept as " + alone.string()), std::string::npos) << said(next);
+            continue;
+        }
+        EXPECT_TRUE(kept.count(aside.filename().string() + "-wal")) << "its -wal beside it\n"
+                                                                    << said(log) << said(next);
+        EXPECT_EQ(read_store(aside, kTheirs), (Keys{{"Player_SC", 4321}, {"RC_H_manyToplay", 99}}))
+            << "what the pair held";
+        if (c.then == Then::AfterTheExit) {
+            EXPECT_NE(said(next).find(wal.string() + " is not this store's journal"), std::string::npos)
+                << said(next);
+            EXPECT_NE(said(next).find("with " + aside.string() + ", the store it belongs to"),
+                      std::string::npos)
+                << said(next);
+        }
+    }
+}
+
 // The -wal removed or replaced under the run, then the process killed: everything the run flushed
 // is in the store. A file that stood there is kept aside, so that no start reads it as the store's
 // journal; a FIFO is left as it is.
