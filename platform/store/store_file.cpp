@@ -379,7 +379,8 @@ int StoreFile::put_once(std::span<const Row> rows) {
     sqlite3_finalize(st);
     if (rc == SQLITE_OK) rc = sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr);
     if (rc != SQLITE_OK) {
-        last_error_ = reason(db_, rc);
+        last_error_ =
+            (rc & 0xff) == SQLITE_READONLY ? why_unwritable(path_, reason(db_, rc)) : reason(db_, rc);
         if (!sqlite3_get_autocommit(db_)) exec(db_, "ROLLBACK");
     }
     return rc;

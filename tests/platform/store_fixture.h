@@ -81,6 +81,32 @@ inline void seed_store(const fs::path& db_path, const Keys& keys, bool wal = tru
     sqlite3_close(db);
 }
 
+inline std::string slurp(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// Another machine's store, as its two files stand while it runs: the progress (4321 points, 99
+// games) is in its -wal alone, its database still holds 0 points and 1 game.
+struct Pair {
+    std::string db, wal;
+};
+inline Pair wal_only_store(const fs::path& dir) {
+    const fs::path path = dir / "other.db";
+    sqlite3* db = nullptr;
+    EXPECT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+    exec_ok(db, "PRAGMA journal_mode=WAL");
+    exec_ok(db, kSchema);
+    exec_ok(db, "INSERT INTO prefs(key, kind, ival) VALUES('Player_SC', 1, 0), ('RC_H_manyToplay', 1, 1)");
+    exec_ok(db, "PRAGMA wal_checkpoint(TRUNCATE)");
+    exec_ok(db, "PRAGMA wal_autocheckpoint=0");
+    exec_ok(db, "UPDATE prefs SET ival = 4321 WHERE key = 'Player_SC'");
+    exec_ok(db, "UPDATE prefs SET ival = 99 WHERE key = 'RC_H_manyToplay'");
+    Pair p{slurp(path), slurp(path.string() + "-wal")};
+    sqlite3_close(db);
+    return p;
+}
+
 // The integers of `names` in the store file (missing ones left out).
 inline Keys read_store(const fs::path& db_path, const Keys& names = kPlayer) {
     Keys out;

@@ -31,37 +31,11 @@ namespace {
 using namespace store_fixture;
 using testing_support::TempDir;
 
-std::string slurp(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 // Puts `bytes` at `to` as a sync tool does: written beside it, then renamed over it.
 void drop_in(const fs::path& to, const std::string& bytes) {
     const fs::path part = to.string() + ".sync-part";
     std::ofstream(part, std::ios::binary) << bytes;
     fs::rename(part, to);
-}
-
-// Another machine's store, as its two files stand while it runs: the progress (4321 points, 99
-// games) is in its -wal alone, its database still holds 0 points and 1 game.
-struct Pair {
-    std::string db, wal;
-};
-Pair wal_only_store(const fs::path& dir) {
-    const fs::path path = dir / "other.db";
-    sqlite3* db = nullptr;
-    EXPECT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
-    exec_ok(db, "PRAGMA journal_mode=WAL");
-    exec_ok(db, kSchema);
-    exec_ok(db, "INSERT INTO prefs(key, kind, ival) VALUES('Player_SC', 1, 0), ('RC_H_manyToplay', 1, 1)");
-    exec_ok(db, "PRAGMA wal_checkpoint(TRUNCATE)");
-    exec_ok(db, "PRAGMA wal_autocheckpoint=0");
-    exec_ok(db, "UPDATE prefs SET ival = 4321 WHERE key = 'Player_SC'");
-    exec_ok(db, "UPDATE prefs SET ival = 99 WHERE key = 'RC_H_manyToplay'");
-    Pair p{slurp(path), slurp(path.string() + "-wal")};
-    sqlite3_close(db);
-    return p;
 }
 
 const Keys kTheirs = {{"Player_SC", 0}, {"RC_H_manyToplay", 0}};
@@ -406,6 +380,39 @@ TEST(StoreSideFiles, OnlyTheNewestFilesKeptAsReplacedStay) {
               std::string::npos)
         << log_text;
     EXPECT_EQ(read_store(db, {{"probe", 0}}).at("probe"), kReplacements) << "the run's progress at the path";
+}
+
+// Kept files stamped later than now (a clock that was ahead, names made by hand) never push out the
+// file just kept: the newest by the time they got their names stay.
+TEST(StoreSideFiles, KeptFilesStampedAheadNeverPushOutTheOneJustKept) {
+    TempDir dir;
+    const fs::path db = dir.path() / "darkchess.db";
+    seed_store(db, kPlayer);
+    const std::time_t ahead = std::time(nullptr) + 30 * 24 * 3600;
+    for (int i = 0; i < plat::StoreFile::kKeptReplaced; ++i)
+        seed_store(db.string() + ".replaced-" + std::to_string(ahead + i), {{"Player_SC", i}});
+    plat::Log log;
+    {
+        plat::PrefStore s;
+        ASSERT_TRUE(s.open(db, log));
+        const fs::path copy = db.string() + ".copy";
+        seed_store(copy, {{"Player_SC", 777}});
+        fs::rename(copy, db);
+        frame(s, 1);
+    }
+    const std::string text = said(log);
+    const std::string marker = "the other file is kept as ";
+    const size_t at = text.find(marker);
+    ASSERT_NE(at, std::string::npos) << text;
+    const fs::path kept = text.substr(at + marker.size(), text.find_first_of(",\n", at) - at - marker.size());
+    EXPECT_EQ(read_store(kept, {{"Player_SC", 0}}).at("Player_SC"), 777) << "the file said kept stays\n"
+                                                                         << text;
+    const std::set<std::string> kept_now = named(dir.path(), "darkchess.db.replaced-");
+    EXPECT_EQ(
+        std::count_if(kept_now.begin(), kept_now.end(),
+                      [](const std::string& n) { return !n.ends_with("-wal") && !n.ends_with("-shm"); }),
+        plat::StoreFile::kKeptReplaced)
+        << text;
 }
 
 }  // namespace
