@@ -17,6 +17,7 @@
 #include "core/names.h"
 #include "platform/backends/sdl/window.h"
 #include "platform/engine/host.h"
+#include "platform/services/data_files.h"
 #include "platform/services/stop.h"
 #include "scenes/scenes.h"
 
@@ -38,7 +39,8 @@ plat::sdl::ScreenConfig screen_config(const plat::Engine& e, bool keep_place = f
     plat::sdl::ScreenConfig cfg;
     cfg.title = "暗棋 darkchess";
     for (auto& [title, id] : game::leaderboard_screen(e)) cfg.leaderboards.push_back({title, id});
-    if (keep_place && !e.data_dir().empty()) cfg.place_file = e.data_dir() / "window-place";
+    if (keep_place && !e.data_dir().empty())
+        cfg.place_file = e.data_dir() / plat::data_files::name(plat::data_files::Place);
     return cfg;
 }
 

@@ -12,10 +12,13 @@
 #include <thread>
 #include <vector>
 
+#include "platform/services/data_files.h"
 #include "platform/services/files.h"
 #include "platform/services/stop.h"
 
 namespace plat {
+
+using data_files::DataFile;
 
 namespace {
 
@@ -30,36 +33,29 @@ std::string password_home() {
     return found && found->pw_dir ? found->pw_dir : "";
 }
 
-// The game's own files in a data directory: those it makes and SQLite's. And the prefixes of the
-// stores it set aside, with their side files.
-constexpr const char* kOwnFiles[] = {"darkchess.db",         "darkchess.db-wal", "darkchess.db-shm",
-                                     "darkchess.db-journal", "darkchess.db.new", "darkchess.lock",
-                                     "darkchess.log",        "darkchess.log.1",  "darkchess.log.cut",
-                                     "window-place",         "window-place.new"};
-constexpr const char* kAsidePrefixes[] = {"darkchess.db.corrupt-", "darkchess.db.replaced-"};
-
 std::string octal(mode_t m) {
     char text[8];
     std::snprintf(text, sizeof text, "%04o", static_cast<unsigned>(m & 07777));
     return text;
 }
 
-// Takes the group's and others' permissions off the game's own files in `dir`, which an older
-// version made readable by every user (and so open to a reader's locks): "name 0644, ..." of
-// those changed.
+// Takes the group's and others' permissions off the game's own files in `dir` (those it makes, and
+// those it set aside), which an older version made readable by every user (and so open to a
+// reader's locks): "name 0644, ..." of those changed.
 std::string make_files_private(const std::filesystem::path& dir) {
     std::string changed;
     const auto take = [&](const std::string& name) {
         if (const mode_t was = files::make_private(dir / name))
             changed += (changed.empty() ? "" : ", ") + name + " " + octal(was);
     };
-    for (const char* name : kOwnFiles) take(name);
+    for (const data_files::Entry& f : data_files::kEntries)
+        if (f.made && !f.aside) take(data_files::name(f.file));
     std::error_code ec;
     for (auto it = std::filesystem::directory_iterator(dir, ec);
          !ec && it != std::filesystem::directory_iterator(); it.increment(ec)) {
         const std::string name = it->path().filename().string();
-        for (const char* prefix : kAsidePrefixes)
-            if (name.rfind(prefix, 0) == 0) take(name);
+        for (const data_files::Entry& f : data_files::kEntries)
+            if (f.aside && name.rfind(data_files::name(f.file), 0) == 0) take(name);
     }
     return changed;
 }
@@ -150,7 +146,7 @@ bool setup_engine(Engine& e, const HostOptions& opt) {
     // log file yet, which is opened once the lock is taken.
     const std::string shared = shared_dir(dir);
     if (!shared.empty()) e.log().warn(shared);
-    const std::filesystem::path lock = dir / "darkchess.lock";
+    const std::filesystem::path lock = dir / data_files::name(DataFile::Lock);
     RunLock::Holder holder;
     switch (const RunLock::Result r = e.run_lock().acquire(lock, &why, &holder)) {
         case RunLock::Result::HeldByGame:
@@ -166,7 +162,7 @@ bool setup_engine(Engine& e, const HostOptions& opt) {
     }
     e.set_data_dir(dir, Keeping::Kept);
     if (opt.log_file) {
-        const std::filesystem::path file = dir / "darkchess.log";
+        const std::filesystem::path file = dir / data_files::name(DataFile::Log);
         std::string log_why;
         if (!e.log().open_file(file, Log::kMaxFileBytes, &log_why))
             e.log().warn("cannot write the log file " + file.string() + ": " + log_why);
@@ -179,8 +175,8 @@ bool setup_engine(Engine& e, const HostOptions& opt) {
                      ": now only its user can read it, as the game makes it");
     if (!files_were.empty())
         e.log().info("now only their user can read these files of " + dir.string() + ": " + files_were);
-    e.settings().load(dir / "settings.ini", e.log());
-    if (e.store().open(dir / "darkchess.db", e.log()))
+    e.settings().load(dir / data_files::name(DataFile::Settings), e.log());
+    if (e.store().open(dir / data_files::name(DataFile::Store), e.log()))
         e.game_services().set_database(e.store().db(), &e.log());
     return true;
 }

@@ -166,10 +166,14 @@ FileId id_of(const struct stat& st) {
     return {static_cast<uint64_t>(st.st_dev), static_cast<uint64_t>(st.st_ino)};
 }
 
-FileId at(const std::filesystem::path& path) {
+FileId regular_file_id(const std::filesystem::path& path) {
     struct stat st {};
     if (::lstat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return {};
     return id_of(st);
+}
+
+void remove_if_still(const std::filesystem::path& path, FileId id) {
+    if (id.known() && regular_file_id(path) == id) ::unlink(path.c_str());
 }
 
 std::string why(int err) {

@@ -16,17 +16,17 @@
 namespace plat::files {
 
 // open(2) of `path` with `flags` and O_CLOEXEC, again when a signal interrupts it: -1, errno set,
-// when it fails.
-int open_file(const std::filesystem::path& path, int flags, mode_t mode = 0644);
+// when it fails. A file it creates is the user's alone unless `mode` says more.
+int open_file(const std::filesystem::path& path, int flags, mode_t mode = 0600);
 // open_file with O_NOFOLLOW: ELOOP when the file is a symbolic link.
-int open_nofollow(const std::filesystem::path& path, int flags, mode_t mode = 0644);
+int open_nofollow(const std::filesystem::path& path, int flags, mode_t mode = 0600);
 
 // A data-dir file opened (or created, with O_CREAT) only when it is a regular file of this user's:
 // what lstat finds there otherwise (odd_kind) is never opened, and the open itself neither follows
 // a link nor waits (O_NONBLOCK, cleared once fstat has found a regular file of this user's). -1
 // when it cannot be, errno set, and `why` says why: "it is a FIFO" (for any odd_kind), else the
 // system's word.
-int open_regular(const std::filesystem::path& path, int flags, std::string& why, mode_t mode = 0644);
+int open_regular(const std::filesystem::path& path, int flags, std::string& why, mode_t mode = 0600);
 
 // For writing a picture to whatever `path` is (a device, a FIFO, a file through a link): opened
 // with O_NONBLOCK, waiting for a FIFO's reader until the process is asked to stop (EINTR then).
@@ -57,8 +57,10 @@ struct FileId {
     friend bool operator==(const FileId&, const FileId&) = default;
 };
 FileId id_of(const struct stat& st);
-// The regular file that `path` itself names (no link followed), or none.
-FileId at(const std::filesystem::path& path);
+// The id of the regular file that `path` itself names (no link followed), or none.
+FileId regular_file_id(const std::filesystem::path& path);
+// Removes `path` while it still names the regular file `id` (a file the game made and holds).
+void remove_if_still(const std::filesystem::path& path, FileId id);
 
 // Whether `path` itself (not what it points to) is a symbolic link.
 bool is_link(const std::filesystem::path& path);

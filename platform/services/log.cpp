@@ -9,6 +9,7 @@
 #include <ctime>
 #include <system_error>
 
+#include "platform/services/data_files.h"
 #include "platform/services/files.h"
 
 namespace plat {
@@ -19,9 +20,7 @@ constexpr size_t kFileBuffer = 64 * 1024;
 constexpr const char* kTag[] = {"", "warning: ", "error: "};
 
 std::filesystem::path previous(const std::filesystem::path& path) {
-    std::filesystem::path p = path;
-    p += ".1";
-    return p;
+    return data_files::beside(path, data_files::LogBefore);
 }
 
 // Keeps the last `cap` bytes of `file`, from a line's start; a file that cannot be cut goes. Neither
@@ -35,8 +34,7 @@ void keep_tail(const std::filesystem::path& file, uint64_t cap) {
         if (in >= 0) ::close(in);
         return;
     }
-    std::filesystem::path cut = file;
-    cut += ".cut";
+    const std::filesystem::path cut = data_files::beside(file, data_files::LogCut);
     bool ok = false;
     if (const int out = files::create_fresh(cut); out >= 0) {
         std::string tail(cap, '\0');

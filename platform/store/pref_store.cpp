@@ -1,6 +1,5 @@
 // The store's keys and values: the process-wide table of interned key names, and each store's slots
-// and mirror. The SQLite file is store_file.cpp; what the store does when the file fails is
-// store_faults.cpp.
+// and mirror. Their keeping in the store's file is pref_store_save.cpp.
 #include "platform/store/pref_store.h"
 
 #include <algorithm>
@@ -10,6 +9,8 @@
 #include <cassert>
 #include <mutex>
 #include <stdexcept>
+
+#include "platform/store/store_file.h"
 
 namespace plat {
 
@@ -194,7 +195,7 @@ void PrefStore::clear_pending() {
     dirty_count_ = 0;
 }
 
-PrefStore::PrefStore() {
+PrefStore::PrefStore() : file_(std::make_unique<StoreFile>()) {
     static std::atomic<uint64_t> stores{0};
     mirror_changes_ = stores.fetch_add(1) << 32;
 }

@@ -15,20 +15,19 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
 
-#include "platform/store/sqlite_files.h"
-
 struct sqlite3;
-struct sqlite3_stmt;
 
 namespace plat {
 
 class Log;
+class StoreFile;
 
 // The integers a key can hold, both ends included. A load holds a stored integer to them; with
 // `held`, so does every write (a counter the game adds to, which a load may have held at its top).
@@ -125,12 +124,13 @@ public:
     std::string get_string(std::string_view name) const { return get_string(Key::find(name)); }
     void set_string(std::string_view name, std::string_view v) { set_string(Key::of(name), v); }
 
-    // Persistence. open() loads every key of the database at `path` (created when missing) and
-    // reports every failure in the log, naming the path and the reason; the store always goes on
-    // in memory. A file that SQLite finds is not a database, or is malformed, or whose `prefs`
-    // table is not this store's, is moved aside and a fresh store started. The database and its
-    // journals are never reached through a symbolic link, nor when one is not a regular file (a
-    // FIFO, a device, a directory): the run plays in memory. Returns true when the database is open.
+    // Persistence, in the store's file (store_file.h). open() loads every key of the database at
+    // `path` (created when missing) and reports every failure in the log, naming the path and the
+    // reason; the store always goes on in memory. A file that SQLite finds is not a database, or
+    // malformed, or whose `prefs` table is not this store's, is moved aside and a fresh store started.
+    // The database and its journals are never reached through a symbolic link, nor when one is not a
+    // regular file (a FIFO, a device, a directory): the run plays in memory. Returns true when the
+    // database is open.
     //
     // A database that another program holds locked at open is never moved aside, and never
     // written over: what is in memory was not read from it. It stays locked() until retry_open()
@@ -141,14 +141,14 @@ public:
     // most): only the keys interned so far (the game's own) are read from it, said once; the others
     // are left in the file as they are.
     bool open(const std::filesystem::path& path, Log& log);
-    bool persistent() const { return db_ != nullptr; }
+    bool persistent() const;
     // The open database does not take this run's writes: it is read-only, or its last write failed
     // for another reason than a lock another program holds (a full disk). Pending keys are still
     // retried; a write that succeeds ends it.
-    bool refuses_writes() const { return refused_; }
+    bool refuses_writes() const;
     // The database's path, as open() was given it.
-    const std::filesystem::path& path() const { return path_; }
-    bool locked() const { return locked_; }
+    const std::filesystem::path& path() const;
+    bool locked() const;
     // Tries a locked() database again, without waiting: true once it is open and read (its values
     // replace those in memory, so the run must not have begun). Another failure ends locked() too,
     // said as open() says it.
@@ -160,16 +160,9 @@ public:
     // or cannot be written, the keys stay pending (said once in the log) and a later flush, at most
     // every kRetry, tries again. Returns true when nothing is left pending.
     //
-    // A flush with keys to write, and finish(), first look whether the path still names the open file
-    // (moved, removed or replaced by a copy, as a backup or sync tool does): if not, it is said
-    // and the whole database (every key, the leaderboards) is written anew at the path, a file that
-    // stood there kept aside with those of its -wal, -shm and -journal that are not this run's (the
-    // newest kKeptReplaced of them, older ones removed); where it cannot be (a FIFO or a link there,
-    // an unwritable directory) the run plays on in memory and finish() names every key the run
-    // changed. They look at the -wal too: one that no longer names the open WAL has the WAL emptied
-    // into the database at once, another file there kept aside (the -wal of a replacement to come),
-    // and a fresh one started by its name; while a FIFO or a link stands there, every write is
-    // emptied into the database.
+    // A flush with keys to write, and finish(), first have the file follow its path and its -wal
+    // (StoreFile::follow): where the path has lost the file for the run, it plays on in memory and
+    // finish() names every key the run changed.
     bool flush();
     // The last flush: waits at most kExitWait for a lock (not at all once the process is asked to
     // stop) and names in the log the keys that could not be written; the database stays open for a
@@ -179,18 +172,16 @@ public:
     bool close();
     // Told when the open database changes under the run: the new one when the store was written
     // anew at its path, nullptr when it plays on in memory (the leaderboard stand-in follows it).
-    void on_database_change(std::function<void(sqlite3* db)> fn) { on_database_change_ = std::move(fn); }
+    void on_database_change(std::function<void(sqlite3* db)> fn);
     // Names of the keys waiting to be written.
     std::vector<std::string> pending() const;
 
     static constexpr int64_t kMostKeys = 65536;
-    // How many files kept aside as replaced stay; older ones are removed.
-    static constexpr int kKeptReplaced = 3;
     static constexpr std::chrono::milliseconds kRetry{500};
     static constexpr std::chrono::milliseconds kExitWait{2000};
 
     // The open database, shared with the leaderboard stand-in (nullptr when in memory).
-    sqlite3* db() const { return db_; }
+    sqlite3* db() const;
 
     // Every key that holds a value, in index order: fn(Key, bool is_text, int, const std::string& text),
     // the text empty for an integer (the simulator's signature, tests, `print`).
@@ -252,24 +243,18 @@ private:
             dirty_[dirty_count_++] = k.index();
         }
     }
-    enum class Opened : uint8_t { Ok, Busy, Unusable, Failed };
-    // Opens and checks the database at path_, waiting at most `wait_ms` for a lock; db_ when Ok.
-    // `read_only` reads a file that cannot be opened for writing, as it stands.
-    Opened open_db(int wait_ms, std::string& why, bool read_only = false);
-    // open_db with what follows from its outcome: an unusable file moved aside, an unwritable one
-    // read as it stands. True when the database is open and read.
-    bool connect(int wait_ms);
-    // Takes open_db's outcome: reads the rows, or sets locked_ when another program holds a lock
-    // (said the first time), or goes on in memory. True when the database is open and read.
-    bool attach(Opened o, std::string why);
-    // Reads every row (clamped to its key's range), or from a file of more than kMostKeys rows only
-    // the interned keys' rows; `rows` is the file's count, `read` how many were read. Returns SQLite's
-    // code of the last step (SQLITE_DONE when all was read).
-    int load_all(int64_t& rows, uint32_t& read);
-    // One row's kind and value (columns `col`, `col` + 1, `col` + 2 of `st`) into k's slot.
-    void take(Key k, sqlite3_stmt* st, int col);
-    // One transaction with every pending key; SQLITE_OK, or the code that stopped it.
-    int write_pending();
+    // Reads the open file's rows into the slots (clamped to their keys' ranges), or from a file of
+    // more than kMostKeys rows only the interned keys' rows; SQLite's code of the last step
+    // (StoreFile::Reader).
+    int load(StoreFile& file);
+    // A row's kind and value into k's slot.
+    void take(Key k, bool text, int64_t ival, std::string_view sval);
+    // Writes the pending keys through `write` (the file's write or put); true when written, the
+    // pending list then empty.
+    template <class Write>
+    bool write_pending(Write&& write);
+    // The path lost the file for the run: what the run wrote there, and what is pending, are unsaved.
+    void path_lost();
     void report(bool error, const std::string& line);
     // "N changed keys: a, b, ...": the keys of a range first (the player's progress), a few only.
     static std::string named_keys(std::vector<uint32_t> keys);
@@ -289,74 +274,15 @@ private:
     uint32_t dirty_count_ = 0;
     std::span<const uint32_t> pending_slots() const { return {dirty_.data(), dirty_count_}; }
     void clear_pending();
-    sqlite3* db_ = nullptr;
     Log* log_ = nullptr;
-    std::filesystem::path path_;
-    // At start a moment's wait lets another program's brief write finish.
-    static constexpr int kOpenWaitMs = 1000;
-    // Locked by another program at open, not read yet; or given up for the run (forgo()).
-    bool locked_ = false;
-    bool forgone_ = false;
     // The keys changed while the database could not be read (a bit a slot), named by finish().
     std::vector<bool> unsaved_;
     // Moves the pending keys into unsaved_.
     void note_unsaved();
-    // The name SQLite opens the path by (sqlite_files::full_name), and the path's -wal.
-    std::string full_, wal_path_;
-    // The files the open connection opened: the database, its WAL and the WAL's shared memory.
-    files::FileId file_, wal_, shm_;
-    // Whether the path has lost the file for the run (it could not be written anew there): from
-    // then on the run's changes are noted in unsaved_.
-    bool lost_ = false;
-    // The open WAL has no name of its own (a FIFO or a link stands at the -wal, or a fresh one could
-    // not be started): every write is emptied into the database.
-    bool wal_apart_ = false;
-    // Another file found at the -wal is kept aside at once (the next start would read it as the
-    // store's journal), as "<kept_wal_>-wal"; a replacement of the database that comes within
-    // kPairWait goes to `kept_wal_` beside it, as a sync tool drops in the -wal first.
-    std::string kept_wal_;
-    std::chrono::steady_clock::time_point kept_wal_at_{};
-    static constexpr std::chrono::seconds kPairWait{10};
     // The keys this run wrote to the database (a bit a slot): not saved when it is lost.
     std::vector<bool> written_;
-    std::function<void(sqlite3*)> on_database_change_;
-    // Takes file_, wal_ and shm_ from the connection's opens; whether the path (its -wal) still
-    // names that file (true when unknown).
-    void note_file();
-    bool at_path() const;
-    bool wal_at_path() const;
-    // Whether the path's side file (its `suffix`) is the one the open connection opened.
-    bool ours(const char* suffix) const;
-    // The path no longer names the open file: writes the database anew there, or loses it.
-    void follow_path();
-    // The -wal no longer names the open WAL: empties it into the database, and starts a fresh one.
-    void follow_wal();
-    // The whole database copied into `fresh`, made for it: its descriptor, held (the file's id in
-    // `id`), or -1 and why not.
-    int write_copy(const std::filesystem::path& fresh, files::FileId& id, std::string& why);
-    // Closes the database whose file left the path.
-    void close_moved();
-    // Closes the connection; SQLite removes its -wal and -shm only while the names are its own.
-    // `remove_own`: the store removes those still named after they are closed.
-    void close_db(bool remove_own);
-    // Removes the files kept as replaced but the newest kKeptReplaced, said in the log.
-    void prune_kept();
-    // `now`: what stands at the path; `why`: why it cannot be written anew.
-    void lose_path(const std::string& now, const std::string& why);
-    // "<file> is <what>" for the database or a journal that is there but no regular file, else "".
-    std::string odd_file() const;
-    // Moves aside as "<path>.<tag>-<seconds since the epoch>" (with "-2", "-3", ... where that is
-    // taken) the file at the path (`with_file`) and each regular file at its -wal, -shm and -journal
-    // that `take(suffix)` chooses, under that name and its suffix; never over another file. `into`:
-    // a name to take first, where it is free for them. The name, or empty and why not.
-    std::filesystem::path move_aside(const char* tag, bool with_file,
-                                     const std::function<bool(const char*)>& take, std::string& why,
-                                     const std::string& into = {}) const;
-    // A failed write has been said; the next success says so too.
-    bool failing_ = false;
-    bool refused_ = false;
     std::chrono::steady_clock::time_point retry_at_{};
-    std::string last_error_;
+    std::unique_ptr<StoreFile> file_;
 };
 
 }  // namespace plat

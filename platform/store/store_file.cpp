@@ -1,17 +1,26 @@
-// The store's SQLite file: opening and checking it, reading every row, writing the pending keys.
-#include <sqlite3.h>
+// The store's file opened and checked, read, written and closed.
+#include "platform/store/store_file.h"
 
-#include <algorithm>
-#include <cstdint>
+#include <sqlite3.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 
-#include "platform/services/stop.h"
-#include "platform/store/pref_store.h"
+#include "platform/services/log.h"
 #include "platform/store/sqlite_calls.h"
 #include "platform/store/sqlite_files.h"
 
 namespace plat {
+
+using data_files::DataFile;
+using sqlite_calls::exec;
+using sqlite_calls::first_row;
+using sqlite_calls::is_busy;
+using sqlite_calls::is_unusable;
+using sqlite_calls::reason;
+using sqlite_calls::uri_path;
 
 namespace {
 
@@ -22,35 +31,15 @@ constexpr const char* kSchema =
     "  ival INTEGER NOT NULL DEFAULT 0,"
     "  sval TEXT NOT NULL DEFAULT '')";
 
-// A path as an SQLite URI's file name.
-std::string uri_path(const std::string& path) {
-    std::string out;
-    for (const char c : path) {
-        if (c == '%' || c == '?' || c == '#') {
-            char buf[4];
-            std::snprintf(buf, sizeof buf, "%%%02X", static_cast<unsigned char>(c));
-            out += buf;
-        } else {
-            out += c;
-        }
-    }
-    return out;
-}
+// At start a moment's wait lets another program's brief write finish.
+constexpr int kOpenWaitMs = 1000;
 
-// Runs `sql` to its first row; the result code of the prepare or of that step, and column 0.
-int first_row(sqlite3* db, const char* sql, std::string* text = nullptr) {
-    sqlite3_stmt* st = nullptr;
-    int rc = sqlite3_prepare_v2(db, sql, -1, &st, nullptr);
-    if (rc == SQLITE_OK) {
-        rc = sqlite3_step(st);
-        if (rc == SQLITE_ROW && text) {
-            const unsigned char* t = sqlite3_column_text(st, 0);
-            *text = t ? reinterpret_cast<const char*>(t) : "";
-        }
-    }
-    sqlite3_finalize(st);
-    return rc;
-}
+// The journal's bounds: SQLite's own default lets the -wal grow to some 4 MB (a checkpoint every
+// 1000 pages) beside a store of a few dozen KB, more than a nearly full disk may hold. A checkpoint
+// every 64 pages, and the -wal cut back to 256 KiB once it has been emptied, keep it within a
+// quarter of a MiB.
+constexpr int kCheckpointPages = 64;
+constexpr int kJournalBytes = 256 * 1024;
 
 enum class Shape : uint8_t { Missing, Ours, Foreign };
 
@@ -90,58 +79,78 @@ int prefs_shape(sqlite3* db, Shape& shape) {
     if (ours == 4 && key_pk && !other_required) shape = Shape::Ours;
     return SQLITE_OK;
 }
+
+// One row's kind and value from columns `col` .. `col` + 2 of `st`, under the name `key`.
+StoreFile::Row row_at(sqlite3_stmt* st, int col, std::string_view key) {
+    StoreFile::Row r{key};
+    r.text = sqlite3_column_int(st, col) == 2;
+    if (r.text) {
+        const unsigned char* t = sqlite3_column_text(st, col + 2);
+        r.sval = t ? reinterpret_cast<const char*>(t) : "";
+    } else {
+        r.ival = sqlite3_column_int64(st, col + 1);
+    }
+    return r;
+}
+
+// Why a file SQLite cannot write is so: on a read-only file system, the system's word for it (SQLite's
+// own reason is that of its last try, the shared memory file it then looked for: "No such file or
+// directory"); else `sqlite_why`.
+std::string why_unwritable(const std::filesystem::path& path, const std::string& sqlite_why) {
+    if (::access(path.c_str(), W_OK) != 0 && errno == EROFS) return std::strerror(EROFS);
+    return sqlite_why;
+}
+
 }  // namespace
 
-namespace sqlite_calls {
-
-bool exec(sqlite3* db, const char* sql) {
-    return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+StoreFile::~StoreFile() {
+    close();
 }
 
-bool is_busy(int rc) {
-    rc &= 0xff;
-    return rc == SQLITE_BUSY || rc == SQLITE_LOCKED;
+void StoreFile::report(bool error, const std::string& line) const {
+    if (log_) log_->write(error ? LogLevel::Error : LogLevel::Info, "store: " + line);
 }
 
-std::string reason(sqlite3* db, int rc) {
-    std::string m = db ? sqlite3_errmsg(db) : "";
-    if (m.empty() || m == "not an error") m = sqlite3_errstr(rc);
-    if (const int e = db ? sqlite3_system_errno(db) : 0; e != 0)
-        m += " (" + (e == sqlite_files::kRefused ? sqlite_files::refusal() : std::strerror(e)) + ")";
-    return m;
-}
-
-std::string journal_mode(sqlite3* db, const char* mode) {
-    std::string now;
-    first_row(db, (std::string("PRAGMA journal_mode=") + mode).c_str(), &now);
-    return now;
-}
-
-void wait_for_locks(sqlite3* db, int ms) {
-    if (ms <= 0) {
-        sqlite3_busy_handler(db, nullptr, nullptr);
-        return;
+bool StoreFile::open(const std::filesystem::path& path, Log& log, const Reader& reader) {
+    close();
+    log_ = &log;
+    path_ = path;
+    wal_path_ = data_files::beside(path, DataFile::StoreWal).string();
+    // The data directory and each one made on the way are the player's alone, as the host makes them.
+    std::string why;
+    if (const std::filesystem::path dir = path.parent_path();
+        !dir.empty() && !files::make_dirs(dir, 0700, why)) {
+        report(true, "cannot create the data directory " + dir.string() + ": " + why +
+                         "; playing on in memory, nothing of this run is kept");
+        return false;
     }
-    constexpr int kStepMs = 10;
-    sqlite3_busy_handler(
-        db,
-        [](void* limit, int tries) {
-            if (tries * kStepMs >= static_cast<int>(reinterpret_cast<intptr_t>(limit)) || stop_requested())
-                return 0;
-            sqlite3_sleep(kStepMs);
-            return 1;
-        },
-        reinterpret_cast<void*>(static_cast<intptr_t>(ms)));
+    return connect(kOpenWaitMs, reader);
 }
 
-}  // namespace sqlite_calls
+bool StoreFile::retry_open(const Reader& reader) {
+    if (!locked_) return db_ != nullptr;
+    return connect(0, reader);
+}
 
-using sqlite_calls::exec;
-using sqlite_calls::is_busy;
-using sqlite_calls::reason;
-using sqlite_calls::wait_for_locks;
+void StoreFile::forgo() {
+    if (!locked_) return;
+    locked_ = false;
+    forgone_ = true;
+    report(true,
+           "playing on without " + path_.string() +
+               ", which another program holds locked: it is left as it is, and nothing of this run is kept");
+}
 
-PrefStore::Opened PrefStore::open_db(int wait_ms, std::string& why, bool read_only) {
+void StoreFile::close() {
+    if (db_) close_db(false);
+    for (const char* suffix : {"", "-wal", "-shm"}) sqlite_files::unwatch(full_ + suffix);
+    locked_ = forgone_ = failing_ = refused_ = lost_ = wal_apart_ = false;
+    kept_wal_.clear();
+    kept_store_.clear();
+    file_ = wal_ = shm_ = {};
+}
+
+StoreFile::Opened StoreFile::open_db(int wait_ms, std::string& why, bool read_only) {
     sqlite3* db = nullptr;
     const char* vfs = sqlite_files::vfs();
     // The files this connection opens are noted (note_file()).
@@ -156,7 +165,10 @@ PrefStore::Opened PrefStore::open_db(int wait_ms, std::string& why, bool read_on
         sqlite3_close(db);
         return Opened::Failed;
     }
-    wait_for_locks(db, wait_ms);
+    // Until the file is read whole, a close empties no journal into it: a file that turns out
+    // unreadable is set aside as it was found.
+    sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    sqlite_calls::wait_for_locks(db, wait_ms);
     auto give_up = [&](Opened o, int code) {
         why = reason(db, code);
         sqlite3_close(db);
@@ -165,7 +177,7 @@ PrefStore::Opened PrefStore::open_db(int wait_ms, std::string& why, bool read_on
     std::string check;
     rc = first_row(db, "PRAGMA quick_check", &check);
     if (is_busy(rc)) return give_up(Opened::Busy, rc);
-    if ((rc & 0xff) == SQLITE_NOTADB || (rc & 0xff) == SQLITE_CORRUPT) return give_up(Opened::Unusable, rc);
+    if (is_unusable(rc)) return give_up(Opened::Unusable, rc);
     if (rc != SQLITE_ROW) return give_up(Opened::Failed, rc);
     if (check != "ok") {
         sqlite3_close(db);
@@ -191,6 +203,8 @@ PrefStore::Opened PrefStore::open_db(int wait_ms, std::string& why, bool read_on
         // Kept as it is when another connection or a read-only file does not allow the change.
         exec(db, "PRAGMA journal_mode=WAL");
         exec(db, "PRAGMA synchronous=NORMAL");
+        exec(db, ("PRAGMA wal_autocheckpoint=" + std::to_string(kCheckpointPages)).c_str());
+        exec(db, ("PRAGMA journal_size_limit=" + std::to_string(kJournalBytes)).c_str());
         // A read opens the WAL, so that the files of the connection are known from now on.
         first_row(db, "SELECT count(*) FROM prefs");
     }
@@ -198,95 +212,226 @@ PrefStore::Opened PrefStore::open_db(int wait_ms, std::string& why, bool read_on
     return Opened::Ok;
 }
 
-void PrefStore::take(Key k, sqlite3_stmt* st, int col) {
-    Slot& s = slot(k);
-    if (sqlite3_column_int(st, col) == 2) {
-        const char* t = reinterpret_cast<const char*>(sqlite3_column_text(st, col + 2));
-        s.kind = Kind::Text;
-        put_int(k.index(), s, 0);
-        texts_[k.index()] = t ? t : "";
-    } else {
-        const KeyRange r = k.range();
-        s.kind = Kind::Int;
-        put_int(k.index(), s,
-                static_cast<int>(std::clamp<int64_t>(sqlite3_column_int64(st, col + 1), r.lo, r.hi)));
+StoreFile::Opened StoreFile::read_into(Opened o, std::string& why, bool& read_failed, const Reader& reader) {
+    read_failed = false;
+    if (o != Opened::Ok) return o;
+    const int rc = reader(*this);
+    if (rc == SQLITE_DONE) {
+        sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+        wait_for_locks(0);  // a frame never waits for the store
+        note_file();
+        // Said where the lock was said: it ends the wait.
+        if (locked_ && log_)
+            log_->warn("store: " + path_.string() + " is free again: the progress is read from it");
+        locked_ = false;
+        return Opened::Ok;
     }
+    why = reason(db_, rc);
+    read_failed = true;
+    sqlite3_close(db_);
+    db_ = nullptr;
+    return is_busy(rc) ? Opened::Busy : is_unusable(rc) ? Opened::Unusable : Opened::Failed;
 }
 
-int PrefStore::load_all(int64_t& rows, uint32_t& read) {
+bool StoreFile::move_unusable(const std::string& why) {
+    // Not a store we can read: kept for inspection, its journals with it, and a fresh one started.
+    std::string aside_why;
+    const std::filesystem::path aside = move_aside(
+        DataFile::StoreCorrupt, true, [](DataFile) { return true; }, aside_why);
+    const std::string p = path_.string();
+    if (aside.empty()) {
+        locked_ = false;
+        report(true, p + " is unreadable (" + why + ") and cannot be moved aside: " + aside_why +
+                         "; playing on in memory, nothing of this run is kept");
+        return false;
+    }
+    report(true,
+           p + " is unreadable (" + why + "); moved it to " + aside.string() + " and started a fresh store");
+    return true;
+}
+
+void StoreFile::say_not_open(Opened o, bool read_failed, const std::string& why) {
+    const std::string p = path_.string();
+    last_error_ = why;
+    if (o == Opened::Busy) {
+        if (!locked_)
+            report(true, p + " is locked by another program (" + why +
+                             "): nothing is read from it or written to it until it is free");
+        locked_ = true;
+        return;
+    }
+    locked_ = false;
+    report(true, (read_failed ? "cannot read " : "cannot open ") + p + ": " + why +
+                     "; playing on in memory, nothing of this run is kept");
+}
+
+bool StoreFile::connect(int wait_ms, const Reader& reader) {
+    const std::string p = path_.string();
+    if (const std::string odd = odd_file(); !odd.empty()) {
+        locked_ = false;
+        report(true, "cannot open " + p + ": " + odd +
+                         ", left as it is; playing on in memory, nothing of this run is kept");
+        return false;
+    }
+    set_aside_foreign_wal();
+    std::string why;
+    bool read_failed = false;
+    Opened o = read_into(open_db(wait_ms, why), why, read_failed, reader);
+    if (o == Opened::Unusable) {
+        if (!move_unusable(why)) return false;
+        o = read_into(open_db(wait_ms, why), why, read_failed, reader);
+    }
+    std::error_code ec;
+    if (o == Opened::Failed && std::filesystem::is_regular_file(path_, ec)) {
+        // Unwritable where it lies (a read-only or full disk): the progress is still read.
+        std::string ro_why;
+        bool ro_read_failed = false;
+        if (read_into(open_db(wait_ms, ro_why, true), ro_why, ro_read_failed, reader) == Opened::Ok) {
+            failing_ = refused_ = true;
+            last_error_ = why_unwritable(path_, why);
+            report(true, "cannot write " + p + ": " + last_error_ +
+                             "; its progress is read, this run's changes are not kept");
+            return true;
+        }
+    }
+    if (o != Opened::Ok) {
+        say_not_open(o, read_failed, why);
+        return false;
+    }
+    if (sqlite3_db_readonly(db_, "main") == 1) {
+        failing_ = refused_ = true;
+        last_error_ = why_unwritable(path_, "the file is read-only");
+        report(true, "cannot write " + p + ": " + last_error_ + "; this run's changes are not kept");
+    }
+    return true;
+}
+
+int StoreFile::count(int64_t& rows) {
     rows = 0;
-    read = 0;
     sqlite3_stmt* st = nullptr;
     int rc = sqlite3_prepare_v2(db_, "SELECT count(*) FROM prefs", -1, &st, nullptr);
     if (rc == SQLITE_OK && (rc = sqlite3_step(st)) == SQLITE_ROW) rows = sqlite3_column_int64(st, 0);
     sqlite3_finalize(st);
-    if (rc != SQLITE_ROW) return rc;
-    const uint32_t known = Key::interned();
-    if (rows > kMostKeys) {
-        // One look-up by the primary key for each interned key: the file's size costs nothing.
-        rc = sqlite3_prepare_v2(db_, "SELECT kind, ival, sval FROM prefs WHERE key = ?", -1, &st, nullptr);
-        if (rc != SQLITE_OK) return rc;
-        for (uint32_t i = 0; i < known; ++i) {
-            const std::string& name = Key(i).name();
-            sqlite3_bind_text(st, 1, name.data(), static_cast<int>(name.size()), SQLITE_STATIC);
-            rc = sqlite3_step(st);
-            if (rc == SQLITE_ROW) {
-                take(Key(i), st, 0);
-                ++read;
-            } else if (rc != SQLITE_DONE) {
-                break;
-            }
-            sqlite3_reset(st);
-        }
-        sqlite3_finalize(st);
-        return rc == SQLITE_ROW ? SQLITE_DONE : rc;
-    }
-    rc = sqlite3_prepare_v2(db_, "SELECT key, kind, ival, sval FROM prefs", -1, &st, nullptr);
+    return rc == SQLITE_ROW ? SQLITE_OK : rc;
+}
+
+int StoreFile::rows(const std::function<void(const Row&)>& fn) {
+    sqlite3_stmt* st = nullptr;
+    int rc = sqlite3_prepare_v2(db_, "SELECT key, kind, ival, sval FROM prefs", -1, &st, nullptr);
     if (rc != SQLITE_OK) return rc;
-    // New names are interned up to kMostKeys, should the file grow while it is read.
-    uint32_t fresh = 0;
-    while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
-        const char* name = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
-        if (!name) continue;
-        const Key k = Key::stored(name, fresh < kMostKeys);
-        if (!k.valid()) continue;
-        if (k.index() >= known) ++fresh;
-        take(k, st, 1);
-        ++read;
-    }
+    while ((rc = sqlite3_step(st)) == SQLITE_ROW)
+        if (const unsigned char* name = sqlite3_column_text(st, 0))
+            fn(row_at(st, 1, reinterpret_cast<const char*>(name)));
     sqlite3_finalize(st);
     return rc;
 }
 
-int PrefStore::write_pending() {
-    sqlite3_stmt* put = nullptr;
+int StoreFile::rows_of(std::span<const std::string_view> names,
+                       const std::function<void(size_t, const Row&)>& fn) {
+    // One look-up by the primary key for each name: the file's size costs nothing.
+    sqlite3_stmt* st = nullptr;
+    int rc = sqlite3_prepare_v2(db_, "SELECT kind, ival, sval FROM prefs WHERE key = ?", -1, &st, nullptr);
+    if (rc != SQLITE_OK) return rc;
+    for (size_t i = 0; i < names.size(); ++i) {
+        sqlite3_bind_text(st, 1, names[i].data(), static_cast<int>(names[i].size()), SQLITE_STATIC);
+        rc = sqlite3_step(st);
+        if (rc == SQLITE_ROW)
+            fn(i, row_at(st, 0, names[i]));
+        else if (rc != SQLITE_DONE)
+            break;
+        sqlite3_reset(st);
+    }
+    sqlite3_finalize(st);
+    return rc == SQLITE_ROW ? SQLITE_DONE : rc;
+}
+
+bool StoreFile::put(std::span<const Row> rows) {
+    int rc = put_once(rows);
+    if ((rc & 0xff) == SQLITE_FULL) {
+        // The journal may hold what the disk lacks: emptied into the file and cut, the write is tried
+        // once more.
+        sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+        rc = put_once(rows);
+    }
+    if (rc == SQLITE_OK && wal_apart_)
+        sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+    last_rc_ = rc;
+    return rc == SQLITE_OK;
+}
+
+int StoreFile::put_once(std::span<const Row> rows) {
+    sqlite3_stmt* st = nullptr;
     int rc = sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
     if (rc == SQLITE_OK)
         rc = sqlite3_prepare_v2(db_, "INSERT OR REPLACE INTO prefs(key, kind, ival, sval) VALUES(?, ?, ?, ?)",
-                                -1, &put, nullptr);
-    if (written_.size() < slots_.size()) written_.resize(slots_.size());
-    for (size_t n = 0; rc == SQLITE_OK && n < dirty_count_; ++n) {
-        uint32_t i = dirty_[n];
-        written_[i] = true;
-        const Slot& s = slots_[i];
-        sqlite3_bind_text(put, 1, Key(i).name().c_str(), -1, SQLITE_STATIC);
-        sqlite3_bind_int(put, 2, s.kind == Kind::Text ? 2 : 1);
-        sqlite3_bind_int(put, 3, s.kind == Kind::Int ? s.i : 0);
-        const std::string* text = s.kind == Kind::Text ? &texts_[i] : nullptr;
-        sqlite3_bind_text(put, 4, text ? text->c_str() : "", -1, SQLITE_TRANSIENT);
-        rc = sqlite3_step(put);
+                                -1, &st, nullptr);
+    for (size_t n = 0; rc == SQLITE_OK && n < rows.size(); ++n) {
+        const Row& r = rows[n];
+        sqlite3_bind_text(st, 1, r.key.data(), static_cast<int>(r.key.size()), SQLITE_STATIC);
+        sqlite3_bind_int(st, 2, r.text ? 2 : 1);
+        sqlite3_bind_int64(st, 3, r.text ? 0 : r.ival);
+        sqlite3_bind_text(st, 4, r.text ? r.sval.data() : "", r.text ? static_cast<int>(r.sval.size()) : 0,
+                          SQLITE_STATIC);
+        rc = sqlite3_step(st);
         if (rc == SQLITE_DONE) rc = SQLITE_OK;
-        sqlite3_reset(put);
+        sqlite3_reset(st);
     }
-    sqlite3_finalize(put);
+    sqlite3_finalize(st);
     if (rc == SQLITE_OK) rc = sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr);
     if (rc != SQLITE_OK) {
-        last_error_ = reason(db_, rc);
+        last_error_ =
+            (rc & 0xff) == SQLITE_READONLY ? why_unwritable(path_, reason(db_, rc)) : reason(db_, rc);
         if (!sqlite3_get_autocommit(db_)) exec(db_, "ROLLBACK");
-        return rc;
     }
-    clear_pending();
-    return SQLITE_OK;
+    return rc;
+}
+
+bool StoreFile::write(std::span<const Row> rows) {
+    const std::string p = path_.string();
+    const bool ok = put(rows);
+    if (ok) {
+        if (failing_)
+            report(false, p + " written again (" + std::to_string(rows.size()) + " keys were waiting)");
+        failing_ = refused_ = false;
+        return true;
+    }
+    if (!failing_) {
+        failing_ = true;
+        report(true, (is_busy(last_rc_) ? p + " is locked by another program (" + last_error_ + ")"
+                                        : "cannot write " + p + ": " + last_error_) +
+                         "; the changes are kept in memory and written when it can be");
+    }
+    refused_ = !is_busy(last_rc_);
+    return false;
+}
+
+void StoreFile::wait_for_locks(int ms) {
+    sqlite_calls::wait_for_locks(db_, ms);
+}
+
+void StoreFile::note_file() {
+    file_ = sqlite_files::opened(full_);
+    if (!file_.known()) file_ = files::regular_file_id(path_);
+    wal_ = sqlite_files::opened(full_ + "-wal");
+    shm_ = sqlite_files::opened(full_ + "-shm");
+}
+
+void StoreFile::close_db(bool remove_own) {
+    // SQLite removes the -wal and the -shm by name when it closes the last connection to the file:
+    // whatever stands there by then. Only where both names are still this connection's files.
+    const std::string shm = data_files::beside(path_, DataFile::StoreShm).string();
+    const bool own = wal_at_path() && (!shm_.known() || files::regular_file_id(shm) == shm_);
+    if (!own) {
+        int persist = 1;
+        sqlite3_file_control(db_, "main", SQLITE_FCNTL_PERSIST_WAL, &persist);
+    }
+    sqlite3_close(db_);
+    db_ = nullptr;
+    if (remove_own || !own) {
+        files::remove_if_still(wal_path_, wal_);
+        files::remove_if_still(shm, shm_);
+    }
+    wal_ = shm_ = {};
 }
 
 }  // namespace plat

@@ -62,7 +62,8 @@ TEST(OthersFiles, AnotherUsersFileAtAGameNameIsLeftAsItIsAndSaid) {
          "cannot keep the lines before as %s/darkchess.log.1 (it is another user's file (uid 65534), left as "
          "it is): %s/darkchess.log starts anew over them",
          plat::Keeping::Kept},
-        {"settings.ini", "settings: %s/settings.ini is another user's file (uid 65534); the defaults are kept",
+        {"settings.ini",
+         "settings: %s/settings.ini is another user's file (uid 65534); the defaults are kept",
          plat::Keeping::Kept},
     };
     for (const auto& c : cases) {
@@ -84,14 +85,16 @@ TEST(OthersFiles, AnotherUsersFileAtAGameNameIsLeftAsItIsAndSaid) {
         const Seen before = seen(theirs);
 
         plat::Keeping keeping = plat::Keeping::Kept;
-        const Outcome r = play(dir, [&](plat::Engine& e) { keeping = plat::keeping_now(e); }, true);
+        const Outcome r = play(
+            dir, [&](plat::Engine& e) { keeping = plat::keeping_now(e); }, true);
         ASSERT_TRUE(r.installed) << r.err;
         EXPECT_EQ(seen(theirs), before) << "left as it is";
         const std::string says = in_dir(c.says, dir);
         EXPECT_NE(r.err.find(says), std::string::npos) << says << " in:\n" << r.err;
         EXPECT_EQ(keeping, c.keeping);
         // What others can do in the directory comes first.
-        const size_t shared = r.err.find("the data directory " + dir.string() + " can be written by every user");
+        const size_t shared =
+            r.err.find("the data directory " + dir.string() + " can be written by every user");
         EXPECT_LT(shared, r.err.find(says)) << r.err;
     }
 }

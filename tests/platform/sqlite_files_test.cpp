@@ -42,7 +42,8 @@ TEST(SqliteFiles, TheRuleOpensNoOtherDevice) {
     const auto open_call = reinterpret_cast<OpenCall>(unix_vfs->xGetSystemCall(unix_vfs, "open"));
     ASSERT_NE(open_call, nullptr);
     testing_support::TempDir dir;
-    const fs::path link = dir.path() / "random", own = dir.path() / "own.db", theirs = dir.path() / "theirs.db";
+    const fs::path link = dir.path() / "random", own = dir.path() / "own.db",
+                   theirs = dir.path() / "theirs.db";
     fs::create_symlink("/dev/urandom", link);
     std::ofstream(own) << "";
     std::ofstream(theirs) << "";

@@ -74,6 +74,8 @@ TEST(StoreFaults, BadStoresAreSetAsideAndAFreshOneKeepsTheRunsProgress) {
              sqlite3_close(h);
          },
          "table \"prefs\" is not this game's"},
+        {"past the quick check, malformed", [](const fs::path& db) { seed_malformed_store(db); },
+         "database disk image is malformed"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -161,6 +163,8 @@ TEST(StoreFaults, AReadOnlyOrFullDiskKeepsTheStoredProgressAndNamesWhatWasNotSav
             {full ? "No space left on device" : "Read-only file system", "not saved to", "Player_SC"});
         EXPECT_LT(r.slowest_frame, 0.2);
         if (!full) {
+            // The store's own reason, not that of the file SQLite looked for last.
+            expect_said(r, db.string(), {"cannot write " + db.string() + ": Read-only file system"});
             ASSERT_TRUE(disk.read_only(false));
         }
         fs::remove(dir / "filler");

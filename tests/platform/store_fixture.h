@@ -88,6 +88,32 @@ inline void seed_store(const fs::path& db_path, const Keys& keys, bool wal = tru
     sqlite3_close(db);
 }
 
+inline std::string slurp(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// Another machine's store, as its two files stand while it runs: the progress (4321 points, 99
+// games) is in its -wal alone, its database still holds 0 points and 1 game.
+struct Pair {
+    std::string db, wal;
+};
+inline Pair wal_only_store(const fs::path& dir) {
+    const fs::path path = dir / "other.db";
+    sqlite3* db = nullptr;
+    EXPECT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+    exec_ok(db, "PRAGMA journal_mode=WAL");
+    exec_ok(db, kSchema);
+    exec_ok(db, "INSERT INTO prefs(key, kind, ival) VALUES('Player_SC', 1, 0), ('RC_H_manyToplay', 1, 1)");
+    exec_ok(db, "PRAGMA wal_checkpoint(TRUNCATE)");
+    exec_ok(db, "PRAGMA wal_autocheckpoint=0");
+    exec_ok(db, "UPDATE prefs SET ival = 4321 WHERE key = 'Player_SC'");
+    exec_ok(db, "UPDATE prefs SET ival = 99 WHERE key = 'RC_H_manyToplay'");
+    Pair p{slurp(path), slurp(path.string() + "-wal")};
+    sqlite3_close(db);
+    return p;
+}
+
 // The integers of `names` in the store file (missing ones left out).
 inline Keys read_store(const fs::path& db_path, const Keys& names = kPlayer) {
     Keys out;
@@ -106,6 +132,74 @@ inline Keys read_store(const fs::path& db_path, const Keys& names = kPlayer) {
     }
     sqlite3_close(db);
     return out;
+}
+
+// How SQLite reads a store: its quick check's word, and whether every row of `prefs` reads.
+struct Reading {
+    std::string quick_check;
+    bool rows_read = false;
+};
+inline Reading reading(const fs::path& db_path) {
+    Reading r;
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(db_path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(db, "PRAGMA quick_check", -1, &st, nullptr) == SQLITE_OK &&
+        sqlite3_step(st) == SQLITE_ROW)
+        r.quick_check = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
+    sqlite3_finalize(st);
+    int rc = sqlite3_prepare_v2(db, "SELECT key, kind, ival, sval FROM prefs", -1, &st, nullptr);
+    while (rc == SQLITE_OK && (rc = sqlite3_step(st)) == SQLITE_ROW) {
+    }
+    r.rows_read = rc == SQLITE_DONE;
+    sqlite3_finalize(st);
+    sqlite3_close(db);
+    return r;
+}
+
+// A store that SQLite's quick check passes and whose rows cannot be read ("database disk image is
+// malformed"), as another store's journal replayed into it leaves it: the last leaf of the keys'
+// index holds a page of the table.
+inline void seed_malformed_store(const fs::path& db_path) {
+    Keys keys = kPlayer;
+    for (int i = 0; i < 600; ++i) keys["key_" + std::to_string(i)] = i;
+    seed_store(db_path, keys);
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(db_path.c_str(), &db), SQLITE_OK);
+    const auto number = [&](const char* sql) {
+        sqlite3_stmt* st = nullptr;
+        int64_t n = 0;
+        if (sqlite3_prepare_v2(db, sql, -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW)
+            n = sqlite3_column_int64(st, 0);
+        sqlite3_finalize(st);
+        return static_cast<size_t>(n);
+    };
+    const size_t page = number("PRAGMA page_size");
+    const size_t table = number("SELECT rootpage FROM sqlite_master WHERE name = 'prefs'");
+    const size_t index = number("SELECT rootpage FROM sqlite_master WHERE name = 'sqlite_autoindex_prefs_1'");
+    sqlite3_close(db);
+    std::fstream f(db_path, std::ios::in | std::ios::out | std::ios::binary);
+    const auto read_page = [&](size_t n) {
+        std::string bytes(page, '\0');
+        f.seekg(static_cast<std::streamoff>((n - 1) * page));
+        f.read(bytes.data(), static_cast<std::streamsize>(page));
+        return bytes;
+    };
+    // An interior page's right child: the four bytes at 8 of its header.
+    const auto right_child = [&](const std::string& p) {
+        const auto* b = reinterpret_cast<const unsigned char*>(p.data());
+        return size_t{b[8]} << 24 | size_t{b[9]} << 16 | size_t{b[10]} << 8 | b[11];
+    };
+    const std::string table_root = read_page(table), index_root = read_page(index);
+    ASSERT_EQ(table_root[0], 0x05) << "an interior table page";
+    ASSERT_EQ(index_root[0], 0x02) << "an interior index page";
+    const std::string leaf = read_page(right_child(table_root));
+    f.seekp(static_cast<std::streamoff>((right_child(index_root) - 1) * page));
+    f.write(leaf.data(), static_cast<std::streamsize>(page));
+    f.close();
+    const Reading r = reading(db_path);
+    ASSERT_EQ(r.quick_check, "ok");
+    ASSERT_FALSE(r.rows_read);
 }
 
 inline bool moved_aside(const fs::path& dir) {

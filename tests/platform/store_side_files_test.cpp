@@ -19,6 +19,7 @@
 
 #include "platform/services/log.h"
 #include "platform/store/pref_store.h"
+#include "platform/store/store_file.h"
 
 #include "tests/platform/store_fixture.h"
 #include "tests/platform/temp_dir.h"
@@ -30,37 +31,11 @@ namespace {
 using namespace store_fixture;
 using testing_support::TempDir;
 
-std::string slurp(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 // Puts `bytes` at `to` as a sync tool does: written beside it, then renamed over it.
 void drop_in(const fs::path& to, const std::string& bytes) {
     const fs::path part = to.string() + ".sync-part";
     std::ofstream(part, std::ios::binary) << bytes;
     fs::rename(part, to);
-}
-
-// Another machine's store, as its two files stand while it runs: the progress (4321 points, 99
-// games) is in its -wal alone, its database still holds 0 points and 1 game.
-struct Pair {
-    std::string db, wal;
-};
-Pair wal_only_store(const fs::path& dir) {
-    const fs::path path = dir / "other.db";
-    sqlite3* db = nullptr;
-    EXPECT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
-    exec_ok(db, "PRAGMA journal_mode=WAL");
-    exec_ok(db, kSchema);
-    exec_ok(db, "INSERT INTO prefs(key, kind, ival) VALUES('Player_SC', 1, 0), ('RC_H_manyToplay', 1, 1)");
-    exec_ok(db, "PRAGMA wal_checkpoint(TRUNCATE)");
-    exec_ok(db, "PRAGMA wal_autocheckpoint=0");
-    exec_ok(db, "UPDATE prefs SET ival = 4321 WHERE key = 'Player_SC'");
-    exec_ok(db, "UPDATE prefs SET ival = 99 WHERE key = 'RC_H_manyToplay'");
-    Pair p{slurp(path), slurp(path.string() + "-wal")};
-    sqlite3_close(db);
-    return p;
 }
 
 const Keys kTheirs = {{"Player_SC", 0}, {"RC_H_manyToplay", 0}};
@@ -172,6 +147,74 @@ TEST(StoreSideFiles, AReplacementDroppedInWithItsOwnWalIsKeptWithIt) {
         EXPECT_EQ(read_store(db), ours) << "the path holds the run's progress";
         EXPECT_EQ(read_store(db, {{"probe", 0}}).at("probe"), 3);
         EXPECT_EQ(read_store(aside, kTheirs).at("Player_SC"), 4321) << "the run's close left it as it was";
+    }
+}
+
+// A sync tool that drops in the database first and its -wal after: the -wal goes beside the store
+// kept as replaced, whether a frame follows it, the run ends first, or it comes after the run's
+// end (the next start finds it beside the store, which it does not fit, and beside the store it
+// belongs to). Never replayed into the store: the next start reads the run's progress whole.
+TEST(StoreSideFiles, AWalThatComesAfterItsReplacementIsKeptWithIt) {
+    enum class Then { Frame, Exit, AfterTheExit, AfterTheExitAlone };
+    const struct {
+        const char* name;
+        Then then;
+    } cases[] = {
+        {"a frame after the -wal", Then::Frame},
+        {"the run ends after the -wal", Then::Exit},
+        {"the -wal after the run's end", Then::AfterTheExit},
+        {"the -wal after the run's end, its store gone", Then::AfterTheExitAlone},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir, elsewhere;
+        const fs::path db = dir.path() / "darkchess.db", wal = db.string() + "-wal";
+        seed_store(db, kPlayer);
+        const Pair theirs = wal_only_store(elsewhere.path());
+        plat::Log log;
+        {
+            plat::PrefStore s;
+            ASSERT_TRUE(s.open(db, log));
+            frame(s, 1);
+            drop_in(db, theirs.db);
+            s.set_int("Player_SC", 6000);
+            frame(s, 2);
+            if (c.then == Then::Frame || c.then == Then::Exit) drop_in(wal, theirs.wal);
+            if (c.then == Then::Frame) frame(s, 3);
+        }
+        std::set<std::string> kept = named(dir.path(), "darkchess.db.replaced-");
+        ASSERT_EQ(kept.size(), c.then == Then::Frame || c.then == Then::Exit ? 2u : 1u) << said(log);
+        const fs::path aside = dir.path() / *kept.begin();
+        if (c.then == Then::AfterTheExitAlone) fs::remove(aside);
+        if (c.then == Then::AfterTheExit || c.then == Then::AfterTheExitAlone) drop_in(wal, theirs.wal);
+        plat::Log next;
+        plat::PrefStore again;
+        ASSERT_TRUE(again.open(db, next));
+        EXPECT_EQ(again.get_int("Player_SC"), 6000) << "the run's store, read whole\n"
+                                                    << said(log) << said(next);
+        EXPECT_EQ(again.get_int("probe"), c.then == Then::Frame ? 3 : 2);
+        EXPECT_FALSE(fs::exists(wal) && slurp(wal) == theirs.wal) << "not left beside the store";
+        kept = named(dir.path(), "darkchess.db.replaced-");
+        if (c.then == Then::AfterTheExitAlone) {
+            ASSERT_EQ(kept.size(), 2u) << said(next);
+            const fs::path alone =
+                dir.path() / *std::find_if(kept.begin(), kept.end(),
+                                           [](const std::string& k) { return k.ends_with("-wal"); });
+            EXPECT_EQ(slurp(alone), theirs.wal) << "kept as it came";
+            EXPECT_NE(said(next).find("it is kept as " + alone.string()), std::string::npos) << said(next);
+            continue;
+        }
+        EXPECT_TRUE(kept.count(aside.filename().string() + "-wal")) << "its -wal beside it\n"
+                                                                    << said(log) << said(next);
+        EXPECT_EQ(read_store(aside, kTheirs), (Keys{{"Player_SC", 4321}, {"RC_H_manyToplay", 99}}))
+            << "what the pair held";
+        if (c.then == Then::AfterTheExit) {
+            EXPECT_NE(said(next).find(wal.string() + " is not this store's journal"), std::string::npos)
+                << said(next);
+            EXPECT_NE(said(next).find("with " + aside.string() + ", the store it belongs to"),
+                      std::string::npos)
+                << said(next);
+        }
     }
 }
 
@@ -328,7 +371,7 @@ TEST(StoreSideFiles, OnlyTheNewestFilesKeptAsReplacedStay) {
             scores.push_back(read_store(dir.path() / name, {{"Player_SC", 0}}).at("Player_SC"));
     std::sort(scores.begin(), scores.end());
     EXPECT_EQ(scores, (std::vector<int64_t>{300, 400, 500}))
-        << "the newest " << plat::PrefStore::kKeptReplaced << "\n"
+        << "the newest " << plat::StoreFile::kKeptReplaced << "\n"
         << said(log);
     EXPECT_FALSE(fs::exists(older.string() + "-wal")) << "removed with its file";
     EXPECT_TRUE(fs::exists(notes));
@@ -337,6 +380,39 @@ TEST(StoreSideFiles, OnlyTheNewestFilesKeptAsReplacedStay) {
               std::string::npos)
         << log_text;
     EXPECT_EQ(read_store(db, {{"probe", 0}}).at("probe"), kReplacements) << "the run's progress at the path";
+}
+
+// Kept files stamped later than now (a clock that was ahead, names made by hand) never push out the
+// file just kept: the newest by the time they got their names stay.
+TEST(StoreSideFiles, KeptFilesStampedAheadNeverPushOutTheOneJustKept) {
+    TempDir dir;
+    const fs::path db = dir.path() / "darkchess.db";
+    seed_store(db, kPlayer);
+    const std::time_t ahead = std::time(nullptr) + 30 * 24 * 3600;
+    for (int i = 0; i < plat::StoreFile::kKeptReplaced; ++i)
+        seed_store(db.string() + ".replaced-" + std::to_string(ahead + i), {{"Player_SC", i}});
+    plat::Log log;
+    {
+        plat::PrefStore s;
+        ASSERT_TRUE(s.open(db, log));
+        const fs::path copy = db.string() + ".copy";
+        seed_store(copy, {{"Player_SC", 777}});
+        fs::rename(copy, db);
+        frame(s, 1);
+    }
+    const std::string text = said(log);
+    const std::string marker = "the other file is kept as ";
+    const size_t at = text.find(marker);
+    ASSERT_NE(at, std::string::npos) << text;
+    const fs::path kept = text.substr(at + marker.size(), text.find_first_of(",\n", at) - at - marker.size());
+    EXPECT_EQ(read_store(kept, {{"Player_SC", 0}}).at("Player_SC"), 777) << "the file said kept stays\n"
+                                                                         << text;
+    const std::set<std::string> kept_now = named(dir.path(), "darkchess.db.replaced-");
+    EXPECT_EQ(
+        std::count_if(kept_now.begin(), kept_now.end(),
+                      [](const std::string& n) { return !n.ends_with("-wal") && !n.ends_with("-shm"); }),
+        plat::StoreFile::kKeptReplaced)
+        << text;
 }
 
 }  // namespace

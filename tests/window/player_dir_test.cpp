@@ -18,12 +18,14 @@
 #include <vector>
 
 #include "platform/engine/run_lock.h"
+#include "platform/services/data_files.h"
 #include "tests/support/file_seen.h"
 #include "tests/window/app_run.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+namespace data_files = plat::data_files;
 
 using app_run::darkchess;
 using app_run::darkchess_while;
@@ -130,31 +132,38 @@ TEST(PlayerDir, WhatAnOlderVersionLeftReadableIsTightenedAtTheStart) {
     std::ofstream(outside) << "not the game's";
     fs::permissions(outside, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
                                  fs::perms::others_read);
-    const std::vector<std::string> files = {"darkchess.db-journal",   "darkchess.log",
-                                            "darkchess.log.1",        "darkchess.lock",
-                                            "window-place",           "window-place.new",
-                                            "darkchess.db.corrupt-1", "darkchess.db.replaced-2-1-wal"};
+    // Every file the game makes, and one of each name it sets files aside under, as an older
+    // version left them; but the store's live journals, which SQLite would read as the store's.
+    std::vector<std::string> files;
+    for (const data_files::Entry& f : data_files::kEntries) {
+        if (!f.made || f.file == data_files::Store || f.file == data_files::StoreWal ||
+            f.file == data_files::StoreShm)
+            continue;
+        files.push_back(data_files::name(f.file) +
+                        (f.aside ? (f.file == data_files::StoreCorrupt ? "1" : "2-1-wal") : ""));
+    }
     const auto leave_old = [&](const fs::path& dir) {
         fs::create_directories(dir);
         ::chmod(dir.c_str(), 0755);
-        app_run::seed_store(dir / "darkchess.db", {{"Player_SC", 5000}});
+        app_run::seed_store(dir / data_files::name(data_files::Store), {{"Player_SC", 5000}});
         // An empty journal: one with lines in it would be taken for a hot journal of the store.
         for (const std::string& f : files)
-            std::ofstream(dir / f) << (f == "darkchess.db-journal" ? "" : "old\n");
-        ASSERT_EQ(::mkfifo((dir / "darkchess.db.replaced-3").c_str(), 0644), 0);
-        fs::create_symlink(outside, dir / "darkchess.db.corrupt-4");
+            std::ofstream(dir / f) << (f == data_files::name(data_files::StoreJournal) ? "" : "old\n");
+        ASSERT_EQ(::mkfifo((dir / (data_files::name(data_files::StoreReplaced) + "3")).c_str(), 0644), 0);
+        fs::create_symlink(outside, dir / (data_files::name(data_files::StoreCorrupt) + "4"));
         for (const auto& f : fs::directory_iterator(dir))
             if (!fs::is_symlink(f.symlink_status())) ::chmod(f.path().c_str(), 0644);
     };
     // The window's exit puts window-place.new in the place of window-place.
     const auto tightened = [&](const fs::path& dir) {
         for (const std::string& f : files) {
-            if (f != "window-place.new" || fs::exists(fs::symlink_status(dir / f))) {
+            if (f != data_files::name(data_files::PlaceNew) || fs::exists(fs::symlink_status(dir / f))) {
                 EXPECT_EQ(mode_of(dir / f), 0600u) << f;
             }
         }
-        EXPECT_EQ(mode_of(dir / "darkchess.db"), 0600u);
-        EXPECT_EQ(mode_of(dir / "darkchess.db.replaced-3"), 0644u) << "the FIFO is not opened";
+        EXPECT_EQ(mode_of(dir / data_files::name(data_files::Store)), 0600u);
+        EXPECT_EQ(mode_of(dir / (data_files::name(data_files::StoreReplaced) + "3")), 0644u)
+            << "the FIFO is not opened";
         EXPECT_EQ(mode_of(outside), 0644u) << "the link is not followed";
     };
 

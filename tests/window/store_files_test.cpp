@@ -5,12 +5,15 @@
 #include <signal.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "scenes/scenes.h"
+#include "tests/platform/store_fixture.h"
 #include "tests/window/app_run.h"
 #include "tests/window/window_taps.h"
 
@@ -180,6 +183,78 @@ TEST(StoreFiles, AStoreMovedAwayUnderTheWindowIsWrittenAnewWithTheGamesProgress)
     EXPECT_EQ(stored(db, {{"RC_H_manyToplay", 0}, {"Player_SC", 0}}),
               (Keys{{"RC_H_manyToplay", 4}, {"Player_SC", 5000 - 74}}))
         << "the game counted, at the path";
+}
+
+// Another machine's store dropped in under the window (its progress in its -wal), the run ended by
+// SIGTERM, and then that store's -wal: the next start reads the run's store whole, and the other
+// -wal is kept beside the store it belongs to, neither removed nor replayed into the run's.
+TEST(StoreFiles, AnotherStoresWalThatComesAfterTheRunIsKeptWithItsStore) {
+    const app_run::Xvfb x;
+    if (!x.up()) GTEST_SKIP() << "no Xvfb to give the window a display";
+    TempDir t;
+    const fs::path db = t.path / "darkchess.db", wal = db.string() + "-wal", elsewhere = t.path / "elsewhere";
+    fs::create_directories(elsewhere);
+    app_run::seed_store(db,
+                        {{"Player_SC", 5000}, {"RC_H_manyToplay", 3}, {"F_Time_P", 1}, {"F_Time_P_Kao", 1}});
+    const store_fixture::Pair theirs = store_fixture::wal_only_store(elsewhere);
+    const Exit r = app_run::darkchess_while(
+        std::string(kGuard) + x.env(), "--data-dir '" + t.path.string() + "'", t.path, [&](pid_t pid) {
+            ASSERT_TRUE(x.window_shown());
+            app_run::sleep_for(1.5);
+            const fs::path part = t.path / "sync-part";
+            std::ofstream(part, std::ios::binary) << theirs.db;
+            fs::rename(part, db);
+            EXPECT_TRUE(window_taps::tap(x, window_taps::rect_of(game::menu_scene, "play_bt")));
+            app_run::sleep_for(5);
+            kill(pid, SIGTERM);
+        });
+    EXPECT_EQ(r.status, 128 + SIGTERM) << r.err;
+    std::ofstream(wal, std::ios::binary) << theirs.wal;
+    const Exit next = darkchess(
+        std::string(kGuard) + kNoDisplay,
+        "--data-dir '" + t.path.string() + "' --screenshot '" + (t.path / "s.png").string() + "'", t.path);
+    EXPECT_EQ(next.status, 0) << next.err;
+    EXPECT_NE(next.err.find(wal.string() + " is not this store's journal"), std::string::npos) << next.err;
+    EXPECT_EQ(next.err.find("malformed"), std::string::npos) << next.err;
+    EXPECT_EQ(stored(db, {{"RC_H_manyToplay", 0}, {"Player_SC", 0}}),
+              (Keys{{"RC_H_manyToplay", 4}, {"Player_SC", 5000 - 74}}))
+        << "the run's store, whole\n"
+        << r.err << next.err;
+    fs::path kept;
+    for (const auto& f : fs::directory_iterator(t.path))
+        if (const std::string name = f.path().filename().string();
+            name.rfind("darkchess.db.replaced-", 0) == 0 && name.ends_with("-wal"))
+            kept = f.path();
+    ASSERT_FALSE(kept.empty()) << next.err;
+    EXPECT_EQ(store_fixture::slurp(kept), theirs.wal) << "kept as it came";
+    const fs::path their_store = kept.string().substr(0, kept.string().size() - 4);
+    EXPECT_EQ(stored(their_store, {{"RC_H_manyToplay", 0}, {"Player_SC", 0}}),
+              (Keys{{"RC_H_manyToplay", 99}, {"Player_SC", 4321}}))
+        << "beside the store it belongs to";
+}
+
+// A data directory on a disk of 2 MiB: the journal stays within a fraction of it, so runs one after
+// another each count their game and none leaves the disk full.
+TEST(StoreFiles, TheJournalStaysSmallOnANearlyFullDisk) {
+    TempDir t;
+    const fs::path dir = t.path / "disk";
+    store_fixture::SmallDisk disk(dir, "2m");
+    if (!disk.mounted()) GTEST_SKIP() << disk.why();
+    ::chmod(dir.c_str(), 0700);
+    for (int run = 1; run <= 3; ++run) {
+        SCOPED_TRACE(run);
+        const Exit r =
+            darkchess(std::string(kGuard) + kNoDisplay,
+                      "--data-dir '" + dir.string() + "' --screenshot '" + (t.path / "s.png").string() +
+                          "' --scene game --seed " + std::to_string(run) + " --moves 400",
+                      t.path);
+        EXPECT_EQ(r.status, 0) << r.err;
+        EXPECT_EQ(r.err.find("store:"), std::string::npos) << r.err;
+        EXPECT_EQ(stored(dir / "darkchess.db", "RC_H_manyToplay"), run) << "the game counted";
+        struct statvfs fs {};
+        ASSERT_EQ(::statvfs(dir.c_str(), &fs), 0);
+        EXPECT_GT(fs.f_bavail * fs.f_frsize, 512u * 1024) << "the disk is not left full";
+    }
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include <thread>
 #include <vector>
 
+#include "platform/services/data_files.h"
 #include "scenes/scenes.h"
 #include "tests/window/app_run.h"
 #include "tests/window/window_taps.h"
@@ -33,10 +34,15 @@ using app_run::TempDir;
 constexpr const char* kGuard = "timeout -s KILL 20 ";
 constexpr const char* kNoDisplay = "env -u DISPLAY -u WAYLAND_DISPLAY";
 
-// Every name the game opens in its data directory.
-const std::vector<std::string> kOpened = {
-    "darkchess.db-journal", "darkchess.db-wal", "darkchess.db-shm", "darkchess.db",     "darkchess.db.new",
-    "darkchess.log",        "darkchess.lock",   "window-place",     "window-place.new", "settings.ini"};
+// Every name the game opens in its data directory: all but the names it sets files aside under and
+// the log's older files, which it only renames onto.
+const std::vector<std::string> kOpened = [] {
+    using namespace plat::data_files;
+    std::vector<std::string> names;
+    for (const Entry& f : kEntries)
+        if (!f.aside && f.file != LogBefore && f.file != LogCut) names.push_back(name(f.file));
+    return names;
+}();
 
 // Another user putting a file at `at` and taking it away again, in a child process until stop():
 // a FIFO, a link to `target`, or a link renamed over whatever stands there (as `ln -sfn` does).
@@ -144,7 +150,7 @@ TEST(StoreRaces, AWindowWithAFifoRacedAtAGameFileEndsWhenToldToStop) {
     const app_run::Xvfb x;
     if (!x.up()) GTEST_SKIP() << "no Xvfb to give the window a display";
     std::vector<std::string> names = kOpened;
-    names.insert(names.end(), 9, "darkchess.db-journal");
+    names.insert(names.end(), 9, plat::data_files::name(plat::data_files::StoreJournal));
     TempDir t;
     std::vector<std::unique_ptr<Racer>> racers;
     std::vector<fs::path> data, out;

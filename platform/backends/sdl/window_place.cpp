@@ -10,6 +10,7 @@
 #include <system_error>
 
 #include "platform/backends/sdl/view_state.h"
+#include "platform/services/data_files.h"
 #include "platform/services/files.h"
 
 namespace plat::sdl {
@@ -68,8 +69,7 @@ std::optional<WindowPlace> read_place(const std::filesystem::path& file, std::st
 
 bool write_place(const std::filesystem::path& file, const WindowPlace& p, std::string* err,
                  std::string* note) {
-    std::filesystem::path tmp = file;
-    tmp += ".new";
+    const std::filesystem::path tmp = data_files::beside(file, data_files::PlaceNew);
     const bool was_link = files::is_link(tmp);
     std::string was;
     const int fd = files::create_fresh(tmp, &was);
@@ -95,17 +95,17 @@ bool write_place(const std::filesystem::path& file, const WindowPlace& p, std::s
     // (between the look and the rename) is taken away again, so the place file is never a link.
     const std::string replaced =
         "cannot replace " + file.string() + ": " + tmp.string() + " was replaced meanwhile";
-    if (failed.empty() && files::at(tmp) != held) failed = replaced;
+    if (failed.empty() && files::regular_file_id(tmp) != held) failed = replaced;
     if (failed.empty()) {
         std::filesystem::rename(tmp, file, ec);
         if (ec) {
             failed = "cannot replace " + file.string() + ": " + ec.message();
-        } else if (files::at(file) != held) {
+        } else if (files::regular_file_id(file) != held) {
             std::filesystem::remove(file, ec);
             failed = replaced;
         }
     }
-    if (!failed.empty() && held.known() && files::at(tmp) == held) std::filesystem::remove(tmp, ec);
+    if (!failed.empty()) files::remove_if_still(tmp, held);
     if (::close(fd) != 0 && failed.empty())
         failed = "cannot write " + file.string() + ": " + std::strerror(errno);
     if (failed.empty()) return true;

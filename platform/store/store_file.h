@@ -1,0 +1,211 @@
+#pragma once
+// StoreFile: the life of the store's one SQLite file. It opens and checks the file (one that cannot
+// be read is moved aside and a fresh one started; one that another program holds locked is waited
+// for), reads its rows and writes them, follows its path and its -wal when they are moved, removed or
+// replaced under the run (a backup or sync tool), and closes it. It knows nothing of keys: the store
+// hands it rows to write, and reads the rows it offers (StoreFile::Reader).
+//
+// Nothing of the file is reached through a symbolic link, nor opened when it is not a regular file
+// of the player's own; every open SQLite makes for it is under the same rule (sqlite_files.h).
+
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "platform/services/data_files.h"
+#include "platform/services/files.h"
+
+struct sqlite3;
+
+namespace plat {
+
+class Log;
+
+class StoreFile {
+public:
+    // One row of the table: a key and its integer or its text.
+    struct Row {
+        std::string_view key;
+        bool text = false;
+        int64_t ival = 0;
+        std::string_view sval;
+    };
+
+    // What the open file is read into: called once the file is open and checked, before it counts
+    // as open. Reads through count(), rows() and rows_of(); returns SQLite's code of the last step
+    // (SQLITE_DONE when all was read).
+    using Reader = std::function<int(StoreFile& file)>;
+
+    StoreFile() = default;
+    ~StoreFile();
+    StoreFile(const StoreFile&) = delete;
+    StoreFile& operator=(const StoreFile&) = delete;
+
+    // Opens the database at `path` (created when missing) and reads it into `reader`, waiting a
+    // moment for another program's brief lock. Every failure is said in the log with the path and
+    // the reason. True when the file is open and read.
+    bool open(const std::filesystem::path& path, Log& log, const Reader& reader);
+    // A locked() file tried again, without waiting: true once it is open and read.
+    bool retry_open(const Reader& reader);
+    // Plays on without the locked() file: it is left as it is.
+    void forgo();
+    // Closes the file (SQLite empties its -wal into it and removes its journals).
+    void close();
+
+    bool is_open() const { return db_ != nullptr; }
+    sqlite3* db() const { return db_; }
+    const std::filesystem::path& path() const { return path_; }
+    // Another program held the file locked when it was to be read; it is not read yet.
+    bool locked() const { return locked_; }
+    // Given up for the run while it was locked.
+    bool forgone() const { return forgone_; }
+    // The path lost the file for the run: nothing can be written there any more.
+    bool lost() const { return lost_; }
+    // The open file does not take the run's writes (read-only, or its last write failed for another
+    // reason than another program's lock).
+    bool refuses_writes() const { return refused_; }
+    // A write failed and has been said; the next success says so too.
+    bool failing() const { return failing_; }
+    // Why the last open or write failed.
+    const std::string& last_error() const { return last_error_; }
+
+    // Reading, for the Reader: the table's count of rows (SQLITE_OK when counted); every row, each
+    // handed to `fn`; the row of each of `names` that the table holds, with the name's place in
+    // `names`. SQLite's code of the last step (SQLITE_DONE when all was read).
+    int count(int64_t& rows);
+    int rows(const std::function<void(const Row&)>& fn);
+    int rows_of(std::span<const std::string_view> names, const std::function<void(size_t, const Row&)>& fn);
+
+    // Before a write: when the path no longer names the open file, the whole database is written
+    // anew there (or the path is lost); when the -wal no longer names its journal, the journal is
+    // emptied into the file and a fresh one started. False when the path was lost just now.
+    bool follow();
+    // Writes `rows` in one transaction; a failure is said once, and the success after it too.
+    bool write(std::span<const Row> rows);
+    // The same, saying nothing (last_error() says why it failed).
+    bool put(std::span<const Row> rows);
+    // Lets the next write wait at most `ms` for another program's lock (0: never).
+    void wait_for_locks(int ms);
+
+    // Told when the open database changes under the run: the new one when the file was written anew
+    // at its path, nullptr when the path is lost (the leaderboard stand-in follows it).
+    void on_database_change(std::function<void(sqlite3* db)> fn) { on_database_change_ = std::move(fn); }
+
+    // How many files kept aside as replaced stay; older ones are removed.
+    static constexpr int kKeptReplaced = 3;
+    // A -wal and the store it belongs to, dropped in by a sync tool one after the other within this
+    // time, are kept together.
+    static constexpr std::chrono::seconds kPairWait{10};
+
+private:
+    enum class Opened : uint8_t { Ok, Busy, Unusable, Failed };
+
+    // ---- opening (store_file.cpp) ----
+    // Opens and checks the database at path_, waiting at most `wait_ms` for a lock; db_ when Ok.
+    // `read_only` reads a file that cannot be opened for writing, as it stands.
+    Opened open_db(int wait_ms, std::string& why, bool read_only = false);
+    // open_db with what follows from its outcome: an unusable file moved aside, an unwritable one
+    // read as it stands. True when the database is open and read.
+    bool connect(int wait_ms, const Reader& reader);
+    // Reads the database open_db opened (`o` Ok) into `reader`; Ok once it is read, else what kept it
+    // from being read (`read_failed` set, `why` says why), the database closed again.
+    Opened read_into(Opened o, std::string& why, bool& read_failed, const Reader& reader);
+    // Says that the file is unreadable and moves it aside with its journals; true when moved.
+    bool move_unusable(const std::string& why);
+    // Says why the open failed: a lock (the first time), else the run plays in memory.
+    void say_not_open(Opened o, bool read_failed, const std::string& why);
+    // One transaction with every row; SQLITE_OK, or the code that stopped it (last_error_ says it).
+    int put_once(std::span<const Row> rows);
+    // Closes the connection; SQLite removes its -wal and -shm only while the names are its own.
+    // `remove_own`: the store removes those still named after they are closed.
+    void close_db(bool remove_own);
+    // Takes the ids of the files the connection opened.
+    void note_file();
+    void report(bool error, const std::string& line) const;
+
+    // ---- the journal found at the start (store_file_journal.cpp) ----
+    // A -wal found beside the file at the start that leaves it unreadable (another store's) is set
+    // aside before SQLite would replay it, with the file it belongs to where that can be told.
+    void set_aside_foreign_wal();
+    enum class Reads : uint8_t { Whole, Unreadable, Otherwise };
+    // How the store at `uri_file` (an SQLite URI's file name) reads: SQLite's integrity check, and
+    // every row of every table; with its -wal (`with_wal`) or as the file alone stands. Nothing of
+    // it is changed.
+    static Reads reads(const std::string& uri_file, bool with_wal);
+    // The store kept as replaced that the set-aside `wal` belongs to (one that reads whole with it,
+    // the -wal then moved beside it), or empty.
+    std::filesystem::path owner_of(const std::filesystem::path& wal) const;
+
+    // ---- the path and the -wal under the run (store_file_follow.cpp) ----
+    struct Stands {
+        std::string now;        // what stands at the path now, in words
+        bool replaced = false;  // another regular file
+    };
+    Stands what_stands() const;
+    // Whether the path (its -wal) still names the open file (true when unknown).
+    bool at_path() const;
+    bool wal_at_path() const;
+    // Whether the path's journal `f` is the one the open connection opened.
+    bool ours(data_files::DataFile f) const;
+    // The path no longer names the open file: writes the database anew there, or loses it.
+    void follow_path();
+    // The copy written, what stood at the path kept aside, and the copy linked onto the path; its
+    // descriptor, held, with its id, or -1 and why not.
+    int place_copy(bool replaced, files::FileId& copy, std::filesystem::path& aside, std::string& why);
+    // The whole database copied into `fresh`, made for it: its descriptor, held (its id in `id`), or
+    // -1 and why not.
+    int write_copy(const std::filesystem::path& fresh, files::FileId& id, std::string& why);
+    // Opens the copy at the path, under the same look as at the start; why not, else "".
+    std::string open_copy(files::FileId copy);
+    // The -wal no longer names the open WAL: empties it into the database, and starts a fresh one.
+    void follow_wal();
+    // Starts a fresh -wal by its name; why it cannot, else "".
+    std::string fresh_wal();
+    // Closes the database whose file left the path, its journal emptied into it first.
+    void close_moved();
+    // `now`: what stands at the path; `why`: why it cannot be written anew.
+    void lose_path(const std::string& now, const std::string& why);
+
+    // ---- names set aside (store_file_aside.cpp) ----
+    // "<file> is <what>" for the database or a journal that is there but not a regular file of the
+    // player's own, else "".
+    std::string odd_file() const;
+    // Moves aside as "<path>.<tag>-<seconds since the epoch>" (with "-2", "-3", ... where that is
+    // taken) the file at the path (`with_file`) and each regular file at its journals' names that
+    // `take` chooses, under that name and the journal's part; never over another file. `into`: a
+    // name to take first, where it is free for them. The name, or empty and why not.
+    std::filesystem::path move_aside(data_files::DataFile tag, bool with_file,
+                                     const std::function<bool(data_files::DataFile)>& take, std::string& why,
+                                     const std::string& into = {}) const;
+    // The files kept as replaced, but the newest kKeptReplaced and `kept` (just kept), are removed,
+    // said in the log.
+    void prune_kept(const std::filesystem::path& kept);
+    sqlite3* db_ = nullptr;
+    Log* log_ = nullptr;
+    std::filesystem::path path_;
+    // The name SQLite opens the path by (sqlite_files::full_name), and the path's -wal.
+    std::string full_, wal_path_;
+    // The files the open connection opened: the database, its WAL and the WAL's shared memory.
+    files::FileId file_, wal_, shm_;
+    bool locked_ = false;
+    bool forgone_ = false;
+    bool lost_ = false;
+    bool failing_ = false;
+    bool refused_ = false;
+    // The open WAL has no name of its own (a FIFO or a link stands at the -wal, or a fresh one could
+    // not be started): every write is emptied into the database.
+    bool wal_apart_ = false;
+    // What was kept aside last under the run, and when: a -wal ("<kept_wal_>-wal") or a replaced
+    // store, either of which a sync tool's other file may follow within kPairWait.
+    std::string kept_wal_, kept_store_;
+    std::chrono::steady_clock::time_point kept_wal_at_{}, kept_store_at_{};
+    std::string last_error_;
+    int last_rc_ = 0;
+    std::function<void(sqlite3*)> on_database_change_;
+};
+
+}  // namespace plat
