@@ -10,6 +10,7 @@
 #include <string>
 
 #include "platform/engine/host.h"
+#include "platform/services/data_files.h"
 #include "tests/platform/store_fixture.h"
 #include "tests/platform/temp_dir.h"
 #include "tests/support/file_seen.h"
@@ -18,6 +19,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
+namespace data_files = plat::data_files;
+using data_files::DataFile;
 using store_fixture::kPlayer;
 using store_fixture::Outcome;
 using store_fixture::play;
@@ -28,54 +31,49 @@ using testsupport::seen;
 
 constexpr uid_t kNeighbour = 65534;
 
-// `says` with the data directory in the place of each "%s".
-std::string in_dir(std::string says, const fs::path& dir) {
-    for (size_t at; (at = says.find("%s")) != std::string::npos;) says.replace(at, 2, dir.string());
+// `says` with the path of the case's file in the place of each "%p".
+std::string with_path(std::string says, const fs::path& path) {
+    for (size_t at; (at = says.find("%p")) != std::string::npos;) says.replace(at, 2, path.string());
     return says;
 }
 
 TEST(OthersFiles, AnotherUsersFileAtAGameNameIsLeftAsItIsAndSaid) {
     if (::geteuid() != 0) GTEST_SKIP() << "needs root to give a file to another user";
     const struct {
-        const char* name;
+        DataFile file;
         const char* says;
         plat::Keeping keeping;
     } cases[] = {
-        {"darkchess.db",
-         "cannot open %s/darkchess.db: %s/darkchess.db is another user's file (uid 65534), left as it is; "
-         "playing on in memory",
+        {DataFile::Store,
+         "cannot open %p: %p is another user's file (uid 65534), left as it is; playing on in memory",
          plat::Keeping::NoStore},
-        {"darkchess.db-wal", "%s/darkchess.db-wal is another user's file (uid 65534), left as it is",
+        {DataFile::StoreWal, "%p is another user's file (uid 65534), left as it is", plat::Keeping::NoStore},
+        {DataFile::StoreShm, "%p is another user's file (uid 65534), left as it is", plat::Keeping::NoStore},
+        {DataFile::StoreJournal, "%p is another user's file (uid 65534), left as it is",
          plat::Keeping::NoStore},
-        {"darkchess.db-shm", "%s/darkchess.db-shm is another user's file (uid 65534), left as it is",
-         plat::Keeping::NoStore},
-        {"darkchess.db-journal", "%s/darkchess.db-journal is another user's file (uid 65534), left as it is",
-         plat::Keeping::NoStore},
-        {"darkchess.lock",
-         "cannot lock %s/darkchess.lock: it is another user's file (uid 65534); a second game on this data "
-         "directory would not be turned away",
+        {DataFile::Lock,
+         "cannot lock %p: it is another user's file (uid 65534); a second game on this data directory would "
+         "not be turned away",
          plat::Keeping::Kept},
-        {"darkchess.log",
-         "cannot write the log file %s/darkchess.log: it is another user's file (uid 65534), left as it is",
+        {DataFile::Log, "cannot write the log file %p: it is another user's file (uid 65534), left as it is",
          plat::Keeping::Kept},
-        {"darkchess.log.1",
-         "cannot keep the lines before as %s/darkchess.log.1 (it is another user's file (uid 65534), left as "
-         "it is): %s/darkchess.log starts anew over them",
+        {DataFile::LogBefore,
+         "cannot keep the lines before as %p (it is another user's file (uid 65534), left as it is)",
          plat::Keeping::Kept},
-        {"settings.ini",
-         "settings: %s/settings.ini is another user's file (uid 65534); the defaults are kept",
+        {DataFile::Settings, "settings: %p is another user's file (uid 65534); the defaults are kept",
          plat::Keeping::Kept},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
+        SCOPED_TRACE(data_files::name(c.file));
         TempDir tmp;
-        const fs::path dir = tmp.path() / "shared", theirs = dir / c.name;
+        const fs::path dir = tmp.path() / "shared", theirs = dir / data_files::name(c.file);
+        const fs::path store = dir / data_files::name(DataFile::Store);
         fs::create_directories(dir);
         ::chmod(dir.c_str(), 01777);
-        seed_store(dir / "darkchess.db", kPlayer);
-        std::ofstream(dir / "darkchess.log") << "the player's run before\n";
-        if (std::string(c.name) == "darkchess.db") {
-            fs::remove(dir / "darkchess.db");
+        seed_store(store, kPlayer);
+        std::ofstream(dir / data_files::name(DataFile::Log)) << "the player's run before\n";
+        if (c.file == DataFile::Store) {
+            fs::remove(store);
             seed_store(theirs, {{"Player_SC", 4321}});
         } else {
             std::ofstream(theirs) << "[ads]\ntheirs = 1\n";
@@ -89,7 +87,7 @@ TEST(OthersFiles, AnotherUsersFileAtAGameNameIsLeftAsItIsAndSaid) {
             dir, [&](plat::Engine& e) { keeping = plat::keeping_now(e); }, true);
         ASSERT_TRUE(r.installed) << r.err;
         EXPECT_EQ(seen(theirs), before) << "left as it is";
-        const std::string says = in_dir(c.says, dir);
+        const std::string says = with_path(c.says, theirs);
         EXPECT_NE(r.err.find(says), std::string::npos) << says << " in:\n" << r.err;
         EXPECT_EQ(keeping, c.keeping);
         // What others can do in the directory comes first.

@@ -336,22 +336,23 @@ TEST(PlayerDir, AnotherUsersFilesInASharedDataDirectoryAreLeftAsTheyAre) {
     const fs::path dir = t.path / "shared";
     fs::create_directories(dir);
     ::chmod(dir.c_str(), 01777);
-    app_run::seed_store(dir / "darkchess.db", {{"Player_SC", 4321}});
-    std::ofstream(dir / "darkchess.db-shm") << std::string(32768, '\0');
-    std::ofstream(dir / "darkchess.lock") << "4242\n";
-    std::ofstream(dir / "darkchess.log") << "their log\n";
-    std::ofstream(dir / "window-place") << "1 2 600 900\n";
-    const char* theirs[] = {"darkchess.lock", "darkchess.db", "darkchess.db-shm", "darkchess.log",
-                            "window-place"};
-    std::map<std::string, Seen> before;
-    for (const char* name : theirs) {
-        ASSERT_EQ(::chown((dir / name).c_str(), kNeighbour, kNeighbour), 0);
-        ASSERT_EQ(::chmod((dir / name).c_str(), 0666), 0);
-        before[name] = seen(dir / name);
+    const auto at = [&](data_files::DataFile f) { return dir / data_files::name(f); };
+    app_run::seed_store(at(data_files::Store), {{"Player_SC", 4321}});
+    std::ofstream(at(data_files::StoreShm)) << std::string(32768, '\0');
+    std::ofstream(at(data_files::Lock)) << "4242\n";
+    std::ofstream(at(data_files::Log)) << "their log\n";
+    std::ofstream(at(data_files::Place)) << "1 2 600 900\n";
+    const data_files::DataFile theirs[] = {data_files::Lock, data_files::Store, data_files::StoreShm,
+                                           data_files::Log, data_files::Place};
+    std::map<data_files::DataFile, Seen> before;
+    for (const data_files::DataFile f : theirs) {
+        ASSERT_EQ(::chown(at(f).c_str(), kNeighbour, kNeighbour), 0);
+        ASSERT_EQ(::chmod(at(f).c_str(), 0666), 0);
+        before[f] = seen(at(f));
     }
     const pid_t holder = neighbour_holding([&] {
-        const int lock = ::open((dir / "darkchess.lock").c_str(), O_RDONLY);
-        const int shm = ::open((dir / "darkchess.db-shm").c_str(), O_RDWR);
+        const int lock = ::open(at(data_files::Lock).c_str(), O_RDONLY);
+        const int shm = ::open(at(data_files::StoreShm).c_str(), O_RDWR);
         struct flock read_lock {};
         read_lock.l_type = F_RDLCK;
         read_lock.l_start = 120;  // the WAL's lock bytes
@@ -359,15 +360,14 @@ TEST(PlayerDir, AnotherUsersFilesInASharedDataDirectoryAreLeftAsTheyAre) {
         return lock >= 0 && ::flock(lock, LOCK_EX) == 0 && shm >= 0 && ::fcntl(shm, F_SETLK, &read_lock) == 0;
     });
     ASSERT_GT(holder, 0) << "the neighbour holds the lock and the -shm's read lock";
+    const std::string is_theirs = " is another user's file (uid 65534)";
     const auto said = [&](const Exit& r) {
         const std::string shared = "the data directory " + dir.string() + " can be written by every user";
-        const std::string lock =
-            "cannot lock " + (dir / "darkchess.lock").string() + ": it is another user's file (uid 65534)";
+        const std::string lock = "cannot lock " + at(data_files::Lock).string() + ": it" + is_theirs;
         for (const std::string& s :
-             {shared, lock,
-              (dir / "darkchess.db").string() + " is another user's file (uid 65534), left as it is",
-              "cannot write the log file " + (dir / "darkchess.log").string() +
-                  ": it is another user's file (uid 65534), left as it is"})
+             {shared, lock, at(data_files::Store).string() + is_theirs + ", left as it is",
+              "cannot write the log file " + at(data_files::Log).string() + ": it" + is_theirs +
+                  ", left as it is"})
             EXPECT_NE(r.err.find(s), std::string::npos) << s << " in:\n" << r.err;
         EXPECT_LT(r.err.find(shared), r.err.find(lock)) << r.err;
     };
@@ -389,15 +389,15 @@ TEST(PlayerDir, AnotherUsersFilesInASharedDataDirectoryAreLeftAsTheyAre) {
             });
         EXPECT_EQ(window.status, 128 + SIGTERM) << window.err;
         said(window);
-        EXPECT_NE(window.err.find(
-                      "the window's place is neither read nor kept: " + (dir / "window-place").string() +
-                      " is another user's file (uid 65534), left as it is"),
+        EXPECT_NE(window.err.find("the window's place is neither read nor kept: " +
+                                  at(data_files::Place).string() + is_theirs + ", left as it is"),
                   std::string::npos)
             << window.err;
     }
     kill(holder, SIGKILL);
     waitpid(holder, nullptr, 0);
-    for (const char* name : theirs) EXPECT_EQ(seen(dir / name), before[name]) << name << " left as it was";
+    for (const data_files::DataFile f : theirs)
+        EXPECT_EQ(seen(at(f)), before[f]) << at(f) << " left as it was";
     if (!x.up()) GTEST_SKIP() << "no Xvfb to give the window a display";
 }
 
