@@ -5,6 +5,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include <atomic>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -66,7 +67,12 @@ public:
         program_ = program;
         status_ = status;
         before_ = std::set_terminate(&on_terminate);
+        std::set_new_handler(&on_no_memory);
     }
+
+    // Whether an allocation was refused since the start: what the program's objects say as the
+    // refusal unwinds past them, before the guard says it.
+    static bool memory_refused() { return memory_refused_; }
 
     // Runs the program's main body.
     template <class Body>
@@ -82,6 +88,12 @@ public:
     }
 
 private:
+    // As operator new does without a handler, noted first.
+    static void on_no_memory() {
+        memory_refused_ = true;
+        throw std::bad_alloc();
+    }
+
     [[noreturn]] static void on_terminate() {
         bool memory = false;
         if (const std::exception_ptr e = std::current_exception()) {
@@ -99,6 +111,7 @@ private:
         }
         if (memory) {
             std::fprintf(stderr, "%s: %s\n", program_, kOutOfMemory);
+            std::fflush(nullptr);  // what the log has buffered, which no destructor writes out now
             std::_Exit(status_);
         }
         if (before_) before_();
@@ -109,6 +122,7 @@ private:
     inline static const char* program_ = "";
     inline static int status_ = 1;
     inline static std::terminate_handler before_ = nullptr;
+    inline static std::atomic<bool> memory_refused_ = false;
 };
 
 }  // namespace cli

@@ -5,6 +5,7 @@
 #include <climits>
 #include <cstdint>
 #include <cstdio>
+#include <exception>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -45,6 +46,17 @@ plat::sdl::ScreenConfig screen_config(const plat::Engine& e, bool keep_place = f
 
 // How long a picture of the player's store waits for another program's lock to go.
 constexpr std::chrono::seconds kPictureWait{10};
+
+// Memory refused while the engine lives unwinds past it to the guard, which says so on stderr once
+// the engine is gone: the log file says it first.
+struct LogsOutOfMemory {
+    plat::Log& log;
+    int unwinding = std::uncaught_exceptions();
+    ~LogsOutOfMemory() {
+        if (std::uncaught_exceptions() > unwinding && cli::Guard::memory_refused())
+            log.to_file(plat::LogLevel::Error, cli::kOutOfMemory);
+    }
+};
 
 int stopped(bool picture) {
     std::fprintf(stderr, "darkchess: stopped by signal %d%s\n", plat::stop_signal(),
@@ -112,6 +124,7 @@ int run(int argc, char** argv) {
     plat::install_stop_handlers();
 
     plat::Engine e;
+    const LogsOutOfMemory said{e.log()};
     plat::HostOptions host;
     host.seed = o.seed;
     // A picture leaves the player's own store alone unless a directory is named.

@@ -60,12 +60,27 @@ std::string make_files_private(const std::filesystem::path& dir) {
     return changed;
 }
 
-// Who besides its owner can write in `dir` ("every user", "its group"), with the mode; "" for none.
-std::string others_who_write(const std::filesystem::path& dir) {
+// What others can do in `dir`, in words: said where another user owns it, or where others than its
+// owner can write in it; "" where it is this user's alone. Root's directory, like root's files, is
+// no risk unless others can write in it; and only its owner can take their permission away.
+std::string shared_dir(const std::filesystem::path& dir) {
     struct stat st {};
-    if (::stat(dir.c_str(), &st) != 0 || (st.st_mode & (S_IWGRP | S_IWOTH)) == 0) return {};
-    return std::string(st.st_mode & S_IWOTH ? "every user" : "its group") + " (mode " + octal(st.st_mode) +
-           ")";
+    if (::stat(dir.c_str(), &st) != 0) return {};
+    const bool written = (st.st_mode & (S_IWGRP | S_IWOTH)) != 0, theirs = st.st_uid != ::geteuid();
+    if (!written && (!theirs || st.st_uid == 0)) return {};
+    const std::string who = written ? std::string(st.st_mode & S_IWOTH ? "every user" : "its group") +
+                                          " (mode " + octal(st.st_mode) + ")"
+                                    : "";
+    const std::string d = "the data directory " + dir.string();
+    if (!theirs)
+        return d + " can be written by " + who +
+               ": they can put files in the place of the game's own; a directory that only you can write "
+               "keeps them out (chmod go-w " +
+               dir.string() + ")";
+    return d + " belongs to another user (uid " + std::to_string(st.st_uid) + ")" +
+           (written ? " and can be written by " + who + ": they" : ": that user") +
+           " can put files in the place of the game's own; a directory of your own that only you can write "
+           "keeps them out (give the game another --data-dir)";
 }
 
 // Says who holds the lock that turned this run away.
@@ -127,6 +142,10 @@ bool setup_engine(Engine& e, const HostOptions& opt) {
     // XDG rule asks; a --data-dir keeps the mode the player gave it.
     const mode_t dir_was = opt.dir_chosen ? 0 : files::make_dir_private(dir);
     const std::string files_were = make_files_private(dir);
+    // Said before the lock: where others can write, what holds the lock may be theirs. Not in the
+    // log file yet, which is opened once the lock is taken.
+    const std::string shared = shared_dir(dir);
+    if (!shared.empty()) e.log().warn(shared);
     const std::filesystem::path lock = dir / data_files::name(DataFile::Lock);
     RunLock::Holder holder;
     switch (const RunLock::Result r = e.run_lock().acquire(lock, &why, &holder)) {
@@ -147,6 +166,8 @@ bool setup_engine(Engine& e, const HostOptions& opt) {
         std::string log_why;
         if (!e.log().open_file(file, Log::kMaxFileBytes, &log_why))
             e.log().warn("cannot write the log file " + file.string() + ": " + log_why);
+        else if (!shared.empty())
+            e.log().to_file(LogLevel::Warning, shared);
     }
     // Said once the log file is open, so that it holds them too.
     if (dir_was)
@@ -154,11 +175,6 @@ bool setup_engine(Engine& e, const HostOptions& opt) {
                      ": now only its user can read it, as the game makes it");
     if (!files_were.empty())
         e.log().info("now only their user can read these files of " + dir.string() + ": " + files_were);
-    if (const std::string who = others_who_write(dir); !who.empty())
-        e.log().warn("the data directory " + dir.string() + " can be written by " + who +
-                     ": they can put files in the place of the game's own; a directory that only you can "
-                     "write keeps them out (chmod go-w " +
-                     dir.string() + ")");
     e.settings().load(dir / data_files::name(DataFile::Settings), e.log());
     if (e.store().open(dir / data_files::name(DataFile::Store), e.log()))
         e.game_services().set_database(e.store().db(), &e.log());

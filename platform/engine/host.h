@@ -32,12 +32,13 @@ struct HostOptions {
 
 // Makes the data directory (each directory on the way readable by its user only), takes the
 // group's and others' permissions off the game's own files there that an older version left
-// readable, takes the data directory's lock (<data_dir>/darkchess.lock, held for the engine's
-// life), opens the log file, says once when other users can write in the directory, loads
-// <data_dir>/settings.ini over the defaults already set, opens <data_dir>/darkchess.db as the store
-// and the leaderboards' database. Every failure is logged, naming the path and the reason, and the
-// run goes on in memory. False, with nothing opened, when another process holds the data
-// directory's lock. The engine keeps what came of it (Engine::data_dir(), Engine::keeping()).
+// readable, says it when another user owns the directory or others can write in it, takes the data
+// directory's lock (<data_dir>/darkchess.lock, held for the engine's life), opens the log file,
+// loads <data_dir>/settings.ini over the defaults already set, opens <data_dir>/darkchess.db as the
+// store and the leaderboards' database. What another user made at one of these names is never
+// taken for the game's own (files::odd_kind). Every failure is logged, naming the path and the reason, and
+// the run goes on in memory. False, with nothing opened, when another process holds the data directory's
+// lock. The engine keeps what came of it (Engine::data_dir(), Engine::keeping()).
 bool setup_engine(Engine& e, const HostOptions& opt);
 
 // Whether the run keeps the player's progress now: what setup_engine found, and for a run that keeps

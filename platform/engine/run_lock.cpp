@@ -63,10 +63,11 @@ std::string command_name(pid_t pid) {
 
 RunLock::Result RunLock::acquire(const std::filesystem::path& file, std::string* why, Holder* holder) {
     release();
-    // Only a regular file, never through a link and never waiting on a FIFO (files::open_regular);
-    // close-on-exec: a program the game starts (the browser) must not keep the lock after it.
-    // flock takes a read-only descriptor too: a lock file that cannot be written (another user's,
-    // an immutable one) still guards the directory. Nobody else may open it to hold the lock.
+    // Only a regular file of this user's, never through a link and never waiting on a FIFO
+    // (files::open_regular): another user's lock file is theirs to hold. Close-on-exec: a program
+    // the game starts (the browser) must not keep the lock after it. flock takes a read-only
+    // descriptor too: a lock file that cannot be written (root's, an immutable one) still guards
+    // the directory. Nobody else may open it to hold the lock.
     std::string not_open;
     bool writable = true;
     int fd = files::open_regular(file, O_RDWR | O_CREAT, not_open, 0600);

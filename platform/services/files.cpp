@@ -7,6 +7,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <string>
 
 #include "platform/services/stop.h"
 
@@ -68,8 +69,9 @@ int open_regular(const std::filesystem::path& path, int flags, std::string& why_
     }
     struct stat st {};
     const bool seen = ::fstat(fd, &st) == 0;
-    if (!seen || !S_ISREG(st.st_mode)) {
-        why_not = seen ? std::string("it is ") + kind_of(st.st_mode) : std::strerror(errno);
+    const std::string odd = seen ? odd_kind(st) : std::strerror(errno);
+    if (!odd.empty()) {
+        why_not = seen ? "it is " + odd : odd;
         ::close(fd);
         errno = EINVAL;
         return -1;
@@ -97,10 +99,19 @@ bool is_link(const std::filesystem::path& path) {
     return ::lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode);
 }
 
+std::string foreign_owner(const struct stat& st) {
+    if (st.st_uid == ::geteuid() || st.st_uid == 0) return {};
+    return "another user's file (uid " + std::to_string(st.st_uid) + ")";
+}
+
+std::string odd_kind(const struct stat& st) {
+    return S_ISREG(st.st_mode) ? foreign_owner(st) : kind_of(st.st_mode);
+}
+
 std::string odd_kind(const std::filesystem::path& path) {
     struct stat st {};
-    if (::lstat(path.c_str(), &st) != 0 || S_ISREG(st.st_mode)) return {};
-    return kind_of(st.st_mode);
+    if (::lstat(path.c_str(), &st) != 0) return {};
+    return odd_kind(st);
 }
 
 int create_fresh(const std::filesystem::path& path, std::string* was, mode_t mode) {
@@ -192,14 +203,19 @@ bool write_all(int fd, const void* data, size_t size) {
 ReadResult read_small(const std::filesystem::path& path, size_t max_bytes, std::string& content,
                       std::string& why_not) {
     content.clear();
-    const auto not_a_file = [&](mode_t m) {
-        why_not = std::string("is ") + kind_of(m) + ", not a regular file";
+    // What is not a regular file of this user's, in words; "" for one that is.
+    const auto not_own = [](const struct stat& st) {
+        return S_ISREG(st.st_mode) ? foreign_owner(st)
+                                   : std::string(kind_of(st.st_mode)) + ", not a regular file";
+    };
+    const auto not_a_file = [&](const std::string& what) {
+        why_not = "is " + what;
         return ReadResult::NotAFile;
     };
     // A FIFO or a device is not opened at all; one put there meanwhile is opened without waiting
     // for a writer (O_NONBLOCK) and never read.
     struct stat st {};
-    if (::stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) return not_a_file(st.st_mode);
+    if (::stat(path.c_str(), &st) == 0 && !not_own(st).empty()) return not_a_file(not_own(st));
     const int fd = open_file(path, O_RDONLY | O_NONBLOCK);
     if (fd < 0) {
         why_not = std::strerror(errno);
@@ -209,8 +225,8 @@ ReadResult read_small(const std::filesystem::path& path, size_t max_bytes, std::
     if (::fstat(fd, &st) != 0) {
         why_not = std::strerror(errno);
         r = ReadResult::Failed;
-    } else if (!S_ISREG(st.st_mode)) {
-        r = not_a_file(st.st_mode);
+    } else if (!not_own(st).empty()) {
+        r = not_a_file(not_own(st));
     } else if (static_cast<uintmax_t>(st.st_size) > max_bytes) {
         why_not = "is " + std::to_string(st.st_size) + " bytes long, more than the " +
                   std::to_string(max_bytes) + " read at most";

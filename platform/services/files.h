@@ -21,10 +21,11 @@ int open_file(const std::filesystem::path& path, int flags, mode_t mode = 0600);
 // open_file with O_NOFOLLOW: ELOOP when the file is a symbolic link.
 int open_nofollow(const std::filesystem::path& path, int flags, mode_t mode = 0600);
 
-// A data-dir file opened (or created, with O_CREAT) only when it is a regular file: what lstat
-// finds there otherwise is never opened, and the open itself neither follows a link nor waits
-// (O_NONBLOCK, cleared once fstat has found a regular file). -1 when it cannot be, errno set, and
-// `why` says why: "it is a FIFO" (for any odd_kind), else the system's word.
+// A data-dir file opened (or created, with O_CREAT) only when it is a regular file of this user's:
+// what lstat finds there otherwise (odd_kind) is never opened, and the open itself neither follows
+// a link nor waits (O_NONBLOCK, cleared once fstat has found a regular file of this user's). -1
+// when it cannot be, errno set, and `why` says why: "it is a FIFO" (for any odd_kind), else the
+// system's word.
 int open_regular(const std::filesystem::path& path, int flags, std::string& why, mode_t mode = 0600);
 
 // For writing a picture to whatever `path` is (a device, a FIFO, a file through a link): opened
@@ -65,9 +66,17 @@ void remove_if_still(const std::filesystem::path& path, FileId id);
 bool is_link(const std::filesystem::path& path);
 
 // What stands at `path` itself (no link followed) when something is there that is not a regular
-// file, in words: "a symbolic link", "a FIFO", "a directory", "a character device", ...; empty
-// when nothing is there or a regular file is.
+// file of this user's, in words: "a symbolic link", "a FIFO", "a directory", "a character device",
+// ..., or "another user's file (uid 65534)" (foreign_owner); empty when nothing is there or a
+// regular file of this user's is. In a directory that others can write, what another user made at
+// one of the game's names is theirs to read, rewrite or lock: never the game's own.
 std::string odd_kind(const std::filesystem::path& path);
+// The same of what `st` describes.
+std::string odd_kind(const struct stat& st);
+
+// "another user's file (uid 65534)" when neither this user nor root owns what `st` describes, else
+// "": a file of root's is taken as the player's, since root can rewrite the player's files anyway.
+std::string foreign_owner(const struct stat& st);
 
 // What a file of mode `m` that is not a regular file is, in words (as odd_kind says it).
 const char* kind_of(mode_t m);
@@ -81,10 +90,10 @@ bool write_all(int fd, const void* data, size_t size);
 
 enum class ReadResult { Read, Missing, NotAFile, TooLarge, Failed };
 
-// Reads `path` (through a link) when it is a regular file of at most `max_bytes`: a FIFO or a
-// device is never opened, nor read from, nor a file that grows past the limit while it is read.
-// `why` says what else it is after the path ("is a FIFO, not a regular file"), or gives the
-// system's word.
+// Reads `path` (through a link) when it is a regular file of this user's of at most `max_bytes`: a
+// FIFO or a device is never opened, nor read from, nor a file that grows past the limit while it
+// is read; another user's file is NotAFile too. `why` says what else it is after the path ("is a
+// FIFO, not a regular file", "is another user's file (uid 65534)"), or gives the system's word.
 ReadResult read_small(const std::filesystem::path& path, size_t max_bytes, std::string& content,
                       std::string& why);
 

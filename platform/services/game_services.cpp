@@ -13,6 +13,13 @@ namespace plat {
 
 namespace {
 
+constexpr const char* kWriteBest =
+    "INSERT INTO leaderboard_best(board, score, at) VALUES(?, ?, ?)"
+    " ON CONFLICT(board) DO UPDATE SET score = excluded.score, at = excluded.at"
+    " WHERE excluded.score > leaderboard_best.score";
+constexpr const char* kReadBest =
+    "SELECT score, at FROM leaderboard_best WHERE board = ? ORDER BY score DESC, at LIMIT ?";
+
 bool exec(sqlite3* db, const char* sql) {
     return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
 }
@@ -55,15 +62,35 @@ bool prepare_tables(sqlite3* db, std::string& why) {
     return false;
 }
 
+// Whether the bests can be read and written as the game keeps them: a leaderboard_best of another
+// layout (a view, other columns, no one row per board) is left as it is. `why`: SQLite's word.
+bool our_layout(sqlite3* db, std::string& why) {
+    for (const char* sql : {kReadBest, kWriteBest}) {
+        sqlite3_stmt* st = nullptr;
+        const bool ok = sqlite3_prepare_v2(db, sql, -1, &st, nullptr) == SQLITE_OK;
+        if (!ok) why = sqlite3_errmsg(db);
+        sqlite3_finalize(st);
+        if (!ok) return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 void GameServices::set_database(sqlite3* db, Log* log) {
     db_ = db;
     log_ = log;
     std::string why;
-    if (db_ && !prepare_tables(db_, why)) {
-        // Said once: the engine offers the store's database again while it stays unusable.
-        if (log_ && !prepare_failed_) log_->error("leaderboards: cannot prepare the score table: " + why);
+    const bool prepared = !db_ || prepare_tables(db_, why);
+    if (db_ && (!prepared || !our_layout(db_, why))) {
+        // Said once: the engine offers the store's database again while it stays unusable. The bests
+        // wait in memory, shown, and are named at exit.
+        if (log_ && !prepare_failed_)
+            log_->error(prepared
+                            ? "leaderboards: the table leaderboard_best of " +
+                                  std::string(sqlite3_db_filename(db_, "main")) + " is not the game's (" +
+                                  why + "): it is left as it is; this run's bests are kept in memory only"
+                            : "leaderboards: cannot prepare the score table: " + why);
         prepare_failed_ = true;
         db_ = nullptr;
     }
@@ -89,11 +116,7 @@ void GameServices::database_lost() {
 
 bool GameServices::write_best(const std::string& board, const Entry& e) {
     sqlite3_stmt* st = nullptr;
-    bool ok = sqlite3_prepare_v2(db_,
-                                 "INSERT INTO leaderboard_best(board, score, at) VALUES(?, ?, ?)"
-                                 " ON CONFLICT(board) DO UPDATE SET score = excluded.score, at = excluded.at"
-                                 " WHERE excluded.score > leaderboard_best.score",
-                                 -1, &st, nullptr) == SQLITE_OK;
+    bool ok = sqlite3_prepare_v2(db_, kWriteBest, -1, &st, nullptr) == SQLITE_OK;
     if (ok) {
         sqlite3_bind_text(st, 1, board.c_str(), -1, SQLITE_TRANSIENT);
         sqlite3_bind_int64(st, 2, e.score);
@@ -145,9 +168,7 @@ std::vector<GameServices::Entry> GameServices::top_scores(const std::string& boa
     std::vector<Entry> out;
     if (db_) {
         sqlite3_stmt* st = nullptr;
-        if (sqlite3_prepare_v2(
-                db_, "SELECT score, at FROM leaderboard_best WHERE board = ? ORDER BY score DESC, at LIMIT ?",
-                -1, &st, nullptr) == SQLITE_OK) {
+        if (sqlite3_prepare_v2(db_, kReadBest, -1, &st, nullptr) == SQLITE_OK) {
             sqlite3_bind_text(st, 1, board.c_str(), -1, SQLITE_TRANSIENT);
             sqlite3_bind_int(st, 2, limit);
             while (sqlite3_step(st) == SQLITE_ROW)

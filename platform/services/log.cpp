@@ -17,6 +17,7 @@ namespace plat {
 namespace {
 
 constexpr size_t kFileBuffer = 64 * 1024;
+constexpr const char* kTag[] = {"", "warning: ", "error: "};
 
 std::filesystem::path previous(const std::filesystem::path& path) {
     return data_files::beside(path, data_files::LogBefore);
@@ -61,9 +62,22 @@ Log::~Log() {
     close_file();
 }
 
-void Log::close_file() {
-    if (file_) std::fclose(file_);
+bool Log::close_file() {
+    if (!file_) return true;
+    // What the buffer still holds goes now: a full disk fails here at the latest.
+    const bool ok = std::fflush(file_) == 0 && !std::ferror(file_);
+    const int err = errno;
+    std::fclose(file_);
     file_ = nullptr;
+    if (!ok) cannot_write(std::strerror(err));
+    return ok;
+}
+
+void Log::cannot_write(const std::string& why) {
+    if (file_) std::fclose(file_);  // what it still holds cannot be written either
+    file_ = nullptr;
+    warn("cannot write the log file " + path_.string() + ": " + why +
+         "; the rest of this run's log is not kept there");
 }
 
 bool Log::open_file(const std::filesystem::path& path, uint64_t max_bytes, std::string* why) {
@@ -78,11 +92,14 @@ bool Log::open_file(const std::filesystem::path& path, uint64_t max_bytes, std::
         return false;
     }
     // One where the run before's lines go is replaced by them (rename opens nothing), or left as it
-    // is when there are none; a directory there cannot be replaced, which start_file says.
+    // is when there are none; a directory or another user's file there is not replaced, which
+    // start_file says.
     std::error_code ec;
     const std::filesystem::path prev = previous(path_);
-    const std::string before =
-        std::filesystem::is_directory(std::filesystem::symlink_status(prev, ec)) ? "" : files::odd_kind(prev);
+    struct stat st {};
+    const std::string before = ::lstat(prev.c_str(), &st) != 0 || S_ISDIR(st.st_mode) || S_ISREG(st.st_mode)
+                                   ? ""
+                                   : files::kind_of(st.st_mode);
     const bool replaced =
         !before.empty() && std::filesystem::exists(std::filesystem::symlink_status(path_, ec));
     const bool ok = start_file(why);
@@ -95,15 +112,21 @@ bool Log::open_file(const std::filesystem::path& path, uint64_t max_bytes, std::
 }
 
 bool Log::start_file(std::string* why) {
-    close_file();
+    if (!close_file()) return false;  // said
     std::error_code ec;
     std::string lost;
     if (std::filesystem::exists(std::filesystem::symlink_status(path_, ec))) {
+        struct stat st {};
+        const std::string theirs =
+            ::lstat(previous(path_).c_str(), &st) == 0 && S_ISREG(st.st_mode) ? files::foreign_owner(st) : "";
         // rename moves a link itself, never what it points to.
-        std::filesystem::rename(path_, previous(path_), ec);
+        if (!theirs.empty())
+            lost = "it is " + theirs + ", left as it is";
+        else
+            std::filesystem::rename(path_, previous(path_), ec);
         if (ec)
             lost = ec.message();
-        else
+        else if (lost.empty())
             keep_tail(previous(path_), file_cap_);
     }
     file_bytes_ = 0;
@@ -130,7 +153,28 @@ bool Log::start_file(std::string* why) {
 }
 
 void Log::flush() {
-    if (file_) std::fflush(file_);
+    if (file_ && std::fflush(file_) != 0) cannot_write(std::strerror(errno));
+}
+
+void Log::to_file(LogLevel level, std::string_view line) {
+    if (!file_) return;
+    if (const std::string failed = file_line(level, line); !failed.empty()) cannot_write(failed);
+}
+
+std::string Log::file_line(LogLevel level, std::string_view line) {
+    const char* tag = kTag[static_cast<int>(level)];
+    std::time_t now = std::time(nullptr);
+    char stamp[32];
+    std::strftime(stamp, sizeof stamp, "%Y-%m-%d %H:%M:%S", std::localtime(&now));
+    const uint64_t bytes =
+        std::char_traits<char>::length(stamp) + 1 + std::char_traits<char>::length(tag) + line.size() + 1;
+    // A line that would take the file past its share starts the next one.
+    if (std::string why; file_bytes_ > 0 && file_bytes_ + bytes > file_cap_ && !start_file(&why)) return why;
+    // A full disk fails the write that empties the buffer.
+    bool ok = std::fprintf(file_, "%s %s%.*s\n", stamp, tag, static_cast<int>(line.size()), line.data()) >= 0;
+    file_bytes_ += bytes;
+    if (ok && level != LogLevel::Info) ok = std::fflush(file_) == 0;
+    return ok && !std::ferror(file_) ? std::string() : std::strerror(errno);
 }
 
 void Log::put(LogLevel level, std::string_view line) {
@@ -140,25 +184,13 @@ void Log::put(LogLevel level, std::string_view line) {
         for (const char c : line) h = (h ^ static_cast<unsigned char>(c)) * 0x100000001B3ull;
         digest_ = (h ^ 0x0Au) * 0x100000001B3ull;
     }
-    static constexpr const char* kTag[] = {"", "warning: ", "error: "};
-    const char* tag = kTag[static_cast<int>(level)];
-    if (file_) {
-        std::time_t now = std::time(nullptr);
-        char stamp[32];
-        std::strftime(stamp, sizeof stamp, "%Y-%m-%d %H:%M:%S", std::localtime(&now));
-        const uint64_t bytes =
-            std::char_traits<char>::length(stamp) + 1 + std::char_traits<char>::length(tag) + line.size() + 1;
-        // A line that would take the file past its share starts the next one.
-        if (file_bytes_ > 0 && file_bytes_ + bytes > file_cap_) start_file(nullptr);
-        if (file_) {
-            std::fprintf(file_, "%s %s%.*s\n", stamp, tag, static_cast<int>(line.size()), line.data());
-            file_bytes_ += bytes;
-            if (level != LogLevel::Info) std::fflush(file_);
-        }
-    }
+    const std::string failed = file_ ? file_line(level, line) : std::string();
     if (echo_ && level != LogLevel::Info)
-        std::fprintf(stderr, "darkchess: %s%.*s\n", tag, static_cast<int>(line.size()), line.data());
+        std::fprintf(stderr, "darkchess: %s%.*s\n", kTag[static_cast<int>(level)],
+                     static_cast<int>(line.size()), line.data());
     if (keep_) lines_.push_back({level, std::string(line)});
+    // Said after the line that met it.
+    if (!failed.empty()) cannot_write(failed);
 }
 
 }  // namespace plat

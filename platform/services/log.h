@@ -79,18 +79,29 @@ public:
     // one before that goes), cut to its last max_bytes / 2. A file that grows to max_bytes / 2 is
     // moved aside the same way, so the two stay within max_bytes. Lines are buffered; a warning,
     // an error, flush() and the end of the log write them out. No file is reached through a link:
-    // a link at `path` is left as it is and no file is kept. A <path>.1 that cannot be replaced is
-    // said once. False, with `why`, when the file cannot be opened.
+    // a link at `path` is left as it is and no file is kept, and so is another user's file. A
+    // <path>.1 that cannot be replaced is said once. False, with `why`, when the file cannot be
+    // opened. A write that fails later (a full disk) is said once, and the run keeps no more of
+    // its log in the file.
     bool open_file(const std::filesystem::path& path, uint64_t max_bytes = kMaxFileBytes,
                    std::string* why = nullptr);
     void flush();
+    // `line` into the file only, written out at once unless it is Info; not echoed, kept, counted
+    // or digested: for what was said before the file was open, or on stderr by other means.
+    void to_file(LogLevel level, std::string_view line);
     static constexpr uint64_t kMaxFileBytes = 20u << 20;
 
 private:
     // Digests, writes, echoes and keeps a wanted line.
     void put(LogLevel level, std::string_view line);
+    // False when the file before could not be closed (said) or the new one cannot be opened (`why`).
     bool start_file(std::string* why);
-    void close_file();
+    // False when what the file held could not be written out (said).
+    bool close_file();
+    // One line into the open file: the reason it could not be written, else "".
+    std::string file_line(LogLevel level, std::string_view line);
+    // Says once that the file cannot be written, and lets it go.
+    void cannot_write(const std::string& why);
 
     std::filesystem::path path_;
     uint64_t file_cap_ = 0;  // bytes of one file

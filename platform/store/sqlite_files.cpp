@@ -57,11 +57,39 @@ bool as_expected(const char* path, const struct stat& st) {
     return true;
 }
 
+// SQLite keeps a database off descriptors 0 to 2 by opening /dev/null in their place, which the
+// rule would refuse: the file moves up instead.
+int moved_up(int fd) {
+    if (fd < 0 || fd > STDERR_FILENO) return fd;
+    const int moved = ::fcntl(fd, F_DUPFD_CLOEXEC, STDERR_FILENO + 1);
+    ::close(fd);
+    return moved;
+}
+
+// Where SQLite's "unix" VFS reads the bytes that seed its generator (the WAL's salts, temporary
+// names): read-only and without O_NOFOLLOW, as it opens a directory.
+constexpr const char* kRandomSource = "/dev/urandom";
+
+// The random source as SQLite opens it, and only when it is a character device.
+int random_open(const char* path, int flags, int mode) {
+    int fd;
+    do fd = system_open(path, flags | O_CLOEXEC, mode);
+    while (fd < 0 && errno == EINTR && !stop_requested());
+    if (fd < 0) return -1;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISCHR(st.st_mode)) {
+        ::close(fd);
+        return refuse(path, "not a character device");
+    }
+    return moved_up(fd);
+}
+
 // SQLite's open(2), under the rule. SQLite opens a directory (to sync it) read-only and without
-// O_NOFOLLOW; every other file it opens with O_NOFOLLOW.
+// O_NOFOLLOW, and its random source alike; every other file it opens with O_NOFOLLOW.
 int rule_open(const char* path, int flags, int mode) {
-    const bool directory =
-        (flags & O_NOFOLLOW) == 0 && (flags & O_ACCMODE) == O_RDONLY && (flags & O_CREAT) == 0;
+    const bool plain = (flags & O_NOFOLLOW) == 0 && (flags & O_ACCMODE) == O_RDONLY && (flags & O_CREAT) == 0;
+    if (plain && std::strcmp(path, kRandomSource) == 0) return random_open(path, flags, mode);
+    const bool directory = plain;
     flags |= O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | (directory ? O_DIRECTORY : 0);
     if (flags & O_CREAT) mode &= 0600;
     int fd;
@@ -80,23 +108,18 @@ int rule_open(const char* path, int flags, int mode) {
         errno = err;
         return -1;
     }
-    if (!directory && !S_ISREG(st.st_mode)) {
+    // Another user's file at a name the store opens is theirs to read and lock (a -shm they made
+    // 0666 stops every write): refused as an odd file is. A directory synced may be anyone's.
+    if (const std::string odd = directory ? std::string() : files::odd_kind(st); !odd.empty()) {
         ::close(fd);
-        return refuse(path, files::kind_of(st.st_mode));
+        return refuse(path, odd);
     }
     if (!as_expected(path, st)) {
         ::close(fd);
         return refuse(path, "no longer the file the game made there");
     }
     if (!directory) ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
-    // SQLite keeps a database off descriptors 0 to 2 by opening /dev/null in their place, which
-    // the rule above would refuse: the file moves up instead.
-    if (fd <= STDERR_FILENO) {
-        const int moved = ::fcntl(fd, F_DUPFD_CLOEXEC, STDERR_FILENO + 1);
-        ::close(fd);
-        fd = moved;
-    }
-    return fd;
+    return moved_up(fd);
 }
 
 // SQLite sets a new file's mode past the umask; none is more than the user's.

@@ -4,7 +4,8 @@
 // syncs, the copy VACUUM INTO writes), so the rule is in the open itself. Installed once for the
 // process, the first time vfs() is asked for:
 // - no open follows a symbolic link at the file's own name, none waits (a FIFO), and none hands
-//   SQLite anything but a regular file (a directory only where SQLite syncs one);
+//   SQLite anything but a regular file of this user's (files::odd_kind): a directory only where
+//   SQLite syncs one, a character device only as its random source (/dev/urandom);
 // - a file SQLite creates is the user's alone (0600);
 // - an open interrupted by a signal is tried again only until the process is asked to stop;
 // - a name the store expects a given file at (one it made and holds) is opened only while it names

@@ -80,6 +80,70 @@ TEST(LocalLeaderboards, ADatabaseThatCannotTakeTheTableIsSaidWithTheReason) {
     sqlite3_close(db);
 }
 
+// The schema of `db` and the rows its leaderboard_best holds, in words.
+std::string layout(sqlite3* db) {
+    std::string out;
+    const auto add = [](void* o, int n, char** v, char**) {
+        for (int i = 0; i < n; ++i) *static_cast<std::string*>(o) += std::string(v[i] ? v[i] : "") + ";";
+        return 0;
+    };
+    sqlite3_exec(db, "SELECT sql FROM sqlite_master ORDER BY name", add, &out, nullptr);
+    sqlite3_exec(db, "SELECT COUNT(*) FROM leaderboard_best", add, &out, nullptr);
+    return out;
+}
+
+// A leaderboard_best the game did not lay out (a view, other columns, more than a row per board)
+// is said once, with SQLite's reason, and left as it is: the bests wait in memory, show on their
+// boards, and are named at exit.
+TEST(LocalLeaderboards, ATableOfAnotherLayoutIsSaidOnceAndLeftAsItIs) {
+    const struct {
+        const char* name;
+        const char* schema;
+        const char* reason;
+    } cases[] = {
+        {"a view",
+         "CREATE TABLE kept(board TEXT, score INTEGER, at INTEGER); INSERT INTO kept VALUES('all', 999, 1);"
+         " CREATE VIEW leaderboard_best AS SELECT * FROM kept",
+         "cannot modify leaderboard_best because it is a view"},
+        {"other columns",
+         "CREATE TABLE leaderboard_best(name TEXT, points INTEGER); INSERT INTO leaderboard_best VALUES('a', "
+         "1)",
+         "no such column"},
+        {"no row per board",
+         "CREATE TABLE leaderboard_best(board TEXT, score INTEGER, at INTEGER);"
+         " INSERT INTO leaderboard_best VALUES('all', 999, 1)",
+         "ON CONFLICT clause does not match any PRIMARY KEY or UNIQUE constraint"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        testing_support::TempDir tmp;
+        const std::string path = (tmp.path() / "darkchess.db").string();
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(db, c.schema, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+        const std::string before = layout(db);
+        plat::Log log;
+        plat::GameServices gs;
+        gs.set_database(db, &log);
+        gs.set_database(db, &log);  // offered again, as the engine does when the store comes back
+        report(gs, "all", 100);
+        ASSERT_EQ(gs.top_scores("all", 10).size(), 1u);
+        EXPECT_EQ(gs.top_scores("all", 10)[0].score, 100) << "this run's best, from memory";
+        gs.detach();
+        std::vector<std::string> said;
+        for (const auto& l : log.lines()) said.push_back(l.text);
+        ASSERT_EQ(said.size(), 2u);
+        EXPECT_EQ(
+            said[0].rfind("leaderboards: the table leaderboard_best of " + path + " is not the game's (", 0),
+            0u)
+            << said[0];
+        EXPECT_NE(said[0].find(c.reason), std::string::npos) << said[0];
+        EXPECT_EQ(said[1], "leaderboards: not saved: the best score 100 of board all");
+        EXPECT_EQ(layout(db), before) << "left as it is";
+        sqlite3_close(db);
+    }
+}
+
 TEST(LocalLeaderboards, ManyReportsKeepOneRowPerBoardWithItsBest) {
     Db d;
     plat::Log log;

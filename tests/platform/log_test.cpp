@@ -8,6 +8,8 @@
 #include <sstream>
 
 #include "platform/services/log.h"
+#include "tests/platform/store_fixture.h"
+#include "tests/platform/temp_dir.h"
 
 namespace fs = std::filesystem;
 
@@ -140,6 +142,37 @@ TEST(LogFile, InfoLinesAreBufferedAndAWarningOrAnErrorWritesThemOut) {
     log.info("last");
     log.flush();
     EXPECT_NE(LogDir::read(d.file).find("last"), std::string::npos);
+}
+
+// On a full disk the log file opens but takes nothing: that is said once, on stderr, whether a
+// warning's write meets it or only the run's end does, and the empty file is left as it is.
+TEST(LogFile, AFileThatCannotBeWrittenIsSaidOnce) {
+    for (const bool warned : {true, false}) {
+        SCOPED_TRACE(warned ? "met by a warning" : "met at the end");
+        testing_support::TempDir tmp;
+        store_fixture::SmallDisk disk(tmp.path() / "disk", "64k");
+        if (!disk.mounted()) GTEST_SKIP() << disk.why();
+        disk.fill();
+        const fs::path file = tmp.path() / "disk" / "darkchess.log";
+        testing::internal::CaptureStderr();
+        {
+            plat::Log log;
+            log.set_echo(true);
+            ASSERT_TRUE(log.open_file(file, 8000));
+            log.info("quiet");
+            if (warned)
+                for (int i = 0; i < 3; ++i) log.warn("loud " + std::to_string(i));
+        }
+        const std::string err = testing::internal::GetCapturedStderr();
+        const std::string said = "cannot write the log file " + file.string() + ": No space left on device";
+        EXPECT_NE(err.find(said), std::string::npos) << err;
+        EXPECT_EQ(err.find(said), err.rfind(said)) << "once: " << err;
+        if (warned) {
+            EXPECT_LT(err.find("loud 0"), err.find(said)) << "after the line that met it";
+            EXPECT_NE(err.find("loud 2"), std::string::npos) << "stderr has every line still";
+        }
+        EXPECT_EQ(fs::file_size(file), 0u);
+    }
 }
 
 // A line handed over as the lambda that makes it is made exactly when something keeps, writes,

@@ -419,8 +419,9 @@ TEST(StoreFaults, ASecondRunOnOneDataDirectoryIsRefusedAndAStaleLockDoesNotBlock
     EXPECT_EQ(read_store(dir.path() / "darkchess.db").at("RC_H_manyToplay"), 8);
 }
 
-// A lock file this run cannot write (another user's, read-only; an immutable one) still guards
-// the data directory: the lock is taken on a read-only descriptor.
+// A lock file this run cannot write (root's, read-only to this user; an immutable one) still
+// guards the data directory: the lock is taken on a read-only descriptor. (Another user's but
+// root's is refused: tests/platform/others_files_test.cpp.)
 TEST(StoreFaults, ALockFileThatCannotBeWrittenStillTurnsASecondRunAway) {
     TempDir tmp;
     const fs::path dir = tmp.path() / "data";

@@ -60,6 +60,13 @@ public:
     bool read_only(bool on) {
         return ::mount(nullptr, at_.c_str(), nullptr, MS_REMOUNT | (on ? MS_RDONLY : 0), nullptr) == 0;
     }
+    // Fills it to the last block, with a file named "filler".
+    void fill() const {
+        std::ofstream out(at_ / "filler", std::ios::binary);
+        const std::string block(4096, 'x');
+        while (out.write(block.data(), block.size())) {
+        }
+    }
 
 private:
     fs::path at_;
@@ -223,7 +230,9 @@ inline double frames_with_changes(plat::Engine& e, int n) {
 }
 
 // The game on `dir` as darkchess runs it: the menu, a new game, some play; `middle` runs halfway.
-inline Outcome play(const fs::path& dir, const std::function<void(plat::Engine&)>& middle = {}) {
+// `chosen`: the player named the directory (--data-dir), which keeps its mode.
+inline Outcome play(const fs::path& dir, const std::function<void(plat::Engine&)>& middle = {},
+                    bool chosen = false) {
     Outcome r;
     testing::internal::CaptureStderr();
     {
@@ -231,6 +240,7 @@ inline Outcome play(const fs::path& dir, const std::function<void(plat::Engine&)
         plat::Engine& e = *engine;
         plat::HostOptions host;
         host.data_dir = dir;
+        host.dir_chosen = chosen;
         host.log_file = true;
         host.echo_errors = true;
         r.installed = game::install(e, host);

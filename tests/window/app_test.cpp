@@ -310,22 +310,30 @@ TEST(App, WithoutAnAudioDeviceStandardErrorHoldsOnlyTheGamesOwnLines) {
 
 // Under an address-space limit (ulimit -v) too small for the window, a run says what was refused:
 // where the cause is memory, "out of memory", as the tools say it, never what SDL says in its place
-// ("Couldn't find matching render driver", "Couldn't create audio thread"). The limit rises from
-// one the program cannot even load under to the first under which the window opens.
+// ("Couldn't find matching render driver", "Couldn't create audio thread"). A run that ends on it
+// once its log file is open says it in the log too. The limit rises from one the program cannot
+// even load under to the first under which the window opens.
 TEST(App, AWindowShortOfMemorySaysSo) {
     const app_run::Xvfb x;
     if (!x.up()) GTEST_SKIP() << "no Xvfb to give the window a display";
     TempDir t;
-    bool said = false, opened = false;
+    const fs::path log = t.path / "data" / "darkchess.log";
+    bool said = false, opened = false, logged = false;
     for (int kb = 16 * 1024; kb <= 256 * 1024 && !opened; kb += 1024) {
         SCOPED_TRACE("ulimit -v " + std::to_string(kb));
+        fs::remove(log);
         const Exit r = darkchess("ulimit -v " + std::to_string(kb) + "; timeout -s TERM 2 " + x.env(),
                                  "--data-dir '" + (t.path / "data").string() + "'", t.path);
         EXPECT_EQ(r.err.find("Couldn't find matching render driver"), std::string::npos) << r.err;
         EXPECT_EQ(r.err.find("Couldn't create audio thread"), std::string::npos) << r.err;
         said = said || r.err.find("out of memory") != std::string::npos;
+        if (r.status == 1 && r.err.find("out of memory") != std::string::npos && fs::exists(log)) {
+            EXPECT_NE(app_run::slurp(log).find("out of memory"), std::string::npos) << app_run::slurp(log);
+            logged = true;
+        }
         opened = r.status == 124;  // ran until the timeout
     }
+    EXPECT_TRUE(logged) << "some run ended on it with its log file open";
     EXPECT_TRUE(said) << "memory was refused under some limit";
     EXPECT_TRUE(opened) << "the window opened under the largest";
 }

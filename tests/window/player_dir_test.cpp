@@ -12,12 +12,14 @@
 #include <cerrno>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "platform/engine/run_lock.h"
 #include "platform/services/data_files.h"
+#include "tests/support/file_seen.h"
 #include "tests/window/app_run.h"
 
 namespace {
@@ -29,6 +31,8 @@ using app_run::darkchess;
 using app_run::darkchess_while;
 using app_run::Exit;
 using app_run::TempDir;
+using testsupport::Seen;
+using testsupport::seen;
 
 constexpr const char* kNoDisplay = "env -u DISPLAY -u WAYLAND_DISPLAY";
 // The user a hostile neighbour runs as, where the test may become another user.
@@ -60,6 +64,28 @@ int neighbour_opens(const fs::path& file, int lock) {
     int status = 0;
     waitpid(pid, &status, 0);
     return WIFEXITED(status) ? WEXITSTATUS(status) : 252;
+}
+
+// A neighbour's process that holds what `hold` takes (as another user, where the test may become
+// one) until it is killed: its process id, or -1 when it could not take it.
+pid_t neighbour_holding(const std::function<bool()>& hold) {
+    int ready[2];
+    if (::pipe(ready) != 0) return -1;
+    const pid_t pid = fork();
+    if (pid == 0) {
+        if (::geteuid() == 0 && (::setgid(kNeighbour) != 0 || ::setuid(kNeighbour) != 0)) _exit(3);
+        if (!hold()) _exit(4);
+        if (::write(ready[1], "x", 1) != 1) _exit(5);
+        ::pause();
+        _exit(0);
+    }
+    char c = 0;
+    ::close(ready[1]);
+    const bool held = ::read(ready[0], &c, 1) == 1;
+    ::close(ready[0]);
+    if (held) return pid;
+    waitpid(pid, nullptr, 0);
+    return -1;
 }
 
 bool wait_for(const fs::path& file, double seconds) {
@@ -162,23 +188,32 @@ TEST(PlayerDir, WhatAnOlderVersionLeftReadableIsTightenedAtTheStart) {
     EXPECT_EQ(mode_of(own), 0700u) << "the game's own directory is its user's";
 }
 
-// A --data-dir that other users can write is said once, on stderr and in the log; one only its user
-// can write says nothing.
+// A --data-dir that other users can write is said once, on stderr and in the log, and so is one that
+// another user owns, where the remedy is not the player's to apply (chmod); one only its user can
+// write says nothing.
 TEST(PlayerDir, ADataDirectoryOthersCanWriteIsSaidOnce) {
     const struct {
         unsigned mode;
+        uid_t owner;
         const char* says;
     } cases[] = {
-        {0777, "can be written by every user (mode 0777)"},
-        {01777, "can be written by every user (mode 1777)"},
-        {0775, "can be written by its group (mode 0775)"},
-        {0755, nullptr},
+        {0777, 0, "can be written by every user (mode 0777)"},
+        {01777, 0, "can be written by every user (mode 1777)"},
+        {0775, 0, "can be written by its group (mode 0775)"},
+        {0755, 0, nullptr},
+        {01777, kNeighbour,
+         "belongs to another user (uid 65534) and can be written by every user (mode 1777)"},
+        {0755, kNeighbour, "belongs to another user (uid 65534): that user can put files in the place"},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.mode);
+        SCOPED_TRACE(std::to_string(c.mode) + " of uid " + std::to_string(c.owner));
+        if (c.owner != 0 && ::geteuid() != 0) continue;  // not root: cannot give it to another user
         TempDir t;
         const fs::path dir = t.path / "shared";
         fs::create_directories(dir);
+        if (c.owner != 0) {
+            ASSERT_EQ(::chown(dir.c_str(), c.owner, c.owner), 0);
+        }
         ::chmod(dir.c_str(), c.mode);
         const Exit r = darkchess(
             kNoDisplay,
@@ -193,7 +228,8 @@ TEST(PlayerDir, ADataDirectoryOthersCanWriteIsSaidOnce) {
         const std::string said = "the data directory " + dir.string() + " " + c.says;
         EXPECT_EQ(count(r.err, said), 1u) << r.err;
         EXPECT_EQ(count(log, said), 1u) << log;
-        EXPECT_NE(r.err.find("(chmod go-w " + dir.string() + ")"), std::string::npos) << "what to do";
+        EXPECT_EQ(r.err.find("(chmod go-w " + dir.string() + ")") != std::string::npos, c.owner == 0)
+            << "what the player can do: " << r.err;
     }
 }
 
@@ -205,21 +241,11 @@ TEST(PlayerDir, ALockHeldByAnotherProcessIsSaidAsWhatItIs) {
     const fs::path lock = t.path / "darkchess.lock";
     std::ofstream(lock) << "";
     ::chmod(lock.c_str(), 0644);
-    int ready[2];
-    ASSERT_EQ(::pipe(ready), 0);
-    const pid_t holder = fork();
-    if (holder == 0) {
-        if (::geteuid() == 0 && (::setgid(kNeighbour) != 0 || ::setuid(kNeighbour) != 0)) _exit(3);
+    const pid_t holder = neighbour_holding([&] {
         const int fd = ::open(lock.c_str(), O_RDONLY);
-        if (fd < 0 || ::flock(fd, LOCK_EX) != 0) _exit(4);
-        if (::write(ready[1], "x", 1) != 1) _exit(5);
-        ::pause();
-        _exit(0);
-    }
-    char c = 0;
-    ::close(ready[1]);
-    ASSERT_EQ(::read(ready[0], &c, 1), 1) << "the holder took the lock";
-    ::close(ready[0]);
+        return fd >= 0 && ::flock(fd, LOCK_EX) == 0;
+    });
+    ASSERT_GT(holder, 0) << "the holder took the lock";
     const std::string args =
         "--data-dir '" + t.path.string() + "' --screenshot '" + (t.path / "s.png").string() + "'";
     const Exit r = darkchess(kNoDisplay, args, t.path);
@@ -298,6 +324,81 @@ TEST(PlayerDir, TheMenuSaysSoWhereTheProgressIsNotKept) {
         else
             EXPECT_EQ(ink, 0u);
     }
+}
+
+// A 1777 --data-dir where another user made files of their own at the game's names and holds the
+// lock and a read lock on the -shm, as a neighbour who means harm would: the start is not turned
+// away, none of their files changes, each cause is said with its path (what others can do in the
+// directory first), and the menu says that the progress is not kept.
+TEST(PlayerDir, AnotherUsersFilesInASharedDataDirectoryAreLeftAsTheyAre) {
+    if (::geteuid() != 0) GTEST_SKIP() << "not root: cannot give files to another user";
+    TempDir t;
+    const fs::path dir = t.path / "shared";
+    fs::create_directories(dir);
+    ::chmod(dir.c_str(), 01777);
+    const auto at = [&](data_files::DataFile f) { return dir / data_files::name(f); };
+    app_run::seed_store(at(data_files::Store), {{"Player_SC", 4321}});
+    std::ofstream(at(data_files::StoreShm)) << std::string(32768, '\0');
+    std::ofstream(at(data_files::Lock)) << "4242\n";
+    std::ofstream(at(data_files::Log)) << "their log\n";
+    std::ofstream(at(data_files::Place)) << "1 2 600 900\n";
+    const data_files::DataFile theirs[] = {data_files::Lock, data_files::Store, data_files::StoreShm,
+                                           data_files::Log, data_files::Place};
+    std::map<data_files::DataFile, Seen> before;
+    for (const data_files::DataFile f : theirs) {
+        ASSERT_EQ(::chown(at(f).c_str(), kNeighbour, kNeighbour), 0);
+        ASSERT_EQ(::chmod(at(f).c_str(), 0666), 0);
+        before[f] = seen(at(f));
+    }
+    const pid_t holder = neighbour_holding([&] {
+        const int lock = ::open(at(data_files::Lock).c_str(), O_RDONLY);
+        const int shm = ::open(at(data_files::StoreShm).c_str(), O_RDWR);
+        struct flock read_lock {};
+        read_lock.l_type = F_RDLCK;
+        read_lock.l_start = 120;  // the WAL's lock bytes
+        read_lock.l_len = 8;
+        return lock >= 0 && ::flock(lock, LOCK_EX) == 0 && shm >= 0 && ::fcntl(shm, F_SETLK, &read_lock) == 0;
+    });
+    ASSERT_GT(holder, 0) << "the neighbour holds the lock and the -shm's read lock";
+    const std::string is_theirs = " is another user's file (uid 65534)";
+    const auto said = [&](const Exit& r) {
+        const std::string shared = "the data directory " + dir.string() + " can be written by every user";
+        const std::string lock = "cannot lock " + at(data_files::Lock).string() + ": it" + is_theirs;
+        for (const std::string& s :
+             {shared, lock, at(data_files::Store).string() + is_theirs + ", left as it is",
+              "cannot write the log file " + at(data_files::Log).string() + ": it" + is_theirs +
+                  ", left as it is"})
+            EXPECT_NE(r.err.find(s), std::string::npos) << s << " in:\n" << r.err;
+        EXPECT_LT(r.err.find(shared), r.err.find(lock)) << r.err;
+    };
+
+    const fs::path png = t.path / "menu.png";
+    const Exit picture =
+        darkchess(std::string("timeout -s KILL 20 ") + kNoDisplay,
+                  "--data-dir '" + dir.string() + "' --screenshot '" + png.string() + "'", t.path);
+    EXPECT_EQ(picture.status, 0) << picture.err;
+    said(picture);
+    EXPECT_GT(ink_under_the_buttons(png), 1000u) << "the menu says the progress is not kept";
+
+    const app_run::Xvfb x;
+    if (x.up()) {
+        const Exit window =
+            darkchess_while(x.env(), "--data-dir '" + dir.string() + "'", t.path, [&](pid_t pid) {
+                EXPECT_TRUE(x.window_shown()) << "not turned away";
+                app_run::signal_within(pid, SIGTERM, 5);
+            });
+        EXPECT_EQ(window.status, 128 + SIGTERM) << window.err;
+        said(window);
+        EXPECT_NE(window.err.find("the window's place is neither read nor kept: " +
+                                  at(data_files::Place).string() + is_theirs + ", left as it is"),
+                  std::string::npos)
+            << window.err;
+    }
+    kill(holder, SIGKILL);
+    waitpid(holder, nullptr, 0);
+    for (const data_files::DataFile f : theirs)
+        EXPECT_EQ(seen(at(f)), before[f]) << at(f) << " left as it was";
+    if (!x.up()) GTEST_SKIP() << "no Xvfb to give the window a display";
 }
 
 }  // namespace

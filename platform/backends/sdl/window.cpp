@@ -48,6 +48,12 @@ void say_needs_display(const std::string& why, const char* advice) {
                  why.c_str(), advice);
 }
 
+// A failure that ends the window, said on stderr as the program's own line and in the log file.
+void say_ended(Log& log, const std::string& why) {
+    std::fprintf(stderr, "darkchess: %s\n", why.c_str());
+    log.to_file(LogLevel::Error, why);
+}
+
 // Why no renderer starts in `w`. Once every driver it tried has failed, SDL says only "Couldn't find
 // matching render driver"; the software renderer draws into the window's own surface, and SDL says
 // why that cannot be made (memory, mostly: "Out of memory", said as the tools say it).
@@ -100,7 +106,7 @@ public:
                                    kMinWindowH,
                                    SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
         if (!window_) {
-            std::fprintf(stderr, "darkchess: cannot open a window: %s\n", SDL_GetError());
+            say_ended(e_.log(), std::string("cannot open a window: ") + SDL_GetError());
             return false;
         }
         place();
@@ -113,8 +119,7 @@ public:
         renderer_ = SDL_CreateRenderer(window_, -1, chosen ? 0 : SDL_RENDERER_SOFTWARE);
         if (!renderer_ && chosen) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
         if (!renderer_) {
-            std::fprintf(stderr, "darkchess: cannot draw in the window: %s\n",
-                         why_no_renderer(window_).c_str());
+            say_ended(e_.log(), "cannot draw in the window: " + why_no_renderer(window_));
             return false;
         }
         SDL_RendererInfo info{};
@@ -432,7 +437,7 @@ int run_window(Engine& e, const ScreenConfig& cfg, const std::string& first_scen
                 // Ended by SIGINT or SIGTERM (stop.h): as a shell reports it.
                 rc = stop_requested() ? stopped_status(stop_signal()) : 0;
             } else {
-                std::fprintf(stderr, "darkchess: no scene named \"%s\"\n", first_scene.c_str());
+                say_ended(e.log(), "no scene named \"" + first_scene + "\"");
             }
         }
     }
