@@ -168,7 +168,7 @@ FileId id_of(const struct stat& st) {
 
 FileId regular_file_id(const std::filesystem::path& path) {
     struct stat st {};
-    if (::lstat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return {};
+    if (::lstat(path.c_str(), &st) != 0 || !odd_kind(st).empty()) return {};
     return id_of(st);
 }
 

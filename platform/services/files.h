@@ -57,7 +57,8 @@ struct FileId {
     friend bool operator==(const FileId&, const FileId&) = default;
 };
 FileId id_of(const struct stat& st);
-// The id of the regular file that `path` itself names (no link followed), or none.
+// The id of the regular file of this user's that `path` itself names (no link followed), or none:
+// another user's file is never taken for one the game made, moved aside or removed.
 FileId regular_file_id(const std::filesystem::path& path);
 // Removes `path` while it still names the regular file `id` (a file the game made and holds).
 void remove_if_still(const std::filesystem::path& path, FileId id);

@@ -242,9 +242,21 @@ TEST(StoreSideFiles, AWalThatNoLongerNamesTheOpenOneLosesNothingToACrash) {
          "-wal is no longer the journal this run opened (a FIFO stands there now, left as it is); this run's "
          "changes are written into",
          false},
+        // Made by another user in a directory the player shares: neither moved nor removed.
+        {"another user's -wal in its place",
+         [](const fs::path& wal, const Pair& theirs) {
+             drop_in(wal, theirs.wal);
+             ASSERT_EQ(::chown(wal.c_str(), 65534, 65534), 0) << "run as root to give a file away";
+         },
+         "-wal is no longer the journal this run opened (another user's file (uid 65534) stands there now, "
+         "left "
+         "as it is); this run's changes are written into",
+         false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
+        const bool others = std::string(c.name) == "another user's -wal in its place";
+        if (others && ::geteuid() != 0) continue;  // only root can give a file to another user
         TempDir dir, elsewhere;
         const fs::path db = dir.path() / "darkchess.db", wal = db.string() + "-wal";
         seed_store(db, kPlayer);
@@ -279,6 +291,12 @@ TEST(StoreSideFiles, AWalThatNoLongerNamesTheOpenOneLosesNothingToACrash) {
         const std::string log = slurp(dir.path() / "said.txt");
         EXPECT_NE(log.find(db.string() + c.says), std::string::npos) << log;
         EXPECT_EQ(named(dir.path(), "darkchess.db.replaced-").size(), c.kept ? 1u : 0u) << log;
+        if (others) {
+            struct stat st {};
+            EXPECT_TRUE(::lstat(wal.c_str(), &st) == 0 && st.st_uid == 65534 && slurp(wal) == theirs.wal)
+                << "left as it was";
+            fs::remove(wal);
+        }
         if (fs::is_fifo(fs::symlink_status(wal))) fs::remove(wal);
         Keys want = kPlayer;
         want["Player_SC"] = 5100;
