@@ -31,6 +31,10 @@ constexpr const char* kSchema =
     "  ival INTEGER NOT NULL DEFAULT 0,"
     "  sval TEXT NOT NULL DEFAULT '')";
 
+// The files a connection opens by name, and the store notes: the database, its WAL and the WAL's
+// shared memory.
+constexpr DataFile kOpened[] = {DataFile::Store, DataFile::StoreWal, DataFile::StoreShm};
+
 // At start a moment's wait lets another program's brief write finish.
 constexpr int kOpenWaitMs = 1000;
 
@@ -143,7 +147,7 @@ void StoreFile::forgo() {
 
 void StoreFile::close() {
     if (db_) close_db(false);
-    for (const char* suffix : {"", "-wal", "-shm"}) sqlite_files::unwatch(full_ + suffix);
+    for (const DataFile f : kOpened) sqlite_files::unwatch(full_name_of(f));
     locked_ = forgone_ = failing_ = refused_ = lost_ = wal_apart_ = false;
     kept_wal_.clear();
     kept_store_.clear();
@@ -155,7 +159,7 @@ StoreFile::Opened StoreFile::open_db(int wait_ms, std::string& why, bool read_on
     const char* vfs = sqlite_files::vfs();
     // The files this connection opens are noted (note_file()).
     full_ = sqlite_files::full_name(path_);
-    for (const char* suffix : {"", "-wal", "-shm"}) sqlite_files::watch(full_ + suffix);
+    for (const DataFile f : kOpened) sqlite_files::watch(full_name_of(f));
     // Read-only, a medium that cannot be written is read without the WAL's shared memory file.
     const std::string uri = "file:" + uri_path(path_.string()) + "?mode=ro&immutable=1";
     int rc = read_only ? sqlite3_open_v2(uri.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, vfs)
@@ -412,8 +416,12 @@ void StoreFile::wait_for_locks(int ms) {
 void StoreFile::note_file() {
     file_ = sqlite_files::opened(full_);
     if (!file_.known()) file_ = files::regular_file_id(path_);
-    wal_ = sqlite_files::opened(full_ + "-wal");
-    shm_ = sqlite_files::opened(full_ + "-shm");
+    wal_ = sqlite_files::opened(full_name_of(DataFile::StoreWal));
+    shm_ = sqlite_files::opened(full_name_of(DataFile::StoreShm));
+}
+
+std::string StoreFile::full_name_of(DataFile f) const {
+    return f == DataFile::Store ? full_ : full_ + std::string(data_files::part(f));
 }
 
 void StoreFile::close_db(bool remove_own) {

@@ -125,6 +125,8 @@ private:
     void close_db(bool remove_own);
     // Takes the ids of the files the connection opened.
     void note_file();
+    // The name SQLite opens the store's file `f` by (full_ and the file's part).
+    std::string full_name_of(data_files::DataFile f) const;
     void report(bool error, const std::string& line) const;
 
     // ---- the journal found at the start (store_file_journal.cpp) ----

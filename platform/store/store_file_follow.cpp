@@ -268,8 +268,8 @@ std::string StoreFile::fresh_wal() {
     const std::string why = fresh ? "" : "no fresh one can be started: " + reason(db_, sqlite3_errcode(db_));
     persist = 0;
     sqlite3_file_control(db_, "main", SQLITE_FCNTL_PERSIST_WAL, &persist);
-    wal_ = sqlite_files::opened(full_ + "-wal");
-    shm_ = sqlite_files::opened(full_ + "-shm");
+    wal_ = sqlite_files::opened(full_name_of(DataFile::StoreWal));
+    shm_ = sqlite_files::opened(full_name_of(DataFile::StoreShm));
     if (!why.empty()) return why;
     return wal_at_path() ? "" : "the fresh one is not at its name";
 }
