@@ -87,9 +87,9 @@ int random_open(const char* path, int flags, int mode) {
 // SQLite's open(2), under the rule. SQLite opens a directory (to sync it) read-only and without
 // O_NOFOLLOW, and its random source alike; every other file it opens with O_NOFOLLOW.
 int rule_open(const char* path, int flags, int mode) {
-    const bool plain = (flags & O_NOFOLLOW) == 0 && (flags & O_ACCMODE) == O_RDONLY && (flags & O_CREAT) == 0;
-    if (plain && std::strcmp(path, kRandomSource) == 0) return random_open(path, flags, mode);
-    const bool directory = plain;
+    const bool directory =
+        (flags & O_NOFOLLOW) == 0 && (flags & O_ACCMODE) == O_RDONLY && (flags & O_CREAT) == 0;
+    if (directory && std::strcmp(path, kRandomSource) == 0) return random_open(path, flags, mode);
     flags |= O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | (directory ? O_DIRECTORY : 0);
     if (flags & O_CREAT) mode &= 0600;
     int fd;
