@@ -1,7 +1,7 @@
 #pragma once
-// Checks of the tools' command-line values that say plainly what a value must be
-// ("--games: must be a whole number of at least 1, got 0"), and the tools' way out when memory or
-// a thread is refused to them.
+// The tools' command lines: one exit status for a refused argument, checks of the values that say
+// plainly what a value must be ("--games: must be at least 1, got 0"), and the tools' way out when
+// memory or a thread is refused to them.
 
 #include <CLI/CLI.hpp>
 
@@ -13,12 +13,28 @@
 #include <exception>
 #include <limits>
 #include <new>
+#include <optional>
 #include <string>
 #include <system_error>
 
 #include "app/refused.h"
 
 namespace cli {
+
+// Every tool's status for an argument it refuses, whatever the parser's own code for the refusal.
+inline constexpr int kRefusedArgument = 2;
+
+// Parses the command line (and runs the app's callback, a check across options). Empty when the
+// program runs on; else the status to exit with: 0 once --help printed the usage, kRefusedArgument
+// once the parser said on stderr why an argument was refused.
+inline std::optional<int> parse(CLI::App& app, int argc, char** argv) {
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::ParseError& e) {
+        return app.exit(e) == 0 ? 0 : kRefusedArgument;
+    }
+    return std::nullopt;
+}
 
 // A whole number from `lo` to `hi` (no sign for an unsigned type).
 template <class T>

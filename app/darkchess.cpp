@@ -114,7 +114,7 @@ int run(int argc, char** argv) {
         ->check(cli::whole(0, INT_MAX));
     app.add_flag("--select", o.select, "then select one of the player's pieces that has somewhere to go")
         ->needs(shot);
-    CLI11_PARSE(app, argc, argv);
+    if (const std::optional<int> status = cli::parse(app, argc, argv)) return *status;
     // Said before the data directory, the store and the log are made. Until the display is open, a
     // signal ends the program by its default action: nothing is made yet, and the display's
     // library would wait on after it.

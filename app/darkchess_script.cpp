@@ -2,6 +2,9 @@
 #include <CLI/CLI.hpp>
 
 #include <iostream>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "app/cli_checks.h"
 #include "app/script/runner.h"
@@ -15,13 +18,12 @@ int main(int argc, char** argv) {
     return guard.run([&] {
         CLI::App app{"Runs darkchess scenario files headless and checks what the game did."};
         std::vector<std::string> files;
-        app.add_option("FILE", files, "scenario files (.scn)")->required()->check(CLI::ExistingFile);
-        try {
-            app.parse(argc, argv);
-        } catch (const CLI::ParseError& e) {
-            int rc = app.exit(e);
-            return rc == 0 ? 0 : 2;
-        }
+        app.add_option("FILE", files, "scenario files (.scn), one at least")->check(CLI::ExistingFile);
+        // Asked for after the arguments not expected, which say more of a mistyped command line.
+        app.callback([&] {
+            if (files.empty()) throw CLI::RequiredError("FILE");
+        });
+        if (const std::optional<int> status = cli::parse(app, argc, argv)) return *status;
         plat::install_stop_handlers();
         return script::run_files(files, script::default_options(std::cout, std::cerr));
     });

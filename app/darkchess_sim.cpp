@@ -3,6 +3,8 @@
 
 #include <climits>
 #include <iostream>
+#include <optional>
+#include <string>
 
 #include "app/cli_checks.h"
 #include "app/sim/sim.h"
@@ -26,16 +28,14 @@ int run(int argc, char** argv) {
         ->check(cli::whole(1, INT_MAX));
     app.add_flag("--verbose", opt.verbose, "print each game's log");
     app.add_flag("--log-digest", opt.log_digest, "print a hash of every game's log lines, in order");
-    try {
-        app.parse(argc, argv);
+    app.callback([&] {
         if (only->count() && opt.only >= opt.games)
             throw CLI::ValidationError("--only", "must name a game of the run, 0 to " +
                                                      std::to_string(opt.games - 1) + " with --games " +
                                                      std::to_string(opt.games) + ", got " +
                                                      std::to_string(opt.only));
-    } catch (const CLI::ParseError& e) {
-        return app.exit(e);
-    }
+    });
+    if (const std::optional<int> status = cli::parse(app, argc, argv)) return *status;
     plat::install_stop_handlers();
     const sim::Totals t = sim::run(
         opt, [&](const sim::GameResult& g) { sim::print_game(opt, g, std::cout); },

@@ -119,11 +119,11 @@ void MainMenu::on_start() {
     Challenge_CT_close(Challenge::KongBu);
     Challenge_CT_close(Challenge::Mang);
     F_Time();
-    Unsaved_Note();
+    update_unsaved_note();
 }
 
 void MainMenu::on_update() {
-    if (plat::keeping_now(engine()) != unsaved_cause_) Unsaved_Note();
+    if (plat::keeping_now(engine()) != unsaved_cause_) update_unsaved_note();
     if (hidden_for_ad_ && !buttons_hiding_ && !engine().ads().showing()) {
         hidden_for_ad_ = false;
         for (const plat::ObjRef* o : {&play_bt, &rank_bt, &adsbig_bt, &htp_bt, &kao_bt}) o->set_active(true);
@@ -224,7 +224,7 @@ void MainMenu::F_Time_Kao() {
     }
 }
 
-void MainMenu::Unsaved_Note() {
+void MainMenu::update_unsaved_note() {
     unsaved_cause_ = plat::keeping_now(engine());
     const char* text = unsaved_text(unsaved_cause_);
     unsaved_shown_ = text != nullptr;

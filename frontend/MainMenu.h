@@ -68,10 +68,6 @@ public:
     void Challenge_CT_close(Challenge c);  // "KongBu_CT_close", "Mang_CT_close"
     void F_Time();
     void F_Time_Kao();
-    // The line that says the player's progress is not kept, and what to do, while it is not (where
-    // the run meant to keep it); set again whenever that changes while the menu shows (a store whose
-    // first write fails, a full disk).
-    void Unsaved_Note();
 
     // ---- timed sequences ----
     plat::Routine Door01();
@@ -82,6 +78,10 @@ public:
 private:
     void start_game();
     void answer_rating(int value);
+    // The line that says the player's progress is not kept, and what to do, while it is not (where
+    // the run meant to keep it); set again whenever that changes while the menu shows (a store whose
+    // first write fails, a full disk).
+    void update_unsaved_note();
 
     // The door is closing towards the game; a second start is ignored.
     bool door_pending_ = false;

@@ -171,8 +171,9 @@ plat::SceneDef make_menu_scene(plat::Engine& e) {
     for (const char* b : {"rate_now", "rate_later", "rate_never"})
         clicks.push_back({b, {hide("OpenMailToAsk")}});
 
-    // One line under the menu buttons while the player's progress is not kept (MainMenu::Unsaved_Note),
-    // on the menu's own dark back, clear of every prompt; the tip box takes its place while it shows.
+    // One line under the menu buttons while the player's progress is not kept
+    // (MainMenu::update_unsaved_note), on the menu's own dark back, clear of every prompt; the tip box
+    // takes its place while it shows.
     o.push_back(label("unsaved_note", {20, 1178, 680, 64}, "", 28));
     o.back().text_color = {255, 200, 120, 255};
     o.back().active = false;

@@ -1,6 +1,6 @@
 // The menu's line that says the player's progress is not kept, and what to do: shown only where the
 // run meant to keep it and cannot, in words by the cause, at every menu visit while it holds (a
-// store lost during the run shows it from the next visit), out of the tip box's way.
+// store lost during the run shows it from the next frame), out of the tip box's way.
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 #include <sys/stat.h>

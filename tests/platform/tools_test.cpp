@@ -41,7 +41,7 @@ TEST(ToolArguments, ValuesOutOfRangeAreRefusedPlainly) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.says);
         const Exit r = run_tool("darkchess-sim", c.args);
-        EXPECT_NE(r.status, 0);
+        EXPECT_EQ(r.status, 2);
         EXPECT_NE(r.err.find(c.says), std::string::npos) << r.err;
         EXPECT_LT(r.err.size(), 200u) << "no long bound: " << r.err;
         EXPECT_EQ(r.out.find("games:"), std::string::npos) << "nothing was played";

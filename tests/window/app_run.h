@@ -38,15 +38,18 @@ struct Exit {
     bool killed = false;  // ended by a signal's default action, not by its own exit
 };
 
-inline std::string command(const std::string& env, const std::string& args, const fs::path& dir) {
-    return env + " '" + DARKCHESS_BINARY + "' " + args + " >'" + (dir / "stdout.txt").string() + "' 2>'" +
+inline std::string command(const std::string& env, const std::string& args, const fs::path& dir,
+                           const std::string& program = DARKCHESS_BINARY) {
+    return env + " '" + program + "' " + args + " >'" + (dir / "stdout.txt").string() + "' 2>'" +
            (dir / "stderr.txt").string() + "'";
 }
 
-// Runs darkchess with `args` under the environment changes `env` (a shell prefix).
-inline Exit darkchess(const std::string& env, const std::string& args, const fs::path& dir) {
+// Runs darkchess, or another `program` of the build, with `args` under the environment changes
+// `env` (a shell prefix); its standard output is left in `dir`/stdout.txt.
+inline Exit darkchess(const std::string& env, const std::string& args, const fs::path& dir,
+                      const std::string& program = DARKCHESS_BINARY) {
     const auto t0 = std::chrono::steady_clock::now();
-    const int rc = std::system(command(env, args, dir).c_str());
+    const int rc = std::system(command(env, args, dir, program).c_str());
     return {WIFEXITED(rc) ? WEXITSTATUS(rc) : -1, slurp(dir / "stderr.txt"),
             std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count()};
 }

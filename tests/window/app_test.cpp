@@ -1,5 +1,5 @@
 // The darkchess executable: pictures without a display, and a clear word when a window is asked
-// for without one.
+// for without one; the exit statuses of all three programs.
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -158,15 +158,13 @@ TEST(App, BadArgumentsAndDirectoriesAreSaidOnStandardError) {
         int status;
         const char* says;
     } cases[] = {
-        {"--screenshot s.png --after 1e12", 105,
+        {"--screenshot s.png --after 1e12", 2,
          "--after: must be a number of seconds from 0 to 3600, got 1e12"},
-        {"--screenshot s.png --after nan", 105,
-         "--after: must be a number of seconds from 0 to 3600, got nan"},
-        {"--screenshot s.png --after inf", 105, "got inf"},
-        {"--screenshot s.png --after -1", 105, "got -1"},
-        {"--screenshot s.png --seed -1", 105,
-         "--seed: must be a whole number from 0 to 18446744073709551615"},
-        {"--screenshot s.png --moves -2", 105, "--moves: must be at least 0, got -2"},
+        {"--screenshot s.png --after nan", 2, "--after: must be a number of seconds from 0 to 3600, got nan"},
+        {"--screenshot s.png --after inf", 2, "got inf"},
+        {"--screenshot s.png --after -1", 2, "got -1"},
+        {"--screenshot s.png --seed -1", 2, "--seed: must be a whole number from 0 to 18446744073709551615"},
+        {"--screenshot s.png --moves -2", 2, "--moves: must be at least 0, got -2"},
         // The store cannot be kept: said with the path and the reason, and the picture is made.
         {"--screenshot '" + (t.path / "s.png").string() + "' --data-dir '" + (t.path / "a-file").string() +
              "'",
@@ -178,6 +176,59 @@ TEST(App, BadArgumentsAndDirectoriesAreSaidOnStandardError) {
         EXPECT_EQ(r.status, c.status) << r.err;
         EXPECT_NE(r.err.find(c.says), std::string::npos) << r.err;
         EXPECT_LT(r.err.size(), 400u) << r.err;
+    }
+}
+
+// A refused argument ends each program with 2 whatever the parser calls the refusal (an unknown
+// option, a missing value, a value out of range, an option that needs another, a check across
+// options, a missing or absent file), said on stderr, with nothing run or made; --help prints the
+// usage and ends with 0.
+TEST(App, EveryProgramExitsTwoOnARefusedArgumentAndZeroAfterItsHelp) {
+    TempDir t;
+    const std::string shot = "--screenshot '" + (t.path / "x.png").string() + "'";
+    const struct {
+        const char* program;
+        std::string args;
+        const char* says;  // on stderr; none for the help
+    } cases[] = {
+        {"darkchess", "--bogus", "The following argument was not expected: --bogus"},
+        {"darkchess", shot + " --after 99999",
+         "--after: must be a number of seconds from 0 to 3600, got 99999"},
+        {"darkchess", shot + " --scene nowhere", "--scene: nowhere not in {menu,game}"},
+        {"darkchess", "--after 1", "--after requires --screenshot"},
+        {"darkchess", "--screenshot", "--screenshot: 1 required"},
+        {"darkchess-sim", "--bogus", "The following argument was not expected: --bogus"},
+        {"darkchess-sim", "--games 0", "--games: must be at least 1, got 0"},
+        {"darkchess-sim", "--level 9", "--level: must be at most 4, got 9"},
+        {"darkchess-sim", "--games 5 --only 5", "--only: must name a game of the run, 0 to 4 with --games 5"},
+        {"darkchess-sim", "--games", "--games: 1 required"},
+        {"darkchess-script", "--bogus", "The following argument was not expected: --bogus"},
+        {"darkchess-script", "", "FILE is required"},
+        {"darkchess-script", "'" + (t.path / "none.scn").string() + "'", "File does not exist"},
+        {"darkchess", "--help", nullptr},
+        {"darkchess-sim", "--help", nullptr},
+        {"darkchess-script", "--help", nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.program) + " " + c.args);
+        const std::string program = std::string(c.program) == "darkchess"
+                                        ? DARKCHESS_BINARY
+                                        : DARKCHESS_BUILD_DIR "/" + std::string(c.program);
+        const Exit r =
+            darkchess("env -u DISPLAY -u WAYLAND_DISPLAY XDG_DATA_HOME='" + (t.path / "xdg").string() + "'",
+                      c.args, t.path, program);
+        const std::string out = app_run::slurp(t.path / "stdout.txt");
+        if (c.says) {
+            EXPECT_EQ(r.status, 2) << r.err;
+            EXPECT_NE(r.err.find(c.says), std::string::npos) << r.err;
+            EXPECT_EQ(out, "") << "nothing ran";
+        } else {
+            EXPECT_EQ(r.status, 0) << r.err;
+            EXPECT_NE(out.find("Usage: "), std::string::npos) << out;
+            EXPECT_EQ(r.err, "");
+        }
+        EXPECT_FALSE(fs::exists(t.path / "x.png"));
+        EXPECT_FALSE(fs::exists(t.path / "xdg"));
     }
 }
 
