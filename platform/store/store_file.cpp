@@ -391,8 +391,8 @@ int StoreFile::put_once(std::span<const Row> rows) {
 }
 
 bool StoreFile::write(std::span<const Row> rows) {
-    const std::string p = path_.string();
     const bool ok = put(rows);
+    const std::string& p = path_.native();
     if (ok) {
         if (failing_)
             report(false, p + " written again (" + std::to_string(rows.size()) + " keys were waiting)");

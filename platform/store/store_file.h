@@ -173,6 +173,11 @@ private:
     void lose_path(const std::string& now, const std::string& why);
 
     // ---- names set aside (store_file_aside.cpp) ----
+    // Whether nothing at all stands at `path` (no link followed).
+    static bool vacant(const std::filesystem::path& path);
+    // The inode change time of `path`, in nanoseconds (set by the kernel when the file got its name;
+    // no program sets it back); 0 when it cannot be read.
+    static long long named_at(const std::filesystem::path& path);
     // "<file> is <what>" for the database or a journal that is there but not a regular file of the
     // player's own, else "".
     std::string odd_file() const;

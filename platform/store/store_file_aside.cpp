@@ -25,11 +25,6 @@ using files::regular_file_id;
 
 namespace {
 
-bool vacant(const std::string& path) {
-    struct stat st {};
-    return ::lstat(path.c_str(), &st) != 0 && errno == ENOENT;
-}
-
 // rename(2) that never replaces: EEXIST when `to` is taken.
 int rename_noreplace(const std::string& from, const std::string& to) {
     if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return 0;
@@ -60,15 +55,18 @@ int first_free(const std::filesystem::path& stem) {
     return first;
 }
 
-// The inode change time of `path` (set by the kernel when the file got its name; no program sets it
-// back), as nanoseconds; 0 when it cannot be read.
-long long changed_at(const std::filesystem::path& path) {
+}  // namespace
+
+bool StoreFile::vacant(const std::filesystem::path& path) {
+    struct stat st {};
+    return ::lstat(path.c_str(), &st) != 0 && errno == ENOENT;
+}
+
+long long StoreFile::named_at(const std::filesystem::path& path) {
     struct stat st {};
     if (::lstat(path.c_str(), &st) != 0) return 0;
     return static_cast<long long>(st.st_ctim.tv_sec) * 1'000'000'000 + st.st_ctim.tv_nsec;
 }
-
-}  // namespace
 
 std::string StoreFile::odd_file() const {
     // SQLite would follow a link, and create its journal beside the link's target; it would open a
@@ -144,7 +142,7 @@ void StoreFile::prune_kept(const std::filesystem::path& kept) {
             continue;
         const std::string base = name.substr(0, name.size() - side.size());
         files.emplace_back(base, entry.path());
-        const long long changed = changed_at(entry.path());
+        const long long changed = named_at(entry.path());
         const auto it =
             std::find_if(kept_files.begin(), kept_files.end(), [&](const Kept& k) { return k.base == base; });
         if (it == kept_files.end())

@@ -31,11 +31,6 @@ using sqlite_calls::reason;
 
 namespace {
 
-bool vacant(const std::filesystem::path& path) {
-    struct stat st {};
-    return ::lstat(path.c_str(), &st) != 0 && errno == ENOENT;
-}
-
 // "a, b": the journals kept beside `aside`.
 std::string journals_beside(const std::filesystem::path& aside) {
     std::string out;

@@ -118,21 +118,18 @@ std::filesystem::path StoreFile::owner_of(const std::filesystem::path& wal) cons
     std::error_code ec;
     for (const auto& entry : std::filesystem::directory_iterator(path_.parent_path(), ec)) {
         const std::string name = entry.path().filename().string();
-        struct stat st {};
         if (name.rfind(prefix, 0) != 0 ||
             name.find_first_not_of("0123456789-", prefix.size()) != std::string::npos ||
-            ::lstat(entry.path().c_str(), &st) != 0 || !S_ISREG(st.st_mode))
+            !regular_file_id(entry.path()).known())
             continue;
-        stores.emplace_back(static_cast<long long>(st.st_ctim.tv_sec) * 1'000'000'000 + st.st_ctim.tv_nsec,
-                            entry.path());
+        stores.emplace_back(named_at(entry.path()), entry.path());
     }
     std::sort(stores.begin(), stores.end(), std::greater<>());
     if (stores.size() > static_cast<size_t>(kKeptReplaced)) stores.resize(kKeptReplaced);
     for (const auto& [changed, store] : stores) {
         const std::filesystem::path its_wal = beside(store, DataFile::StoreWal);
         const std::filesystem::path its_shm = beside(store, DataFile::StoreShm);
-        struct stat taken {};
-        if (::lstat(its_wal.c_str(), &taken) == 0 || ::lstat(its_shm.c_str(), &taken) == 0) continue;
+        if (!vacant(its_wal) || !vacant(its_shm)) continue;
         // Tried by a second name for the same file: where it does not fit, the name goes again.
         if (::link(wal.c_str(), its_wal.c_str()) != 0) continue;
         const bool fits = reads(uri_path(store.string()), true) == Reads::Whole;
