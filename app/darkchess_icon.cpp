@@ -2,9 +2,13 @@
 // of 256 x 256 pixels. Run at build time; the install puts the picture in the icon theme.
 #include <SDL.h>
 #include <SDL_image.h>
+#include <CLI/CLI.hpp>
 
 #include <cstdio>
+#include <optional>
+#include <string>
 
+#include "app/cli_checks.h"
 #include "core/pieces.h"
 #include "platform/backends/sdl/fonts.h"
 #include "platform/backends/sdl/sprites.h"
@@ -12,18 +16,22 @@
 #include "scenes/scenes.h"
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: darkchess-icon FILE.png\n");
-        return 2;
-    }
+    CLI::App app{"Draws darkchess's icon, the red general's disc, into a PNG of 256 x 256 pixels."};
+    std::string file;
+    app.add_option("FILE", file, "the PNG to write");
+    // Asked for after the arguments not expected, which say more of a mistyped command line.
+    app.callback([&] {
+        if (file.empty()) throw CLI::RequiredError("FILE");
+    });
+    if (const std::optional<int> status = cli::parse(app, argc, argv)) return *status;
     constexpr int kSize = 256;
     plat::Log log;
     const plat::Looks looks = game::looks();
     const auto fonts = plat::sdl::open_fonts(log, looks.characters);
     const plat::SpriteLook* general = looks.sprite(dc::face_sprite(dc::code_of(dc::Red, dc::Jiang)));
     SDL_Surface* icon = general ? plat::sdl::make_sprite(*general, kSize, *fonts) : nullptr;
-    const bool ok = icon && IMG_SavePNG(icon, argv[1]) == 0;
-    if (!ok) std::fprintf(stderr, "darkchess-icon: cannot write %s: %s\n", argv[1], SDL_GetError());
+    const bool ok = icon && IMG_SavePNG(icon, file.c_str()) == 0;
+    if (!ok) std::fprintf(stderr, "darkchess-icon: cannot write %s: %s\n", file.c_str(), SDL_GetError());
     if (icon) SDL_FreeSurface(icon);
     return ok ? 0 : 1;
 }

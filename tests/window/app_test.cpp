@@ -179,10 +179,10 @@ TEST(App, BadArgumentsAndDirectoriesAreSaidOnStandardError) {
     }
 }
 
-// A refused argument ends each program with 2 whatever the parser calls the refusal (an unknown
-// option, a missing value, a value out of range, an option that needs another, a check across
-// options, a missing or absent file), said on stderr, with nothing run or made; --help prints the
-// usage and ends with 0.
+// A refused argument ends each program (the build's icon drawer too) with 2 whatever the parser
+// calls the refusal (an unknown option, a missing value, a value out of range, an option that needs
+// another, a check across options, a missing or absent file), said on stderr, with nothing run or
+// made; --help prints the usage and ends with 0, and makes nothing either (no file named "--help").
 TEST(App, EveryProgramExitsTwoOnARefusedArgumentAndZeroAfterItsHelp) {
     TempDir t;
     const std::string shot = "--screenshot '" + (t.path / "x.png").string() + "'";
@@ -205,17 +205,24 @@ TEST(App, EveryProgramExitsTwoOnARefusedArgumentAndZeroAfterItsHelp) {
         {"darkchess-script", "--bogus", "The following argument was not expected: --bogus"},
         {"darkchess-script", "", "FILE is required"},
         {"darkchess-script", "'" + (t.path / "none.scn").string() + "'", "File does not exist"},
+        {"darkchess-icon", "--bogus '" + (t.path / "x.png").string() + "'",
+         "The following argument was not expected: --bogus"},
+        {"darkchess-icon", "", "FILE is required"},
+        {"darkchess-icon", "x.png y.png", "The following argument was not expected: y.png"},
         {"darkchess", "--help", nullptr},
         {"darkchess-sim", "--help", nullptr},
         {"darkchess-script", "--help", nullptr},
+        {"darkchess-icon", "--help", nullptr},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.program) + " " + c.args);
         const std::string program = std::string(c.program) == "darkchess"
                                         ? DARKCHESS_BINARY
                                         : DARKCHESS_BUILD_DIR "/" + std::string(c.program);
+        // Run in the test's directory, so that whatever a run makes there is seen.
         const Exit r =
-            darkchess("env -u DISPLAY -u WAYLAND_DISPLAY XDG_DATA_HOME='" + (t.path / "xdg").string() + "'",
+            darkchess("cd '" + t.path.string() + "' && env -u DISPLAY -u WAYLAND_DISPLAY XDG_DATA_HOME='" +
+                          (t.path / "xdg").string() + "'",
                       c.args, t.path, program);
         const std::string out = app_run::slurp(t.path / "stdout.txt");
         if (c.says) {
@@ -227,8 +234,10 @@ TEST(App, EveryProgramExitsTwoOnARefusedArgumentAndZeroAfterItsHelp) {
             EXPECT_NE(out.find("Usage: "), std::string::npos) << out;
             EXPECT_EQ(r.err, "");
         }
-        EXPECT_FALSE(fs::exists(t.path / "x.png"));
-        EXPECT_FALSE(fs::exists(t.path / "xdg"));
+        for (const auto& made : fs::directory_iterator(t.path)) {
+            const std::string name = made.path().filename();
+            EXPECT_TRUE(name == "stdout.txt" || name == "stderr.txt") << "made " << name;
+        }
     }
 }
 

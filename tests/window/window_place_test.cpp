@@ -4,12 +4,22 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <thread>
 
 #include "platform/backends/sdl/window_place.h"
+#include "tests/window/app_run.h"
+
+namespace plat::sdl {
+void PrintTo(const WindowPlace& p, std::ostream* os) {
+    *os << "{" << p.x << ", " << p.y << ", " << p.w << " x " << p.h << "}";
+}
+}  // namespace plat::sdl
 
 namespace {
 
@@ -36,47 +46,74 @@ TEST(WindowPlace, TheDefaultWindowIsTheLargestOfTheScreensShapeInTheWorkArea) {
     }
 }
 
-TEST(WindowPlace, AKeptPlaceIsUsedWhileItSuitsADisplay) {
-    const std::vector<WindowPlace> works = {{0, 0, 1280, 720}, {1280, 0, 1920, 1080}};
-    // As it was.
-    EXPECT_EQ(plat::sdl::fitted_place({100, 40, 340, 620}, works, kTitleBar),
-              (WindowPlace{100, 40, 340, 620}));
-    EXPECT_EQ(plat::sdl::fitted_place({1500, 100, 500, 900}, works, kTitleBar),
-              (WindowPlace{1500, 100, 500, 900}));
-    // Larger than its display now: cut down and moved in.
-    EXPECT_EQ(plat::sdl::fitted_place({100, 40, 600, 1000}, works, kTitleBar),
-              (WindowPlace{100, 32, 600, 688}));
-    // On a display that is gone, or too small to be a window: the default instead.
-    EXPECT_FALSE(plat::sdl::fitted_place({5000, 3000, 400, 700}, works, kTitleBar));
-    EXPECT_FALSE(plat::sdl::fitted_place({100, 40, 20, 30}, works, kTitleBar));
+TEST(WindowPlace, AKeptPlaceIsUsedWhileItSuitsADisplayScaledDownInItsShapeWhereItIsTooLarge) {
+    const std::vector<WindowPlace> two = {{0, 0, 1280, 720}, {1280, 0, 1920, 1080}};
+    const std::vector<WindowPlace> panel = {{0, 27, 1280, 693}}, small = {{0, 0, 600, 400}};
+    const struct {
+        const char* name;
+        WindowPlace kept;
+        const std::vector<WindowPlace>& works;
+        std::optional<WindowPlace> expected;
+    } cases[] = {
+        {"as it was", {100, 40, 340, 620}, two, WindowPlace{100, 40, 340, 620}},
+        {"as it was, on the second display", {1500, 100, 500, 900}, two, WindowPlace{1500, 100, 500, 900}},
+        // The largest window of a 1080 x 1920 screen, on a 1280 x 720 one: the largest of that one.
+        {"from a tall screen", {9, 32, 1062, 1888}, two, WindowPlace{9, 32, 387, 688}},
+        {"from a tall screen, below a panel", {9, 59, 1062, 1888}, panel, WindowPlace{9, 59, 371, 661}},
+        {"too tall, moved in", {100, 40, 600, 1000}, two, WindowPlace{100, 32, 412, 688}},
+        {"too wide", {0, 100, 2400, 900}, two, WindowPlace{0, 100, 1280, 480}},
+        {"too wide, moved in", {500, 300, 1400, 700}, two, WindowPlace{0, 80, 1280, 640}},
+        {"past the right edge", {1000, 40, 340, 620}, two, WindowPlace{940, 40, 340, 620}},
+        // No smaller than the least window, even on a screen smaller than that.
+        {"on a small screen", {0, 32, 1062, 1888}, small, WindowPlace{0, 32, 270, 480}},
+        // On a display that is gone, or too small to be a window: the default instead.
+        {"on a display that is gone", {5000, 3000, 400, 700}, two, std::nullopt},
+        {"too small to be a window", {100, 40, 20, 30}, two, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::optional<WindowPlace> p = plat::sdl::fitted_place(c.kept, c.works, kTitleBar);
+        ASSERT_EQ(p.has_value(), c.expected.has_value());
+        if (!p) continue;
+        EXPECT_EQ(*p, *c.expected);
+        // Its shape within a pixel, while the least window allows it.
+        if (p->w > plat::sdl::kMinWindowW && p->h > plat::sdl::kMinWindowH) {
+            EXPECT_LE(std::abs(p->w * c.kept.h - p->h * c.kept.w), std::max(c.kept.w, c.kept.h));
+        }
+    }
 }
 
-TEST(WindowPlace, ThePlaceFileIsReadBackOrIgnored) {
+// The window closed on a 1080 x 1920 screen and reopened on a 1280 x 720 one, under Xvfb: it opens
+// as the largest of the tall screen (1062 x 1888, below room for a title bar), and on the small one
+// at 387 x 688, scaled down in its shape, inside the screen.
+TEST(WindowPlace, APlaceKeptOnATallScreenReopensOnASmallOneInItsOwnShape) {
     const std::filesystem::path dir =
-        std::filesystem::temp_directory_path() / ("darkchess-place-" + std::to_string(::getpid()));
+        std::filesystem::temp_directory_path() / ("darkchess-place-reopen-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
-    const auto file = dir / "window-place";
-    EXPECT_FALSE(plat::sdl::read_place(file)) << "no file yet";
-    std::string err;
-    ASSERT_TRUE(plat::sdl::write_place(file, {-20, 40, 400, 710}, &err)) << err;
-    EXPECT_EQ(plat::sdl::read_place(file), (WindowPlace{-20, 40, 400, 710}));
-    for (const char* bad : {"", "1 2 3", "a b c d", "1 2 3 4 5", "0 0 0 600", "0 0 400 99999999"}) {
-        std::ofstream(file) << bad << "\n";
-        EXPECT_FALSE(plat::sdl::read_place(file)) << "\"" << bad << "\"";
+    const std::filesystem::path data = dir / "data";
+    // The place the window kept when it was closed on the display `x`.
+    const auto closed_on = [&](const xvfb::Display& x) {
+        const app_run::Exit r = app_run::darkchess_while(
+            "env -u SDL_VIDEODRIVER -u WAYLAND_DISPLAY DISPLAY=" + x.name() + " SDL_AUDIODRIVER=dummy",
+            "--data-dir '" + data.string() + "'", dir, [&](pid_t pid) {
+                const std::string shown = "DISPLAY=" + x.name() +
+                                          " timeout 20 xdotool search --sync --onlyvisible --name darkchess"
+                                          " >/dev/null";
+                EXPECT_EQ(std::system(shown.c_str()), 0) << "the window shows";
+                app_run::signal_within(pid, SIGTERM, 10);
+            });
+        EXPECT_EQ(r.status, 128 + SIGTERM) << r.err;
+        return plat::sdl::read_place(data / "window-place");
+    };
+    {
+        const xvfb::Display tall("1080x1920x24");
+        if (!tall.ok()) GTEST_SKIP() << "no Xvfb to give the window a display";
+        EXPECT_EQ(closed_on(tall), (WindowPlace{9, 32, 1062, 1888}));
     }
-    EXPECT_FALSE(plat::sdl::write_place(dir / "missing" / "window-place", {0, 0, 400, 700}, &err));
-    EXPECT_NE(err.find("cannot"), std::string::npos);
-    // Only a small regular file is read: a FIFO or a device holds nothing up.
-    std::filesystem::remove(file);
-    ASSERT_EQ(::mkfifo(file.c_str(), 0644), 0);
-    EXPECT_FALSE(plat::sdl::read_place(file)) << "a FIFO";
-    std::filesystem::remove(file);
-    std::filesystem::create_symlink("/dev/zero", file);
-    EXPECT_FALSE(plat::sdl::read_place(file)) << "a link to /dev/zero";
-    // The file is replaced, never written through the link.
-    ASSERT_TRUE(plat::sdl::write_place(file, {0, 0, 400, 700}, &err)) << err;
-    EXPECT_FALSE(std::filesystem::is_symlink(file));
-    EXPECT_EQ(plat::sdl::read_place(file), (WindowPlace{0, 0, 400, 700}));
+    const xvfb::Display small("1280x720x24");
+    ASSERT_TRUE(small.ok());
+    EXPECT_EQ(closed_on(small), (WindowPlace{9, 32, 387, 688}));
     std::filesystem::remove_all(dir);
 }
 

@@ -41,8 +41,17 @@ std::optional<WindowPlace> fitted_place(const WindowPlace& kept, const std::vect
     for (const WindowPlace& a : works) {
         if (top_x < a.x || top_x >= a.x + a.w || top_y < a.y || top_y >= a.y + a.h) continue;
         WindowPlace p = kept;
-        p.w = std::min(p.w, std::max(kMinWindowW, a.w - frame.left - frame.right));
-        p.h = std::min(p.h, std::max(kMinWindowH, a.h - frame.top - frame.bottom));
+        // Too large for the area: scaled down in its own shape, as far as the least window allows.
+        const int room_w = std::max(kMinWindowW, a.w - frame.left - frame.right);
+        const int room_h = std::max(kMinWindowH, a.h - frame.top - frame.bottom);
+        if (p.w > room_w || p.h > room_h) {
+            const long long w = p.w, h = p.h;
+            const bool wide = w * room_h > h * room_w;  // the width is what must give
+            p.w = static_cast<int>(wide ? room_w : w * room_h / h);
+            p.h = static_cast<int>(wide ? h * room_w / w : room_h);
+            p.w = std::max(p.w, kMinWindowW);
+            p.h = std::max(p.h, kMinWindowH);
+        }
         p.x = std::clamp(p.x, a.x + frame.left, std::max(a.x + frame.left, a.x + a.w - frame.right - p.w));
         p.y = std::clamp(p.y, a.y + frame.top, std::max(a.y + frame.top, a.y + a.h - frame.bottom - p.h));
         return p;

@@ -26,7 +26,8 @@ inline constexpr int kMinWindowW = 270, kMinWindowH = 480;
 WindowPlace largest_place(const WindowPlace& work, const Frame& frame);
 
 // A remembered place, when it still suits one of the work areas: its top edge (where the frame
-// is taken hold of) lies in one of them, and it is cut down to that one's size.
+// is taken hold of) lies in one of them. One too large for that area is scaled down in its own
+// shape (no smaller than the least window), and moved into it.
 std::optional<WindowPlace> fitted_place(const WindowPlace& kept, const std::vector<WindowPlace>& works,
                                         const Frame& frame);
 
