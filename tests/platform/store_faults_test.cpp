@@ -76,6 +76,14 @@ TEST(StoreFaults, BadStoresAreSetAsideAndAFreshOneKeepsTheRunsProgress) {
          "table \"prefs\" is not this game's"},
         {"past the quick check, malformed", [](const fs::path& db) { seed_malformed_store(db); },
          "database disk image is malformed"},
+        {"another program's database",
+         [](const fs::path& db) {
+             sqlite3* h = nullptr;
+             sqlite3_open(db.c_str(), &h);
+             exec_ok(h, "CREATE TABLE t(a); INSERT INTO t VALUES(1)");
+             sqlite3_close(h);
+         },
+         "a database of another program: it holds t, and no table \"prefs\" of this game's"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -93,6 +101,57 @@ TEST(StoreFaults, BadStoresAreSetAsideAndAFreshOneKeepsTheRunsProgress) {
         EXPECT_EQ(again.err.find("store:"), std::string::npos) << again.err;
         EXPECT_EQ(read_store(db, {{"RC_H_manyToplay", 0}}), (Keys{{"RC_H_manyToplay", 2}}));
     }
+}
+
+// An empty file at the store's name (one SQLite made and never wrote) is a new store, not another
+// program's: taken as it is, without a word.
+TEST(StoreFaults, AnEmptyFileIsANewStore) {
+    TempDir dir;
+    const fs::path db = dir.path() / "darkchess.db";
+    std::ofstream{db};
+    const Outcome r = play(dir.path());
+    ASSERT_TRUE(r.installed);
+    EXPECT_FALSE(moved_aside(dir.path()));
+    EXPECT_EQ(r.err.find("store:"), std::string::npos) << r.err;
+    EXPECT_EQ(read_store(db, {{"RC_H_manyToplay", 0}}), (Keys{{"RC_H_manyToplay", 1}}));
+}
+
+// A store whose keys read whole and whose bests' index is malformed (SQLite's quick check passes): moved
+// aside as it was, and said; the fresh store takes the keys, so the player plays on from the stored
+// progress, and the next start is silent.
+TEST(StoreFaults, AStoreMalformedOutsideItsKeysIsMovedAsideAndItsKeysCarried) {
+    TempDir dir;
+    const fs::path db = dir.path() / "darkchess.db";
+    seed_malformed_bests(db);
+    const Outcome r = play(dir.path());
+    ASSERT_TRUE(r.installed);
+    ASSERT_TRUE(moved_aside(dir.path())) << r.err;
+    expect_said(r, db.string(),
+                {"is unreadable (database disk image is malformed); moved it to " + db.string() + ".corrupt-",
+                 "and started a fresh store, with what of it still reads whole: its 6 keys"});
+    const Reading fresh = reading(db);
+    EXPECT_EQ(fresh.quick_check, "ok");
+    EXPECT_TRUE(fresh.rows_read);
+    EXPECT_EQ(read_store(db, {{"RC_H_manyToplay", 0}, {"Player_SC", 0}, {"Win_RC", 0}}),
+              (Keys{{"RC_H_manyToplay", 8}, {"Player_SC", 5000 - 74}, {"Win_RC", 3}}))
+        << "the stored games, and this one";
+    fs::path aside;
+    for (const auto& f : fs::directory_iterator(dir.path()))
+        if (f.path().filename().string().starts_with("darkchess.db.corrupt-") &&
+            f.path().filename().string().find_first_not_of("0123456789", 21) == std::string::npos)
+            aside = f.path();
+    sqlite3* h = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(aside.c_str(), &h, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+    sqlite3_stmt* st = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(h, "SELECT count(*) FROM leaderboard_best NOT INDEXED", -1, &st, nullptr),
+              SQLITE_OK);
+    ASSERT_EQ(sqlite3_step(st), SQLITE_ROW);
+    EXPECT_EQ(sqlite3_column_int(st, 0), 300) << "kept as it was";
+    sqlite3_finalize(st);
+    sqlite3_close(h);
+    const Outcome again = play(dir.path());
+    EXPECT_EQ(again.err.find("store:"), std::string::npos) << again.err;
+    EXPECT_EQ(read_store(db, {{"RC_H_manyToplay", 0}}), (Keys{{"RC_H_manyToplay", 9}}));
 }
 
 TEST(StoreFaults, DirectoriesThatCannotHoldTheStoreAreReportedAndThePlayGoesOnInMemory) {

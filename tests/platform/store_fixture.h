@@ -134,7 +134,8 @@ inline Keys read_store(const fs::path& db_path, const Keys& names = kPlayer) {
     return out;
 }
 
-// How SQLite reads a store: its quick check's word, and whether every row of `prefs` reads.
+// How SQLite reads a store: its quick check's word, and whether `prefs` reads as the game reads it
+// (its count, then every row).
 struct Reading {
     std::string quick_check;
     bool rows_read = false;
@@ -148,35 +149,36 @@ inline Reading reading(const fs::path& db_path) {
         sqlite3_step(st) == SQLITE_ROW)
         r.quick_check = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
     sqlite3_finalize(st);
-    int rc = sqlite3_prepare_v2(db, "SELECT key, kind, ival, sval FROM prefs", -1, &st, nullptr);
-    while (rc == SQLITE_OK && (rc = sqlite3_step(st)) == SQLITE_ROW) {
+    bool read = true;
+    for (const char* sql : {"SELECT count(*) FROM prefs", "SELECT key, kind, ival, sval FROM prefs"}) {
+        int rc = sqlite3_prepare_v2(db, sql, -1, &st, nullptr);
+        while (rc == SQLITE_OK && (rc = sqlite3_step(st)) == SQLITE_ROW) rc = SQLITE_OK;
+        read = read && rc == SQLITE_DONE;
+        sqlite3_finalize(st);
     }
-    r.rows_read = rc == SQLITE_DONE;
-    sqlite3_finalize(st);
+    r.rows_read = read;
     sqlite3_close(db);
     return r;
 }
 
-// A store that SQLite's quick check passes and whose rows cannot be read ("database disk image is
-// malformed"), as another store's journal replayed into it leaves it: the last leaf of the keys'
-// index holds a page of the table.
-inline void seed_malformed_store(const fs::path& db_path) {
-    Keys keys = kPlayer;
-    for (int i = 0; i < 600; ++i) keys["key_" + std::to_string(i)] = i;
-    seed_store(db_path, keys);
+// Overwrites the last leaf of the index `index` of `db_path` with the last leaf of its table
+// `table`, as another store's journal replayed into it leaves it: SQLite's quick check, which leaves
+// indexes out, still passes.
+inline void break_index(const fs::path& db_path, const std::string& table, const std::string& index) {
     sqlite3* db = nullptr;
     ASSERT_EQ(sqlite3_open(db_path.c_str(), &db), SQLITE_OK);
-    const auto number = [&](const char* sql) {
+    const auto number = [&](const std::string& sql) {
         sqlite3_stmt* st = nullptr;
         int64_t n = 0;
-        if (sqlite3_prepare_v2(db, sql, -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW)
+        if (sqlite3_prepare_v2(db, sql.c_str(), -1, &st, nullptr) == SQLITE_OK &&
+            sqlite3_step(st) == SQLITE_ROW)
             n = sqlite3_column_int64(st, 0);
         sqlite3_finalize(st);
         return static_cast<size_t>(n);
     };
     const size_t page = number("PRAGMA page_size");
-    const size_t table = number("SELECT rootpage FROM sqlite_master WHERE name = 'prefs'");
-    const size_t index = number("SELECT rootpage FROM sqlite_master WHERE name = 'sqlite_autoindex_prefs_1'");
+    const size_t table_page = number("SELECT rootpage FROM sqlite_master WHERE name = '" + table + "'");
+    const size_t index_page = number("SELECT rootpage FROM sqlite_master WHERE name = '" + index + "'");
     sqlite3_close(db);
     std::fstream f(db_path, std::ios::in | std::ios::out | std::ios::binary);
     const auto read_page = [&](size_t n) {
@@ -190,16 +192,86 @@ inline void seed_malformed_store(const fs::path& db_path) {
         const auto* b = reinterpret_cast<const unsigned char*>(p.data());
         return size_t{b[8]} << 24 | size_t{b[9]} << 16 | size_t{b[10]} << 8 | b[11];
     };
-    const std::string table_root = read_page(table), index_root = read_page(index);
+    const std::string table_root = read_page(table_page), index_root = read_page(index_page);
     ASSERT_EQ(table_root[0], 0x05) << "an interior table page";
     ASSERT_EQ(index_root[0], 0x02) << "an interior index page";
     const std::string leaf = read_page(right_child(table_root));
     f.seekp(static_cast<std::streamoff>((right_child(index_root) - 1) * page));
     f.write(leaf.data(), static_cast<std::streamsize>(page));
-    f.close();
+}
+
+// A store that SQLite's quick check passes and whose keys cannot be read ("database disk image is
+// malformed"): the last leaf of the keys' index holds a page of the table.
+inline void seed_malformed_store(const fs::path& db_path) {
+    Keys keys = kPlayer;
+    for (int i = 0; i < 600; ++i) keys["key_" + std::to_string(i)] = i;
+    seed_store(db_path, keys);
+    break_index(db_path, "prefs", "sqlite_autoindex_prefs_1");
     const Reading r = reading(db_path);
     ASSERT_EQ(r.quick_check, "ok");
     ASSERT_FALSE(r.rows_read);
+}
+
+// The player's store whose keys read whole and whose bests do not: 300 bests in leaderboard_best (as
+// the game keeps them), the last leaf of its index holding a page of the table. SQLite's quick check
+// passes; its integrity check finds the store malformed.
+inline void seed_malformed_bests(const fs::path& db_path) {
+    seed_store(db_path, kPlayer);
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(db_path.c_str(), &db), SQLITE_OK);
+    exec_ok(
+        db,
+        "CREATE TABLE leaderboard_best (board TEXT PRIMARY KEY, score INTEGER NOT NULL, at INTEGER NOT NULL);"
+        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 300)"
+        " INSERT INTO leaderboard_best SELECT 'a_board_of_the_game_' || i, i * 100, 1767000000 + i FROM n");
+    sqlite3_close(db);
+    break_index(db_path, "leaderboard_best", "sqlite_autoindex_leaderboard_best_1");
+    const Reading r = reading(db_path);
+    ASSERT_EQ(r.quick_check, "ok");
+    ASSERT_TRUE(r.rows_read);
+    ASSERT_EQ(sqlite3_open(db_path.c_str(), &db), SQLITE_OK);
+    sqlite3_stmt* st = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(db, "PRAGMA integrity_check", -1, &st, nullptr), SQLITE_OK);
+    const int rc = sqlite3_step(st);
+    EXPECT_TRUE(
+        rc == SQLITE_CORRUPT ||
+        (rc == SQLITE_ROW && std::string(reinterpret_cast<const char*>(sqlite3_column_text(st, 0))) != "ok"))
+        << "the integrity check finds it malformed";
+    sqlite3_finalize(st);
+    sqlite3_close(db);
+}
+
+// The -wal of another program's WAL database, as it stands while that program runs: a table `t` of
+// 2,000 rows, pages of 4096 bytes, nothing emptied into its file yet.
+inline std::string other_programs_wal(const fs::path& dir) {
+    const fs::path path = dir / "other-program.db";
+    sqlite3* db = nullptr;
+    EXPECT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+    exec_ok(db, "PRAGMA page_size=4096");
+    exec_ok(db, "PRAGMA journal_mode=WAL");
+    exec_ok(db, "PRAGMA wal_autocheckpoint=0");
+    exec_ok(db,
+            "CREATE TABLE t(id INTEGER PRIMARY KEY, name TEXT);"
+            "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 2000)"
+            " INSERT INTO t SELECT i, 'row ' || i FROM n");
+    std::string wal = slurp(path.string() + "-wal");
+    sqlite3_close(db);
+    return wal;
+}
+
+// The -wal another program leaves beside a copy of the store at `store` that it added a table `t`
+// to: with it, the store holds its keys and that program's table.
+inline std::string wal_adding_a_table(const fs::path& store, const fs::path& dir) {
+    const fs::path path = dir / "copy.db";
+    fs::copy_file(store, path);
+    sqlite3* db = nullptr;
+    EXPECT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+    exec_ok(db, "PRAGMA journal_mode=WAL");
+    exec_ok(db, "PRAGMA wal_autocheckpoint=0");
+    exec_ok(db, "CREATE TABLE t(id INTEGER PRIMARY KEY, name TEXT); INSERT INTO t VALUES(1, 'theirs')");
+    std::string wal = slurp(path.string() + "-wal");
+    sqlite3_close(db);
+    return wal;
 }
 
 inline bool moved_aside(const fs::path& dir) {
