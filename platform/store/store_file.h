@@ -55,7 +55,8 @@ public:
     bool retry_open(const Reader& reader);
     // Plays on without the locked() file: it is left as it is.
     void forgo();
-    // Closes the file (SQLite empties its -wal into it and removes its journals).
+    // Closes the file: SQLite empties its -wal into it, and removes its journals where their names
+    // are still the connection's files (one a sync tool put there meanwhile is left as it is).
     void close();
 
     bool is_open() const { return db_ != nullptr; }
@@ -67,6 +68,9 @@ public:
     bool forgone() const { return forgone_; }
     // The path lost the file for the run: nothing can be written there any more.
     bool lost() const { return lost_; }
+    // The file takes none of the run's writes, for now or for the run (locked, forgone or lost):
+    // what changes is noted, and named at exit when it is never written.
+    bool takes_no_writes() const { return locked_ || forgone_ || lost_; }
     // The open file does not take the run's writes (read-only, or its last write failed for another
     // reason than another program's lock).
     bool refuses_writes() const { return refused_; }
@@ -95,6 +99,8 @@ public:
     bool put(std::span<const Row> rows);
     // Lets the next write wait at most `ms` for another program's lock (0: never).
     void wait_for_locks(int ms);
+    // Says `line` in the log, after "store: ", as an error or as news.
+    void report(bool error, const std::string& line) const;
 
     // Told when the open database changes under the run: the new one when the file was written anew
     // at its path, nullptr when the path is lost (the leaderboard stand-in follows it).
@@ -141,7 +147,6 @@ private:
     void note_file();
     // The name SQLite opens the store's file `f` by (full_ and the file's part).
     std::string full_name_of(data_files::DataFile f) const;
-    void report(bool error, const std::string& line) const;
 
     // ---- the journal found at the start (store_file_journal.cpp) ----
     // A -wal found beside the file at the start that is not its own is set aside before SQLite would
