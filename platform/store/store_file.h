@@ -154,9 +154,11 @@ private:
     // unreadable, or no longer the game's (another program's), while the store alone reads whole; and
     // one that a store kept as replaced just before it came reads whole with.
     void set_aside_foreign_wal();
-    // A store at the path that came within kPairWait after a -wal was kept aside alone (the last run
-    // ended before it could keep the two together), and that reads whole with that -wal: a copy of
-    // it is kept with the -wal under one name before anything is written to it.
+    // A store at the path, changed since a -wal was kept aside alone (the last run ended before it
+    // could keep the two together, or a sync tool brought the store after the run's end), that reads
+    // whole with that -wal: a copy of it is kept with the -wal under one name before anything is
+    // written to it, and the store at the path opens as it stands, never with a -wal that may not be
+    // its own.
     void keep_pair_of_path();
     enum class Reads : uint8_t { Whole, Unreadable, Otherwise };
     struct Reading {
@@ -174,8 +176,8 @@ private:
     // it (taken back, with the -shm the read made). Only where nothing stands at those names.
     static bool fits(const std::filesystem::path& store, const std::filesystem::path& wal);
     // The store kept as replaced without a -wal of its own that `wal` belongs to (one that reads whole
-    // with it, the newest first), or empty. `named`: only a store kept within kPairWait before this
-    // time (files::named_at), when not 0.
+    // with it, the newest first), or empty. `named`: only a store kept (by its name's time) within
+    // kPairWait before this time (files::named_at), when not 0.
     std::filesystem::path owner_of(const std::filesystem::path& wal, long long named = 0) const;
 
     // ---- the path and the -wal under the run (store_file_follow.cpp) ----

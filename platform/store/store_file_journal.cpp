@@ -89,12 +89,6 @@ bool copy_whole(const std::filesystem::path& from, const std::filesystem::path& 
     return ok;
 }
 
-std::string seconds_between(long long earlier, long long later) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.1f s", static_cast<double>(later - earlier) / 1e9);
-    return text;
-}
-
 }  // namespace
 
 StoreFile::Reading StoreFile::reading(const std::string& db_path, bool with_wal) {
@@ -169,8 +163,8 @@ void StoreFile::set_aside_foreign_wal() {
         const long long named = files::named_at(wal_path_);
         owner = owner_of(wal_path_, named);
         if (owner.empty()) return;
-        turns = "it came " + seconds_between(files::named_at(owner), named) + " after " + owner.string() +
-                " was kept as replaced, and reads whole with it";
+        turns = "it came within " + std::to_string(std::chrono::seconds(kPairWait).count()) + " s after " +
+                owner.string() + " was kept as replaced, and reads whole with it";
         aside = move_aside(DataFile::StoreReplaced, false, wal_and_shm, why, owner.string());
         if (aside != owner) owner.clear();  // taken meanwhile: kept under a name of its own
     } else {
@@ -203,9 +197,12 @@ std::filesystem::path StoreFile::owner_of(const std::filesystem::path& wal, long
     // Stores kept as replaced without a -wal of their own, by the time they got their names, the
     // newest first.
     std::vector<Kept> stores = kept(DataFile::StoreReplaced);
+    // The time a store was kept is its name's (the start's tightening of what others could read
+    // changes the files' own times).
     std::erase_if(stores, [&](const Kept& k) {
+        const long long since = named - static_cast<long long>(k.name.seconds) * 1'000'000'000;
         return !k.holds(DataFile::Store) || k.holds(DataFile::StoreWal) || k.holds(DataFile::StoreShm) ||
-               (named != 0 && (named < k.changed || named - k.changed >= kPairWaitNs));
+               (named != 0 && (since < 0 || since >= kPairWaitNs));
     });
     std::sort(stores.begin(), stores.end(),
               [](const Kept& a, const Kept& b) { return a.changed > b.changed; });
@@ -221,8 +218,8 @@ void StoreFile::keep_pair_of_path() {
     // -wal files kept as replaced without their store, the newest first.
     std::vector<Kept> wals = kept(DataFile::StoreReplaced);
     std::erase_if(wals, [&](const Kept& k) {
-        return !k.holds(DataFile::StoreWal) || k.holds(DataFile::Store) || named < k.changed ||
-               named - k.changed >= kPairWaitNs;
+        return !k.holds(DataFile::StoreWal) || k.holds(DataFile::Store) ||
+               named < static_cast<long long>(k.name.seconds) * 1'000'000'000;
     });
     std::sort(wals.begin(), wals.end(), [](const Kept& a, const Kept& b) { return a.changed > b.changed; });
     for (const Kept& k : wals) {
@@ -235,10 +232,9 @@ void StoreFile::keep_pair_of_path() {
             continue;
         }
         if (log_)
-            log_->warn("store: " + path_.string() + " came " + seconds_between(k.changed, named) + " after " +
-                       wal.string() +
-                       " was kept as replaced, and reads whole with it: the run before ended "
-                       "before it could keep the two together. A copy of it is kept as " +
+            log_->warn("store: " + path_.string() + " reads whole with " + wal.string() +
+                       ", kept as replaced before it came: the run before ended before it could keep the two "
+                       "together. A copy of it is kept as " +
                        store.string() + ", with " + wal.string() + "; " + path_.string() +
                        " opens as it stands");
         return;

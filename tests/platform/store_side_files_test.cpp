@@ -425,9 +425,9 @@ TEST(StoreSideFiles, ASyncToolsPairAroundACrashIsKeptTogether) {
         EXPECT_EQ(read_store(aside, kTheirs), (Keys{{"Player_SC", 4321}, {"RC_H_manyToplay", 99}}))
             << "the pair, as it lies\n"
             << said(next);
-        EXPECT_NE(said(next).find(c.wal_first
-                                      ? "was kept as replaced, and reads whole with it: the run before ended"
-                                      : " is not this store's journal"),
+        EXPECT_NE(said(next).find(c.wal_first ? "kept as replaced before it came: the run before ended "
+                                                "before it could keep the two together"
+                                              : " is not this store's journal"),
                   std::string::npos)
             << said(next);
     }
