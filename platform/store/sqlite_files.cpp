@@ -70,17 +70,26 @@ int moved_up(int fd) {
 // names): read-only and without O_NOFOLLOW, as it opens a directory.
 constexpr const char* kRandomSource = "/dev/urandom";
 
-// The random source as SQLite opens it, and only when it is a character device.
+// The random source as SQLite opens it, and only when it is a character device. The open waits
+// for nothing (a FIFO put there would wait for a writer, and SQLite tries an interrupted open
+// again, without end). A refused source costs no error: SQLite then seeds its generator from the
+// time and the process id, as where the device is missing.
 int random_open(const char* path, int flags, int mode) {
     int fd;
-    do fd = system_open(path, flags | O_CLOEXEC, mode);
+    do fd = system_open(path, flags | O_NONBLOCK | O_CLOEXEC, mode);
     while (fd < 0 && errno == EINTR && !stop_requested());
-    if (fd < 0) return -1;
+    if (fd < 0) {
+        if (errno == EINTR) errno = ECANCELED;
+        return -1;
+    }
     struct stat st {};
     if (::fstat(fd, &st) != 0 || !S_ISCHR(st.st_mode)) {
         ::close(fd);
         return refuse(path, "not a character device");
     }
+    // Read as SQLite asked: /dev/random before the kernel's pool is ready would fail a non-blocking
+    // read where SQLite waits for its bytes.
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
     return moved_up(fd);
 }
 
