@@ -509,8 +509,14 @@ int StoreFile::put_once(std::span<const Row> rows) {
     sqlite3_finalize(st);
     if (rc == SQLITE_OK) rc = sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr);
     if (rc != SQLITE_OK) {
-        last_error_ =
-            (rc & 0xff) == SQLITE_READONLY ? why_unwritable(path_, reason(db_, rc)) : reason(db_, rc);
+        // A file read as it stands, since it could not be written (a full disk, a read-only one), is
+        // refused every write as "attempt to write a readonly database": the reason stays the one
+        // that made it so.
+        const bool read_as_it_stands = refused_ && sqlite3_db_readonly(db_, "main") == 1;
+        if ((rc & 0xff) != SQLITE_READONLY)
+            last_error_ = reason(db_, rc);
+        else if (!read_as_it_stands || last_error_.empty())
+            last_error_ = why_unwritable(path_, reason(db_, rc));
         if (!sqlite3_get_autocommit(db_)) exec(db_, "ROLLBACK");
     }
     return rc;

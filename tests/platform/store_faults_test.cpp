@@ -48,6 +48,14 @@ namespace {
 using namespace store_fixture;
 using testing_support::TempDir;
 
+// The first line of `text` that holds `what`, or "".
+std::string line_with(const std::string& text, const std::string& what) {
+    std::istringstream lines(text);
+    for (std::string line; std::getline(lines, line);)
+        if (line.find(what) != std::string::npos) return line;
+    return {};
+}
+
 // ---- bad stores and directories ----
 
 TEST(StoreFaults, BadStoresAreSetAsideAndAFreshOneKeepsTheRunsProgress) {
@@ -217,9 +225,10 @@ TEST(StoreFaults, AReadOnlyOrFullDiskKeepsTheStoredProgressAndNamesWhatWasNotSav
         }
         const Outcome r = play(dir);
         ASSERT_TRUE(r.installed);
-        expect_said(
-            r, db.string(),
-            {full ? "No space left on device" : "Read-only file system", "not saved to", "Player_SC"});
+        const std::string why = full ? "No space left on device" : "Read-only file system";
+        expect_said(r, db.string(), {why, "not saved to", "Player_SC"});
+        // The exit gives the reason the start gave, not SQLite's word for the file read as it stands.
+        EXPECT_NE(line_with(r.err, "not saved to " + db.string()).find(why), std::string::npos) << r.err;
         EXPECT_LT(r.slowest_frame, 0.2);
         if (!full) {
             // The store's own reason, not that of the file SQLite looked for last.
@@ -230,6 +239,35 @@ TEST(StoreFaults, AReadOnlyOrFullDiskKeepsTheStoredProgressAndNamesWhatWasNotSav
         EXPECT_EQ(read_store(db), kPlayer) << "the stored progress is as it was";
         EXPECT_FALSE(moved_aside(dir));
     }
+}
+
+// A disk that fails under the run (every call on it an I/O error): the write that fails and the
+// exit that names what was not saved give the I/O error, which SQLite says of a failed read as a
+// malformed file.
+TEST(StoreFaults, ADiskThatFailsUnderTheRunIsSaidAsAnIOError) {
+    TempDir tmp;
+    FailingDisk disk(tmp.path() / "disk");
+    if (!disk.mounted()) GTEST_SKIP() << disk.why();
+    const fs::path dir = tmp.path() / "disk";
+    const fs::path db = dir / "darkchess.db";
+    seed_store(db, kPlayer);
+    bool failed = false;
+    int score = -1;  // the game's entry paid, written before the disk fails
+    const Outcome r = play(dir, [&](plat::Engine& e) {
+        score = e.store().get_int("Player_SC");
+        failed = disk.fail();
+    });
+    ASSERT_TRUE(r.installed);
+    ASSERT_TRUE(failed) << "the disk was shut down";
+    EXPECT_NE(line_with(r.err, "cannot write " + db.string()).find("disk I/O error"), std::string::npos)
+        << r.err;
+    const std::string exit = line_with(r.err, "not saved to " + db.string());
+    EXPECT_NE(exit.find("(disk I/O error (Input/output error)): "), std::string::npos) << r.err;
+    EXPECT_NE(exit.find("probe"), std::string::npos) << r.err;
+    EXPECT_EQ(r.err.find("malformed"), std::string::npos) << r.err;
+    ASSERT_TRUE(disk.mount_again());
+    EXPECT_EQ(read_store(db, {{"Player_SC", 0}}), (Keys{{"Player_SC", score}}))
+        << "what reached the disk is kept";
 }
 
 // Another user's directory: the store can be read but not written.

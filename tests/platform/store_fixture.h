@@ -1,15 +1,19 @@
 #pragma once
 // The store under faults: a store as the game would have left it, read back after the run, another
 // program's connection to it, and the game played on a data directory as darkchess plays it.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <sys/ioctl.h>
 #include <sys/mount.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
 
 #include <chrono>
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -70,6 +74,50 @@ public:
 
 private:
     fs::path at_;
+    bool mounted_ = false;
+    std::string why_;
+};
+
+// A small ext4 disk of its own (an image on a loop device) that can be made to fail under the run:
+// once fail() shuts it down, every read, write and open on it ends in an I/O error (EIO), as on a
+// disk that went bad. Skipped where it cannot be made (not root, no loop device, no mkfs.ext4).
+class FailingDisk {
+public:
+    explicit FailingDisk(const fs::path& at) : at_(at), image_(at.string() + ".img") {
+        fs::create_directories(at_);
+        const std::string make = "truncate -s 8M '" + image_.string() + "' && mkfs.ext4 -q -F '" +
+                                 image_.string() + "' >/dev/null 2>&1";
+        mounted_ = std::system(make.c_str()) == 0 && mount_again();
+        if (!mounted_)
+            why_ = "cannot mount an ext4 image on a loop device here (root and mkfs.ext4 are needed)";
+    }
+    ~FailingDisk() {
+        if (mounted_) ::umount2(at_.c_str(), MNT_DETACH);
+        std::error_code ec;
+        fs::remove(image_, ec);
+    }
+    bool mounted() const { return mounted_; }
+    const std::string& why() const { return why_; }
+    // From now on every call on the disk fails with EIO (ext4's shutdown), what was written so far
+    // having reached it.
+    bool fail() const {
+        constexpr unsigned long kShutdown = _IOR('X', 125, uint32_t);  // EXT4_IOC_SHUTDOWN
+        uint32_t flags = 2;                                            // EXT4_GOING_FLAGS_NOLOGFLUSH
+        const int fd = ::open(at_.c_str(), O_RDONLY | O_DIRECTORY);
+        const bool down = fd >= 0 && ::syncfs(fd) == 0 && ::ioctl(fd, kShutdown, &flags) == 0;
+        if (fd >= 0) ::close(fd);
+        return down;
+    }
+    // Unmounted where it is mounted, and mounted afresh: the disk as the next boot finds it.
+    bool mount_again() const {
+        ::umount2(at_.c_str(), 0);
+        const std::string mount =
+            "mount -o loop '" + image_.string() + "' '" + at_.string() + "' 2>/dev/null";
+        return std::system(mount.c_str()) == 0;
+    }
+
+private:
+    fs::path at_, image_;
     bool mounted_ = false;
     std::string why_;
 };
