@@ -84,6 +84,11 @@ std::string name(DataFile f);
 // The file `f` beside `base`, the file it is named after ("x.db" -> "x.db-wal").
 std::filesystem::path beside(const std::filesystem::path& base, DataFile f);
 
+// Makes the data directory `dir` and every missing directory above it, the player's alone (0700, as
+// the XDG base-directory rule asks). False with `said`, the sentence that says why not and how the
+// run goes on ("cannot create the data directory DIR: why; playing on in memory, ...").
+bool make_dir(const std::filesystem::path& dir, std::string& said);
+
 // The store's journals, as SQLite names them after the store.
 inline constexpr std::array<DataFile, 3> kJournals = {StoreWal, StoreShm, StoreJournal};
 

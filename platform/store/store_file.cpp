@@ -189,9 +189,8 @@ bool StoreFile::open(const std::filesystem::path& path, Log& log, const Reader& 
     // The data directory and each one made on the way are the player's alone, as the host makes them.
     std::string why;
     if (const std::filesystem::path dir = path.parent_path();
-        !dir.empty() && !files::make_dirs(dir, 0700, why)) {
-        report(true, "cannot create the data directory " + dir.string() + ": " + why +
-                         "; playing on in memory, nothing of this run is kept");
+        !dir.empty() && !data_files::make_dir(dir, why)) {
+        report(true, why);
         return false;
     }
     return connect(kOpenWaitMs, reader);

@@ -265,7 +265,7 @@ TEST(StoreFaults, ADiskThatFailsUnderTheRunIsSaidAsAnIOError) {
     EXPECT_NE(exit.find("(disk I/O error (Input/output error)): "), std::string::npos) << r.err;
     EXPECT_NE(exit.find("probe"), std::string::npos) << r.err;
     EXPECT_EQ(r.err.find("malformed"), std::string::npos) << r.err;
-    ASSERT_TRUE(disk.mount_again());
+    ASSERT_TRUE(disk.mount_again()) << disk.why();
     EXPECT_EQ(read_store(db, {{"Player_SC", 0}}), (Keys{{"Player_SC", score}}))
         << "what reached the disk is kept";
 }

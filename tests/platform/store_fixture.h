@@ -109,11 +109,18 @@ public:
         return down;
     }
     // Unmounted where it is mounted, and mounted afresh: the disk as the next boot finds it.
-    bool mount_again() const {
-        ::umount2(at_.c_str(), 0);
+    // False, with why(), where the disk cannot be unmounted (mounting the image a second time beside a
+    // live mount would show neither as it is) or mounted.
+    bool mount_again() {
+        if (mounted_ && ::umount2(at_.c_str(), 0) != 0) {
+            why_ = std::string("cannot unmount the disk: ") + std::strerror(errno);
+            return false;
+        }
         const std::string mount =
             "mount -o loop '" + image_.string() + "' '" + at_.string() + "' 2>/dev/null";
-        return std::system(mount.c_str()) == 0;
+        mounted_ = std::system(mount.c_str()) == 0;
+        if (!mounted_) why_ = "cannot mount " + image_.string();
+        return mounted_;
     }
 
 private:
