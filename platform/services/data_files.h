@@ -1,6 +1,9 @@
 #pragma once
 // The names of the data directory's files, written once. The code that makes a file takes its name
-// from here, and so do the start's tightening of what an older version left readable and the tests.
+// from here, and so does the start's tightening of what an older version left readable. Of the
+// tests, tests/platform/data_files_test.cpp pins every name as a player's data directory holds it
+// (a renamed file would leave the player's store behind); those that go over every file take the
+// names from here; the others spell the one file they stand for, as the player sees it.
 // A file named after another (the store's journals, the log's run before) is that file's name and
 // a part: a store or a log at another path (a test's) gets its side files by the same parts.
 
