@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "core/keys.h"
+#include "platform/services/data_files.h"
 #include "platform/services/log.h"
 #include "platform/store/pref_store.h"
 
@@ -40,7 +41,7 @@ void BM_StoreFlushOneFrame(benchmark::State& state) {
     const std::filesystem::path dir = mkdtemp(tmpl);
     plat::Log log;
     plat::PrefStore s;
-    s.open(dir / "darkchess.db", log);
+    s.open(dir / plat::data_files::name(plat::data_files::DataFile::Store), log);
     int v = 0;
     for (auto _ : state) {
         // A square action changes a few dozen keys.

@@ -130,11 +130,10 @@ bool setup_engine(Engine& e, const HostOptions& opt) {
     if (!opt.data_dir) return true;
     const std::filesystem::path& dir = *opt.data_dir;
     std::string why;
-    if (!files::make_dirs(dir, 0700, why)) {
+    if (!data_files::make_dir(dir, why)) {
         // Nothing is made anywhere, the window's place included.
         e.set_data_dir({}, Keeping::NoStore);
-        e.log().error("cannot create the data directory " + dir.string() + ": " + why +
-                      "; playing on in memory, nothing of this run is kept");
+        e.log().error(why);
         return true;
     }
     // Before anything opens them: whoever could read them could hold their locks.

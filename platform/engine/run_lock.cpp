@@ -73,7 +73,11 @@ RunLock::Result RunLock::acquire(const std::filesystem::path& file, std::string*
     int fd = files::open_regular(file, O_RDWR | O_CREAT, not_open, 0600);
     if (fd < 0 && (errno == EACCES || errno == EPERM || errno == EROFS)) {
         writable = false;
+        const std::string cannot_make = not_open;
         fd = files::open_regular(file, O_RDONLY, not_open);
+        // No file to read either: why it could not be made is the reason (a directory the player
+        // cannot write), not that it is missing.
+        if (fd < 0 && errno == ENOENT) not_open = cannot_make;
     }
     if (fd < 0) {
         if (why) *why = not_open;

@@ -1,6 +1,9 @@
 #pragma once
 // The names of the data directory's files, written once. The code that makes a file takes its name
-// from here, and so do the start's tightening of what an older version left readable and the tests.
+// from here, and so does the start's tightening of what an older version left readable. Of the
+// tests, tests/platform/data_files_test.cpp pins every name as a player's data directory holds it
+// (a renamed file would leave the player's store behind); those that go over every file take the
+// names from here; the others spell the one file they stand for, as the player sees it.
 // A file named after another (the store's journals, the log's run before) is that file's name and
 // a part: a store or a log at another path (a test's) gets its side files by the same parts.
 
@@ -83,6 +86,11 @@ std::string name(DataFile f);
 
 // The file `f` beside `base`, the file it is named after ("x.db" -> "x.db-wal").
 std::filesystem::path beside(const std::filesystem::path& base, DataFile f);
+
+// Makes the data directory `dir` and every missing directory above it, the player's alone (0700, as
+// the XDG base-directory rule asks). False with `said`, the sentence that says why not and how the
+// run goes on ("cannot create the data directory DIR: why; playing on in memory, ...").
+bool make_dir(const std::filesystem::path& dir, std::string& said);
 
 // The store's journals, as SQLite names them after the store.
 inline constexpr std::array<DataFile, 3> kJournals = {StoreWal, StoreShm, StoreJournal};

@@ -99,6 +99,17 @@ bool is_link(const std::filesystem::path& path) {
     return ::lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode);
 }
 
+bool vacant(const std::filesystem::path& path) {
+    struct stat st {};
+    return ::lstat(path.c_str(), &st) != 0 && errno == ENOENT;
+}
+
+long long named_at(const std::filesystem::path& path) {
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) != 0) return 0;
+    return static_cast<long long>(st.st_ctim.tv_sec) * 1'000'000'000 + st.st_ctim.tv_nsec;
+}
+
 std::string foreign_owner(const struct stat& st) {
     if (st.st_uid == ::geteuid() || st.st_uid == 0) return {};
     return "another user's file (uid " + std::to_string(st.st_uid) + ")";

@@ -65,6 +65,12 @@ void remove_if_still(const std::filesystem::path& path, FileId id);
 
 // Whether `path` itself (not what it points to) is a symbolic link.
 bool is_link(const std::filesystem::path& path);
+// Whether nothing at all stands at `path` (no link followed).
+bool vacant(const std::filesystem::path& path);
+// The inode change time of what stands at `path` (no link followed), in nanoseconds: set by the
+// kernel when the file got its name (or was written or changed since); no program sets it back. 0
+// when it cannot be read.
+long long named_at(const std::filesystem::path& path);
 
 // What stands at `path` itself (no link followed) when something is there that is not a regular
 // file of this user's, in words: "a symbolic link", "a FIFO", "a directory", "a character device",

@@ -3,10 +3,12 @@
 // player's (the best score per board, with when it was reached) in the store's SQLite database,
 // and a leaderboard screen (drawn by the window backend). Callbacks run synchronously.
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 struct sqlite3;
@@ -14,6 +16,10 @@ struct sqlite3;
 namespace plat {
 
 class Log;
+
+// The tables the bests are kept in, in the store's database beside its keys: the one of now, and the
+// earlier layout's, which the game hands over and drops.
+inline constexpr std::array<std::string_view, 2> kLeaderboardTables = {"leaderboard_best", "leaderboard"};
 
 class GameServices {
 public:

@@ -94,14 +94,12 @@ bool Log::open_file(const std::filesystem::path& path, uint64_t max_bytes, std::
     // One where the run before's lines go is replaced by them (rename opens nothing), or left as it
     // is when there are none; a directory or another user's file there is not replaced, which
     // start_file says.
-    std::error_code ec;
     const std::filesystem::path prev = previous(path_);
     struct stat st {};
     const std::string before = ::lstat(prev.c_str(), &st) != 0 || S_ISDIR(st.st_mode) || S_ISREG(st.st_mode)
                                    ? ""
                                    : files::kind_of(st.st_mode);
-    const bool replaced =
-        !before.empty() && std::filesystem::exists(std::filesystem::symlink_status(path_, ec));
+    const bool replaced = !before.empty() && !files::vacant(path_);
     const bool ok = start_file(why);
     if (ok && !before.empty())
         warn(prev.string() +
@@ -115,7 +113,7 @@ bool Log::start_file(std::string* why) {
     if (!close_file()) return false;  // said
     std::error_code ec;
     std::string lost;
-    if (std::filesystem::exists(std::filesystem::symlink_status(path_, ec))) {
+    if (!files::vacant(path_)) {
         struct stat st {};
         const std::string theirs =
             ::lstat(previous(path_).c_str(), &st) == 0 && S_ISREG(st.st_mode) ? files::foreign_owner(st) : "";

@@ -255,8 +255,8 @@ private:
     bool write_pending(Write&& write);
     // The path lost the file for the run: what the run wrote there, and what is pending, are unsaved.
     void path_lost();
-    void report(bool error, const std::string& line);
-    // "N changed keys: a, b, ...": the keys of a range first (the player's progress), a few only.
+    // "N changed keys: a, b, ...": the player's progress first (the keys declared KeyUse::Progress),
+    // then the others, each group by name; a few only.
     static std::string named_keys(std::vector<uint32_t> keys);
 
     std::vector<Slot> slots_;
@@ -274,7 +274,6 @@ private:
     uint32_t dirty_count_ = 0;
     std::span<const uint32_t> pending_slots() const { return {dirty_.data(), dirty_count_}; }
     void clear_pending();
-    Log* log_ = nullptr;
     // The keys changed while the database could not be read (a bit a slot), named by finish().
     std::vector<bool> unsaved_;
     // Moves the pending keys into unsaved_.

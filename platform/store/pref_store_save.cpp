@@ -11,11 +11,10 @@
 
 namespace plat {
 
-// "N changed keys: a, b, ...": the keys that hold a range (the counters, the score, the level: the
-// player's progress) first, each group by name, and the first kNamed of them.
+// "N changed keys: a, b, ...": the player's progress (the keys declared KeyUse::Progress: the score,
+// the level, the games counted, ...) first, then the others, each group by name; the first kNamed.
 std::string PrefStore::named_keys(std::vector<uint32_t> keys) {
     constexpr size_t kNamed = 40;
-    // The player's progress first, then the rest by name.
     std::vector<std::pair<bool, std::string>> names;
     names.reserve(keys.size());
     for (const uint32_t i : keys) names.emplace_back(Key(i).use() != KeyUse::Progress, Key(i).name());
@@ -26,13 +25,8 @@ std::string PrefStore::named_keys(std::vector<uint32_t> keys) {
     return out;
 }
 
-void PrefStore::report(bool error, const std::string& line) {
-    if (log_) log_->write(error ? LogLevel::Error : LogLevel::Info, "store: " + line);
-}
-
 bool PrefStore::open(const std::filesystem::path& path, Log& log) {
     close();
-    log_ = &log;
     return file_->open(path, log, [this](StoreFile& f) { return load(f); });
 }
 
@@ -96,10 +90,10 @@ int PrefStore::load(StoreFile& file) {
             ++read;
         });
         if (rc == SQLITE_DONE)
-            report(true, file.path().string() + " holds " + std::to_string(rows) + " keys, more than the " +
-                             std::to_string(kMostKeys) +
-                             " a store of this game can hold: only the game's own keys are read (" +
-                             std::to_string(read) + " found); the others are left in the file, unread");
+            file.report(true, file.path().string() + " holds " + std::to_string(rows) +
+                                  " keys, more than the " + std::to_string(kMostKeys) +
+                                  " a store of this game can hold: only the game's own keys are read (" +
+                                  std::to_string(read) + " found); the others are left in the file, unread");
         return rc;
     }
     // New names are interned up to kMostKeys, should the file grow while it is read.
@@ -147,7 +141,7 @@ bool PrefStore::flush() {
     if (!file_->is_open()) {
         // In memory only: nothing to write. A store that could not be read keeps its own values:
         // what changed is only noted, and named by finish().
-        if (file_->locked() || file_->forgone() || file_->lost()) note_unsaved();
+        if (file_->takes_no_writes()) note_unsaved();
         clear_pending();
         return true;
     }
@@ -183,12 +177,12 @@ bool PrefStore::finish() {
         saved = write_pending([&](std::span<const StoreFile::Row> rows) { return file_->put(rows); });
         file_->wait_for_locks(0);
         if (!saved) {
-            report(true, "not saved to " + path().string() + " (" + file_->last_error() +
-                             "): " + named_keys({pending_slots().begin(), pending_slots().end()}));
+            file_->report(true, "not saved to " + path().string() + " (" + file_->last_error() +
+                                    "): " + named_keys({pending_slots().begin(), pending_slots().end()}));
             clear_pending();
         }
     }
-    if (file_->locked() || file_->forgone() || file_->lost()) {
+    if (file_->takes_no_writes()) {
         // Never written over: another program held it when the run would have read it; or the
         // path lost the file the run wrote to.
         note_unsaved();
@@ -202,7 +196,7 @@ bool PrefStore::finish() {
                 file_->lost()     ? " (" + file_->last_error() + ")"
                 : file_->locked() ? " (another program held it locked all along: " + file_->last_error() + ")"
                                   : " (played on without it while another program held it locked)";
-            report(true, "not saved to " + path().string() + why + ": " + named_keys(std::move(keys)));
+            file_->report(true, "not saved to " + path().string() + why + ": " + named_keys(std::move(keys)));
             saved = false;
         }
     }

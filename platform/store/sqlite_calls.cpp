@@ -54,6 +54,9 @@ bool is_unusable(int rc) {
 }
 
 std::string reason(sqlite3* db, int rc) {
+    // SQLite says a read that failed with an I/O error as a malformed file: the disk failed.
+    if (const int e = sqlite_files::read_error(); e != 0 && (rc & 0xff) == SQLITE_CORRUPT)
+        return std::string(sqlite3_errstr(SQLITE_IOERR)) + " (" + std::strerror(e) + ")";
     std::string m = db ? sqlite3_errmsg(db) : "";
     if (m.empty() || m == "not an error") m = sqlite3_errstr(rc);
     if (const int e = db ? sqlite3_system_errno(db) : 0; e != 0)

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <mutex>
 #include <unordered_map>
+#include <utility>
 
 #include "platform/services/files.h"
 #include "platform/services/stop.h"
@@ -17,9 +18,11 @@ namespace {
 
 using OpenCall = int (*)(const char*, int, int);
 using FchmodCall = int (*)(int, mode_t);
+using PreadCall = ssize_t (*)(int, void*, size_t, off_t);
 
 OpenCall system_open = nullptr;
 FchmodCall system_fchmod = nullptr;
+PreadCall system_pread = nullptr;
 sqlite3_vfs* unix_vfs = nullptr;
 sqlite3_vfs store_vfs{};
 
@@ -39,6 +42,15 @@ Names& names() {
 }
 
 thread_local std::string last_refusal;
+thread_local int last_read_error = 0;
+
+// The name an open could not create, and why (a directory the player cannot write): SQLite then
+// opens the name read-only, and that open's "No such file or directory" is not the reason.
+struct NotMade {
+    std::string path;
+    int err = 0;
+};
+thread_local NotMade not_made;
 
 int refuse(const char* path, const std::string& what) {
     last_refusal = std::string(path) + " is " + what;
@@ -70,17 +82,26 @@ int moved_up(int fd) {
 // names): read-only and without O_NOFOLLOW, as it opens a directory.
 constexpr const char* kRandomSource = "/dev/urandom";
 
-// The random source as SQLite opens it, and only when it is a character device.
+// The random source as SQLite opens it, and only when it is a character device. The open waits
+// for nothing (a FIFO put there would wait for a writer, and SQLite tries an interrupted open
+// again, without end). A refused source costs no error: SQLite then seeds its generator from the
+// time and the process id, as where the device is missing.
 int random_open(const char* path, int flags, int mode) {
     int fd;
-    do fd = system_open(path, flags | O_CLOEXEC, mode);
+    do fd = system_open(path, flags | O_NONBLOCK | O_CLOEXEC, mode);
     while (fd < 0 && errno == EINTR && !stop_requested());
-    if (fd < 0) return -1;
+    if (fd < 0) {
+        if (errno == EINTR) errno = ECANCELED;
+        return -1;
+    }
     struct stat st {};
     if (::fstat(fd, &st) != 0 || !S_ISCHR(st.st_mode)) {
         ::close(fd);
         return refuse(path, "not a character device");
     }
+    // Read as SQLite asked: /dev/random before the kernel's pool is ready would fail a non-blocking
+    // read where SQLite waits for its bytes.
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
     return moved_up(fd);
 }
 
@@ -92,12 +113,17 @@ int rule_open(const char* path, int flags, int mode) {
     if (directory && std::strcmp(path, kRandomSource) == 0) return random_open(path, flags, mode);
     flags |= O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | (directory ? O_DIRECTORY : 0);
     if (flags & O_CREAT) mode &= 0600;
+    const NotMade before = std::exchange(not_made, {});
     int fd;
     do fd = system_open(path, flags, mode);
     while (fd < 0 && errno == EINTR && !stop_requested());
     if (fd < 0) {
         // SQLite tries an interrupted open again, without end.
         if (errno == EINTR) errno = ECANCELED;
+        if ((flags & O_CREAT) && (errno == EACCES || errno == EPERM || errno == EROFS))
+            not_made = {path, errno};
+        else if (errno == ENOENT && before.err != 0 && before.path == path)
+            errno = before.err;
         if (errno == ELOOP && !directory) return refuse(path, "a symbolic link");
         return -1;
     }
@@ -125,6 +151,15 @@ int rule_open(const char* path, int flags, int mode) {
 // SQLite sets a new file's mode past the umask; none is more than the user's.
 int rule_fchmod(int fd, mode_t mode) {
     return system_fchmod(fd, mode & 0600);
+}
+
+// SQLite's read of a file's pages. SQLite takes a read that fails with an I/O error (EIO, ENXIO,
+// ERANGE) for a malformed file ("database disk image is malformed") and keeps nothing of the
+// system's word: noted here until the next read.
+ssize_t rule_pread(int fd, void* buf, size_t size, off_t at) {
+    const ssize_t got = system_pread(fd, buf, size, at);
+    last_read_error = got < 0 ? errno : 0;
+    return got;
 }
 
 int store_full_pathname(sqlite3_vfs*, const char* path, int out_size, char* out) {
@@ -155,6 +190,9 @@ void install() {
     if (!system_open || !system_fchmod) return;
     unix_vfs->xSetSystemCall(unix_vfs, "open", reinterpret_cast<sqlite3_syscall_ptr>(&rule_open));
     unix_vfs->xSetSystemCall(unix_vfs, "fchmod", reinterpret_cast<sqlite3_syscall_ptr>(&rule_fchmod));
+    system_pread = reinterpret_cast<PreadCall>(unix_vfs->xGetSystemCall(unix_vfs, "pread64"));
+    if (system_pread)
+        unix_vfs->xSetSystemCall(unix_vfs, "pread64", reinterpret_cast<sqlite3_syscall_ptr>(&rule_pread));
     store_vfs = *unix_vfs;
     store_vfs.pNext = nullptr;
     store_vfs.zName = "darkchess";
@@ -222,6 +260,10 @@ void forget(const std::string& full) {
 
 std::string refusal() {
     return last_refusal;
+}
+
+int read_error() {
+    return last_read_error;
 }
 
 }  // namespace plat::sqlite_files

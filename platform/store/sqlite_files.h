@@ -9,7 +9,9 @@
 // - a file SQLite creates is the user's alone (0600);
 // - an open interrupted by a signal is tried again only until the process is asked to stop;
 // - a name the store expects a given file at (one it made and holds) is opened only while it names
-//   that file.
+//   that file;
+// - the errno of a read that failed is kept (read_error()), which SQLite does not say for an I/O
+//   error.
 // A refused open fails with kRefused; refusal() says why.
 
 #include <cerrno>
@@ -44,5 +46,8 @@ void forget(const std::string& full);
 constexpr int kRefused = EMEDIUMTYPE;
 // Why this thread's last refused open was refused ("<name> is a FIFO"), or "".
 std::string refusal();
+
+// The errno of this thread's last read of a file SQLite opened (pread), when it failed; else 0.
+int read_error();
 
 }  // namespace plat::sqlite_files

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "platform/services/game_services.h"
 #include "platform/services/log.h"
 #include "platform/store/sqlite_calls.h"
 #include "platform/store/sqlite_files.h"
@@ -45,11 +46,99 @@ constexpr int kOpenWaitMs = 1000;
 constexpr int kCheckpointPages = 64;
 constexpr int kJournalBytes = 256 * 1024;
 
-enum class Shape : uint8_t { Missing, Ours, Foreign };
+// Up to this size a store is checked whole at the start (SQLite's integrity check, its indexes
+// against their tables): a store of the game's own, 65536 keys at most, takes some 4 MiB and is
+// checked in tens of milliseconds. A larger file, none of the game's making, gets the quick check,
+// which leaves the indexes out, in a third of the time.
+constexpr int64_t kWholeCheckBytes = 8 << 20;
 
-// Whether the `prefs` table is this store's: the four columns, `key` the primary key, and no
-// other column that an insert of those four would leave without a value.
-int prefs_shape(sqlite3* db, Shape& shape) {
+// The columns of this store's `prefs`, as a copy names them.
+constexpr const char* kPrefsColumns = "key, kind, ival, sval";
+
+// Copies every row of `table` of `from` into the same table of `to` (made from `from`'s own
+// definition when `to` lacks it): `columns`, or all of them; only where the table and its indexes
+// pass SQLite's integrity check. One savepoint: the table is copied whole or not at all. The rows
+// copied, or -1.
+int64_t copy_table(sqlite3* from, sqlite3* to, const std::string& table, const char* columns = nullptr) {
+    std::string check;
+    char* sql = sqlite3_mprintf("PRAGMA integrity_check(\"%w\")", table.c_str());
+    const int checked = first_row(from, sql, &check);
+    sqlite3_free(sql);
+    if (checked != SQLITE_ROW || check != "ok" || !exec(to, "SAVEPOINT carry")) return -1;
+    const auto give_up = [&] {
+        exec(to, "ROLLBACK TO carry");
+        exec(to, "RELEASE carry");
+        return int64_t{-1};
+    };
+    sql = sqlite3_mprintf("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = %Q", table.c_str());
+    const bool there = first_row(to, sql) == SQLITE_ROW;
+    sqlite3_free(sql);
+    if (!there) {
+        std::string create;
+        sql = sqlite3_mprintf("SELECT sql FROM sqlite_master WHERE type = 'table' AND name = %Q",
+                              table.c_str());
+        const int rc = first_row(from, sql, &create);
+        sqlite3_free(sql);
+        if (rc != SQLITE_ROW || !exec(to, create.c_str())) return give_up();
+    }
+    sqlite3_stmt* rows = nullptr;
+    sql = sqlite3_mprintf("SELECT %s FROM \"%w\"", columns ? columns : "*", table.c_str());
+    int rc = sqlite3_prepare_v2(from, sql, -1, &rows, nullptr);
+    sqlite3_free(sql);
+    sqlite3_stmt* put = nullptr;
+    if (rc == SQLITE_OK) {
+        std::string names, marks;
+        for (int c = 0; c < sqlite3_column_count(rows); ++c) {
+            char* name = sqlite3_mprintf("\"%w\"", sqlite3_column_name(rows, c));
+            names += (c ? ", " : "") + std::string(name);
+            marks += c ? ", ?" : "?";
+            sqlite3_free(name);
+        }
+        sql = sqlite3_mprintf("INSERT OR REPLACE INTO \"%w\"(%s) VALUES(%s)", table.c_str(), names.c_str(),
+                              marks.c_str());
+        rc = sqlite3_prepare_v2(to, sql, -1, &put, nullptr);
+        sqlite3_free(sql);
+    }
+    int64_t n = 0;
+    while (rc == SQLITE_OK && (rc = sqlite3_step(rows)) == SQLITE_ROW) {
+        for (int c = 0; c < sqlite3_column_count(rows); ++c)
+            sqlite3_bind_value(put, c + 1, sqlite3_column_value(rows, c));
+        rc = sqlite3_step(put) == SQLITE_DONE ? SQLITE_OK : SQLITE_ERROR;
+        sqlite3_reset(put);
+        ++n;
+    }
+    sqlite3_finalize(rows);
+    sqlite3_finalize(put);
+    if (rc != SQLITE_DONE || !exec(to, "RELEASE carry")) return give_up();
+    return n;
+}
+
+// One row's kind and value from columns `col` .. `col` + 2 of `st`, under the name `key`.
+StoreFile::Row row_at(sqlite3_stmt* st, int col, std::string_view key) {
+    StoreFile::Row r{key};
+    r.text = sqlite3_column_int(st, col) == 2;
+    if (r.text) {
+        const unsigned char* t = sqlite3_column_text(st, col + 2);
+        r.sval = t ? reinterpret_cast<const char*>(t) : "";
+    } else {
+        r.ival = sqlite3_column_int64(st, col + 1);
+    }
+    return r;
+}
+
+// Why a file SQLite cannot write is so: on a read-only file system, the system's word for it (SQLite's
+// own reason is that of its last try, the shared memory file it then looked for: "No such file or
+// directory"); else `sqlite_why`.
+std::string why_unwritable(const std::filesystem::path& path, const std::string& sqlite_why) {
+    if (::access(path.c_str(), W_OK) != 0 && errno == EROFS) return std::strerror(EROFS);
+    return sqlite_why;
+}
+
+}  // namespace
+
+int StoreFile::prefs_shape(sqlite3* db, Shape& shape) {
+    // Whether the `prefs` table is this store's: the four columns, `key` the primary key, and no
+    // other column that an insert of those four would leave without a value.
     std::string type;
     int rc = first_row(db, "SELECT type FROM sqlite_master WHERE name = 'prefs'", &type);
     if (rc == SQLITE_DONE) {
@@ -84,29 +173,6 @@ int prefs_shape(sqlite3* db, Shape& shape) {
     return SQLITE_OK;
 }
 
-// One row's kind and value from columns `col` .. `col` + 2 of `st`, under the name `key`.
-StoreFile::Row row_at(sqlite3_stmt* st, int col, std::string_view key) {
-    StoreFile::Row r{key};
-    r.text = sqlite3_column_int(st, col) == 2;
-    if (r.text) {
-        const unsigned char* t = sqlite3_column_text(st, col + 2);
-        r.sval = t ? reinterpret_cast<const char*>(t) : "";
-    } else {
-        r.ival = sqlite3_column_int64(st, col + 1);
-    }
-    return r;
-}
-
-// Why a file SQLite cannot write is so: on a read-only file system, the system's word for it (SQLite's
-// own reason is that of its last try, the shared memory file it then looked for: "No such file or
-// directory"); else `sqlite_why`.
-std::string why_unwritable(const std::filesystem::path& path, const std::string& sqlite_why) {
-    if (::access(path.c_str(), W_OK) != 0 && errno == EROFS) return std::strerror(EROFS);
-    return sqlite_why;
-}
-
-}  // namespace
-
 StoreFile::~StoreFile() {
     close();
 }
@@ -123,9 +189,8 @@ bool StoreFile::open(const std::filesystem::path& path, Log& log, const Reader& 
     // The data directory and each one made on the way are the player's alone, as the host makes them.
     std::string why;
     if (const std::filesystem::path dir = path.parent_path();
-        !dir.empty() && !files::make_dirs(dir, 0700, why)) {
-        report(true, "cannot create the data directory " + dir.string() + ": " + why +
-                         "; playing on in memory, nothing of this run is kept");
+        !dir.empty() && !data_files::make_dir(dir, why)) {
+        report(true, why);
         return false;
     }
     return connect(kOpenWaitMs, reader);
@@ -178,8 +243,15 @@ StoreFile::Opened StoreFile::open_db(int wait_ms, std::string& why, bool read_on
         sqlite3_close(db);
         return o;
     };
-    std::string check;
-    rc = first_row(db, "PRAGMA quick_check", &check);
+    std::string pages, page_size, check;
+    rc = first_row(db, "PRAGMA page_count", &pages);
+    if (rc == SQLITE_ROW) rc = first_row(db, "PRAGMA page_size", &page_size);
+    if (rc == SQLITE_ROW)
+        rc =
+            first_row(db,
+                      std::stoll(pages) * std::stoll(page_size) <= kWholeCheckBytes ? "PRAGMA integrity_check"
+                                                                                    : "PRAGMA quick_check",
+                      &check);
     if (is_busy(rc)) return give_up(Opened::Busy, rc);
     if (is_unusable(rc)) return give_up(Opened::Unusable, rc);
     if (rc != SQLITE_ROW) return give_up(Opened::Failed, rc);
@@ -197,6 +269,20 @@ StoreFile::Opened StoreFile::open_db(int wait_ms, std::string& why, bool read_on
         why = "a database of another program: its table \"prefs\" is not this game's";
         return Opened::Unusable;
     }
+    if (shape == Shape::Missing) {
+        // An empty file is a new store; one that holds anything but no `prefs` is another program's.
+        std::string things;
+        rc = first_row(
+            db, "SELECT group_concat(name, ', ') FROM sqlite_master WHERE name NOT LIKE 'sqlite_%'", &things);
+        if (is_busy(rc)) return give_up(Opened::Busy, rc);
+        if (rc != SQLITE_ROW) return give_up(Opened::Failed, rc);
+        if (!things.empty()) {
+            sqlite3_close(db);
+            why = "a database of another program: it holds " + things +
+                  ", and no table \"prefs\" of this game's";
+            return Opened::Unusable;
+        }
+    }
     if (shape == Shape::Missing && read_only) return give_up(Opened::Failed, SQLITE_READONLY);
     if (shape == Shape::Missing) {
         rc = sqlite3_exec(db, kSchema, nullptr, nullptr, nullptr);
@@ -211,6 +297,7 @@ StoreFile::Opened StoreFile::open_db(int wait_ms, std::string& why, bool read_on
         exec(db, ("PRAGMA journal_size_limit=" + std::to_string(kJournalBytes)).c_str());
         // A read opens the WAL, so that the files of the connection are known from now on.
         first_row(db, "SELECT count(*) FROM prefs");
+        if (!carry_from_.empty()) carried_ = carry_from(db, carry_from_);
     }
     db_ = db;
     return Opened::Ok;
@@ -237,21 +324,47 @@ StoreFile::Opened StoreFile::read_into(Opened o, std::string& why, bool& read_fa
     return is_busy(rc) ? Opened::Busy : is_unusable(rc) ? Opened::Unusable : Opened::Failed;
 }
 
-bool StoreFile::move_unusable(const std::string& why) {
+std::filesystem::path StoreFile::move_unusable(const std::string& why) {
     // Not a store we can read: kept for inspection, its journals with it, and a fresh one started.
     std::string aside_why;
     const std::filesystem::path aside = move_aside(
         DataFile::StoreCorrupt, true, [](DataFile) { return true; }, aside_why);
-    const std::string p = path_.string();
     if (aside.empty()) {
         locked_ = false;
-        report(true, p + " is unreadable (" + why + ") and cannot be moved aside: " + aside_why +
+        report(true, path_.string() + " is unreadable (" + why + ") and cannot be moved aside: " + aside_why +
                          "; playing on in memory, nothing of this run is kept");
-        return false;
     }
-    report(true,
-           p + " is unreadable (" + why + "); moved it to " + aside.string() + " and started a fresh store");
-    return true;
+    return aside;
+}
+
+std::string StoreFile::carry_from(sqlite3* db, const std::filesystem::path& aside) {
+    // Read as it was set aside, with its own -wal, and changed in nothing but the -shm a read makes
+    // where none was kept with it (SQLite's index of the -wal, made anew from the -wal), taken back.
+    const std::filesystem::path shm = data_files::beside(aside, DataFile::StoreShm);
+    const bool shm_kept = !files::vacant(shm);
+    sqlite3* from = nullptr;
+    const std::string uri = "file:" + uri_path(aside.string()) + "?mode=ro";
+    std::string carried;
+    Shape shape = Shape::Missing;
+    if (sqlite3_open_v2(uri.c_str(), &from, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, sqlite_files::vfs()) ==
+            SQLITE_OK &&
+        (sqlite3_db_config(from, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr), prefs_shape(from, shape)) ==
+            SQLITE_OK &&
+        shape == Shape::Ours) {
+        if (const int64_t keys = copy_table(from, db, "prefs", kPrefsColumns); keys >= 0)
+            carried = "its " + std::to_string(keys) + " keys";
+        for (const std::string_view table : kLeaderboardTables) {
+            char* sql = sqlite3_mprintf("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = %.*Q",
+                                        static_cast<int>(table.size()), table.data());
+            const bool there = first_row(from, sql) == SQLITE_ROW;
+            sqlite3_free(sql);
+            if (there && copy_table(from, db, std::string(table)) >= 0)
+                carried += (carried.empty() ? "its table " : ", and its table ") + std::string(table);
+        }
+    }
+    sqlite3_close(from);
+    if (!shm_kept) files::remove_if_still(shm, files::regular_file_id(shm));
+    return carried;
 }
 
 void StoreFile::say_not_open(Opened o, bool read_failed, const std::string& why) {
@@ -271,19 +384,29 @@ void StoreFile::say_not_open(Opened o, bool read_failed, const std::string& why)
 
 bool StoreFile::connect(int wait_ms, const Reader& reader) {
     const std::string p = path_.string();
-    if (const std::string odd = odd_file(); !odd.empty()) {
+    if (const Odd odd = odd_file()) {
         locked_ = false;
-        report(true, "cannot open " + p + ": " + odd +
+        report(true, "cannot open " + p + ": " + odd.words +
                          ", left as it is; playing on in memory, nothing of this run is kept");
         return false;
     }
+    keep_pair_of_path();
     set_aside_foreign_wal();
     std::string why;
     bool read_failed = false;
     Opened o = read_into(open_db(wait_ms, why), why, read_failed, reader);
     if (o == Opened::Unusable) {
-        if (!move_unusable(why)) return false;
+        carry_from_ = move_unusable(why);
+        if (carry_from_.empty()) return false;
+        const std::string unreadable = why;
         o = read_into(open_db(wait_ms, why), why, read_failed, reader);
+        report(true,
+               p + " is unreadable (" + unreadable + "); moved it to " + carry_from_.string() +
+                   " and started a fresh store" +
+                   (o == Opened::Ok && !carried_.empty() ? ", with what of it still reads whole: " + carried_
+                                                         : std::string()));
+        carry_from_.clear();
+        carried_.clear();
     }
     std::error_code ec;
     if (o == Opened::Failed && std::filesystem::is_regular_file(path_, ec)) {
@@ -357,7 +480,9 @@ bool StoreFile::put(std::span<const Row> rows) {
         sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
         rc = put_once(rows);
     }
-    if (rc == SQLITE_OK && wal_apart_)
+    if (rc == SQLITE_OK && awaiting_pair())
+        sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+    else if (rc == SQLITE_OK && wal_apart_)
         sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
     last_rc_ = rc;
     return rc == SQLITE_OK;
@@ -383,8 +508,14 @@ int StoreFile::put_once(std::span<const Row> rows) {
     sqlite3_finalize(st);
     if (rc == SQLITE_OK) rc = sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr);
     if (rc != SQLITE_OK) {
-        last_error_ =
-            (rc & 0xff) == SQLITE_READONLY ? why_unwritable(path_, reason(db_, rc)) : reason(db_, rc);
+        // A file read as it stands, since it could not be written (a full disk, a read-only one), is
+        // refused every write as "attempt to write a readonly database": the reason stays the one
+        // that made it so.
+        const bool read_as_it_stands = refused_ && sqlite3_db_readonly(db_, "main") == 1;
+        if ((rc & 0xff) != SQLITE_READONLY)
+            last_error_ = reason(db_, rc);
+        else if (!read_as_it_stands || last_error_.empty())
+            last_error_ = why_unwritable(path_, reason(db_, rc));
         if (!sqlite3_get_autocommit(db_)) exec(db_, "ROLLBACK");
     }
     return rc;

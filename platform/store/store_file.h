@@ -15,9 +15,11 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/services/data_files.h"
 #include "platform/services/files.h"
+#include "platform/store/aside_name.h"
 
 struct sqlite3;
 
@@ -53,7 +55,8 @@ public:
     bool retry_open(const Reader& reader);
     // Plays on without the locked() file: it is left as it is.
     void forgo();
-    // Closes the file (SQLite empties its -wal into it and removes its journals).
+    // Closes the file: SQLite empties its -wal into it, and removes its journals where their names
+    // are still the connection's files (one a sync tool put there meanwhile is left as it is).
     void close();
 
     bool is_open() const { return db_ != nullptr; }
@@ -65,6 +68,9 @@ public:
     bool forgone() const { return forgone_; }
     // The path lost the file for the run: nothing can be written there any more.
     bool lost() const { return lost_; }
+    // The file takes none of the run's writes, for now or for the run (locked, forgone or lost):
+    // what changes is noted, and named at exit when it is never written.
+    bool takes_no_writes() const { return locked_ || forgone_ || lost_; }
     // The open file does not take the run's writes (read-only, or its last write failed for another
     // reason than another program's lock).
     bool refuses_writes() const { return refused_; }
@@ -86,10 +92,15 @@ public:
     bool follow();
     // Writes `rows` in one transaction; a failure is said once, and the success after it too.
     bool write(std::span<const Row> rows);
-    // The same, saying nothing (last_error() says why it failed).
+    // The same, saying nothing (last_error() says why it failed). While a file kept aside may still be
+    // joined by the other file of its pair (kPairWait), what is written is emptied into the file at
+    // once: a crash then leaves no journal of the run's at the -wal's name, for the next start to
+    // replay into the store a sync tool put at the path meanwhile.
     bool put(std::span<const Row> rows);
     // Lets the next write wait at most `ms` for another program's lock (0: never).
     void wait_for_locks(int ms);
+    // Says `line` in the log, after "store: ", as an error or as news.
+    void report(bool error, const std::string& line) const;
 
     // Told when the open database changes under the run: the new one when the file was written anew
     // at its path, nullptr when the path is lost (the leaderboard stand-in follows it).
@@ -100,9 +111,13 @@ public:
     // A -wal and the store it belongs to, dropped in by a sync tool one after the other within this
     // time, are kept together.
     static constexpr std::chrono::seconds kPairWait{10};
+    static constexpr long long kPairWaitNs = std::chrono::nanoseconds(kPairWait).count();
 
 private:
     enum class Opened : uint8_t { Ok, Busy, Unusable, Failed };
+    // Whether a database's `prefs` is this store's table.
+    enum class Shape : uint8_t { Missing, Ours, Foreign };
+    static int prefs_shape(sqlite3* db, Shape& shape);
 
     // ---- opening (store_file.cpp) ----
     // Opens and checks the database at path_, waiting at most `wait_ms` for a lock; db_ when Ok.
@@ -114,8 +129,13 @@ private:
     // Reads the database open_db opened (`o` Ok) into `reader`; Ok once it is read, else what kept it
     // from being read (`read_failed` set, `why` says why), the database closed again.
     Opened read_into(Opened o, std::string& why, bool& read_failed, const Reader& reader);
-    // Says that the file is unreadable and moves it aside with its journals; true when moved.
-    bool move_unusable(const std::string& why);
+    // Moves the unreadable file aside with its journals: where it went, or empty (said) when it
+    // cannot be moved.
+    std::filesystem::path move_unusable(const std::string& why);
+    // Into the fresh store `db` open_db just made, what of the unreadable file set aside as `aside` still
+    // reads whole: its keys, and the bests (kLeaderboardTables), each table whole or not at all. What
+    // was carried, in words ("its 602 keys"), or "".
+    std::string carry_from(sqlite3* db, const std::filesystem::path& aside);
     // Says why the open failed: a lock (the first time), else the run plays in memory.
     void say_not_open(Opened o, bool read_failed, const std::string& why);
     // One transaction with every row; SQLITE_OK, or the code that stopped it (last_error_ says it).
@@ -127,20 +147,38 @@ private:
     void note_file();
     // The name SQLite opens the store's file `f` by (full_ and the file's part).
     std::string full_name_of(data_files::DataFile f) const;
-    void report(bool error, const std::string& line) const;
 
     // ---- the journal found at the start (store_file_journal.cpp) ----
-    // A -wal found beside the file at the start that leaves it unreadable (another store's) is set
-    // aside before SQLite would replay it, with the file it belongs to where that can be told.
+    // A -wal found beside the file at the start that is not its own is set aside before SQLite would
+    // replay it, with the file it belongs to where that can be told: one that leaves the store
+    // unreadable, or no longer the game's (another program's), while the store alone reads whole; and
+    // one that a store kept as replaced just before it came reads whole with.
     void set_aside_foreign_wal();
+    // A store at the path, changed since a -wal was kept aside alone (the last run ended before it
+    // could keep the two together, or a sync tool brought the store after the run's end), that reads
+    // whole with that -wal: a copy of it is kept with the -wal under one name before anything is
+    // written to it, and the store at the path opens as it stands, never with a -wal that may not be
+    // its own.
+    void keep_pair_of_path();
     enum class Reads : uint8_t { Whole, Unreadable, Otherwise };
-    // How the store at `uri_file` (an SQLite URI's file name) reads: SQLite's integrity check, and
-    // every row of every table; with its -wal (`with_wal`) or as the file alone stands. Nothing of
-    // it is changed.
-    static Reads reads(const std::string& uri_file, bool with_wal);
-    // The store kept as replaced that the set-aside `wal` belongs to (one that reads whole with it,
-    // the -wal then moved beside it), or empty.
-    std::filesystem::path owner_of(const std::filesystem::path& wal) const;
+    struct Reading {
+        Reads reads = Reads::Otherwise;
+        // It holds the game's `prefs`.
+        bool prefs = false;
+        // The tables it holds that the game does not make, by name.
+        std::vector<std::string> others;
+    };
+    // How the store at `uri_file` (an SQLite URI's file name) reads: SQLite's integrity check, every
+    // row of every table, and what tables it holds; with its -wal (`with_wal`) or as the file alone
+    // stands. Nothing of it is changed.
+    static Reading reading(const std::string& uri_file, bool with_wal);
+    // Whether `store` reads whole with the -wal at `wal`, tried by a second name for the -wal beside
+    // it (taken back, with the -shm the read made). Only where nothing stands at those names.
+    static bool fits(const std::filesystem::path& store, const std::filesystem::path& wal);
+    // The store kept as replaced without a -wal of its own that `wal` belongs to (one that reads whole
+    // with it, the newest first), or empty. `named`: only a store kept (by its name's time) within
+    // kPairWait before this time (files::named_at), when not 0.
+    std::filesystem::path owner_of(const std::filesystem::path& wal, long long named = 0) const;
 
     // ---- the path and the -wal under the run (store_file_follow.cpp) ----
     struct Stands {
@@ -173,14 +211,25 @@ private:
     void lose_path(const std::string& now, const std::string& why);
 
     // ---- names set aside (store_file_aside.cpp) ----
-    // Whether nothing at all stands at `path` (no link followed).
-    static bool vacant(const std::filesystem::path& path);
-    // The inode change time of `path`, in nanoseconds (set by the kernel when the file got its name;
-    // no program sets it back); 0 when it cannot be read.
-    static long long named_at(const std::filesystem::path& path);
-    // "<file> is <what>" for the database or a journal that is there but not a regular file of the
-    // player's own, else "".
-    std::string odd_file() const;
+    // The database or a journal that is there but not a regular file of the player's own: which
+    // name it is, and "<file> is <what>".
+    struct Odd {
+        data_files::DataFile at = data_files::DataFile::kCount;
+        std::string words;
+        explicit operator bool() const { return at != data_files::DataFile::kCount; }
+    };
+    Odd odd_file() const;
+    // The files kept under one name set aside: the store and the journals kept after it.
+    struct Kept {
+        AsideName name;  // the store's own name
+        std::vector<std::filesystem::path> files;
+        unsigned has = 0;       // a bit per DataFile kept under the name
+        long long changed = 0;  // the latest time one of them got its name (files::named_at)
+        bool holds(data_files::DataFile f) const { return (has >> static_cast<unsigned>(f)) & 1u; }
+    };
+    // Every name set aside as `tag` beside the store, with the regular files of the player's own
+    // under it.
+    std::vector<Kept> kept(data_files::DataFile tag) const;
     // Moves aside as "<path>.<tag>-<seconds since the epoch>" (with "-2", "-3", ... where that is
     // taken) the file at the path (`with_file`) and each regular file at its journals' names that
     // `take` chooses, under that name and the journal's part; never over another file. `into`: a
@@ -188,9 +237,11 @@ private:
     std::filesystem::path move_aside(data_files::DataFile tag, bool with_file,
                                      const std::function<bool(data_files::DataFile)>& take, std::string& why,
                                      const std::string& into = {}) const;
-    // The files kept as replaced, but the newest kKeptReplaced and `kept` (just kept), are removed,
-    // said in the log.
-    void prune_kept(const std::filesystem::path& kept);
+    // The files kept as replaced, but the newest kKeptReplaced and `just_kept`, are removed, said in
+    // the log.
+    void prune_kept(const std::filesystem::path& just_kept);
+    // Whether a file kept aside just before may still be joined by the other file of its pair.
+    bool awaiting_pair() const;
     sqlite3* db_ = nullptr;
     Log* log_ = nullptr;
     std::filesystem::path path_;
@@ -210,6 +261,10 @@ private:
     // store, either of which a sync tool's other file may follow within kPairWait.
     std::string kept_wal_, kept_store_;
     std::chrono::steady_clock::time_point kept_wal_at_{}, kept_store_at_{};
+    // The unreadable file just set aside, whose readable tables a fresh store takes (carry_from), and
+    // what it took.
+    std::filesystem::path carry_from_;
+    std::string carried_;
     std::string last_error_;
     int last_rc_ = 0;
     std::function<void(sqlite3*)> on_database_change_;

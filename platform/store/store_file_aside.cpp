@@ -9,11 +9,13 @@
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <optional>
 #include <system_error>
 #include <tuple>
 #include <vector>
 
 #include "platform/services/log.h"
+#include "platform/store/aside_name.h"
 #include "platform/store/store_file.h"
 
 namespace plat {
@@ -22,6 +24,7 @@ using data_files::beside;
 using data_files::DataFile;
 using data_files::kJournals;
 using files::regular_file_id;
+using files::vacant;
 
 namespace {
 
@@ -34,133 +37,91 @@ int rename_noreplace(const std::string& from, const std::string& to) {
     return ::unlink(from.c_str());
 }
 
-std::string journal(const std::string& name, DataFile j) {
-    return name + std::string(data_files::part(j));
-}
-
-// The first number past those of `stem`'s names taken already ("<stem>", "<stem>-2", ...), so that
-// a file set aside later has a later name.
-int first_free(const std::filesystem::path& stem) {
-    const std::string stem_name = stem.filename().string();
-    int first = 1;
-    std::error_code ec;
-    for (const auto& entry : std::filesystem::directory_iterator(stem.parent_path(), ec)) {
-        const std::string name = entry.path().filename().string();
-        const char* rest = name.c_str() + stem_name.size();
-        if (name.rfind(stem_name, 0) != 0 || (*rest != '\0' && *rest != '-')) continue;
-        int n = 1;
-        if (std::sscanf(rest, "-%d", &n) != 1) n = 1;
-        first = std::max(first, n + 1);
-    }
-    return first;
-}
-
 }  // namespace
 
-bool StoreFile::vacant(const std::filesystem::path& path) {
-    struct stat st {};
-    return ::lstat(path.c_str(), &st) != 0 && errno == ENOENT;
-}
-
-long long StoreFile::named_at(const std::filesystem::path& path) {
-    struct stat st {};
-    if (::lstat(path.c_str(), &st) != 0) return 0;
-    return static_cast<long long>(st.st_ctim.tv_sec) * 1'000'000'000 + st.st_ctim.tv_nsec;
-}
-
-std::string StoreFile::odd_file() const {
+StoreFile::Odd StoreFile::odd_file() const {
     // SQLite would follow a link, and create its journal beside the link's target; it would open a
     // FIFO and wait for a writer (its hot-journal check reads the journal) before any frame.
     for (const DataFile f :
          {DataFile::Store, DataFile::StoreWal, DataFile::StoreShm, DataFile::StoreJournal}) {
         const std::filesystem::path p = f == DataFile::Store ? path_ : beside(path_, f);
-        if (const std::string kind = files::odd_kind(p); !kind.empty()) return p.string() + " is " + kind;
+        if (std::string kind = files::odd_kind(p); !kind.empty()) return {f, p.string() + " is " + kind};
     }
     return {};
+}
+
+std::vector<StoreFile::Kept> StoreFile::kept(DataFile tag) const {
+    std::vector<Kept> out;
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(path_.parent_path(), ec)) {
+        const std::optional<AsideName> name = AsideName::parse(path_, tag, entry.path().filename().string());
+        if (!name || !regular_file_id(entry.path()).known()) continue;
+        AsideName base = *name;
+        base.journal = DataFile::Store;
+        auto it = std::find_if(out.begin(), out.end(), [&](const Kept& k) {
+            return k.name.seconds == base.seconds && k.name.n == base.n;
+        });
+        if (it == out.end()) it = out.insert(out.end(), Kept{base});
+        it->files.push_back(entry.path());
+        it->has |= 1u << static_cast<unsigned>(name->journal);
+        it->changed = std::max(it->changed, files::named_at(entry.path()));
+    }
+    return out;
 }
 
 std::filesystem::path StoreFile::move_aside(DataFile tag, bool with_file,
                                             const std::function<bool(DataFile)>& take, std::string& why,
                                             const std::string& into) const {
-    const auto stamp =
+    AsideName name{tag};
+    name.seconds = static_cast<unsigned long long>(
         std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
-            .count();
-    const std::string stem = path_.string() + std::string(data_files::part(tag)) + std::to_string(stamp);
-    const int first = first_free(stem);
+            .count());
+    // The first number past those of the second's names taken already, so that a file set aside
+    // later has a later name.
+    unsigned long long first = 1;
+    for (const Kept& k : kept(tag))
+        if (k.name.seconds == name.seconds) first = std::max(first, k.name.n + 1);
     const auto moves = [&](DataFile j) { return regular_file_id(beside(path_, j)).known() && take(j); };
     // A name is free when nothing stands at it or at any of its journals' names; `into` (which may hold
     // the store the journals belong to) when nothing stands where the files go.
-    const auto free = [&](const std::string& name, bool is_into) {
-        if ((with_file || !is_into) && !vacant(name)) return false;
+    const auto free = [&](const std::string& at, bool is_into) {
+        if ((with_file || !is_into) && !vacant(at)) return false;
         return std::none_of(kJournals.begin(), kJournals.end(),
-                            [&](DataFile j) { return (!is_into || moves(j)) && !vacant(journal(name, j)); });
+                            [&](DataFile j) { return (!is_into || moves(j)) && !vacant(beside(at, j)); });
     };
-    constexpr int kNames = 1000;
-    for (int n = into.empty() ? first : 0; n <= first + kNames; n = n == 0 ? first : n + 1) {
-        const std::string name = n == 0 ? into : n == 1 ? stem : stem + "-" + std::to_string(n);
-        if (!free(name, n == 0)) continue;
-        if (with_file && rename_noreplace(path_.string(), name) != 0) {
+    constexpr unsigned long long kNames = 1000;
+    for (unsigned long long n = into.empty() ? first : 0; n <= first + kNames; n = n == 0 ? first : n + 1) {
+        name.n = n;
+        const std::string at = n == 0 ? into : name.base(path_).string();
+        if (!free(at, n == 0)) continue;
+        if (with_file && rename_noreplace(path_.string(), at) != 0) {
             if (errno == EEXIST) continue;
             why = std::strerror(errno);
             return {};
         }
         for (const DataFile j : kJournals)
-            if (moves(j)) rename_noreplace(beside(path_, j).string(), journal(name, j));
-        return name;
+            if (moves(j)) rename_noreplace(beside(path_, j).string(), beside(at, j).string());
+        return at;
     }
-    why = "every name from " + stem + "-" + std::to_string(first) + " on is taken";
+    name.n = first;
+    why = "every name from " + name.base(path_).string() + " on is taken";
     return {};
 }
 
-void StoreFile::prune_kept(const std::filesystem::path& kept) {
-    // "<name>.replaced-<seconds>[-<n>][<journal part>]": the one just kept stays, then the newest by
-    // the time they got their names, then by the names' stamps (a clock that was ahead, or a name
-    // made by hand, cannot push the one just kept out).
-    const std::string prefix =
-        path_.filename().string() + std::string(data_files::part(DataFile::StoreReplaced));
-    const std::string kept_base = kept.filename().string();
-    struct Kept {
-        bool just_kept;
-        long long changed;
-        unsigned long long seconds, n;
-        std::string base;
+void StoreFile::prune_kept(const std::filesystem::path& just_kept) {
+    // The one just kept stays, then the newest by the time they got their names, then by the names'
+    // stamps (a clock that was ahead, or a name made by hand, cannot push the one just kept out).
+    std::vector<Kept> groups = kept(DataFile::StoreReplaced);
+    if (groups.size() <= static_cast<size_t>(kKeptReplaced)) return;
+    const auto order = [&](const Kept& k) {
+        return std::make_tuple(k.name.base(path_) == just_kept, k.changed, k.name.seconds, k.name.n);
     };
-    std::vector<Kept> kept_files;
-    std::vector<std::pair<std::string, std::filesystem::path>> files;
-    std::error_code ec;
-    for (const auto& entry : std::filesystem::directory_iterator(path_.parent_path(), ec)) {
-        const std::string name = entry.path().filename().string();
-        if (name.rfind(prefix, 0) != 0 || !regular_file_id(entry.path()).known()) continue;
-        unsigned long long seconds = 0, n = 1;
-        int used = 0, more = 0;
-        const char* rest = name.c_str() + prefix.size();
-        if (std::sscanf(rest, "%llu%n", &seconds, &used) != 1) continue;
-        if (rest[used] == '-' && std::sscanf(rest + used, "-%llu%n", &n, &more) == 1) used += more;
-        const std::string side = rest + used;
-        if (!side.empty() && std::none_of(kJournals.begin(), kJournals.end(),
-                                          [&](DataFile j) { return side == data_files::part(j); }))
-            continue;
-        const std::string base = name.substr(0, name.size() - side.size());
-        files.emplace_back(base, entry.path());
-        const long long changed = named_at(entry.path());
-        const auto it =
-            std::find_if(kept_files.begin(), kept_files.end(), [&](const Kept& k) { return k.base == base; });
-        if (it == kept_files.end())
-            kept_files.push_back({base == kept_base, changed, seconds, n, base});
-        else
-            it->changed = std::max(it->changed, changed);
-    }
-    if (kept_files.size() <= static_cast<size_t>(kKeptReplaced)) return;
-    std::sort(kept_files.begin(), kept_files.end(), [](const Kept& a, const Kept& b) {
-        return std::tie(a.just_kept, a.changed, a.seconds, a.n) >
-               std::tie(b.just_kept, b.changed, b.seconds, b.n);
-    });
+    std::sort(groups.begin(), groups.end(),
+              [&](const Kept& a, const Kept& b) { return order(a) > order(b); });
     std::string removed;
-    for (size_t i = kKeptReplaced; i < kept_files.size(); ++i) {
-        const std::string& base = kept_files[i].base;
-        for (const auto& [of, file] : files)
-            if (of == base) ::unlink(file.c_str());
-        removed += (removed.empty() ? "" : ", ") + (path_.parent_path() / base).string();
+    for (size_t i = kKeptReplaced; i < groups.size(); ++i) {
+        for (const std::filesystem::path& file : groups[i].files) ::unlink(file.c_str());
+        removed += (removed.empty() ? "" : ", ") + groups[i].name.base(path_).string();
     }
     if (log_)
         log_->warn("store: removed the older files kept as replaced, " + removed +

@@ -26,6 +26,7 @@ using data_files::DataFile;
 using data_files::kJournals;
 using files::FileId;
 using files::regular_file_id;
+using files::vacant;
 using sqlite_calls::journal_mode;
 using sqlite_calls::reason;
 
@@ -41,6 +42,12 @@ std::string journals_beside(const std::filesystem::path& aside) {
 }
 
 }  // namespace
+
+bool StoreFile::awaiting_pair() const {
+    const auto now = std::chrono::steady_clock::now();
+    return (!kept_wal_.empty() && now - kept_wal_at_ < kPairWait) ||
+           (!kept_store_.empty() && now - kept_store_at_ < kPairWait);
+}
 
 bool StoreFile::at_path() const {
     return !file_.known() || regular_file_id(path_) == file_;
@@ -75,10 +82,9 @@ StoreFile::Stands StoreFile::what_stands() const {
 
 void StoreFile::follow_path() {
     const Stands stands = what_stands();
-    if (const std::string odd = odd_file(); !odd.empty())
-        return lose_path(stands.now, odd.rfind(path_.string() + " is ", 0) == 0
-                                         ? "it cannot be written anew there"
-                                         : "it cannot be written anew: " + odd);
+    if (const Odd odd = odd_file())
+        return lose_path(stands.now, odd.at == DataFile::Store ? "it cannot be written anew there"
+                                                               : "it cannot be written anew: " + odd.words);
     FileId copy;
     std::filesystem::path aside;
     std::string why;
@@ -187,7 +193,7 @@ int StoreFile::write_copy(const std::filesystem::path& fresh, FileId& id, std::s
 
 std::string StoreFile::open_copy(FileId copy) {
     // Opened under the same look as at the start, and only while the path is the copy.
-    std::string odd = odd_file();
+    std::string odd = odd_file().words;
     for (const DataFile j : kJournals)
         if (odd.empty() && !vacant(beside(path_, j)))
             odd = beside(path_, j).string() + " was put there meanwhile";

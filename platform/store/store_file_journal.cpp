@@ -3,16 +3,19 @@
 // (a sync tool's copy that came after the run had ended) would leave both unreadable. So a -wal that
 // leaves the store unreadable, where the store alone reads whole, is set aside before SQLite opens
 // the store for writing, with the store it belongs to where one kept aside reads whole with it.
+#include <fcntl.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <string>
 #include <system_error>
 #include <vector>
 
+#include "platform/services/game_services.h"
 #include "platform/services/log.h"
 #include "platform/store/sqlite_calls.h"
 #include "platform/store/sqlite_files.h"
@@ -23,15 +26,16 @@ namespace plat {
 using data_files::beside;
 using data_files::DataFile;
 using files::regular_file_id;
+using files::vacant;
 using sqlite_calls::first_row;
 using sqlite_calls::is_unusable;
 using sqlite_calls::uri_path;
 
 namespace {
 
-// Reads every row of every table of the open `db`, every column; SQLite's code of the last step.
-int read_everything(sqlite3* db) {
-    std::vector<std::string> tables;
+// Reads every row of every table of the open `db`, every column, and names the tables in `tables`;
+// SQLite's code of the last step.
+int read_everything(sqlite3* db, std::vector<std::string>& tables) {
     sqlite3_stmt* st = nullptr;
     int rc = sqlite3_prepare_v2(db, "SELECT name FROM sqlite_master WHERE type = 'table'", -1, &st, nullptr);
     if (rc != SQLITE_OK) return rc;
@@ -53,15 +57,47 @@ int read_everything(sqlite3* db) {
     return SQLITE_DONE;
 }
 
+// Whether the game makes a table of that name in its store.
+bool the_games(std::string_view table) {
+    return table == "prefs" || table.starts_with("sqlite_") ||
+           std::find(kLeaderboardTables.begin(), kLeaderboardTables.end(), table) != kLeaderboardTables.end();
+}
+
+// Whether `with` holds a table that `alone` does not.
+bool more_tables(const std::vector<std::string>& with, const std::vector<std::string>& alone) {
+    return std::any_of(with.begin(), with.end(), [&](const std::string& t) {
+        return std::find(alone.begin(), alone.end(), t) == alone.end();
+    });
+}
+
+// Copies the regular file `from` into `to`, made for it (never over a file that stands there):
+// true once the copy is whole on the disk.
+bool copy_whole(const std::filesystem::path& from, const std::filesystem::path& to) {
+    std::string why;
+    const int in = files::open_regular(from, O_RDONLY, why);
+    if (in < 0) return false;
+    const int out = files::open_nofollow(to, O_WRONLY | O_CREAT | O_EXCL);
+    bool ok = out >= 0;
+    char buf[1 << 16];
+    ssize_t n = 0;
+    while (ok && (n = ::read(in, buf, sizeof buf)) != 0)
+        ok = n > 0 ? files::write_all(out, buf, static_cast<size_t>(n)) : errno == EINTR;
+    ok = ok && ::fsync(out) == 0;
+    ::close(in);
+    if (out >= 0) ::close(out);
+    if (!ok && out >= 0) ::unlink(to.c_str());
+    return ok;
+}
+
 }  // namespace
 
-StoreFile::Reads StoreFile::reads(const std::string& db_path, bool with_wal) {
+StoreFile::Reading StoreFile::reading(const std::string& db_path, bool with_wal) {
     // Read-only, and no journal emptied into the file at the close: the look changes nothing. Without
     // the -wal, the file alone is read as it stands (immutable: its journals are not looked at).
     sqlite3* db = nullptr;
     const std::string uri = "file:" + db_path + (with_wal ? "?mode=ro" : "?mode=ro&immutable=1");
     int rc = sqlite3_open_v2(uri.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, sqlite_files::vfs());
-    Reads r = Reads::Otherwise;
+    Reading r;
     if (rc == SQLITE_OK) {
         sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
         std::string check;
@@ -69,11 +105,30 @@ StoreFile::Reads StoreFile::reads(const std::string& db_path, bool with_wal) {
         // apart from its index.
         rc = first_row(db, "PRAGMA integrity_check", &check);
         if (rc == SQLITE_ROW && check != "ok") rc = SQLITE_CORRUPT;
-        if (rc == SQLITE_ROW) rc = read_everything(db);
-        r = rc == SQLITE_DONE ? Reads::Whole : is_unusable(rc) ? Reads::Unreadable : Reads::Otherwise;
+        std::vector<std::string> tables;
+        if (rc == SQLITE_ROW) rc = read_everything(db, tables);
+        Shape shape = Shape::Missing;
+        if (rc == SQLITE_DONE && (rc = prefs_shape(db, shape)) == SQLITE_OK) rc = SQLITE_DONE;
+        r.reads = rc == SQLITE_DONE ? Reads::Whole : is_unusable(rc) ? Reads::Unreadable : Reads::Otherwise;
+        r.prefs = shape == Shape::Ours;
+        for (std::string& t : tables)
+            if (!the_games(t)) r.others.push_back(std::move(t));
     }
     sqlite3_close(db);
     return r;
+}
+
+bool StoreFile::fits(const std::filesystem::path& store, const std::filesystem::path& wal) {
+    const std::filesystem::path its_wal = beside(store, DataFile::StoreWal);
+    const std::filesystem::path its_shm = beside(store, DataFile::StoreShm);
+    const bool there = wal == its_wal;
+    if (!vacant(its_shm) || (!there && !vacant(its_wal))) return false;
+    // Tried by a second name for the same file: where it does not fit, the name goes again.
+    if (!there && ::link(wal.c_str(), its_wal.c_str()) != 0) return false;
+    const bool whole = reading(uri_path(store.string()), true).reads == Reads::Whole;
+    files::remove_if_still(its_shm, regular_file_id(its_shm));
+    if (!there) ::unlink(its_wal.c_str());
+    return whole;
 }
 
 void StoreFile::set_aside_foreign_wal() {
@@ -82,65 +137,108 @@ void StoreFile::set_aside_foreign_wal() {
         !regular_file_id(path_).known())
         return;
     const std::string uri_db = uri_path(path_.string());
-    if (reads(uri_db, true) != Reads::Unreadable || reads(uri_db, false) != Reads::Whole) return;
-    // Not this store's: kept aside with its shared memory, and tried beside each store kept as
-    // replaced that has no -wal of its own, the newest first.
-    std::string why;
+    // What the -wal makes of the store, where the store alone reads whole: unreadable, or another
+    // program's database.
+    std::string turns;
+    if (const Reading with = reading(uri_db, true);
+        with.reads != Reads::Otherwise &&
+        !(with.reads == Reads::Whole && with.prefs && with.others.empty())) {
+        const Reading alone = reading(uri_db, false);
+        if (alone.reads != Reads::Whole)
+            turns.clear();
+        else if (with.reads == Reads::Unreadable)
+            turns = path_.string() + " cannot be read with it";
+        else if (alone.prefs && !with.prefs)
+            turns = "with it " + path_.string() + " no longer holds this game's keys";
+        else if (more_tables(with.others, alone.others))
+            turns = "with it " + path_.string() + " holds another program's tables";
+        if (!turns.empty()) turns += ", and reads whole without it";
+    }
     const auto wal_and_shm = [](DataFile j) { return j != DataFile::StoreJournal; };
-    const std::filesystem::path aside = move_aside(DataFile::StoreReplaced, false, wal_and_shm, why);
+    std::string why;
+    std::filesystem::path aside, owner;
+    if (turns.empty()) {
+        // It may still be the -wal of a store kept as replaced just before it came, which a sync tool
+        // drops in after the store: that store's own where it reads whole with it.
+        const long long named = files::named_at(wal_path_);
+        owner = owner_of(wal_path_, named);
+        if (owner.empty()) return;
+        turns = "it came within " + std::to_string(std::chrono::seconds(kPairWait).count()) + " s after " +
+                owner.string() + " was kept as replaced, and reads whole with it";
+        aside = move_aside(DataFile::StoreReplaced, false, wal_and_shm, why, owner.string());
+        if (aside != owner) owner.clear();  // taken meanwhile: kept under a name of its own
+    } else {
+        // Kept aside with its shared memory, and tried beside each store kept as replaced that has no
+        // -wal of its own, the newest first.
+        aside = move_aside(DataFile::StoreReplaced, false, wal_and_shm, why);
+        owner = aside.empty() ? std::filesystem::path() : owner_of(beside(aside, DataFile::StoreWal));
+        if (!owner.empty() && (::link(beside(aside, DataFile::StoreWal).c_str(),
+                                      beside(owner, DataFile::StoreWal).c_str()) != 0 ||
+                               ::unlink(beside(aside, DataFile::StoreWal).c_str()) != 0))
+            owner.clear();
+    }
     if (aside.empty()) {
-        report(true, wal_path_ + " is not this store's journal (" + path_.string() +
-                         " cannot be read with it) and cannot be moved aside: " + why +
-                         "; playing on in memory, nothing of this run is kept");
+        report(true, wal_path_ + " is not this store's journal (" + turns + ") and cannot be moved aside: " +
+                         why + "; playing on in memory, nothing of this run is kept");
         return;
     }
-    const std::filesystem::path kept = beside(aside, DataFile::StoreWal);
-    const std::filesystem::path owner = owner_of(kept);
-    if (!owner.empty()) {
-        // The stray -wal's shared memory is SQLite's index of it, made anew from the -wal.
-        ::unlink(beside(aside, DataFile::StoreShm).c_str());
-    }
+    // The stray -wal's shared memory is SQLite's index of it, made anew from the -wal.
+    if (!owner.empty()) ::unlink(beside(aside, DataFile::StoreShm).c_str());
     if (log_)
-        log_->warn("store: " + wal_path_ + " is not this store's journal: " + path_.string() +
-                   " cannot be read with it, and reads whole without it; it is kept as " +
-                   (owner.empty() ? kept.string()
+        log_->warn("store: " + wal_path_ + " is not this store's journal: " + turns + "; it is kept as " +
+                   (owner.empty() ? beside(aside, DataFile::StoreWal).string()
                                   : beside(owner, DataFile::StoreWal).string() + ", with " + owner.string() +
                                         ", the store it belongs to") +
                    ", and the store opens without it");
     if (owner.empty()) prune_kept(aside);
 }
 
-std::filesystem::path StoreFile::owner_of(const std::filesystem::path& wal) const {
-    // Stores kept as replaced, by the time they got their names, the newest first.
-    const std::string prefix =
-        path_.filename().string() + std::string(data_files::part(DataFile::StoreReplaced));
-    std::vector<std::pair<long long, std::filesystem::path>> stores;
-    std::error_code ec;
-    for (const auto& entry : std::filesystem::directory_iterator(path_.parent_path(), ec)) {
-        const std::string name = entry.path().filename().string();
-        if (name.rfind(prefix, 0) != 0 ||
-            name.find_first_not_of("0123456789-", prefix.size()) != std::string::npos ||
-            !regular_file_id(entry.path()).known())
-            continue;
-        stores.emplace_back(named_at(entry.path()), entry.path());
-    }
-    std::sort(stores.begin(), stores.end(), std::greater<>());
+std::filesystem::path StoreFile::owner_of(const std::filesystem::path& wal, long long named) const {
+    // Stores kept as replaced without a -wal of their own, by the time they got their names, the
+    // newest first.
+    std::vector<Kept> stores = kept(DataFile::StoreReplaced);
+    // The time a store was kept is its name's (the start's tightening of what others could read
+    // changes the files' own times).
+    std::erase_if(stores, [&](const Kept& k) {
+        const long long since = named - static_cast<long long>(k.name.seconds) * 1'000'000'000;
+        return !k.holds(DataFile::Store) || k.holds(DataFile::StoreWal) || k.holds(DataFile::StoreShm) ||
+               (named != 0 && (since < 0 || since >= kPairWaitNs));
+    });
+    std::sort(stores.begin(), stores.end(),
+              [](const Kept& a, const Kept& b) { return a.changed > b.changed; });
     if (stores.size() > static_cast<size_t>(kKeptReplaced)) stores.resize(kKeptReplaced);
-    for (const auto& [changed, store] : stores) {
-        const std::filesystem::path its_wal = beside(store, DataFile::StoreWal);
-        const std::filesystem::path its_shm = beside(store, DataFile::StoreShm);
-        if (!vacant(its_wal) || !vacant(its_shm)) continue;
-        // Tried by a second name for the same file: where it does not fit, the name goes again.
-        if (::link(wal.c_str(), its_wal.c_str()) != 0) continue;
-        const bool fits = reads(uri_path(store.string()), true) == Reads::Whole;
-        ::unlink(its_shm.c_str());
-        if (fits) {
-            ::unlink(wal.c_str());
-            return store;
-        }
-        ::unlink(its_wal.c_str());
-    }
+    for (const Kept& k : stores)
+        if (fits(k.name.base(path_), wal)) return k.name.base(path_);
     return {};
+}
+
+void StoreFile::keep_pair_of_path() {
+    const long long named = files::named_at(path_);
+    if (!regular_file_id(path_).known() || named == 0) return;
+    // -wal files kept as replaced without their store, the newest first.
+    std::vector<Kept> wals = kept(DataFile::StoreReplaced);
+    std::erase_if(wals, [&](const Kept& k) {
+        return !k.holds(DataFile::StoreWal) || k.holds(DataFile::Store) ||
+               named < static_cast<long long>(k.name.seconds) * 1'000'000'000;
+    });
+    std::sort(wals.begin(), wals.end(), [](const Kept& a, const Kept& b) { return a.changed > b.changed; });
+    for (const Kept& k : wals) {
+        const std::filesystem::path store = k.name.base(path_), wal = beside(store, DataFile::StoreWal);
+        // Its shared memory, where one came with it, is SQLite's index of it, made anew from it.
+        ::unlink(beside(store, DataFile::StoreShm).c_str());
+        if (!vacant(store) || !copy_whole(path_, store)) continue;
+        if (!fits(store, wal)) {
+            ::unlink(store.c_str());
+            continue;
+        }
+        if (log_)
+            log_->warn("store: " + path_.string() + " reads whole with " + wal.string() +
+                       ", kept as replaced before it came: the run before ended before it could keep the two "
+                       "together. A copy of it is kept as " +
+                       store.string() + ", with " + wal.string() + "; " + path_.string() +
+                       " opens as it stands");
+        return;
+    }
 }
 
 }  // namespace plat

@@ -5,6 +5,10 @@
 #include <sqlite3.h>
 #include <unistd.h>
 
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+
 #include <array>
 #include <cerrno>
 #include <filesystem>
@@ -13,6 +17,7 @@
 
 #include "platform/store/sqlite_files.h"
 #include "tests/platform/temp_dir.h"
+#include "tests/support/random_source.h"
 
 namespace {
 
@@ -79,6 +84,68 @@ TEST(SqliteFiles, TheRuleOpensNoOtherDevice) {
                 << plat::sqlite_files::refusal();
         }
     }
+}
+
+// A FIFO at /dev/urandom (a broken chroot's, a container image's) is refused without waiting for a
+// writer: SQLite seeds its generator from the time and the process id instead (12 bytes), and the
+// store opens, takes the WAL and writes as ever, no error said. Run in a child of its own mount
+// namespace; within 10 s, or the open waited.
+TEST(SqliteFiles, AFifoAtTheRandomSourceIsRefusedWithoutWaiting) {
+    testing_support::TempDir dir;
+    const std::filesystem::path fifo = dir.path() / "urandom";
+    if (!testsupport::random_source_can_be_replaced(fifo))
+        GTEST_SKIP() << "cannot put a FIFO at /dev/urandom: a mount namespace needs root";
+    int out[2];
+    ASSERT_EQ(::pipe(out), 0);
+    const pid_t pid = fork();
+    if (pid == 0) {
+        ::close(out[0]);
+        std::string said;
+        const auto say = [&](const std::string& what) { said += what + "\n"; };
+        if (!testsupport::fifo_at_random_source(fifo)) _exit(1);
+        sqlite3_vfs* unix_vfs = sqlite3_vfs_find("unix");
+        const char* vfs = plat::sqlite_files::vfs();
+        const auto open_call = reinterpret_cast<OpenCall>(unix_vfs->xGetSystemCall(unix_vfs, "open"));
+        errno = 0;
+        const int fd = open_call("/dev/urandom", O_RDONLY, 0);
+        say("open " + std::to_string(fd) + (errno == plat::sqlite_files::kRefused ? " refused: " : " ") +
+            plat::sqlite_files::refusal());
+        std::array<char, 256> seed{};
+        say("seeded with " + std::to_string(unix_vfs->xRandomness(unix_vfs, 256, seed.data())));
+        sqlite3_randomness(0, nullptr);  // seeded anew at its next use: the WAL's salts below
+        sqlite3* db = nullptr;
+        const std::string db_path = (dir.path() / "s.db").string();
+        int rc = sqlite3_open_v2(db_path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, vfs);
+        for (const char* sql : {"PRAGMA journal_mode=WAL", "CREATE TABLE t(x)", "INSERT INTO t VALUES(1)"})
+            if (rc == SQLITE_OK) rc = sqlite3_exec(db, sql, nullptr, nullptr, nullptr);
+        say("store " + std::string(rc == SQLITE_OK ? "written" : sqlite3_errmsg(db)));
+        std::error_code ec;
+        const auto wal = std::filesystem::file_size(dir.path() / "s.db-wal", ec);
+        say(!ec && wal > 0 ? "-wal written" : "no -wal");
+        sqlite3_close(db);
+        _exit(::write(out[1], said.data(), said.size()) == static_cast<ssize_t>(said.size()) ? 0 : 2);
+    }
+    ::close(out[1]);
+    std::string said;
+    pollfd p{out[0], POLLIN, 0};
+    char buf[512];
+    for (ssize_t n = 1; n > 0 && ::poll(&p, 1, 10'000) == 1;) {
+        n = ::read(out[0], buf, sizeof buf);
+        if (n > 0) said.append(buf, static_cast<size_t>(n));
+    }
+    ::close(out[0]);
+    int status = 0;
+    if (waitpid(pid, &status, WNOHANG) != pid) {
+        kill(pid, SIGKILL);
+        waitpid(pid, &status, 0);
+        FAIL() << "held for 10 s by the FIFO; said: " << said;
+    }
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    EXPECT_EQ(said,
+              "open -1 refused: /dev/urandom is not a character device\n"
+              "seeded with 12\n"
+              "store written\n"
+              "-wal written\n");
 }
 
 }  // namespace

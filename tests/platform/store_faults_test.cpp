@@ -48,6 +48,14 @@ namespace {
 using namespace store_fixture;
 using testing_support::TempDir;
 
+// The first line of `text` that holds `what`, or "".
+std::string line_with(const std::string& text, const std::string& what) {
+    std::istringstream lines(text);
+    for (std::string line; std::getline(lines, line);)
+        if (line.find(what) != std::string::npos) return line;
+    return {};
+}
+
 // ---- bad stores and directories ----
 
 TEST(StoreFaults, BadStoresAreSetAsideAndAFreshOneKeepsTheRunsProgress) {
@@ -76,6 +84,14 @@ TEST(StoreFaults, BadStoresAreSetAsideAndAFreshOneKeepsTheRunsProgress) {
          "table \"prefs\" is not this game's"},
         {"past the quick check, malformed", [](const fs::path& db) { seed_malformed_store(db); },
          "database disk image is malformed"},
+        {"another program's database",
+         [](const fs::path& db) {
+             sqlite3* h = nullptr;
+             sqlite3_open(db.c_str(), &h);
+             exec_ok(h, "CREATE TABLE t(a); INSERT INTO t VALUES(1)");
+             sqlite3_close(h);
+         },
+         "a database of another program: it holds t, and no table \"prefs\" of this game's"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -93,6 +109,57 @@ TEST(StoreFaults, BadStoresAreSetAsideAndAFreshOneKeepsTheRunsProgress) {
         EXPECT_EQ(again.err.find("store:"), std::string::npos) << again.err;
         EXPECT_EQ(read_store(db, {{"RC_H_manyToplay", 0}}), (Keys{{"RC_H_manyToplay", 2}}));
     }
+}
+
+// An empty file at the store's name (one SQLite made and never wrote) is a new store, not another
+// program's: taken as it is, without a word.
+TEST(StoreFaults, AnEmptyFileIsANewStore) {
+    TempDir dir;
+    const fs::path db = dir.path() / "darkchess.db";
+    std::ofstream{db};
+    const Outcome r = play(dir.path());
+    ASSERT_TRUE(r.installed);
+    EXPECT_FALSE(moved_aside(dir.path()));
+    EXPECT_EQ(r.err.find("store:"), std::string::npos) << r.err;
+    EXPECT_EQ(read_store(db, {{"RC_H_manyToplay", 0}}), (Keys{{"RC_H_manyToplay", 1}}));
+}
+
+// A store whose keys read whole and whose bests' index is malformed (SQLite's quick check passes): moved
+// aside as it was, and said; the fresh store takes the keys, so the player plays on from the stored
+// progress, and the next start is silent.
+TEST(StoreFaults, AStoreMalformedOutsideItsKeysIsMovedAsideAndItsKeysCarried) {
+    TempDir dir;
+    const fs::path db = dir.path() / "darkchess.db";
+    seed_malformed_bests(db);
+    const Outcome r = play(dir.path());
+    ASSERT_TRUE(r.installed);
+    ASSERT_TRUE(moved_aside(dir.path())) << r.err;
+    expect_said(r, db.string(),
+                {"is unreadable (database disk image is malformed); moved it to " + db.string() + ".corrupt-",
+                 "and started a fresh store, with what of it still reads whole: its 6 keys"});
+    const Reading fresh = reading(db);
+    EXPECT_EQ(fresh.quick_check, "ok");
+    EXPECT_TRUE(fresh.rows_read);
+    EXPECT_EQ(read_store(db, {{"RC_H_manyToplay", 0}, {"Player_SC", 0}, {"Win_RC", 0}}),
+              (Keys{{"RC_H_manyToplay", 8}, {"Player_SC", 5000 - 74}, {"Win_RC", 3}}))
+        << "the stored games, and this one";
+    fs::path aside;
+    for (const auto& f : fs::directory_iterator(dir.path()))
+        if (f.path().filename().string().starts_with("darkchess.db.corrupt-") &&
+            f.path().filename().string().find_first_not_of("0123456789", 21) == std::string::npos)
+            aside = f.path();
+    sqlite3* h = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(aside.c_str(), &h, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+    sqlite3_stmt* st = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(h, "SELECT count(*) FROM leaderboard_best NOT INDEXED", -1, &st, nullptr),
+              SQLITE_OK);
+    ASSERT_EQ(sqlite3_step(st), SQLITE_ROW);
+    EXPECT_EQ(sqlite3_column_int(st, 0), 300) << "kept as it was";
+    sqlite3_finalize(st);
+    sqlite3_close(h);
+    const Outcome again = play(dir.path());
+    EXPECT_EQ(again.err.find("store:"), std::string::npos) << again.err;
+    EXPECT_EQ(read_store(db, {{"RC_H_manyToplay", 0}}), (Keys{{"RC_H_manyToplay", 9}}));
 }
 
 TEST(StoreFaults, DirectoriesThatCannotHoldTheStoreAreReportedAndThePlayGoesOnInMemory) {
@@ -158,9 +225,10 @@ TEST(StoreFaults, AReadOnlyOrFullDiskKeepsTheStoredProgressAndNamesWhatWasNotSav
         }
         const Outcome r = play(dir);
         ASSERT_TRUE(r.installed);
-        expect_said(
-            r, db.string(),
-            {full ? "No space left on device" : "Read-only file system", "not saved to", "Player_SC"});
+        const std::string why = full ? "No space left on device" : "Read-only file system";
+        expect_said(r, db.string(), {why, "not saved to", "Player_SC"});
+        // The exit gives the reason the start gave, not SQLite's word for the file read as it stands.
+        EXPECT_NE(line_with(r.err, "not saved to " + db.string()).find(why), std::string::npos) << r.err;
         EXPECT_LT(r.slowest_frame, 0.2);
         if (!full) {
             // The store's own reason, not that of the file SQLite looked for last.
@@ -171,6 +239,35 @@ TEST(StoreFaults, AReadOnlyOrFullDiskKeepsTheStoredProgressAndNamesWhatWasNotSav
         EXPECT_EQ(read_store(db), kPlayer) << "the stored progress is as it was";
         EXPECT_FALSE(moved_aside(dir));
     }
+}
+
+// A disk that fails under the run (every call on it an I/O error): the write that fails and the
+// exit that names what was not saved give the I/O error, which SQLite says of a failed read as a
+// malformed file.
+TEST(StoreFaults, ADiskThatFailsUnderTheRunIsSaidAsAnIOError) {
+    TempDir tmp;
+    FailingDisk disk(tmp.path() / "disk");
+    if (!disk.mounted()) GTEST_SKIP() << disk.why();
+    const fs::path dir = tmp.path() / "disk";
+    const fs::path db = dir / "darkchess.db";
+    seed_store(db, kPlayer);
+    bool failed = false;
+    int score = -1;  // the game's entry paid, written before the disk fails
+    const Outcome r = play(dir, [&](plat::Engine& e) {
+        score = e.store().get_int("Player_SC");
+        failed = disk.fail();
+    });
+    ASSERT_TRUE(r.installed);
+    ASSERT_TRUE(failed) << "the disk was shut down";
+    EXPECT_NE(line_with(r.err, "cannot write " + db.string()).find("disk I/O error"), std::string::npos)
+        << r.err;
+    const std::string exit = line_with(r.err, "not saved to " + db.string());
+    EXPECT_NE(exit.find("(disk I/O error (Input/output error)): "), std::string::npos) << r.err;
+    EXPECT_NE(exit.find("probe"), std::string::npos) << r.err;
+    EXPECT_EQ(r.err.find("malformed"), std::string::npos) << r.err;
+    ASSERT_TRUE(disk.mount_again()) << disk.why();
+    EXPECT_EQ(read_store(db, {{"Player_SC", 0}}), (Keys{{"Player_SC", score}}))
+        << "what reached the disk is kept";
 }
 
 // Another user's directory: the store can be read but not written.

@@ -1,15 +1,19 @@
 #pragma once
 // The store under faults: a store as the game would have left it, read back after the run, another
 // program's connection to it, and the game played on a data directory as darkchess plays it.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <sys/ioctl.h>
 #include <sys/mount.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
 
 #include <chrono>
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -74,6 +78,57 @@ private:
     std::string why_;
 };
 
+// A small ext4 disk of its own (an image on a loop device) that can be made to fail under the run:
+// once fail() shuts it down, every read, write and open on it ends in an I/O error (EIO), as on a
+// disk that went bad. Skipped where it cannot be made (not root, no loop device, no mkfs.ext4).
+class FailingDisk {
+public:
+    explicit FailingDisk(const fs::path& at) : at_(at), image_(at.string() + ".img") {
+        fs::create_directories(at_);
+        const std::string make = "truncate -s 8M '" + image_.string() + "' && mkfs.ext4 -q -F '" +
+                                 image_.string() + "' >/dev/null 2>&1";
+        mounted_ = std::system(make.c_str()) == 0 && mount_again();
+        if (!mounted_)
+            why_ = "cannot mount an ext4 image on a loop device here (root and mkfs.ext4 are needed)";
+    }
+    ~FailingDisk() {
+        if (mounted_) ::umount2(at_.c_str(), MNT_DETACH);
+        std::error_code ec;
+        fs::remove(image_, ec);
+    }
+    bool mounted() const { return mounted_; }
+    const std::string& why() const { return why_; }
+    // From now on every call on the disk fails with EIO (ext4's shutdown), what was written so far
+    // having reached it.
+    bool fail() const {
+        constexpr unsigned long kShutdown = _IOR('X', 125, uint32_t);  // EXT4_IOC_SHUTDOWN
+        uint32_t flags = 2;                                            // EXT4_GOING_FLAGS_NOLOGFLUSH
+        const int fd = ::open(at_.c_str(), O_RDONLY | O_DIRECTORY);
+        const bool down = fd >= 0 && ::syncfs(fd) == 0 && ::ioctl(fd, kShutdown, &flags) == 0;
+        if (fd >= 0) ::close(fd);
+        return down;
+    }
+    // Unmounted where it is mounted, and mounted afresh: the disk as the next boot finds it.
+    // False, with why(), where the disk cannot be unmounted (mounting the image a second time beside a
+    // live mount would show neither as it is) or mounted.
+    bool mount_again() {
+        if (mounted_ && ::umount2(at_.c_str(), 0) != 0) {
+            why_ = std::string("cannot unmount the disk: ") + std::strerror(errno);
+            return false;
+        }
+        const std::string mount =
+            "mount -o loop '" + image_.string() + "' '" + at_.string() + "' 2>/dev/null";
+        mounted_ = std::system(mount.c_str()) == 0;
+        if (!mounted_) why_ = "cannot mount " + image_.string();
+        return mounted_;
+    }
+
+private:
+    fs::path at_, image_;
+    bool mounted_ = false;
+    std::string why_;
+};
+
 // Writes a store as the game would have left it, in WAL or rollback-journal mode.
 inline void seed_store(const fs::path& db_path, const Keys& keys, bool wal = true) {
     sqlite3* db = nullptr;
@@ -134,7 +189,8 @@ inline Keys read_store(const fs::path& db_path, const Keys& names = kPlayer) {
     return out;
 }
 
-// How SQLite reads a store: its quick check's word, and whether every row of `prefs` reads.
+// How SQLite reads a store: its quick check's word, and whether `prefs` reads as the game reads it
+// (its count, then every row).
 struct Reading {
     std::string quick_check;
     bool rows_read = false;
@@ -148,35 +204,36 @@ inline Reading reading(const fs::path& db_path) {
         sqlite3_step(st) == SQLITE_ROW)
         r.quick_check = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
     sqlite3_finalize(st);
-    int rc = sqlite3_prepare_v2(db, "SELECT key, kind, ival, sval FROM prefs", -1, &st, nullptr);
-    while (rc == SQLITE_OK && (rc = sqlite3_step(st)) == SQLITE_ROW) {
+    bool read = true;
+    for (const char* sql : {"SELECT count(*) FROM prefs", "SELECT key, kind, ival, sval FROM prefs"}) {
+        int rc = sqlite3_prepare_v2(db, sql, -1, &st, nullptr);
+        while (rc == SQLITE_OK && (rc = sqlite3_step(st)) == SQLITE_ROW) rc = SQLITE_OK;
+        read = read && rc == SQLITE_DONE;
+        sqlite3_finalize(st);
     }
-    r.rows_read = rc == SQLITE_DONE;
-    sqlite3_finalize(st);
+    r.rows_read = read;
     sqlite3_close(db);
     return r;
 }
 
-// A store that SQLite's quick check passes and whose rows cannot be read ("database disk image is
-// malformed"), as another store's journal replayed into it leaves it: the last leaf of the keys'
-// index holds a page of the table.
-inline void seed_malformed_store(const fs::path& db_path) {
-    Keys keys = kPlayer;
-    for (int i = 0; i < 600; ++i) keys["key_" + std::to_string(i)] = i;
-    seed_store(db_path, keys);
+// Overwrites the last leaf of the index `index` of `db_path` with the last leaf of its table
+// `table`, as another store's journal replayed into it leaves it: SQLite's quick check, which leaves
+// indexes out, still passes.
+inline void break_index(const fs::path& db_path, const std::string& table, const std::string& index) {
     sqlite3* db = nullptr;
     ASSERT_EQ(sqlite3_open(db_path.c_str(), &db), SQLITE_OK);
-    const auto number = [&](const char* sql) {
+    const auto number = [&](const std::string& sql) {
         sqlite3_stmt* st = nullptr;
         int64_t n = 0;
-        if (sqlite3_prepare_v2(db, sql, -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW)
+        if (sqlite3_prepare_v2(db, sql.c_str(), -1, &st, nullptr) == SQLITE_OK &&
+            sqlite3_step(st) == SQLITE_ROW)
             n = sqlite3_column_int64(st, 0);
         sqlite3_finalize(st);
         return static_cast<size_t>(n);
     };
     const size_t page = number("PRAGMA page_size");
-    const size_t table = number("SELECT rootpage FROM sqlite_master WHERE name = 'prefs'");
-    const size_t index = number("SELECT rootpage FROM sqlite_master WHERE name = 'sqlite_autoindex_prefs_1'");
+    const size_t table_page = number("SELECT rootpage FROM sqlite_master WHERE name = '" + table + "'");
+    const size_t index_page = number("SELECT rootpage FROM sqlite_master WHERE name = '" + index + "'");
     sqlite3_close(db);
     std::fstream f(db_path, std::ios::in | std::ios::out | std::ios::binary);
     const auto read_page = [&](size_t n) {
@@ -190,16 +247,86 @@ inline void seed_malformed_store(const fs::path& db_path) {
         const auto* b = reinterpret_cast<const unsigned char*>(p.data());
         return size_t{b[8]} << 24 | size_t{b[9]} << 16 | size_t{b[10]} << 8 | b[11];
     };
-    const std::string table_root = read_page(table), index_root = read_page(index);
+    const std::string table_root = read_page(table_page), index_root = read_page(index_page);
     ASSERT_EQ(table_root[0], 0x05) << "an interior table page";
     ASSERT_EQ(index_root[0], 0x02) << "an interior index page";
     const std::string leaf = read_page(right_child(table_root));
     f.seekp(static_cast<std::streamoff>((right_child(index_root) - 1) * page));
     f.write(leaf.data(), static_cast<std::streamsize>(page));
-    f.close();
+}
+
+// A store that SQLite's quick check passes and whose keys cannot be read ("database disk image is
+// malformed"): the last leaf of the keys' index holds a page of the table.
+inline void seed_malformed_store(const fs::path& db_path) {
+    Keys keys = kPlayer;
+    for (int i = 0; i < 600; ++i) keys["key_" + std::to_string(i)] = i;
+    seed_store(db_path, keys);
+    break_index(db_path, "prefs", "sqlite_autoindex_prefs_1");
     const Reading r = reading(db_path);
     ASSERT_EQ(r.quick_check, "ok");
     ASSERT_FALSE(r.rows_read);
+}
+
+// The player's store whose keys read whole and whose bests do not: 300 bests in leaderboard_best (as
+// the game keeps them), the last leaf of its index holding a page of the table. SQLite's quick check
+// passes; its integrity check finds the store malformed.
+inline void seed_malformed_bests(const fs::path& db_path) {
+    seed_store(db_path, kPlayer);
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(db_path.c_str(), &db), SQLITE_OK);
+    exec_ok(
+        db,
+        "CREATE TABLE leaderboard_best (board TEXT PRIMARY KEY, score INTEGER NOT NULL, at INTEGER NOT NULL);"
+        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 300)"
+        " INSERT INTO leaderboard_best SELECT 'a_board_of_the_game_' || i, i * 100, 1767000000 + i FROM n");
+    sqlite3_close(db);
+    break_index(db_path, "leaderboard_best", "sqlite_autoindex_leaderboard_best_1");
+    const Reading r = reading(db_path);
+    ASSERT_EQ(r.quick_check, "ok");
+    ASSERT_TRUE(r.rows_read);
+    ASSERT_EQ(sqlite3_open(db_path.c_str(), &db), SQLITE_OK);
+    sqlite3_stmt* st = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(db, "PRAGMA integrity_check", -1, &st, nullptr), SQLITE_OK);
+    const int rc = sqlite3_step(st);
+    EXPECT_TRUE(
+        rc == SQLITE_CORRUPT ||
+        (rc == SQLITE_ROW && std::string(reinterpret_cast<const char*>(sqlite3_column_text(st, 0))) != "ok"))
+        << "the integrity check finds it malformed";
+    sqlite3_finalize(st);
+    sqlite3_close(db);
+}
+
+// The -wal of another program's WAL database, as it stands while that program runs: a table `t` of
+// 2,000 rows, pages of 4096 bytes, nothing emptied into its file yet.
+inline std::string other_programs_wal(const fs::path& dir) {
+    const fs::path path = dir / "other-program.db";
+    sqlite3* db = nullptr;
+    EXPECT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+    exec_ok(db, "PRAGMA page_size=4096");
+    exec_ok(db, "PRAGMA journal_mode=WAL");
+    exec_ok(db, "PRAGMA wal_autocheckpoint=0");
+    exec_ok(db,
+            "CREATE TABLE t(id INTEGER PRIMARY KEY, name TEXT);"
+            "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 2000)"
+            " INSERT INTO t SELECT i, 'row ' || i FROM n");
+    std::string wal = slurp(path.string() + "-wal");
+    sqlite3_close(db);
+    return wal;
+}
+
+// The -wal another program leaves beside a copy of the store at `store` that it added a table `t`
+// to: with it, the store holds its keys and that program's table.
+inline std::string wal_adding_a_table(const fs::path& store, const fs::path& dir) {
+    const fs::path path = dir / "copy.db";
+    fs::copy_file(store, path);
+    sqlite3* db = nullptr;
+    EXPECT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+    exec_ok(db, "PRAGMA journal_mode=WAL");
+    exec_ok(db, "PRAGMA wal_autocheckpoint=0");
+    exec_ok(db, "CREATE TABLE t(id INTEGER PRIMARY KEY, name TEXT); INSERT INTO t VALUES(1, 'theirs')");
+    std::string wal = slurp(path.string() + "-wal");
+    sqlite3_close(db);
+    return wal;
 }
 
 inline bool moved_aside(const fs::path& dir) {

@@ -307,6 +307,132 @@ TEST(StoreSideFiles, AWalThatNoLongerNamesTheOpenOneLosesNothingToACrash) {
     }
 }
 
+// Another program's -wal at the store's -wal: one of another program's database (with it the store
+// holds that program's table and none of the game's keys), and one that adds another program's
+// table beside the keys. Set aside and said at the start, never replayed: the store reads whole
+// with the player's keys alone, and the -wal is kept as it came.
+TEST(StoreSideFiles, AnotherProgramsWalBesideTheStoreIsSetAsideAndNeverReplayed) {
+    const struct {
+        const char* name;
+        std::function<std::string(const fs::path& db, const fs::path& elsewhere)> wal;
+        const char* says;
+    } cases[] = {
+        {"another program's database's -wal",
+         [](const fs::path&, const fs::path& elsewhere) { return other_programs_wal(elsewhere); },
+         "no longer holds this game's keys"},
+        {"a -wal that adds another program's table",
+         [](const fs::path& db, const fs::path& elsewhere) { return wal_adding_a_table(db, elsewhere); },
+         "holds another program's tables"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir, elsewhere;
+        const fs::path db = dir.path() / "darkchess.db", wal = db.string() + "-wal";
+        seed_store(db, kPlayer);
+        const std::string theirs = c.wal(db, elsewhere.path());
+        drop_in(wal, theirs);
+        plat::Log log;
+        {
+            plat::PrefStore s;
+            ASSERT_TRUE(s.open(db, log));
+            EXPECT_EQ(s.get_int("Player_SC"), 5000) << said(log);
+            frame(s, 1);
+        }
+        EXPECT_NE(said(log).find(wal.string() + " is not this store's journal: with it " + db.string() + " " +
+                                 c.says + ", and reads whole without it; it is kept as "),
+                  std::string::npos)
+            << said(log);
+        Keys want = kPlayer;
+        want["probe"] = 1;
+        Keys names = kPlayer;
+        names["probe"] = 0;
+        EXPECT_EQ(read_store(db, names), want);
+        sqlite3* h = nullptr;
+        ASSERT_EQ(sqlite3_open_v2(db.c_str(), &h, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+        sqlite3_stmt* st = nullptr;
+        ASSERT_EQ(
+            sqlite3_prepare_v2(h, "SELECT count(*) FROM sqlite_master WHERE name = 't'", -1, &st, nullptr),
+            SQLITE_OK);
+        ASSERT_EQ(sqlite3_step(st), SQLITE_ROW);
+        EXPECT_EQ(sqlite3_column_int(st, 0), 0) << "nothing of the other program's in the store";
+        sqlite3_finalize(st);
+        sqlite3_close(h);
+        const std::set<std::string> kept = named(dir.path(), "darkchess.db.replaced-");
+        const auto kept_wal =
+            std::find_if(kept.begin(), kept.end(), [](const std::string& k) { return k.ends_with("-wal"); });
+        ASSERT_NE(kept_wal, kept.end()) << said(log);
+        EXPECT_EQ(slurp(dir.path() / *kept_wal), theirs) << "kept as it came";
+    }
+}
+
+// A sync tool's pair, its -wal and its database, dropped in one after the other under the run, and
+// the run killed before it writes again: the next start keeps the two together, as they came, and
+// replays none of the run's journal into the other machine's database.
+TEST(StoreSideFiles, ASyncToolsPairAroundACrashIsKeptTogether) {
+    const struct {
+        const char* name;
+        bool wal_first;
+    } cases[] = {{"the -wal, a frame, then the database", true},
+                 {"the database, a frame, then the -wal", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir, elsewhere;
+        const fs::path db = dir.path() / "darkchess.db", wal = db.string() + "-wal";
+        seed_store(db, kPlayer);
+        const Pair theirs = wal_only_store(elsewhere.path());
+        int ready[2];
+        ASSERT_EQ(pipe(ready), 0);
+        const pid_t pid = fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            plat::Log log;
+            plat::PrefStore s;
+            if (!s.open(db, log)) _exit(3);
+            frame(s, 1);
+            drop_in(c.wal_first ? wal : db, c.wal_first ? theirs.wal : theirs.db);
+            s.set_int("Player_SC", 6000);
+            frame(s, 2);
+            drop_in(c.wal_first ? db : wal, c.wal_first ? theirs.db : theirs.wal);
+            std::ofstream(dir.path() / "said.txt") << said(log);
+            (void)!write(ready[1], "x", 1);
+            pause();  // killed here: no close, no destructor
+            _exit(4);
+        }
+        close(ready[1]);
+        char x;
+        ASSERT_EQ(read(ready[0], &x, 1), 1) << "the child ran";
+        kill(pid, SIGKILL);
+        int status = 0;
+        waitpid(pid, &status, 0);
+        close(ready[0]);
+        fs::remove(dir.path() / "said.txt");
+        plat::Log next;
+        {
+            plat::PrefStore again;
+            ASSERT_TRUE(again.open(db, next));
+            // The path holds what stood there: the other machine's database alone (the run's own file
+            // went with the tool's move), or the run's progress written anew.
+            EXPECT_EQ(again.get_int("Player_SC"), c.wal_first ? 0 : 6000) << said(next);
+        }
+        const Keys probe = c.wal_first ? Keys{} : Keys{{"probe", 2}};
+        EXPECT_EQ(read_store(db, {{"probe", 0}}), probe)
+            << "no journal of the run's replayed into the other machine's database\n"
+            << said(next);
+        std::set<std::string> kept = named(dir.path(), "darkchess.db.replaced-");
+        ASSERT_EQ(kept.size(), 2u) << said(next);
+        const fs::path aside = dir.path() / *kept.begin();
+        EXPECT_TRUE(kept.count(aside.filename().string() + "-wal")) << said(next);
+        EXPECT_EQ(read_store(aside, kTheirs), (Keys{{"Player_SC", 4321}, {"RC_H_manyToplay", 99}}))
+            << "the pair, as it lies\n"
+            << said(next);
+        EXPECT_NE(said(next).find(c.wal_first ? "kept as replaced before it came: the run before ended "
+                                                "before it could keep the two together"
+                                              : " is not this store's journal"),
+                  std::string::npos)
+            << said(next);
+    }
+}
+
 // A name to set a file aside under that is taken already (by a file set aside in the same second,
 // or by anyone) is never written over: the next free one is taken.
 TEST(StoreSideFiles, FilesSetAsideNeverTakeATakenName) {

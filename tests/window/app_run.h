@@ -54,12 +54,15 @@ inline Exit darkchess(const std::string& env, const std::string& args, const fs:
             std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count()};
 }
 
-// darkchess started as above; `meanwhile(pid)` runs while it runs (signals, keys, a lock let go).
+// darkchess started as above; `meanwhile(pid)` runs while it runs (signals, keys, a lock let go);
+// `in_child` runs in the child before it starts the game (a namespace of its own).
 inline Exit darkchess_while(const std::string& env, const std::string& args, const fs::path& dir,
-                            const std::function<void(pid_t)>& meanwhile) {
+                            const std::function<void(pid_t)>& meanwhile,
+                            const std::function<void()>& in_child = {}) {
     const std::string cmd = "exec " + command(env, args, dir);
     const pid_t pid = fork();
     if (pid == 0) {
+        if (in_child) in_child();
         // As from a terminal, whatever the test's own runner ignores: a signal ignored at the start
         // stays ignored by the game.
         signal(SIGINT, SIG_DFL);

@@ -233,6 +233,37 @@ TEST(PlayerDir, ADataDirectoryOthersCanWriteIsSaidOnce) {
     }
 }
 
+// A data directory of another user's that the player cannot write (0755, theirs): after the line
+// that says whose it is, the lock, the log and the store each give the cause, that the player may not
+// make files there, never that the file is missing.
+TEST(PlayerDir, AnotherUsersDirectoryThePlayerCannotWriteGivesThePermission) {
+    if (::geteuid() != 0) GTEST_SKIP() << "not root: cannot run as another user";
+    constexpr uid_t kPlayer = 65533;
+    TempDir t;
+    const fs::path dir = t.path / "theirs", out = t.path / "out";
+    fs::create_directories(dir);
+    fs::create_directories(out);
+    ASSERT_EQ(::chown(dir.c_str(), kNeighbour, kNeighbour), 0);
+    ::chmod(t.path.c_str(), 0755);
+    ::chmod(dir.c_str(), 0755);
+    ::chmod(out.c_str(), 0777);
+    const Exit r = darkchess_while(
+        kNoDisplay, "--data-dir '" + dir.string() + "' --screenshot '" + (out / "s.png").string() + "'", out,
+        [](pid_t) {},
+        [] {
+            if (::setgid(kPlayer) != 0 || ::setuid(kPlayer) != 0) _exit(125);
+        });
+    EXPECT_EQ(r.status, 0) << r.err;
+    const std::string d = dir.string();
+    for (const std::string& said :
+         {"the data directory " + d + " belongs to another user (uid 65534)",
+          "cannot lock " + d + "/darkchess.lock: Permission denied",
+          "cannot write the log file " + d + "/darkchess.log: Permission denied",
+          "cannot open " + d + "/darkchess.db: unable to open database file (Permission denied)"})
+        EXPECT_EQ(count(r.err, said), 1u) << said << " in:\n" << r.err;
+    EXPECT_EQ(r.err.find("No such file or directory"), std::string::npos) << r.err;
+}
+
 // A lock held by a process that is not a game (a neighbour's flock through a descriptor it opened
 // while the file was readable) is said as that: the process, as /proc/locks names it, and what to do;
 // never "another darkchess". The game's own lock keeps saying "another darkchess", with its process.

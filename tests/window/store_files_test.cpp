@@ -7,10 +7,12 @@
 #include <sys/stat.h>
 #include <sys/statvfs.h>
 
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <thread>
 
 #include "scenes/scenes.h"
 #include "tests/platform/store_fixture.h"
@@ -231,6 +233,77 @@ TEST(StoreFiles, AnotherStoresWalThatComesAfterTheRunIsKeptWithItsStore) {
     EXPECT_EQ(stored(their_store, {{"RC_H_manyToplay", 0}, {"Player_SC", 0}}),
               (Keys{{"RC_H_manyToplay", 99}, {"Player_SC", 4321}}))
         << "beside the store it belongs to";
+}
+
+// Another machine's -wal moved over the store's under the window, a game begun so that the run
+// keeps it aside, that machine's database moved over the store 2 s after the -wal, and the run
+// killed 0.2 s later: the next start keeps the two together under one name, reading as that machine
+// left them, and replays nothing of the run's journal into that machine's database.
+TEST(StoreFiles, AnotherMachinesPairAroundAKillUnderTheWindowIsKeptTogether) {
+    const app_run::Xvfb x;
+    if (!x.up()) GTEST_SKIP() << "no Xvfb to give the window a display";
+    TempDir t;
+    const fs::path db = t.path / "darkchess.db", wal = db.string() + "-wal", elsewhere = t.path / "elsewhere";
+    fs::create_directories(elsewhere);
+    app_run::seed_store(db,
+                        {{"Player_SC", 5000}, {"RC_H_manyToplay", 3}, {"F_Time_P", 1}, {"F_Time_P_Kao", 1}});
+    const store_fixture::Pair theirs = store_fixture::wal_only_store(elsewhere);
+    const auto move_in = [&](const std::string& bytes, const fs::path& to) {
+        const fs::path part = t.path / "sync-part";
+        std::ofstream(part, std::ios::binary) << bytes;
+        fs::rename(part, to);
+    };
+    bool noticed = false;
+    // Killed by the test itself, so with no guard between: the pid is the game's.
+    const Exit r =
+        app_run::darkchess_while(x.env(), "--data-dir '" + t.path.string() + "'", t.path, [&](pid_t pid) {
+            ASSERT_TRUE(x.window_shown());
+            app_run::sleep_for(1);
+            EXPECT_TRUE(window_taps::tap(x, window_taps::rect_of(game::menu_scene, "play_bt")));
+            app_run::sleep_for(2);
+            move_in(theirs.wal, wal);
+            const auto moved = std::chrono::steady_clock::now();
+            // Taps on the board, a square after another, until the run has kept the -wal aside.
+            for (int square = 0;
+                 !noticed && std::chrono::steady_clock::now() - moved < std::chrono::milliseconds(1800);
+                 ++square) {
+                const std::string sq = (square < 10 ? "chess0" : "chess") + std::to_string(square % 32);
+                window_taps::tap(x, window_taps::rect_of(game::game_scene, sq));
+                app_run::sleep_for(0.1);
+                noticed = store_fixture::slurp(t.path / "darkchess.log")
+                              .find(wal.string() + " is no longer the journal this run opened") !=
+                          std::string::npos;
+            }
+            std::this_thread::sleep_until(moved + std::chrono::seconds(2));
+            move_in(theirs.db, db);
+            app_run::sleep_for(0.2);
+            kill(pid, SIGKILL);
+        });
+    EXPECT_TRUE(r.killed) << r.err;
+    ASSERT_TRUE(noticed) << "the run kept the -wal aside within 1.8 s\n" << r.err;
+    const Exit next = darkchess(
+        std::string(kGuard) + kNoDisplay,
+        "--data-dir '" + t.path.string() + "' --screenshot '" + (t.path / "s.png").string() + "'", t.path);
+    EXPECT_EQ(next.status, 0) << next.err;
+    fs::path kept;
+    for (const auto& f : fs::directory_iterator(t.path))
+        if (const std::string name = f.path().filename().string();
+            name.rfind("darkchess.db.replaced-", 0) == 0 && name.ends_with("-wal"))
+            kept = f.path();
+    ASSERT_FALSE(kept.empty()) << next.err;
+    const fs::path their_store = kept.string().substr(0, kept.string().size() - 4);
+    EXPECT_EQ(stored(their_store, {{"RC_H_manyToplay", 0}, {"Player_SC", 0}}),
+              (Keys{{"RC_H_manyToplay", 99}, {"Player_SC", 4321}}))
+        << "the pair, as it lies\n"
+        << r.err << next.err;
+    EXPECT_EQ(stored(db, {{"RC_H_manyToplay", 0}, {"Player_SC", 0}}),
+              (Keys{{"RC_H_manyToplay", 1}, {"Player_SC", 0}}))
+        << "that machine's database as it came, nothing of the run's replayed into it\n"
+        << next.err;
+    EXPECT_NE(next.err.find(db.string() + " reads whole with " + kept.string() +
+                            ", kept as replaced before it came"),
+              std::string::npos)
+        << next.err;
 }
 
 // A data directory on a disk of 2 MiB: the journal stays within a fraction of it, so runs one after
