@@ -108,14 +108,28 @@ public:
         if (fd >= 0) ::close(fd);
         return down;
     }
-    // Unmounted where it is mounted, and mounted afresh: the disk as the next boot finds it.
-    // False, with why(), where the disk cannot be unmounted (mounting the image a second time beside a
-    // live mount would show neither as it is) or mounted.
+    // Unmounted where it is mounted, and mounted afresh: the disk as the next boot finds it. A copy of
+    // the image is mounted, on a loop device of its own: another test's mount namespace, made while
+    // the disk was mounted, may still hold the shut-down file system, which a mount of the same image
+    // would hand back. False, with why(), where it cannot be unmounted or mounted.
     bool mount_again() {
         if (mounted_ && ::umount2(at_.c_str(), 0) != 0) {
             why_ = std::string("cannot unmount the disk: ") + std::strerror(errno);
             return false;
         }
+        mounted_ = false;
+        if (mounts_ > 0) {
+            const fs::path copy = at_.string() + ".img" + std::to_string(mounts_);
+            std::error_code ec;
+            fs::copy_file(image_, copy, fs::copy_options::overwrite_existing, ec);
+            if (ec) {
+                why_ = "cannot copy " + image_.string() + ": " + ec.message();
+                return false;
+            }
+            fs::remove(image_, ec);
+            image_ = copy;
+        }
+        ++mounts_;
         const std::string mount =
             "mount -o loop '" + image_.string() + "' '" + at_.string() + "' 2>/dev/null";
         mounted_ = std::system(mount.c_str()) == 0;
@@ -125,6 +139,7 @@ public:
 
 private:
     fs::path at_, image_;
+    int mounts_ = 0;
     bool mounted_ = false;
     std::string why_;
 };
