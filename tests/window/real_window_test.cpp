@@ -3,6 +3,13 @@
 // roll moves. The taps are pointer events queued from another thread while the loop sleeps, as
 // the display's own input comes; what the window shows is read back from its presented picture.
 // Its start without an audio device, said once.
+//
+// The times are the game's own: of what the clock shows between a tap (or the start of a roll)
+// and a frame, the seconds the kernel kept the loop, the tap's thread or the X server off a CPU
+// while they could run (their run-queue wait, tests/support/run_queue.h) are the machine's, and a
+// bound on lateness holds for what is left; a bound on earliness holds for the clock, which a busy
+// machine only makes later. On a quiet machine that wait is a few milliseconds; a loop that sleeps
+// past its due time waits on no run queue meanwhile, and is as late as it ever was.
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -19,6 +26,7 @@
 #include "frontend/Score_RC.h"
 #include "platform/backends/sdl/window.h"
 #include "scenes/scenes.h"
+#include "tests/support/run_queue.h"
 #include "tests/window/look.h"
 #include "tests/window/xvfb.h"
 
@@ -34,7 +42,7 @@ double since(Clock::time_point t) {
 // The game's window on the test's display, until the probe says stop (or 15 s pass).
 class WindowRun {
 public:
-    explicit WindowRun(const xvfb::Display& d, plat::HostOptions host = {.seed = 1}) {
+    explicit WindowRun(const xvfb::Display& d, plat::HostOptions host = {.seed = 1}) : server_(d.pid()) {
         unsetenv("SDL_VIDEODRIVER");
         setenv("DISPLAY", d.name().c_str(), 1);
         // An offscreen picture made earlier in this process leaves its driver asked for.
@@ -56,10 +64,12 @@ public:
     }
 
     // Runs `scene`, taps the centre of `object` `after` seconds in, and shows every frame after the
-    // tap to `watch`, with the seconds since the tap, until it says stop.
+    // tap to `watch`, with the seconds since the tap and, of them, those the machine kept the run
+    // off a CPU, until it says stop.
     void tap_and_watch(const std::string& scene, const std::string& object, double after,
-                       const std::function<bool(const WindowPicture&, double)>& watch) {
+                       const std::function<bool(const WindowPicture&, double, double)>& watch) {
         bool planned = false;
+        double before_tap = 0;
         run(scene, [&](const WindowPicture& w) {
             if (!planned) {
                 planned = true;
@@ -67,9 +77,17 @@ public:
                 tap_later(w, r.x + r.w / 2, r.y + r.h / 2, after);
                 return true;
             }
-            return !tapped() || watch(w, since_tap());
+            if (!tapped()) {
+                before_tap = kept_off();
+                return true;
+            }
+            return watch(w, since_tap(), kept_off() - before_tap);
         });
     }
+
+    // The seconds the loop's thread (the caller: a probe runs on it), the X server and the tap's
+    // thread have waited on a run queue so far.
+    double kept_off() const { return run_queue::here() + run_queue::process(server_) + tap_wait_.load(); }
 
     plat::Engine e;
 
@@ -82,6 +100,8 @@ private:
         tapper_ = std::thread([this, id, x, y, after] {
             std::this_thread::sleep_until(
                 started_ + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(after)));
+            // Kept off a CPU between the tap's time and its events, the tap reaches the loop late.
+            const double waited = run_queue::here();
             tapped_ = Clock::now().time_since_epoch().count();
             for (const Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
                 SDL_Event ev{};
@@ -94,14 +114,17 @@ private:
                 ev.button.y = y;
                 SDL_PushEvent(&ev);
             }
+            tap_wait_ = run_queue::here() - waited;
         });
     }
     bool tapped() const { return tapped_ != 0; }
     double since_tap() const { return since(Clock::time_point(Clock::duration(tapped_.load()))); }
 
+    pid_t server_;
     Clock::time_point started_;
     std::thread tapper_;
     std::atomic<Clock::rep> tapped_{0};
+    std::atomic<double> tap_wait_{0};
 };
 
 class RealWindow : public ::testing::Test {
@@ -117,12 +140,16 @@ plat::Rect rect_of(plat::Engine& e, const std::string& name) {
 }
 
 // After the menu has rested 3 to 4 s, the door that 開始對弈 closes has only begun 40 ms after the
-// tap: of its 1.5 s closing, the leaves have hardly left the screen's edges.
+// tap: of its 1.5 s closing, the leaves have hardly left the screen's edges. A frame that the
+// machine made late shows the door further on, by at most what the leaves cover at their fastest
+// (1.5 times the mean pace of an eased 1.5 s closing: the half width in a second) in the time the
+// machine took. The door is shut in the game's own 1.6 s after the tap.
 TEST_F(RealWindow, TheDoorATapClosesStartsAtTheTapWhateverTheRestBeforeIt) {
+    constexpr double kFastest = 1.0;  // of the half width, a second
     for (const double rest : {3.0, 3.5, 4.0}) {
         SCOPED_TRACE("a rest of " + std::to_string(rest) + " s");
         WindowRun run(display);
-        double door_at_40ms = -1, shut_later = -1;
+        double door_at_40ms = -1, late_by = 0, shut_later = -1, shut_after = 0;
         // The share of the half screen's width that the left leaf covers, on a row of the picture.
         const auto left_leaf = [](const WindowPicture& w) {
             const std::vector<plat::Color> row = w.read({0, 1000, 360, 1});
@@ -132,15 +159,21 @@ TEST_F(RealWindow, TheDoorATapClosesStartsAtTheTapWhateverTheRestBeforeIt) {
                 ++n;
             return row.empty() ? -1.0 : static_cast<double>(n) / static_cast<double>(row.size());
         };
-        run.tap_and_watch(game::menu_scene(run.e), "play_bt", rest, [&](const WindowPicture& w, double t) {
-            if (door_at_40ms < 0 && t >= 0.04) door_at_40ms = left_leaf(w);
-            if (t < 1.6) return true;
-            shut_later = left_leaf(w);
-            return false;
-        });
+        run.tap_and_watch(game::menu_scene(run.e), "play_bt", rest,
+                          [&](const WindowPicture& w, double t, double kept) {
+                              if (door_at_40ms < 0 && t >= 0.04) {
+                                  door_at_40ms = left_leaf(w);
+                                  late_by = kept;
+                              }
+                              if (t - kept < 1.6) return true;
+                              shut_later = left_leaf(w);
+                              shut_after = t;
+                              return false;
+                          });
         EXPECT_GE(door_at_40ms, 0) << "a frame came 40 ms after the tap";
-        EXPECT_LT(door_at_40ms, 0.05) << "the door is almost open 40 ms after the tap";
-        EXPECT_GT(shut_later, 0.9) << "and shut 1.6 s after it";
+        EXPECT_LT(door_at_40ms - kFastest * late_by, 0.05)
+            << "the door is almost open 40 ms after the tap (" << late_by << " s on a run queue)";
+        EXPECT_GT(shut_later, 0.9) << "and shut 1.6 s after it (" << shut_after << " s on the clock)";
     }
 }
 
@@ -150,29 +183,36 @@ TEST_F(RealWindow, TheHandOverAfterATapTakesItsTwoTenthsOfASecond) {
     for (const double at : {2.5, 2.8, 3.1}) {
         SCOPED_TRACE("a tap " + std::to_string(at) + " s in");
         WindowRun run(display);
-        double lit_after = -1;
-        run.tap_and_watch(game::game_scene(run.e), "chess05", at, [&](const WindowPicture& w, double t) {
-            const plat::Rect lamp = rect_of(run.e, "COMNow");
-            const std::vector<plat::Color> px = w.read({lamp.x + 6, lamp.y + lamp.h / 2, 1, 1});
-            if (!px.empty() && look::near(px[0], {184, 52, 40, 255}, 12)) {
-                lit_after = t;
-                return false;
-            }
-            return t < 2;
-        });
+        double lit_after = -1, kept_off = 0;
+        run.tap_and_watch(
+            game::game_scene(run.e), "chess05", at, [&](const WindowPicture& w, double t, double kept) {
+                const plat::Rect lamp = rect_of(run.e, "COMNow");
+                const std::vector<plat::Color> px = w.read({lamp.x + 6, lamp.y + lamp.h / 2, 1, 1});
+                if (!px.empty() && look::near(px[0], {184, 52, 40, 255}, 12)) {
+                    lit_after = t;
+                    kept_off = kept;
+                    return false;
+                }
+                return t - kept < 2;
+            });
         EXPECT_EQ(run.e.store().get_int(key::Step_OnNow) >= 1, true) << "the tap flipped a square";
         EXPECT_GE(lit_after, 0.195) << "the hand-over's wait is not cut short";
-        EXPECT_LE(lit_after, 0.3) << "nor drawn out";
+        EXPECT_LE(lit_after - kept_off, 0.3) << "nor drawn out: lit " << lit_after << " s after the tap, "
+                                             << kept_off << " s of them on a run queue";
     }
 }
 
 // A roll from 0 to 100 takes its 2 s in the window too, showing a new whole number at least every
-// 0.1 s: the loop does not sleep while the number moves between whole numbers.
+// 0.1 s: the loop does not sleep while the number moves between whole numbers. Each span between
+// two pictures is held to its bound less the machine's share of it; the roll's start and length,
+// whose bounds are both ways, each the way the machine can move them.
 TEST_F(RealWindow, AShortRollShowsANewWholeNumberAtLeastEveryTenthOfASecond) {
     WindowRun run(display);
     Score_RC* rc = nullptr;
     Clock::time_point rolled;
+    double kept_at_roll = 0;
     std::vector<double> changes;  // when the panel's score changed in the picture
+    std::vector<double> kept;     // and the run's wait on a run queue by then, since the roll began
     std::vector<std::string> shown;
     std::vector<plat::Color> last;
     bool started = false;
@@ -191,6 +231,7 @@ TEST_F(RealWindow, AShortRollShowsANewWholeNumberAtLeastEveryTenthOfASecond) {
             if (since(t0) < 3) return true;
             started = true;
             rolled = Clock::now();
+            kept_at_roll = run.kept_off();
             run.e.store().set_int(key::Player_SC, 100);
             rc->start(rc->ScoreRoll());  // 0.5 s, then 0 to 100 in 2 s
             return true;
@@ -199,6 +240,7 @@ TEST_F(RealWindow, AShortRollShowsANewWholeNumberAtLeastEveryTenthOfASecond) {
         if (px != last) {
             last = px;
             changes.push_back(since(rolled));
+            kept.push_back(run.kept_off() - kept_at_roll);
             shown.emplace_back(run.e.find_quiet("player_sc").text());
         }
         return since(rolled) < 3.5;
@@ -206,15 +248,32 @@ TEST_F(RealWindow, AShortRollShowsANewWholeNumberAtLeastEveryTenthOfASecond) {
     ASSERT_FALSE(shown.empty());
     EXPECT_EQ(shown.back(), "100/");
     // The roll's changes: from its first step to its landing on 100.
-    std::vector<double> roll;
+    std::vector<double> roll, roll_kept;
     for (size_t i = 0; i < changes.size(); ++i)
-        if (shown[i] != "0/") roll.push_back(changes[i]);
+        if (shown[i] != "0/") {
+            roll.push_back(changes[i]);
+            roll_kept.push_back(kept[i]);
+        }
     ASSERT_GE(roll.size(), 20u);
-    EXPECT_NEAR(roll.front(), 0.5, 0.1) << "it starts 0.5 s after it is asked for";
-    EXPECT_NEAR(roll.back() - roll.front(), 2.0, 0.15) << "and takes its 2 s";
-    double longest = 0;
-    for (size_t i = 1; i < roll.size(); ++i) longest = std::max(longest, roll[i] - roll[i - 1]);
-    EXPECT_LE(longest, 0.1) << "the longest wait for a new number";
+    // A late first picture shortens the roll on the clock by as much as the machine took before it;
+    // a late last one lengthens it by the machine's share after the first.
+    const double length = roll.back() - roll.front(), before = roll_kept.front(),
+                 during = roll_kept.back() - roll_kept.front();
+    EXPECT_GE(roll.front(), 0.5 - 0.1) << "it starts 0.5 s after it is asked for";
+    EXPECT_LE(roll.front() - before, 0.5 + 0.1) << "it starts 0.5 s after it is asked for (" << roll.front()
+                                                << " s, " << before << " s on a run queue)";
+    EXPECT_GE(length + before, 2.0 - 0.15) << "and takes its 2 s (" << length << " s, " << before << ")";
+    EXPECT_LE(length - during, 2.0 + 0.15) << "and takes its 2 s (" << length << " s, " << during << ")";
+    double longest = 0, longest_on_clock = 0;
+    for (size_t i = 1; i < roll.size(); ++i) {
+        const double wait = roll[i] - roll[i - 1];
+        if (wait - (roll_kept[i] - roll_kept[i - 1]) > longest) {
+            longest = wait - (roll_kept[i] - roll_kept[i - 1]);
+            longest_on_clock = wait;
+        }
+    }
+    EXPECT_LE(longest, 0.1) << "the longest wait for a new number (" << longest_on_clock
+                            << " s on the clock)";
     for (const std::string& s : shown)
         EXPECT_EQ(s.find_first_not_of("0123456789"), s.size() - 1) << "a whole number: " << s;
 }

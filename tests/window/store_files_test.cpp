@@ -69,15 +69,16 @@ TEST(StoreFiles, AStoreFileThatIsNoRegularFileIsLeftAsItIsAndThePlayGoesOnInMemo
                                            (t.path / "s.png").string() + "' --scene game",
                                        t.path);
         EXPECT_EQ(picture.status, 0) << picture.err;
-        EXPECT_LT(picture.seconds, 5.0);
+        EXPECT_LT(picture.own(), 5.0) << app_run::of_its_own(picture);
         EXPECT_EQ(count(picture.err, said), 1u) << picture.err;
         EXPECT_TRUE(fs::exists(t.path / "s.png"));
         EXPECT_EQ(fs::symlink_status(odd).type(), c.fifo ? fs::file_type::fifo : fs::file_type::directory);
         if (x.up()) {
-            const Exit window = app_run::darkchess_signalled(
-                std::string(kGuard) + x.env(), "--data-dir '" + t.path.string() + "'", t.path, 1.5, SIGTERM);
+            const Exit window = app_run::darkchess_signalled(std::string(kGuard) + x.env(),
+                                                             "--data-dir '" + t.path.string() + "'", t.path,
+                                                             1.5, SIGTERM, x.server());
             EXPECT_EQ(window.status, 128 + SIGTERM) << window.err;
-            EXPECT_LT(window.seconds, 2.0) << "ended within 2 s of SIGTERM";
+            EXPECT_LT(window.own(), 2.0) << "ended within 2 s of SIGTERM" << app_run::of_its_own(window);
             EXPECT_EQ(count(window.err, said), 1u) << window.err;
         }
         // Read once the odd file is gone: SQLite's own check would wait on a FIFO.
@@ -136,7 +137,7 @@ TEST(StoreFiles, AStoreOfMillionsOfKeysStartsWithThePlayersProgress) {
         };
         const Exit r = run(big);
         EXPECT_EQ(r.status, 0) << r.err;
-        EXPECT_LT(r.seconds, 10.0);
+        EXPECT_LT(r.own(), 10.0) << app_run::of_its_own(r);
         EXPECT_NE(r.err.find((big / "darkchess.db").string() + " holds "), std::string::npos) << r.err;
         EXPECT_NE(r.err.find(" keys, more than the 65536 a store of this game can hold: only the game's own "
                              "keys are read"),
@@ -166,10 +167,10 @@ TEST(StoreFiles, AStoreMovedAwayUnderTheWindowIsWrittenAnewWithTheGamesProgress)
     const Exit r = app_run::darkchess_while(
         std::string(kGuard) + x.env(), "--data-dir '" + t.path.string() + "'", t.path, [&](pid_t pid) {
             ASSERT_TRUE(x.window_shown());
-            app_run::sleep_for(1.5);
+            app_run::sleep_own(pid, 1.5, x.server());
             fs::rename(db, moved);
             EXPECT_TRUE(window_taps::tap(x, window_taps::rect_of(game::menu_scene, "play_bt")));
-            app_run::sleep_for(5);
+            app_run::sleep_own(pid, 5, x.server());
             kill(pid, SIGTERM);
         });
     EXPECT_EQ(r.status, 128 + SIGTERM) << r.err;
@@ -200,12 +201,12 @@ TEST(StoreFiles, AnotherStoresWalThatComesAfterTheRunIsKeptWithItsStore) {
     const Exit r = app_run::darkchess_while(
         std::string(kGuard) + x.env(), "--data-dir '" + t.path.string() + "'", t.path, [&](pid_t pid) {
             ASSERT_TRUE(x.window_shown());
-            app_run::sleep_for(1.5);
+            app_run::sleep_own(pid, 1.5, x.server());
             const fs::path part = t.path / "sync-part";
             std::ofstream(part, std::ios::binary) << theirs.db;
             fs::rename(part, db);
             EXPECT_TRUE(window_taps::tap(x, window_taps::rect_of(game::menu_scene, "play_bt")));
-            app_run::sleep_for(5);
+            app_run::sleep_own(pid, 5, x.server());
             kill(pid, SIGTERM);
         });
     EXPECT_EQ(r.status, 128 + SIGTERM) << r.err;
