@@ -24,6 +24,7 @@
 #include "core/GP2_GM.h"
 #include "core/keys.h"
 #include "frontend/Score_RC.h"
+#include "platform/backends/sdl/frame_model.h"
 #include "platform/backends/sdl/window.h"
 #include "scenes/scenes.h"
 #include "tests/support/run_queue.h"
@@ -140,16 +141,20 @@ plat::Rect rect_of(plat::Engine& e, const std::string& name) {
 }
 
 // After the menu has rested 3 to 4 s, the door that 開始對弈 closes has only begun 40 ms after the
-// tap: of its 1.5 s closing, the leaves have hardly left the screen's edges. A frame that the
-// machine made late shows the door further on, by at most what the leaves cover at their fastest
-// (1.5 times the mean pace of an eased 1.5 s closing: the half width in a second) in the time the
-// machine took. The door is shut in the game's own 1.6 s after the tap.
+// tap: of its 1.5 s closing, the leaves have hardly left the screen's edges; 1.6 s after it the
+// door is shut. Where the machine kept the run off a CPU, the frame after 40 ms may come late and
+// show the door further on, by at most what the leaves cover at their fastest (1.5 times the mean
+// pace of an eased 1.5 s closing: the half width in a second) in the time the machine took. And
+// the game's clock may lag the tap's, and show the door behind at 1.6 s by at most as much, for the
+// machine's time before the loop took the tap and within the steps it cut short (a frame later than
+// FramePacer::kMaxStep steps only that far).
 TEST_F(RealWindow, TheDoorATapClosesStartsAtTheTapWhateverTheRestBeforeIt) {
     constexpr double kFastest = 1.0;  // of the half width, a second
     for (const double rest : {3.0, 3.5, 4.0}) {
         SCOPED_TRACE("a rest of " + std::to_string(rest) + " s");
         WindowRun run(display);
-        double door_at_40ms = -1, late_by = 0, shut_later = -1, shut_after = 0;
+        double door_at_40ms = -1, late_by = 0, shut_later = -1, behind_by = 0;
+        double last_frame = -1, kept_then = 0;
         // The share of the half screen's width that the left leaf covers, on a row of the picture.
         const auto left_leaf = [](const WindowPicture& w) {
             const std::vector<plat::Color> row = w.read({0, 1000, 360, 1});
@@ -161,19 +166,25 @@ TEST_F(RealWindow, TheDoorATapClosesStartsAtTheTapWhateverTheRestBeforeIt) {
         };
         run.tap_and_watch(game::menu_scene(run.e), "play_bt", rest,
                           [&](const WindowPicture& w, double t, double kept) {
+                              if (last_frame < 0)
+                                  behind_by = kept;
+                              else if (t - last_frame > plat::sdl::FramePacer::kMaxStep)
+                                  behind_by += kept - kept_then;
+                              last_frame = t;
+                              kept_then = kept;
                               if (door_at_40ms < 0 && t >= 0.04) {
                                   door_at_40ms = left_leaf(w);
                                   late_by = kept;
                               }
-                              if (t - kept < 1.6) return true;
+                              if (t < 1.6) return true;
                               shut_later = left_leaf(w);
-                              shut_after = t;
                               return false;
                           });
         EXPECT_GE(door_at_40ms, 0) << "a frame came 40 ms after the tap";
         EXPECT_LT(door_at_40ms - kFastest * late_by, 0.05)
             << "the door is almost open 40 ms after the tap (" << late_by << " s on a run queue)";
-        EXPECT_GT(shut_later, 0.9) << "and shut 1.6 s after it (" << shut_after << " s on the clock)";
+        EXPECT_GT(shut_later + kFastest * behind_by, 0.9)
+            << "and shut 1.6 s after it (" << behind_by << " s on a run queue)";
     }
 }
 
