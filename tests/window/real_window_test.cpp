@@ -140,21 +140,48 @@ plat::Rect rect_of(plat::Engine& e, const std::string& name) {
     return e.find_quiet(name).get()->rect;
 }
 
+// The frames a probe saw after a start (a tap, a roll asked for): when each came, in seconds from
+// the start, and the run's wait on a run queue by then. How late the machine can have made what a
+// frame shows: the game's clock lags the start by the machine's time before the first frame and
+// within each step the loop cut short (a frame later than FramePacer::kMaxStep after the one
+// before steps only that far), and a frame comes late by the machine's time since the one before.
+struct Frames {
+    std::vector<double> at, kept;
+
+    void add(double t, double k) {
+        at.push_back(t);
+        kept.push_back(k);
+    }
+    size_t last() const { return at.size() - 1; }
+    // The machine's time since the frame before frame j (since the start, for the first).
+    double arrival(size_t j) const { return j == 0 ? kept[0] : kept[j] - kept[j - 1]; }
+    bool cut(size_t j) const { return j > 0 && at[j] - at[j - 1] > plat::sdl::FramePacer::kMaxStep; }
+    // How far the game's clock can lag the start's after frame j's step.
+    double lag(size_t j) const {
+        double sum = arrival(0);
+        for (size_t i = 1; i <= j; ++i)
+            if (cut(i)) sum += arrival(i);
+        return sum;
+    }
+    // How late frame j can show what it shows.
+    double late(size_t j) const { return lag(j) + (cut(j) || j == 0 ? 0 : arrival(j)); }
+};
+
 // After the menu has rested 3 to 4 s, the door that 開始對弈 closes has only begun 40 ms after the
 // tap: of its 1.5 s closing, the leaves have hardly left the screen's edges; 1.6 s after it the
 // door is shut. Where the machine kept the run off a CPU, the frame after 40 ms may come late and
-// show the door further on, by at most what the leaves cover at their fastest (1.5 times the mean
-// pace of an eased 1.5 s closing: the half width in a second) in the time the machine took. And
-// the game's clock may lag the tap's, and show the door behind at 1.6 s by at most as much, for the
-// machine's time before the loop took the tap and within the steps it cut short (a frame later than
-// FramePacer::kMaxStep steps only that far).
+// show the door further on, and the game's clock may lag the tap's and show it behind at 1.6 s: by
+// at most what the leaves cover at their fastest (1.5 times the mean pace of an eased 1.5 s
+// closing: the half width in a second) in the machine's time that made the frame late, or the
+// clock (Frames).
 TEST_F(RealWindow, TheDoorATapClosesStartsAtTheTapWhateverTheRestBeforeIt) {
     constexpr double kFastest = 1.0;  // of the half width, a second
     for (const double rest : {3.0, 3.5, 4.0}) {
         SCOPED_TRACE("a rest of " + std::to_string(rest) + " s");
         WindowRun run(display);
-        double door_at_40ms = -1, late_by = 0, shut_later = -1, behind_by = 0;
-        double last_frame = -1, kept_then = 0;
+        double door_at_40ms = -1, shut_later = -1;
+        Frames frames;
+        size_t at_40ms = 0;
         // The share of the half screen's width that the left leaf covers, on a row of the picture.
         const auto left_leaf = [](const WindowPicture& w) {
             const std::vector<plat::Color> row = w.read({0, 1000, 360, 1});
@@ -166,25 +193,22 @@ TEST_F(RealWindow, TheDoorATapClosesStartsAtTheTapWhateverTheRestBeforeIt) {
         };
         run.tap_and_watch(game::menu_scene(run.e), "play_bt", rest,
                           [&](const WindowPicture& w, double t, double kept) {
-                              if (last_frame < 0)
-                                  behind_by = kept;
-                              else if (t - last_frame > plat::sdl::FramePacer::kMaxStep)
-                                  behind_by += kept - kept_then;
-                              last_frame = t;
-                              kept_then = kept;
+                              frames.add(t, kept);
                               if (door_at_40ms < 0 && t >= 0.04) {
                                   door_at_40ms = left_leaf(w);
-                                  late_by = kept;
+                                  at_40ms = frames.last();
                               }
                               if (t < 1.6) return true;
                               shut_later = left_leaf(w);
                               return false;
                           });
-        EXPECT_GE(door_at_40ms, 0) << "a frame came 40 ms after the tap";
-        EXPECT_LT(door_at_40ms - kFastest * late_by, 0.05)
-            << "the door is almost open 40 ms after the tap (" << late_by << " s on a run queue)";
-        EXPECT_GT(shut_later + kFastest * behind_by, 0.9)
-            << "and shut 1.6 s after it (" << behind_by << " s on a run queue)";
+        ASSERT_GE(door_at_40ms, 0) << "a frame came 40 ms after the tap";
+        const double ahead = frames.arrival(at_40ms), behind = frames.lag(frames.last());
+        EXPECT_LT(door_at_40ms - kFastest * ahead, 0.05)
+            << "the door is almost open 40 ms after the tap (" << door_at_40ms << ", the frame " << ahead
+            << " s late)";
+        EXPECT_GT(shut_later + kFastest * behind, 0.9)
+            << "and shut 1.6 s after it (" << shut_later << ", the clock " << behind << " s behind)";
     }
 }
 
@@ -194,36 +218,38 @@ TEST_F(RealWindow, TheHandOverAfterATapTakesItsTwoTenthsOfASecond) {
     for (const double at : {2.5, 2.8, 3.1}) {
         SCOPED_TRACE("a tap " + std::to_string(at) + " s in");
         WindowRun run(display);
-        double lit_after = -1, kept_off = 0;
+        double lit_after = -1;
+        Frames frames;
         run.tap_and_watch(
             game::game_scene(run.e), "chess05", at, [&](const WindowPicture& w, double t, double kept) {
+                frames.add(t, kept);
                 const plat::Rect lamp = rect_of(run.e, "COMNow");
                 const std::vector<plat::Color> px = w.read({lamp.x + 6, lamp.y + lamp.h / 2, 1, 1});
                 if (!px.empty() && look::near(px[0], {184, 52, 40, 255}, 12)) {
                     lit_after = t;
-                    kept_off = kept;
                     return false;
                 }
                 return t - kept < 2;
             });
         EXPECT_EQ(run.e.store().get_int(key::Step_OnNow) >= 1, true) << "the tap flipped a square";
         EXPECT_GE(lit_after, 0.195) << "the hand-over's wait is not cut short";
-        EXPECT_LE(lit_after - kept_off, 0.3) << "nor drawn out: lit " << lit_after << " s after the tap, "
-                                             << kept_off << " s of them on a run queue";
+        const double late = frames.at.empty() ? 0 : frames.late(frames.last());
+        EXPECT_LE(lit_after - late, 0.3)
+            << "nor drawn out: lit " << lit_after << " s after the tap, the frame " << late << " s late";
     }
 }
 
 // A roll from 0 to 100 takes its 2 s in the window too, showing a new whole number at least every
-// 0.1 s: the loop does not sleep while the number moves between whole numbers. Each span between
-// two pictures is held to its bound less the machine's share of it; the roll's start and length,
-// whose bounds are both ways, each the way the machine can move them.
+// 0.1 s: the loop does not sleep while the number moves between whole numbers. Each wait for a new
+// number is held to its bound less the machine's time within it; the roll's start and length,
+// whose bounds are both ways, each the way the machine can move them (Frames).
 TEST_F(RealWindow, AShortRollShowsANewWholeNumberAtLeastEveryTenthOfASecond) {
     WindowRun run(display);
     Score_RC* rc = nullptr;
     Clock::time_point rolled;
     double kept_at_roll = 0;
-    std::vector<double> changes;  // when the panel's score changed in the picture
-    std::vector<double> kept;     // and the run's wait on a run queue by then, since the roll began
+    Frames frames;                // from the frame that asked for the roll
+    std::vector<size_t> changes;  // the frames where the panel's score changed in the picture
     std::vector<std::string> shown;
     std::vector<plat::Color> last;
     bool started = false;
@@ -243,43 +269,45 @@ TEST_F(RealWindow, AShortRollShowsANewWholeNumberAtLeastEveryTenthOfASecond) {
             started = true;
             rolled = Clock::now();
             kept_at_roll = run.kept_off();
+            frames.add(0, 0);
             run.e.store().set_int(key::Player_SC, 100);
             rc->start(rc->ScoreRoll());  // 0.5 s, then 0 to 100 in 2 s
             return true;
         }
+        frames.add(since(rolled), run.kept_off() - kept_at_roll);
         const std::vector<plat::Color> px = w.read(rect_of(run.e, "player_sc"));
         if (px != last) {
             last = px;
-            changes.push_back(since(rolled));
-            kept.push_back(run.kept_off() - kept_at_roll);
+            changes.push_back(frames.last());
             shown.emplace_back(run.e.find_quiet("player_sc").text());
         }
-        return since(rolled) < 3.5;
+        return frames.at.back() - frames.kept.back() < 3.5;
     });
     ASSERT_FALSE(shown.empty());
     EXPECT_EQ(shown.back(), "100/");
     // The roll's changes: from its first step to its landing on 100.
-    std::vector<double> roll, roll_kept;
+    std::vector<size_t> roll;
     for (size_t i = 0; i < changes.size(); ++i)
-        if (shown[i] != "0/") {
-            roll.push_back(changes[i]);
-            roll_kept.push_back(kept[i]);
-        }
+        if (shown[i] != "0/") roll.push_back(changes[i]);
     ASSERT_GE(roll.size(), 20u);
-    // A late first picture shortens the roll on the clock by as much as the machine took before it;
-    // a late last one lengthens it by the machine's share after the first.
-    const double length = roll.back() - roll.front(), before = roll_kept.front(),
-                 during = roll_kept.back() - roll_kept.front();
-    EXPECT_GE(roll.front(), 0.5 - 0.1) << "it starts 0.5 s after it is asked for";
-    EXPECT_LE(roll.front() - before, 0.5 + 0.1) << "it starts 0.5 s after it is asked for (" << roll.front()
-                                                << " s, " << before << " s on a run queue)";
-    EXPECT_GE(length + before, 2.0 - 0.15) << "and takes its 2 s (" << length << " s, " << before << ")";
-    EXPECT_LE(length - during, 2.0 + 0.15) << "and takes its 2 s (" << length << " s, " << during << ")";
+    const size_t first = roll.front(), landed = roll.back();
+    const double start = frames.at[first], length = frames.at[landed] - start;
+    // A late first picture moves the start later and shortens the roll on the clock; a late last
+    // one, or a clock that lags meanwhile, lengthens it.
+    EXPECT_GE(start, 0.5 - 0.1) << "it starts 0.5 s after it is asked for";
+    EXPECT_LE(start - frames.late(first), 0.5 + 0.1) << "it starts 0.5 s after it is asked for (" << start
+                                                     << " s, the frame " << frames.late(first) << " s late)";
+    EXPECT_GE(length + frames.arrival(first), 2.0 - 0.15)
+        << "and takes its 2 s (" << length << " s, the first picture " << frames.arrival(first) << " s late)";
+    const double lengthened = frames.late(landed) - frames.lag(first);
+    EXPECT_LE(length - lengthened, 2.0 + 0.15)
+        << "and takes its 2 s (" << length << " s, the machine's " << lengthened << " s)";
     double longest = 0, longest_on_clock = 0;
     for (size_t i = 1; i < roll.size(); ++i) {
-        const double wait = roll[i] - roll[i - 1];
-        if (wait - (roll_kept[i] - roll_kept[i - 1]) > longest) {
-            longest = wait - (roll_kept[i] - roll_kept[i - 1]);
+        const double wait = frames.at[roll[i]] - frames.at[roll[i - 1]];
+        const double own = wait - (frames.kept[roll[i]] - frames.kept[roll[i - 1]]);
+        if (own > longest) {
+            longest = own;
             longest_on_clock = wait;
         }
     }
