@@ -17,6 +17,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
+#include <functional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -74,8 +75,7 @@ public:
         run(scene, [&](const WindowPicture& w) {
             if (!planned) {
                 planned = true;
-                const plat::Rect r = e.find_quiet(object).get()->rect;
-                tap_later(w, r.x + r.w / 2, r.y + r.h / 2, after);
+                tap_later(w, e.find_quiet(object).get()->rect, after);
                 return true;
             }
             if (!tapped()) {
@@ -86,35 +86,71 @@ public:
         });
     }
 
+    // Runs `scene`; in the first frame 2.5 s in, queues a tap on `object` and keeps the loop from
+    // its wait for longer than any rest (FramePacer::kMaxIdle), as a busy machine may; shows every
+    // frame after to `watch`, with the seconds since the loop came back and, of them, those the
+    // machine kept the run off a CPU, until it says stop.
+    void late_tap_and_watch(const std::string& scene, const std::string& object,
+                            const std::function<bool(const WindowPicture&, double, double)>& watch) {
+        bool tapped = false;
+        Clock::time_point back;
+        double kept_at_back = 0;
+        run(scene, [&](const WindowPicture& w) {
+            if (!tapped) {
+                if (since(started_) < 2.5) return true;
+                tapped = true;
+                push_tap(centre(w, e.find_quiet(object).get()->rect));
+                std::this_thread::sleep_for(
+                    std::chrono::duration<double>(plat::sdl::FramePacer::kMaxIdle + 0.1));
+                back = Clock::now();
+                kept_at_back = kept_off();
+                return true;
+            }
+            return watch(w, since(back), kept_off() - kept_at_back);
+        });
+    }
+
     // The seconds the loop's thread (the caller: a probe runs on it), the X server and the tap's
     // thread have waited on a run queue so far.
     double kept_off() const { return run_queue::here() + run_queue::process(server_) + tap_wait_.load(); }
 
     plat::Engine e;
 
+    // Where the centre of `object` lies in the window (asked on the loop's thread, in a probe).
+    struct Point {
+        uint32_t window;
+        int x, y;
+    };
+    static Point centre(const WindowPicture& w, const plat::Rect& object) {
+        Point p{w.window_id(), 0, 0};
+        w.window_point(object.x + object.w / 2, object.y + object.h / 2, p.x, p.y);
+        return p;
+    }
+    // Queues a press and a release there, as the display's pointer does.
+    static void push_tap(const Point& p) {
+        for (const Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
+            SDL_Event ev{};
+            ev.type = type;
+            ev.button.windowID = p.window;
+            ev.button.button = SDL_BUTTON_LEFT;
+            ev.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+            ev.button.clicks = 1;
+            ev.button.x = p.x;
+            ev.button.y = p.y;
+            SDL_PushEvent(&ev);
+        }
+    }
+
 private:
-    // A tap at a logical point, `after` seconds from the start of the run.
-    void tap_later(const WindowPicture& w, float lx, float ly, double after) {
-        int x = 0, y = 0;
-        w.window_point(lx, ly, x, y);
-        const uint32_t id = w.window_id();
-        tapper_ = std::thread([this, id, x, y, after] {
+    // A tap on `object`, `after` seconds from the start of the run.
+    void tap_later(const WindowPicture& w, const plat::Rect& object, double after) {
+        tapper_ = std::thread([this, at = centre(w, object), after] {
             std::this_thread::sleep_until(
                 started_ + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(after)));
             // Kept off a CPU between the tap's time and its events, the tap reaches the loop late.
             const double waited = run_queue::here();
             tapped_ = Clock::now().time_since_epoch().count();
-            for (const Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
-                SDL_Event ev{};
-                ev.type = type;
-                ev.button.windowID = id;
-                ev.button.button = SDL_BUTTON_LEFT;
-                ev.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-                ev.button.clicks = 1;
-                ev.button.x = x;
-                ev.button.y = y;
-                SDL_PushEvent(&ev);
-            }
+            push_tap(at);
             tap_wait_ = run_queue::here() - waited;
         });
     }
@@ -167,30 +203,32 @@ struct Frames {
     double late(size_t j) const { return lag(j) + (cut(j) || j == 0 ? 0 : arrival(j)); }
 };
 
+// The share of the half screen's width that the door's left leaf covers, on a row of the picture.
+double left_leaf(const WindowPicture& w) {
+    const std::vector<plat::Color> row = w.read({0, 1000, 360, 1});
+    size_t n = 0;
+    while (n < row.size() &&
+           (look::near(row[n], {128, 30, 32, 255}, 12) || look::near(row[n], {214, 178, 84, 255}, 12)))
+        ++n;
+    return row.empty() ? -1.0 : static_cast<double>(n) / static_cast<double>(row.size());
+}
+// What the leaves cover at their fastest, of the half width in a second: 1.5 times the mean pace of
+// an eased 1.5 s closing.
+constexpr double kFastest = 1.0;
+
 // After the menu has rested 3 to 4 s, the door that 開始對弈 closes has only begun 40 ms after the
 // tap: of its 1.5 s closing, the leaves have hardly left the screen's edges; 1.6 s after it the
 // door is shut. Where the machine kept the run off a CPU, the frame after 40 ms may come late and
 // show the door further on, and the game's clock may lag the tap's and show it behind at 1.6 s: by
-// at most what the leaves cover at their fastest (1.5 times the mean pace of an eased 1.5 s
-// closing: the half width in a second) in the machine's time that made the frame late, or the
-// clock (Frames).
+// at most what the leaves cover at their fastest in the machine's time that made the frame late,
+// or the clock (Frames).
 TEST_F(RealWindow, TheDoorATapClosesStartsAtTheTapWhateverTheRestBeforeIt) {
-    constexpr double kFastest = 1.0;  // of the half width, a second
     for (const double rest : {3.0, 3.5, 4.0}) {
         SCOPED_TRACE("a rest of " + std::to_string(rest) + " s");
         WindowRun run(display);
         double door_at_40ms = -1, shut_later = -1;
         Frames frames;
         size_t at_40ms = 0;
-        // The share of the half screen's width that the left leaf covers, on a row of the picture.
-        const auto left_leaf = [](const WindowPicture& w) {
-            const std::vector<plat::Color> row = w.read({0, 1000, 360, 1});
-            size_t n = 0;
-            while (n < row.size() && (look::near(row[n], {128, 30, 32, 255}, 12) ||
-                                      look::near(row[n], {214, 178, 84, 255}, 12)))
-                ++n;
-            return row.empty() ? -1.0 : static_cast<double>(n) / static_cast<double>(row.size());
-        };
         run.tap_and_watch(game::menu_scene(run.e), "play_bt", rest,
                           [&](const WindowPicture& w, double t, double kept) {
                               frames.add(t, kept);
@@ -212,30 +250,76 @@ TEST_F(RealWindow, TheDoorATapClosesStartsAtTheTapWhateverTheRestBeforeIt) {
     }
 }
 
+// The computer's lamp, lit as its turn begins.
+bool lamp_lit(plat::Engine& e, const WindowPicture& w) {
+    const plat::Rect lamp = rect_of(e, "COMNow");
+    const std::vector<plat::Color> px = w.read({lamp.x + 6, lamp.y + lamp.h / 2, 1, 1});
+    return !px.empty() && look::near(px[0], {184, 52, 40, 255}, 12);
+}
+
+// The frames after a tap that flips a square, watched for the computer's lamp: it lights 0.2 s
+// after the tap, not sooner, nor later than the machine can have made the frame that shows it.
+struct HandOver {
+    plat::Engine& e;
+    Frames frames;
+    double lit_after = -1;
+
+    bool operator()(const WindowPicture& w, double t, double kept) {
+        frames.add(t, kept);
+        if (lamp_lit(e, w)) {
+            lit_after = t;
+            return false;
+        }
+        return t - kept < 2;
+    }
+    void expect() const {
+        EXPECT_EQ(e.store().get_int(key::Step_OnNow) >= 1, true) << "the tap flipped a square";
+        EXPECT_GE(lit_after, 0.195) << "the hand-over's wait is not cut short";
+        const double late = frames.at.empty() ? 0 : frames.late(frames.last());
+        EXPECT_LE(lit_after - late, 0.3)
+            << "nor drawn out: lit " << lit_after << " s after the tap, the frame " << late << " s late";
+    }
+};
+
 // The hand-over after the player's flip keeps its 0.2 s from the tap: the computer's lamp lights
 // 0.2 s after it, wherever in the loop's rest (the move timer wakes it each second) the tap came.
 TEST_F(RealWindow, TheHandOverAfterATapTakesItsTwoTenthsOfASecond) {
     for (const double at : {2.5, 2.8, 3.1}) {
         SCOPED_TRACE("a tap " + std::to_string(at) + " s in");
         WindowRun run(display);
-        double lit_after = -1;
-        Frames frames;
-        run.tap_and_watch(
-            game::game_scene(run.e), "chess05", at, [&](const WindowPicture& w, double t, double kept) {
-                frames.add(t, kept);
-                const plat::Rect lamp = rect_of(run.e, "COMNow");
-                const std::vector<plat::Color> px = w.read({lamp.x + 6, lamp.y + lamp.h / 2, 1, 1});
-                if (!px.empty() && look::near(px[0], {184, 52, 40, 255}, 12)) {
-                    lit_after = t;
-                    return false;
-                }
-                return t - kept < 2;
-            });
-        EXPECT_EQ(run.e.store().get_int(key::Step_OnNow) >= 1, true) << "the tap flipped a square";
-        EXPECT_GE(lit_after, 0.195) << "the hand-over's wait is not cut short";
-        const double late = frames.at.empty() ? 0 : frames.late(frames.last());
-        EXPECT_LE(lit_after - late, 0.3)
-            << "nor drawn out: lit " << lit_after << " s after the tap, the frame " << late << " s late";
+        HandOver hand_over{run.e};
+        run.tap_and_watch(game::game_scene(run.e), "chess05", at, std::ref(hand_over));
+        hand_over.expect();
+    }
+}
+
+// A tap that comes while the loop is kept past the end of its wait (here by a probe that sleeps
+// longer than any rest, as a busy machine may keep the loop) is taken as one that ends a rest: the
+// engine's clock first catches up, and what the tap starts begins when the loop takes it (the
+// times are from then). After an idle frame on the menu (the rest over) the door has hardly begun
+// 40 ms later; after the move timer's frame in a game (the next frame overdue) the hand-over takes
+// its 0.2 s.
+TEST_F(RealWindow, ATapTheLoopTakesLateStartsWhenItIsTaken) {
+    {
+        SCOPED_TRACE("the door, after a rest");
+        WindowRun run(display);
+        double door = -1, ahead = 0;
+        run.late_tap_and_watch(game::menu_scene(run.e), "play_bt",
+                               [&](const WindowPicture& w, double t, double kept) {
+                                   if (t < 0.04) return true;
+                                   door = left_leaf(w);
+                                   ahead = kept;
+                                   return false;
+                               });
+        EXPECT_LT(door - kFastest * ahead, 0.05) << "the door is almost open 40 ms after the loop came back ("
+                                                 << door << ", " << ahead << " s on a run queue)";
+    }
+    {
+        SCOPED_TRACE("the hand-over, after the move timer's frame");
+        WindowRun run(display);
+        HandOver hand_over{run.e};
+        run.late_tap_and_watch(game::game_scene(run.e), "chess05", std::ref(hand_over));
+        hand_over.expect();
     }
 }
 
