@@ -1,15 +1,16 @@
 // The real window on an Xvfb display of the test's own. Its clock: what a tap starts begins at
 // the tap, however long the loop rested before it, and the loop keeps to its frame pace while a
 // roll moves. The taps are pointer events queued from another thread while the loop sleeps, as
-// the display's own input comes; what the window shows is read back from its presented picture.
-// Its start without an audio device, said once.
+// the display's own input comes, or while the loop is kept past its wait; what the window shows is
+// read back from its presented picture. Its start without an audio device, said once.
 //
 // The times are the game's own: of what the clock shows between a tap (or the start of a roll)
 // and a frame, the seconds the kernel kept the loop, the tap's thread or the X server off a CPU
-// while they could run (their run-queue wait, tests/support/run_queue.h) are the machine's, and a
-// bound on lateness holds for what is left; a bound on earliness holds for the clock, which a busy
-// machine only makes later. On a quiet machine that wait is a few milliseconds; a loop that sleeps
-// past its due time waits on no run queue meanwhile, and is as late as it ever was.
+// while they could run (their run-queue wait, tests/support/run_queue.h) where that can have made
+// the frame late (Frames) are the machine's, and a bound on lateness holds for what is left; a
+// bound on earliness holds for the clock, which a busy machine only makes later. On a quiet machine
+// that wait is a few milliseconds; a loop that sleeps past its due time waits on no run queue
+// meanwhile, and is as late as it ever was.
 #include <SDL.h>
 #include <gtest/gtest.h>
 
