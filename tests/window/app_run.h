@@ -18,6 +18,7 @@
 #include <string>
 #include <thread>
 
+#include "tests/support/run_queue.h"
 #include "tests/window/xvfb.h"
 
 namespace app_run {
@@ -36,6 +37,10 @@ struct Exit {
     std::string err;
     double seconds = 0;   // from the end of what ran meanwhile to the exit
     bool killed = false;  // ended by a signal's default action, not by its own exit
+    // Of `seconds`, those the kernel kept the run (and its X server) off a CPU while it could run.
+    double kept_off = 0;
+    // The run's own seconds: what it took less what the machine's load took.
+    double own() const { return seconds - kept_off; }
 };
 
 inline std::string command(const std::string& env, const std::string& args, const fs::path& dir,
@@ -44,22 +49,65 @@ inline std::string command(const std::string& env, const std::string& args, cons
            (dir / "stderr.txt").string() + "'";
 }
 
-// Runs darkchess, or another `program` of the build, with `args` under the environment changes
-// `env` (a shell prefix); its standard output is left in `dir`/stdout.txt.
-inline Exit darkchess(const std::string& env, const std::string& args, const fs::path& dir,
-                      const std::string& program = DARKCHESS_BINARY) {
-    const auto t0 = std::chrono::steady_clock::now();
-    const int rc = std::system(command(env, args, dir, program).c_str());
-    return {WIFEXITED(rc) ? WEXITSTATUS(rc) : -1, slurp(dir / "stderr.txt"),
-            std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count()};
+inline void sleep_for(double seconds) {
+    std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
 }
 
-// darkchess started as above; `meanwhile(pid)` runs while it runs (signals, keys, a lock let go);
-// `in_child` runs in the child before it starts the game (a namespace of its own).
-inline Exit darkchess_while(const std::string& env, const std::string& args, const fs::path& dir,
-                            const std::function<void(pid_t)>& meanwhile,
-                            const std::function<void()>& in_child = {}) {
-    const std::string cmd = "exec " + command(env, args, dir);
+inline double seconds_since(std::chrono::steady_clock::time_point t0) {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+}
+
+// `pid` has ended (it is left to be reaped).
+inline bool ended(pid_t pid) {
+    siginfo_t info{};
+    return waitid(P_PID, pid, &info, WEXITED | WNOHANG | WNOWAIT) == 0 && info.si_pid == pid;
+}
+
+// Waits for the run `pid` to end, watching what the machine keeps it off a CPU (`wait`, sampled
+// every few milliseconds): the seconds it took, of which `kept_off` the machine's. It is left to be
+// reaped. With a `guard`, a run whose own seconds pass it is killed (SIGKILL) and `killed` says so:
+// one that does not end fails its test instead of holding it, however busy the machine.
+struct Waited {
+    double seconds = 0, kept_off = 0;
+    bool killed = false;
+};
+inline Waited wait_for_end(pid_t pid, run_queue::Tree& wait, double guard = 0) {
+    const auto t0 = std::chrono::steady_clock::now();
+    const double w0 = wait.sample();
+    Waited r;
+    while (!ended(pid)) {
+        sleep_for(0.005);
+        r.seconds = seconds_since(t0);
+        r.kept_off = wait.sample() - w0;
+        // Its own seconds, and four times as many on the clock at most.
+        if (guard > 0 && !r.killed && (r.seconds - r.kept_off >= guard || r.seconds >= 4 * guard)) {
+            kill(pid, SIGKILL);
+            r.killed = true;
+        }
+    }
+    r.seconds = seconds_since(t0);
+    return r;
+}
+
+// Sleeps while the run `pid` has `seconds` of its own: the clock less what the machine kept it (and
+// its X server) off a CPU meanwhile, ten times `seconds` on the clock at most; less when it ends.
+// The time a test gives the game to do something, the game has on a busy machine too.
+inline void sleep_own(pid_t pid, double seconds, pid_t server = -1) {
+    run_queue::Tree wait(pid, server);
+    const double w0 = wait.sample();
+    const auto t0 = std::chrono::steady_clock::now();
+    for (double own = 0; own < seconds && seconds_since(t0) < 10 * seconds && !ended(pid);
+         own = seconds_since(t0) - (wait.sample() - w0))
+        sleep_for(std::min(0.01, seconds - own));
+}
+
+// Runs the shell line `cmd`, which leaves the run's stderr in `dir`/stderr.txt; `meanwhile(pid)`
+// runs while it runs (signals, keys, a lock let go). `server`: the X server it draws on, whose wait
+// counts as the run's. `in_child` runs in the child before it starts the line (a namespace of its
+// own).
+inline Exit run_while(const std::string& cmd, const fs::path& dir,
+                      const std::function<void(pid_t)>& meanwhile, pid_t server,
+                      const std::function<void()>& in_child = {}) {
     const pid_t pid = fork();
     if (pid == 0) {
         if (in_child) in_child();
@@ -71,43 +119,69 @@ inline Exit darkchess_while(const std::string& env, const std::string& args, con
         _exit(127);
     }
     meanwhile(pid);
-    const auto t0 = std::chrono::steady_clock::now();
+    run_queue::Tree wait(pid, server);
+    const Waited w = wait_for_end(pid, wait);
     int status = 0;
     waitpid(pid, &status, 0);
     return {WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status), slurp(dir / "stderr.txt"),
-            std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count(),
-            WIFSIGNALED(status)};
+            w.seconds, WIFSIGNALED(status), w.kept_off};
 }
 
-inline void sleep_for(double seconds) {
-    std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
+// Runs darkchess with `args` under the environment changes `env` (a shell prefix); its standard
+// output is left in `dir`/stdout.txt, and `meanwhile(pid)` runs while it runs. The shell execs the
+// line: `pid` is the program's (or, where `env` runs it through `timeout`, its parent's).
+inline Exit darkchess_while(const std::string& env, const std::string& args, const fs::path& dir,
+                            const std::function<void(pid_t)>& meanwhile, pid_t server = -1,
+                            const std::function<void()>& in_child = {}) {
+    return run_while("exec " + command(env, args, dir), dir, meanwhile, server, in_child);
 }
 
-// Sends `sig` to the run `pid` and waits for it to end, at most `grace` seconds: one still running
-// then is killed (SIGKILL), so a run that does not hear the signal fails its test instead of holding
-// it. The seconds it took to end (`grace` when it was killed); it is left to be reaped.
-inline double signal_within(pid_t pid, int sig, double grace) {
-    const auto t0 = std::chrono::steady_clock::now();
-    const auto since = [&] {
-        return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-    };
+// darkchess, or another `program` of the build, run as above with nothing to do meanwhile: its
+// whole run. `env` may hold several commands of the shell (`ulimit -v N; ...`), the last of which
+// starts the program.
+inline Exit darkchess(const std::string& env, const std::string& args, const fs::path& dir,
+                      const std::string& program = DARKCHESS_BINARY) {
+    return run_while(
+        command(env, args, dir, program), dir, [](pid_t) {}, -1);
+}
+
+// How a run ended after a signal: the seconds it took, of which `kept_off` the machine's.
+struct Ended {
+    double seconds = 0, kept_off = 0;
+    double own() const { return seconds - kept_off; }
+};
+
+// What a bound on a run's own seconds was held to, for its failure message: the seconds on the
+// clock and the machine's share of them.
+template <class Run>
+std::string of_its_own(const Run& r) {
+    std::ostringstream out;
+    out << " (" << r.seconds << " s on the clock, of which " << r.kept_off << " s on a run queue)";
+    return out.str();
+}
+
+// Sends `sig` to the run `pid` and waits for it to end, at most `grace` seconds of its own: one
+// still running then is killed (SIGKILL), so a run that does not hear the signal fails its test
+// instead of holding it (its own seconds are `grace` or more). It is left to be reaped. `server`:
+// the X server it draws on.
+inline Ended signal_within(pid_t pid, int sig, double grace, pid_t server = -1) {
+    run_queue::Tree wait(pid, server);
+    wait.sample();
     kill(pid, sig);
-    while (since() < grace) {
-        siginfo_t info{};
-        if (waitid(P_PID, pid, &info, WEXITED | WNOHANG | WNOWAIT) == 0 && info.si_pid == pid) return since();
-        sleep_for(0.01);
-    }
-    kill(pid, SIGKILL);
-    return grace;
+    const Waited w = wait_for_end(pid, wait, grace);
+    return {w.seconds, w.kept_off};
 }
 
-// darkchess sent `sig` after `after` seconds.
+// darkchess sent `sig` after `after` seconds of its own.
 inline Exit darkchess_signalled(const std::string& env, const std::string& args, const fs::path& dir,
-                                double after, int sig) {
-    return darkchess_while(env, args, dir, [&](pid_t pid) {
-        sleep_for(after);
-        kill(pid, sig);
-    });
+                                double after, int sig, pid_t server = -1) {
+    return darkchess_while(
+        env, args, dir,
+        [&](pid_t pid) {
+            sleep_own(pid, after, server);
+            kill(pid, sig);
+        },
+        server);
 }
 
 struct TempDir {
@@ -183,6 +257,8 @@ public:
     bool up() const { return display_.ok(); }
     // ":N"
     const std::string& display() const { return display_.name(); }
+    // The server's process, whose wait on a run queue the window's runs count as theirs.
+    pid_t server() const { return display_.pid(); }
     // The environment of a windowed darkchess on this display.
     std::string env() const {
         return "env -u SDL_VIDEODRIVER -u WAYLAND_DISPLAY DISPLAY=" + display_.name() +

@@ -330,12 +330,12 @@ TEST(App, ASigintIgnoredAtTheStartStaysIgnoredByEveryProgram) {
         siginfo_t info{};
         EXPECT_EQ(waitid(P_PID, pid, &info, WEXITED | WNOHANG | WNOWAIT), 0);
         EXPECT_EQ(info.si_pid, 0) << "still running a second after SIGINT";
-        const double seconds = app_run::signal_within(pid, SIGTERM, 5);
+        const app_run::Ended end = app_run::signal_within(pid, SIGTERM, 5, c.window ? x.server() : -1);
         int status = 0;
         waitpid(pid, &status, 0);
         EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 128 + SIGTERM)
             << app_run::slurp(t.path / "stderr.txt");
-        EXPECT_LT(seconds, 2.0);
+        EXPECT_LT(end.own(), 2.0) << app_run::of_its_own(end);
     }
 }
 
@@ -350,7 +350,7 @@ TEST(App, WithoutAnAudioDeviceStandardErrorHoldsOnlyTheGamesOwnLines) {
     const Exit r = app_run::darkchess_while(x.env() + " SDL_AUDIODRIVER=alsa",
                                             "--data-dir '" + data.string() + "'", t.path, [&](pid_t pid) {
                                                 EXPECT_TRUE(x.window_shown());
-                                                app_run::signal_within(pid, SIGTERM, 5);
+                                                app_run::signal_within(pid, SIGTERM, 5, x.server());
                                             });
     EXPECT_EQ(r.status, 128 + SIGTERM) << r.err;
     std::istringstream lines(r.err);

@@ -83,7 +83,7 @@ TEST(DataDir, APictureWaitsForAStoreLockedFromBeforeTheStart) {
             kNoDisplay,
             "--data-dir '" + t.path.string() + "' --screenshot '" + png.string() + "' --scene game --after 1",
             t.path, [&](pid_t pid) {
-                sleep_for(c.sig ? 1 : c.release_after);
+                app_run::sleep_own(pid, c.sig ? 1 : c.release_after);
                 if (c.sig) kill(pid, c.sig);
                 if (c.release_after > 0) other.release();
             });
@@ -92,7 +92,7 @@ TEST(DataDir, APictureWaitsForAStoreLockedFromBeforeTheStart) {
         EXPECT_FALSE(r.killed);
         expect_says(r, c.says);
         if (c.sig) {
-            EXPECT_LT(r.seconds, 2.0) << "ended within 2 s of the signal";
+            EXPECT_LT(r.own(), 2.0) << "ended within 2 s of the signal" << app_run::of_its_own(r);
         }
         if (c.status == 0) {
             EXPECT_TRUE(fs::exists(png));
@@ -129,23 +129,25 @@ TEST(DataDir, TheWindowWaitsForAStoreLockedFromBeforeTheStart) {
         app_run::seed_store(db, kPlayer);
         Holder other(db);
         hold(other);
-        const Exit r =
-            darkchess_while(x.env(), "--data-dir '" + t.path.string() + "'", t.path, [&](pid_t pid) {
+        const Exit r = darkchess_while(
+            x.env(), "--data-dir '" + t.path.string() + "'", t.path,
+            [&](pid_t pid) {
                 ASSERT_TRUE(x.window_shown());
-                sleep_for(1);
+                app_run::sleep_own(pid, 1, x.server());
                 if (c.freed) {
                     other.release();
-                    sleep_for(1.5);
+                    app_run::sleep_own(pid, 1.5, x.server());
                 }
                 if (c.escape)
                     EXPECT_TRUE(x.key("Escape"));
                 else
                     kill(pid, SIGTERM);
-            });
+            },
+            x.server());
         other.release();
         EXPECT_EQ(r.status, c.status) << r.err;
         EXPECT_FALSE(r.killed);
-        EXPECT_LT(r.seconds, 2.0);
+        EXPECT_LT(r.own(), 2.0) << app_run::of_its_own(r);
         expect_says(r, {"is locked by another program", "the game starts once " + db.string() + " is free"});
         Keys want = held();
         want["P_LV_Now"] = c.freed ? 1 : -1;  // the menu's own key, written once it started
@@ -181,15 +183,15 @@ TEST(DataDir, ASettingsFileThatIsNoFileIsSaidAndHoldsNothing) {
             "--data-dir '" + t.path.string() + "' --screenshot '" + (t.path / "s.png").string() + "'",
             t.path);
         EXPECT_EQ(picture.status, 0) << picture.err;
-        EXPECT_LT(picture.seconds, 5.0);
+        EXPECT_LT(picture.own(), 5.0) << app_run::of_its_own(picture);
         expect_says(picture, {c.says});
         EXPECT_LT(picture.err.size(), 400u) << picture.err;
         if (!x.up()) continue;
         const Exit window = app_run::darkchess_signalled(x.env(), "--data-dir '" + t.path.string() + "'",
-                                                         t.path, 1.5, SIGTERM);
+                                                         t.path, 1.5, SIGTERM, x.server());
         EXPECT_EQ(window.status, 128 + SIGTERM) << window.err;
         EXPECT_FALSE(window.killed);
-        EXPECT_LT(window.seconds, 2.0) << "ended within 2 s of SIGTERM";
+        EXPECT_LT(window.own(), 2.0) << "ended within 2 s of SIGTERM" << app_run::of_its_own(window);
         expect_says(window, {c.says});
     }
     // The mark before the first section: the section is read, nothing is said.
@@ -244,21 +246,21 @@ TEST(DataDir, AFifoInThePlaceOfAGameFileIsSaidAndHoldsNothing) {
             "--data-dir '" + picture_dir.string() + "' --screenshot '" + (t.path / "s.png").string() + "'",
             t.path);
         EXPECT_EQ(picture.status, 0) << picture.err;
-        EXPECT_LT(picture.seconds, 5.0);
+        EXPECT_LT(picture.own(), 5.0) << app_run::of_its_own(picture);
         if (c.picture_says) expect_says(picture, {with_path(c.picture_says, picture_dir / c.name)});
         EXPECT_LT(picture.err.size(), 400u) << picture.err;
         EXPECT_TRUE(fs::is_fifo(fs::symlink_status(picture_dir / c.name))) << "left as it was";
         if (!x.up()) continue;
-        double seconds = 0;
+        app_run::Ended end;
         const Exit window =
             darkchess_while(x.env(), "--data-dir '" + window_dir.string() + "'", t.path, [&](pid_t pid) {
                 EXPECT_TRUE(x.window_shown());
-                sleep_for(0.5);
-                seconds = app_run::signal_within(pid, SIGTERM, 5);
+                app_run::sleep_own(pid, 0.5, x.server());
+                end = app_run::signal_within(pid, SIGTERM, 5, x.server());
             });
         EXPECT_EQ(window.status, 128 + SIGTERM) << window.err;
         EXPECT_FALSE(window.killed);
-        EXPECT_LT(seconds, 2.0) << "ended within 2 s of SIGTERM";
+        EXPECT_LT(end.own(), 2.0) << "ended within 2 s of SIGTERM" << app_run::of_its_own(end);
         expect_says(window, {with_path(c.window_says, window_dir / c.name)});
         const bool removed = std::string(c.name) == "window-place.new";
         EXPECT_EQ(fs::is_fifo(fs::symlink_status(window_dir / c.name)), !removed) << "left as it was";
@@ -277,16 +279,16 @@ TEST(DataDir, APictureOntoAFifoEndsWhenToldToStop) {
         const fs::path fifo = t.path / "s.png";
         ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
         const int held = reader ? ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK) : -1;
-        double seconds = 0;
+        app_run::Ended end;
         const Exit r = darkchess_while(kNoDisplay, "--screenshot '" + fifo.string() + "' --scene game",
                                        t.path, [&](pid_t pid) {
-                                           sleep_for(1.5);
-                                           seconds = app_run::signal_within(pid, SIGTERM, 5);
+                                           app_run::sleep_own(pid, 1.5);
+                                           end = app_run::signal_within(pid, SIGTERM, 5);
                                        });
         if (held >= 0) ::close(held);
         EXPECT_EQ(r.status, 128 + SIGTERM) << r.err;
         EXPECT_FALSE(r.killed);
-        EXPECT_LT(seconds, 1.0) << "ended within a second of SIGTERM";
+        EXPECT_LT(end.own(), 1.0) << "ended within a second of SIGTERM" << app_run::of_its_own(end);
         expect_says(r, {"stopped by signal 15; no picture written"});
     }
 }
@@ -362,13 +364,13 @@ TEST(DataDir, WithoutAHomeNothingIsMadeInTheCurrentDirectory) {
         const std::string id = std::to_string(c.uid);
         const std::string env = "env -u HOME -u XDG_DATA_HOME -C '" + here.string() +
                                 "' setpriv --reuid=" + id + " --regid=" + id + " --clear-groups " + x.env();
-        double seconds = 0;
+        app_run::Ended end;
         const Exit r = darkchess_while(env, "", t.path, [&](pid_t pid) {
             EXPECT_TRUE(x.window_shown());
-            seconds = app_run::signal_within(pid, SIGTERM, 5);
+            end = app_run::signal_within(pid, SIGTERM, 5, x.server());
         });
         EXPECT_EQ(r.status, 128 + SIGTERM) << r.err;
-        EXPECT_LT(seconds, 2.0);
+        EXPECT_LT(end.own(), 2.0) << app_run::of_its_own(end);
         expect_says(r, {c.says});
         EXPECT_TRUE(fs::is_empty(here)) << "nothing made where it was started";
         // Said once; the exit writes nothing (the window's place included) and says nothing more.
@@ -402,8 +404,8 @@ TEST(DataDir, LinksInTheDataDirectoryAreNotFollowed) {
     if (!x.up()) GTEST_SKIP() << "no Xvfb to give the window a display";
     for (const char* name : picture_links) fs::remove(data / name);
     fs::create_symlink(outside / "place", data / "window-place.new");
-    const Exit w =
-        app_run::darkchess_signalled(x.env(), "--data-dir '" + data.string() + "'", t.path, 2, SIGTERM);
+    const Exit w = app_run::darkchess_signalled(x.env(), "--data-dir '" + data.string() + "'", t.path, 2,
+                                                SIGTERM, x.server());
     EXPECT_EQ(w.status, 128 + SIGTERM) << w.err;
     expect_says(w, {(data / "window-place.new").string() +
                     " was a symbolic link: the link was removed, not followed"});

@@ -112,7 +112,7 @@ TEST(PlayerDir, TheDataDirectoryTheGameMakesIsItsPlayersOwn) {
                                        EXPECT_TRUE(wait_for(dir / "darkchess.db-shm", 5));
                                        lock_open = neighbour_opens(dir / "darkchess.lock", LOCK_EX);
                                        shm_open = neighbour_opens(dir / "darkchess.db-shm", LOCK_SH);
-                                       app_run::signal_within(pid, SIGTERM, 5);
+                                       app_run::signal_within(pid, SIGTERM, 5, x.server());
                                    });
     EXPECT_EQ(r.status, 128 + SIGTERM) << r.err;
     for (const fs::path& d : {xdg, xdg / "share", dir}) EXPECT_EQ(mode_of(d), 0700u) << d;
@@ -181,8 +181,9 @@ TEST(PlayerDir, WhatAnOlderVersionLeftReadableIsTightenedAtTheStart) {
     if (!x.up()) GTEST_SKIP() << "no Xvfb to give the window a display";
     const fs::path own = t.path / "xdg" / "darkchess";
     leave_old(own);
-    const Exit window = app_run::darkchess_signalled(
-        "env XDG_DATA_HOME='" + (t.path / "xdg").string() + "' " + x.env(), "", t.path, 2, SIGTERM);
+    const Exit window =
+        app_run::darkchess_signalled("env XDG_DATA_HOME='" + (t.path / "xdg").string() + "' " + x.env(), "",
+                                     t.path, 2, SIGTERM, x.server());
     EXPECT_EQ(window.status, 128 + SIGTERM) << window.err;
     tightened(own);
     EXPECT_EQ(mode_of(own), 0700u) << "the game's own directory is its user's";
@@ -249,7 +250,7 @@ TEST(PlayerDir, AnotherUsersDirectoryThePlayerCannotWriteGivesThePermission) {
     ::chmod(out.c_str(), 0777);
     const Exit r = darkchess_while(
         kNoDisplay, "--data-dir '" + dir.string() + "' --screenshot '" + (out / "s.png").string() + "'", out,
-        [](pid_t) {},
+        [](pid_t) {}, -1,
         [] {
             if (::setgid(kPlayer) != 0 || ::setuid(kPlayer) != 0) _exit(125);
         });
@@ -416,7 +417,7 @@ TEST(PlayerDir, AnotherUsersFilesInASharedDataDirectoryAreLeftAsTheyAre) {
         const Exit window =
             darkchess_while(x.env(), "--data-dir '" + dir.string() + "'", t.path, [&](pid_t pid) {
                 EXPECT_TRUE(x.window_shown()) << "not turned away";
-                app_run::signal_within(pid, SIGTERM, 5);
+                app_run::signal_within(pid, SIGTERM, 5, x.server());
             });
         EXPECT_EQ(window.status, 128 + SIGTERM) << window.err;
         said(window);

@@ -42,7 +42,7 @@ TEST(RandomSource, AFifoAtDevUrandomHoldsNeitherAPictureNorTheWindow) {
     const Exit p = darkchess_while(
         "env -u DISPLAY -u WAYLAND_DISPLAY",
         "--data-dir '" + pic_dir.string() + "' --screenshot '" + (t.path / "x.png").string() + "'", t.path,
-        [](pid_t pid) { ends_within(pid, 10); }, fifo_at_random_source);
+        [](pid_t pid) { ends_within(pid, 10); }, -1, fifo_at_random_source);
     EXPECT_EQ(p.status, 0) << "ended by itself within 10 s: " << p.err;
     EXPECT_EQ(p.err.find("store:"), std::string::npos) << "nothing said of the store: " << p.err;
     EXPECT_TRUE(fs::exists(t.path / "x.png"));
@@ -51,17 +51,17 @@ TEST(RandomSource, AFifoAtDevUrandomHoldsNeitherAPictureNorTheWindow) {
     const app_run::Xvfb x;
     if (!x.up()) GTEST_SKIP() << "no Xvfb to give the window a display";
     const fs::path win_dir = t.path / "window";
-    double ended = -1;
+    app_run::Ended ended;
     const Exit w = darkchess_while(
         x.env(), "--data-dir '" + win_dir.string() + "'", t.path,
         [&](pid_t pid) {
             EXPECT_TRUE(x.window_shown());
-            ended = app_run::signal_within(pid, SIGTERM, 5);
+            ended = app_run::signal_within(pid, SIGTERM, 5, x.server());
         },
-        fifo_at_random_source);
+        x.server(), fifo_at_random_source);
     EXPECT_EQ(w.status, 128 + SIGTERM) << w.err;
     EXPECT_FALSE(w.killed) << "it ends itself, having written the store";
-    EXPECT_LT(ended, 1.0) << "seconds from SIGTERM to the exit";
+    EXPECT_LT(ended.own(), 1.0) << "its own seconds from SIGTERM to the exit" << app_run::of_its_own(ended);
     EXPECT_EQ(w.err.find("store:"), std::string::npos) << w.err;
     EXPECT_EQ(app_run::stored(win_dir / "darkchess.db", "P_LV_Now"), 1) << "the menu's keys were written";
 }

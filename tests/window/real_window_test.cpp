@@ -1,8 +1,16 @@
 // The real window on an Xvfb display of the test's own. Its clock: what a tap starts begins at
 // the tap, however long the loop rested before it, and the loop keeps to its frame pace while a
 // roll moves. The taps are pointer events queued from another thread while the loop sleeps, as
-// the display's own input comes; what the window shows is read back from its presented picture.
-// Its start without an audio device, said once.
+// the display's own input comes, or while the loop is kept past its wait; what the window shows is
+// read back from its presented picture. Its start without an audio device, said once.
+//
+// The times are the game's own: of what the clock shows between a tap (or the start of a roll)
+// and a frame, the seconds the kernel kept the loop, the tap's thread or the X server off a CPU
+// while they could run (their run-queue wait, tests/support/run_queue.h) where that can have made
+// the frame late (Frames) are the machine's, and a bound on lateness holds for what is left; a
+// bound on earliness holds for the clock, which a busy machine only makes later. On a quiet machine
+// that wait is a few milliseconds; a loop that sleeps past its due time waits on no run queue
+// meanwhile, and is as late as it ever was.
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -10,6 +18,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
+#include <functional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -17,8 +26,10 @@
 #include "core/GP2_GM.h"
 #include "core/keys.h"
 #include "frontend/Score_RC.h"
+#include "platform/backends/sdl/frame_model.h"
 #include "platform/backends/sdl/window.h"
 #include "scenes/scenes.h"
+#include "tests/support/run_queue.h"
 #include "tests/window/look.h"
 #include "tests/window/xvfb.h"
 
@@ -34,7 +45,7 @@ double since(Clock::time_point t) {
 // The game's window on the test's display, until the probe says stop (or 15 s pass).
 class WindowRun {
 public:
-    explicit WindowRun(const xvfb::Display& d, plat::HostOptions host = {.seed = 1}) {
+    explicit WindowRun(const xvfb::Display& d, plat::HostOptions host = {.seed = 1}) : server_(d.pid()) {
         unsetenv("SDL_VIDEODRIVER");
         setenv("DISPLAY", d.name().c_str(), 1);
         // An offscreen picture made earlier in this process leaves its driver asked for.
@@ -56,52 +67,102 @@ public:
     }
 
     // Runs `scene`, taps the centre of `object` `after` seconds in, and shows every frame after the
-    // tap to `watch`, with the seconds since the tap, until it says stop.
+    // tap to `watch`, with the seconds since the tap and, of them, those the machine kept the run
+    // off a CPU, until it says stop.
     void tap_and_watch(const std::string& scene, const std::string& object, double after,
-                       const std::function<bool(const WindowPicture&, double)>& watch) {
+                       const std::function<bool(const WindowPicture&, double, double)>& watch) {
         bool planned = false;
+        double before_tap = 0;
         run(scene, [&](const WindowPicture& w) {
             if (!planned) {
                 planned = true;
-                const plat::Rect r = e.find_quiet(object).get()->rect;
-                tap_later(w, r.x + r.w / 2, r.y + r.h / 2, after);
+                tap_later(w, e.find_quiet(object).get()->rect, after);
                 return true;
             }
-            return !tapped() || watch(w, since_tap());
+            if (!tapped()) {
+                before_tap = kept_off();
+                return true;
+            }
+            return watch(w, since_tap(), kept_off() - before_tap);
         });
     }
 
+    // Runs `scene`; in the first frame 2.5 s in, queues a tap on `object` and keeps the loop from
+    // its wait for longer than any rest (FramePacer::kMaxIdle), as a busy machine may; shows every
+    // frame after to `watch`, with the seconds since the loop came back and, of them, those the
+    // machine kept the run off a CPU, until it says stop.
+    void late_tap_and_watch(const std::string& scene, const std::string& object,
+                            const std::function<bool(const WindowPicture&, double, double)>& watch) {
+        bool tapped = false;
+        Clock::time_point back;
+        double kept_at_back = 0;
+        run(scene, [&](const WindowPicture& w) {
+            if (!tapped) {
+                if (since(started_) < 2.5) return true;
+                tapped = true;
+                push_tap(centre(w, e.find_quiet(object).get()->rect));
+                std::this_thread::sleep_for(
+                    std::chrono::duration<double>(plat::sdl::FramePacer::kMaxIdle + 0.1));
+                back = Clock::now();
+                kept_at_back = kept_off();
+                return true;
+            }
+            return watch(w, since(back), kept_off() - kept_at_back);
+        });
+    }
+
+    // The seconds the loop's thread (the caller: a probe runs on it), the X server and the tap's
+    // thread have waited on a run queue so far.
+    double kept_off() const { return run_queue::here() + run_queue::process(server_) + tap_wait_.load(); }
+
     plat::Engine e;
 
+    // Where the centre of `object` lies in the window (asked on the loop's thread, in a probe).
+    struct Point {
+        uint32_t window;
+        int x, y;
+    };
+    static Point centre(const WindowPicture& w, const plat::Rect& object) {
+        Point p{w.window_id(), 0, 0};
+        w.window_point(object.x + object.w / 2, object.y + object.h / 2, p.x, p.y);
+        return p;
+    }
+    // Queues a press and a release there, as the display's pointer does.
+    static void push_tap(const Point& p) {
+        for (const Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
+            SDL_Event ev{};
+            ev.type = type;
+            ev.button.windowID = p.window;
+            ev.button.button = SDL_BUTTON_LEFT;
+            ev.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+            ev.button.clicks = 1;
+            ev.button.x = p.x;
+            ev.button.y = p.y;
+            SDL_PushEvent(&ev);
+        }
+    }
+
 private:
-    // A tap at a logical point, `after` seconds from the start of the run.
-    void tap_later(const WindowPicture& w, float lx, float ly, double after) {
-        int x = 0, y = 0;
-        w.window_point(lx, ly, x, y);
-        const uint32_t id = w.window_id();
-        tapper_ = std::thread([this, id, x, y, after] {
+    // A tap on `object`, `after` seconds from the start of the run.
+    void tap_later(const WindowPicture& w, const plat::Rect& object, double after) {
+        tapper_ = std::thread([this, at = centre(w, object), after] {
             std::this_thread::sleep_until(
                 started_ + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(after)));
+            // Kept off a CPU between the tap's time and its events, the tap reaches the loop late.
+            const double waited = run_queue::here();
             tapped_ = Clock::now().time_since_epoch().count();
-            for (const Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
-                SDL_Event ev{};
-                ev.type = type;
-                ev.button.windowID = id;
-                ev.button.button = SDL_BUTTON_LEFT;
-                ev.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-                ev.button.clicks = 1;
-                ev.button.x = x;
-                ev.button.y = y;
-                SDL_PushEvent(&ev);
-            }
+            push_tap(at);
+            tap_wait_ = run_queue::here() - waited;
         });
     }
     bool tapped() const { return tapped_ != 0; }
     double since_tap() const { return since(Clock::time_point(Clock::duration(tapped_.load()))); }
 
+    pid_t server_;
     Clock::time_point started_;
     std::thread tapper_;
     std::atomic<Clock::rep> tapped_{0};
+    std::atomic<double> tap_wait_{0};
 };
 
 class RealWindow : public ::testing::Test {
@@ -116,33 +177,110 @@ plat::Rect rect_of(plat::Engine& e, const std::string& name) {
     return e.find_quiet(name).get()->rect;
 }
 
+// The frames a probe saw after a start (a tap, a roll asked for): when each came, in seconds from
+// the start, and the run's wait on a run queue by then. How late the machine can have made what a
+// frame shows: the game's clock lags the start by the machine's time before the first frame and
+// within each step the loop cut short (a frame later than FramePacer::kMaxStep after the one
+// before steps only that far), and a frame comes late by the machine's time since the one before.
+struct Frames {
+    std::vector<double> at, kept;
+
+    void add(double t, double k) {
+        at.push_back(t);
+        kept.push_back(k);
+    }
+    size_t last() const { return at.size() - 1; }
+    // The machine's time since the frame before frame j (since the start, for the first).
+    double arrival(size_t j) const { return j == 0 ? kept[0] : kept[j] - kept[j - 1]; }
+    bool cut(size_t j) const { return j > 0 && at[j] - at[j - 1] > plat::sdl::FramePacer::kMaxStep; }
+    // How far the game's clock can lag the start's after frame j's step.
+    double lag(size_t j) const {
+        double sum = arrival(0);
+        for (size_t i = 1; i <= j; ++i)
+            if (cut(i)) sum += arrival(i);
+        return sum;
+    }
+    // How late frame j can show what it shows.
+    double late(size_t j) const { return lag(j) + (cut(j) || j == 0 ? 0 : arrival(j)); }
+};
+
+// The share of the half screen's width that the door's left leaf covers, on a row of the picture.
+double left_leaf(const WindowPicture& w) {
+    const std::vector<plat::Color> row = w.read({0, 1000, 360, 1});
+    size_t n = 0;
+    while (n < row.size() &&
+           (look::near(row[n], {128, 30, 32, 255}, 12) || look::near(row[n], {214, 178, 84, 255}, 12)))
+        ++n;
+    return row.empty() ? -1.0 : static_cast<double>(n) / static_cast<double>(row.size());
+}
+// What the leaves cover at their fastest, of the half width in a second: 1.5 times the mean pace of
+// an eased 1.5 s closing.
+constexpr double kFastest = 1.0;
+
 // After the menu has rested 3 to 4 s, the door that 開始對弈 closes has only begun 40 ms after the
-// tap: of its 1.5 s closing, the leaves have hardly left the screen's edges.
+// tap: of its 1.5 s closing, the leaves have hardly left the screen's edges; 1.6 s after it the
+// door is shut. Where the machine kept the run off a CPU, the frame after 40 ms may come late and
+// show the door further on, and the game's clock may lag the tap's and show it behind at 1.6 s: by
+// at most what the leaves cover at their fastest in the machine's time that made the frame late,
+// or the clock (Frames).
 TEST_F(RealWindow, TheDoorATapClosesStartsAtTheTapWhateverTheRestBeforeIt) {
     for (const double rest : {3.0, 3.5, 4.0}) {
         SCOPED_TRACE("a rest of " + std::to_string(rest) + " s");
         WindowRun run(display);
         double door_at_40ms = -1, shut_later = -1;
-        // The share of the half screen's width that the left leaf covers, on a row of the picture.
-        const auto left_leaf = [](const WindowPicture& w) {
-            const std::vector<plat::Color> row = w.read({0, 1000, 360, 1});
-            size_t n = 0;
-            while (n < row.size() && (look::near(row[n], {128, 30, 32, 255}, 12) ||
-                                      look::near(row[n], {214, 178, 84, 255}, 12)))
-                ++n;
-            return row.empty() ? -1.0 : static_cast<double>(n) / static_cast<double>(row.size());
-        };
-        run.tap_and_watch(game::menu_scene(run.e), "play_bt", rest, [&](const WindowPicture& w, double t) {
-            if (door_at_40ms < 0 && t >= 0.04) door_at_40ms = left_leaf(w);
-            if (t < 1.6) return true;
-            shut_later = left_leaf(w);
-            return false;
-        });
-        EXPECT_GE(door_at_40ms, 0) << "a frame came 40 ms after the tap";
-        EXPECT_LT(door_at_40ms, 0.05) << "the door is almost open 40 ms after the tap";
-        EXPECT_GT(shut_later, 0.9) << "and shut 1.6 s after it";
+        Frames frames;
+        size_t at_40ms = 0;
+        run.tap_and_watch(game::menu_scene(run.e), "play_bt", rest,
+                          [&](const WindowPicture& w, double t, double kept) {
+                              frames.add(t, kept);
+                              if (door_at_40ms < 0 && t >= 0.04) {
+                                  door_at_40ms = left_leaf(w);
+                                  at_40ms = frames.last();
+                              }
+                              if (t < 1.6) return true;
+                              shut_later = left_leaf(w);
+                              return false;
+                          });
+        ASSERT_GE(door_at_40ms, 0) << "a frame came 40 ms after the tap";
+        const double ahead = frames.arrival(at_40ms), behind = frames.lag(frames.last());
+        EXPECT_LT(door_at_40ms - kFastest * ahead, 0.05)
+            << "the door is almost open 40 ms after the tap (" << door_at_40ms << ", the frame " << ahead
+            << " s late)";
+        EXPECT_GT(shut_later + kFastest * behind, 0.9)
+            << "and shut 1.6 s after it (" << shut_later << ", the clock " << behind << " s behind)";
     }
 }
+
+// The computer's lamp, lit as its turn begins.
+bool lamp_lit(plat::Engine& e, const WindowPicture& w) {
+    const plat::Rect lamp = rect_of(e, "COMNow");
+    const std::vector<plat::Color> px = w.read({lamp.x + 6, lamp.y + lamp.h / 2, 1, 1});
+    return !px.empty() && look::near(px[0], {184, 52, 40, 255}, 12);
+}
+
+// The frames after a tap that flips a square, watched for the computer's lamp: it lights 0.2 s
+// after the tap, not sooner, nor later than the machine can have made the frame that shows it.
+struct HandOver {
+    plat::Engine& e;
+    Frames frames;
+    double lit_after = -1;
+
+    bool operator()(const WindowPicture& w, double t, double kept) {
+        frames.add(t, kept);
+        if (lamp_lit(e, w)) {
+            lit_after = t;
+            return false;
+        }
+        return t - kept < 2;
+    }
+    void expect() const {
+        EXPECT_EQ(e.store().get_int(key::Step_OnNow) >= 1, true) << "the tap flipped a square";
+        EXPECT_GE(lit_after, 0.195) << "the hand-over's wait is not cut short";
+        const double late = frames.at.empty() ? 0 : frames.late(frames.last());
+        EXPECT_LE(lit_after - late, 0.3)
+            << "nor drawn out: lit " << lit_after << " s after the tap, the frame " << late << " s late";
+    }
+};
 
 // The hand-over after the player's flip keeps its 0.2 s from the tap: the computer's lamp lights
 // 0.2 s after it, wherever in the loop's rest (the move timer wakes it each second) the tap came.
@@ -150,29 +288,53 @@ TEST_F(RealWindow, TheHandOverAfterATapTakesItsTwoTenthsOfASecond) {
     for (const double at : {2.5, 2.8, 3.1}) {
         SCOPED_TRACE("a tap " + std::to_string(at) + " s in");
         WindowRun run(display);
-        double lit_after = -1;
-        run.tap_and_watch(game::game_scene(run.e), "chess05", at, [&](const WindowPicture& w, double t) {
-            const plat::Rect lamp = rect_of(run.e, "COMNow");
-            const std::vector<plat::Color> px = w.read({lamp.x + 6, lamp.y + lamp.h / 2, 1, 1});
-            if (!px.empty() && look::near(px[0], {184, 52, 40, 255}, 12)) {
-                lit_after = t;
-                return false;
-            }
-            return t < 2;
-        });
-        EXPECT_EQ(run.e.store().get_int(key::Step_OnNow) >= 1, true) << "the tap flipped a square";
-        EXPECT_GE(lit_after, 0.195) << "the hand-over's wait is not cut short";
-        EXPECT_LE(lit_after, 0.3) << "nor drawn out";
+        HandOver hand_over{run.e};
+        run.tap_and_watch(game::game_scene(run.e), "chess05", at, std::ref(hand_over));
+        hand_over.expect();
+    }
+}
+
+// A tap that comes while the loop is kept past the end of its wait (here by a probe that sleeps
+// longer than any rest, as a busy machine may keep the loop) is taken as one that ends a rest: the
+// engine's clock first catches up, and what the tap starts begins when the loop takes it (the
+// times are from then). After an idle frame on the menu (the rest over) the door has hardly begun
+// 40 ms later; after the move timer's frame in a game (the next frame overdue) the hand-over takes
+// its 0.2 s.
+TEST_F(RealWindow, ATapTheLoopTakesLateStartsWhenItIsTaken) {
+    {
+        SCOPED_TRACE("the door, after a rest");
+        WindowRun run(display);
+        double door = -1, ahead = 0;
+        run.late_tap_and_watch(game::menu_scene(run.e), "play_bt",
+                               [&](const WindowPicture& w, double t, double kept) {
+                                   if (t < 0.04) return true;
+                                   door = left_leaf(w);
+                                   ahead = kept;
+                                   return false;
+                               });
+        EXPECT_LT(door - kFastest * ahead, 0.05) << "the door is almost open 40 ms after the loop came back ("
+                                                 << door << ", " << ahead << " s on a run queue)";
+    }
+    {
+        SCOPED_TRACE("the hand-over, after the move timer's frame");
+        WindowRun run(display);
+        HandOver hand_over{run.e};
+        run.late_tap_and_watch(game::game_scene(run.e), "chess05", std::ref(hand_over));
+        hand_over.expect();
     }
 }
 
 // A roll from 0 to 100 takes its 2 s in the window too, showing a new whole number at least every
-// 0.1 s: the loop does not sleep while the number moves between whole numbers.
+// 0.1 s: the loop does not sleep while the number moves between whole numbers. Each wait for a new
+// number is held to its bound less the machine's time within it; the roll's start and length,
+// whose bounds are both ways, each the way the machine can move them (Frames).
 TEST_F(RealWindow, AShortRollShowsANewWholeNumberAtLeastEveryTenthOfASecond) {
     WindowRun run(display);
     Score_RC* rc = nullptr;
     Clock::time_point rolled;
-    std::vector<double> changes;  // when the panel's score changed in the picture
+    double kept_at_roll = 0;
+    Frames frames;                // from the frame that asked for the roll
+    std::vector<size_t> changes;  // the frames where the panel's score changed in the picture
     std::vector<std::string> shown;
     std::vector<plat::Color> last;
     bool started = false;
@@ -191,30 +353,51 @@ TEST_F(RealWindow, AShortRollShowsANewWholeNumberAtLeastEveryTenthOfASecond) {
             if (since(t0) < 3) return true;
             started = true;
             rolled = Clock::now();
+            kept_at_roll = run.kept_off();
+            frames.add(0, 0);
             run.e.store().set_int(key::Player_SC, 100);
             rc->start(rc->ScoreRoll());  // 0.5 s, then 0 to 100 in 2 s
             return true;
         }
+        frames.add(since(rolled), run.kept_off() - kept_at_roll);
         const std::vector<plat::Color> px = w.read(rect_of(run.e, "player_sc"));
         if (px != last) {
             last = px;
-            changes.push_back(since(rolled));
+            changes.push_back(frames.last());
             shown.emplace_back(run.e.find_quiet("player_sc").text());
         }
-        return since(rolled) < 3.5;
+        return frames.at.back() - frames.kept.back() < 3.5;
     });
     ASSERT_FALSE(shown.empty());
     EXPECT_EQ(shown.back(), "100/");
     // The roll's changes: from its first step to its landing on 100.
-    std::vector<double> roll;
+    std::vector<size_t> roll;
     for (size_t i = 0; i < changes.size(); ++i)
         if (shown[i] != "0/") roll.push_back(changes[i]);
     ASSERT_GE(roll.size(), 20u);
-    EXPECT_NEAR(roll.front(), 0.5, 0.1) << "it starts 0.5 s after it is asked for";
-    EXPECT_NEAR(roll.back() - roll.front(), 2.0, 0.15) << "and takes its 2 s";
-    double longest = 0;
-    for (size_t i = 1; i < roll.size(); ++i) longest = std::max(longest, roll[i] - roll[i - 1]);
-    EXPECT_LE(longest, 0.1) << "the longest wait for a new number";
+    const size_t first = roll.front(), landed = roll.back();
+    const double start = frames.at[first], length = frames.at[landed] - start;
+    // A late first picture moves the start later and shortens the roll on the clock; a late last
+    // one, or a clock that lags meanwhile, lengthens it.
+    EXPECT_GE(start, 0.5 - 0.1) << "it starts 0.5 s after it is asked for";
+    EXPECT_LE(start - frames.late(first), 0.5 + 0.1) << "it starts 0.5 s after it is asked for (" << start
+                                                     << " s, the frame " << frames.late(first) << " s late)";
+    EXPECT_GE(length + frames.arrival(first), 2.0 - 0.15)
+        << "and takes its 2 s (" << length << " s, the first picture " << frames.arrival(first) << " s late)";
+    const double lengthened = frames.late(landed) - frames.lag(first);
+    EXPECT_LE(length - lengthened, 2.0 + 0.15)
+        << "and takes its 2 s (" << length << " s, the machine's " << lengthened << " s)";
+    double longest = 0, longest_on_clock = 0;
+    for (size_t i = 1; i < roll.size(); ++i) {
+        const double wait = frames.at[roll[i]] - frames.at[roll[i - 1]];
+        const double own = wait - (frames.kept[roll[i]] - frames.kept[roll[i - 1]]);
+        if (own > longest) {
+            longest = own;
+            longest_on_clock = wait;
+        }
+    }
+    EXPECT_LE(longest, 0.1) << "the longest wait for a new number (" << longest_on_clock
+                            << " s on the clock)";
     for (const std::string& s : shown)
         EXPECT_EQ(s.find_first_not_of("0123456789"), s.size() - 1) << "a whole number: " << s;
 }

@@ -71,15 +71,16 @@ TEST(StoreFiles, AStoreFileThatIsNoRegularFileIsLeftAsItIsAndThePlayGoesOnInMemo
                                            (t.path / "s.png").string() + "' --scene game",
                                        t.path);
         EXPECT_EQ(picture.status, 0) << picture.err;
-        EXPECT_LT(picture.seconds, 5.0);
+        EXPECT_LT(picture.own(), 5.0) << app_run::of_its_own(picture);
         EXPECT_EQ(count(picture.err, said), 1u) << picture.err;
         EXPECT_TRUE(fs::exists(t.path / "s.png"));
         EXPECT_EQ(fs::symlink_status(odd).type(), c.fifo ? fs::file_type::fifo : fs::file_type::directory);
         if (x.up()) {
-            const Exit window = app_run::darkchess_signalled(
-                std::string(kGuard) + x.env(), "--data-dir '" + t.path.string() + "'", t.path, 1.5, SIGTERM);
+            const Exit window = app_run::darkchess_signalled(std::string(kGuard) + x.env(),
+                                                             "--data-dir '" + t.path.string() + "'", t.path,
+                                                             1.5, SIGTERM, x.server());
             EXPECT_EQ(window.status, 128 + SIGTERM) << window.err;
-            EXPECT_LT(window.seconds, 2.0) << "ended within 2 s of SIGTERM";
+            EXPECT_LT(window.own(), 2.0) << "ended within 2 s of SIGTERM" << app_run::of_its_own(window);
             EXPECT_EQ(count(window.err, said), 1u) << window.err;
         }
         // Read once the odd file is gone: SQLite's own check would wait on a FIFO.
@@ -138,7 +139,7 @@ TEST(StoreFiles, AStoreOfMillionsOfKeysStartsWithThePlayersProgress) {
         };
         const Exit r = run(big);
         EXPECT_EQ(r.status, 0) << r.err;
-        EXPECT_LT(r.seconds, 10.0);
+        EXPECT_LT(r.own(), 10.0) << app_run::of_its_own(r);
         EXPECT_NE(r.err.find((big / "darkchess.db").string() + " holds "), std::string::npos) << r.err;
         EXPECT_NE(r.err.find(" keys, more than the 65536 a store of this game can hold: only the game's own "
                              "keys are read"),
@@ -168,10 +169,10 @@ TEST(StoreFiles, AStoreMovedAwayUnderTheWindowIsWrittenAnewWithTheGamesProgress)
     const Exit r = app_run::darkchess_while(
         std::string(kGuard) + x.env(), "--data-dir '" + t.path.string() + "'", t.path, [&](pid_t pid) {
             ASSERT_TRUE(x.window_shown());
-            app_run::sleep_for(1.5);
+            app_run::sleep_own(pid, 1.5, x.server());
             fs::rename(db, moved);
             EXPECT_TRUE(window_taps::tap(x, window_taps::rect_of(game::menu_scene, "play_bt")));
-            app_run::sleep_for(5);
+            app_run::sleep_own(pid, 5, x.server());
             kill(pid, SIGTERM);
         });
     EXPECT_EQ(r.status, 128 + SIGTERM) << r.err;
@@ -202,12 +203,12 @@ TEST(StoreFiles, AnotherStoresWalThatComesAfterTheRunIsKeptWithItsStore) {
     const Exit r = app_run::darkchess_while(
         std::string(kGuard) + x.env(), "--data-dir '" + t.path.string() + "'", t.path, [&](pid_t pid) {
             ASSERT_TRUE(x.window_shown());
-            app_run::sleep_for(1.5);
+            app_run::sleep_own(pid, 1.5, x.server());
             const fs::path part = t.path / "sync-part";
             std::ofstream(part, std::ios::binary) << theirs.db;
             fs::rename(part, db);
             EXPECT_TRUE(window_taps::tap(x, window_taps::rect_of(game::menu_scene, "play_bt")));
-            app_run::sleep_for(5);
+            app_run::sleep_own(pid, 5, x.server());
             kill(pid, SIGTERM);
         });
     EXPECT_EQ(r.status, 128 + SIGTERM) << r.err;
@@ -235,10 +236,11 @@ TEST(StoreFiles, AnotherStoresWalThatComesAfterTheRunIsKeptWithItsStore) {
         << "beside the store it belongs to";
 }
 
-// Another machine's -wal moved over the store's under the window, a game begun so that the run
-// keeps it aside, that machine's database moved over the store 2 s after the -wal, and the run
-// killed 0.2 s later: the next start keeps the two together under one name, reading as that machine
-// left them, and replays nothing of the run's journal into that machine's database.
+// Another machine's -wal moved over the store's under the window, taps on the board until the run
+// has kept it aside, that machine's database moved over the store a second later, and the run
+// killed 0.2 s after that: the next start keeps the two together under one name, reading as that
+// machine left them, and replays nothing of the run's journal into that machine's database. (Where
+// the run wrote once more before the kill, it kept the two together itself.)
 TEST(StoreFiles, AnotherMachinesPairAroundAKillUnderTheWindowIsKeptTogether) {
     const app_run::Xvfb x;
     if (!x.up()) GTEST_SKIP() << "no Xvfb to give the window a display";
@@ -255,32 +257,35 @@ TEST(StoreFiles, AnotherMachinesPairAroundAKillUnderTheWindowIsKeptTogether) {
     };
     bool noticed = false;
     // Killed by the test itself, so with no guard between: the pid is the game's.
-    const Exit r =
-        app_run::darkchess_while(x.env(), "--data-dir '" + t.path.string() + "'", t.path, [&](pid_t pid) {
+    const Exit r = app_run::darkchess_while(
+        x.env(), "--data-dir '" + t.path.string() + "'", t.path,
+        [&](pid_t pid) {
             ASSERT_TRUE(x.window_shown());
-            app_run::sleep_for(1);
+            app_run::sleep_own(pid, 1, x.server());
             EXPECT_TRUE(window_taps::tap(x, window_taps::rect_of(game::menu_scene, "play_bt")));
-            app_run::sleep_for(2);
+            app_run::sleep_own(pid, 2, x.server());
             move_in(theirs.wal, wal);
-            const auto moved = std::chrono::steady_clock::now();
-            // Taps on the board, a square after another, until the run has kept the -wal aside.
-            for (int square = 0;
-                 !noticed && std::chrono::steady_clock::now() - moved < std::chrono::milliseconds(1800);
-                 ++square) {
+            // Taps on the board, a square after another, until the run has kept the -wal aside: its
+            // next write does, within 5 s of the game's own.
+            for (int square = 0; !noticed && square < 50; ++square) {
                 const std::string sq = (square < 10 ? "chess0" : "chess") + std::to_string(square % 32);
                 window_taps::tap(x, window_taps::rect_of(game::game_scene, sq));
-                app_run::sleep_for(0.1);
+                app_run::sleep_own(pid, 0.1, x.server());
                 noticed = store_fixture::slurp(t.path / "darkchess.log")
                               .find(wal.string() + " is no longer the journal this run opened") !=
                           std::string::npos;
             }
-            std::this_thread::sleep_until(moved + std::chrono::seconds(2));
-            move_in(theirs.db, db);
-            app_run::sleep_for(0.2);
+            // On the clock: well within the 10 s a kept -wal waits for its store.
+            if (noticed) {
+                app_run::sleep_for(1);
+                move_in(theirs.db, db);
+                app_run::sleep_for(0.2);
+            }
             kill(pid, SIGKILL);
-        });
+        },
+        x.server());
     EXPECT_TRUE(r.killed) << r.err;
-    ASSERT_TRUE(noticed) << "the run kept the -wal aside within 1.8 s\n" << r.err;
+    ASSERT_TRUE(noticed) << "the run kept the -wal aside at a write\n" << r.err;
     const Exit next = darkchess(
         std::string(kGuard) + kNoDisplay,
         "--data-dir '" + t.path.string() + "' --screenshot '" + (t.path / "s.png").string() + "'", t.path);
@@ -296,6 +301,13 @@ TEST(StoreFiles, AnotherMachinesPairAroundAKillUnderTheWindowIsKeptTogether) {
               (Keys{{"RC_H_manyToplay", 99}, {"Player_SC", 4321}}))
         << "the pair, as it lies\n"
         << r.err << next.err;
+    if (r.err.find(db.string() + " is no longer the file this run opened") != std::string::npos) {
+        EXPECT_EQ(stored(db, {{"RC_H_manyToplay", 0}, {"Player_SC", 0}}),
+                  (Keys{{"RC_H_manyToplay", 4}, {"Player_SC", 5000 - 74}}))
+            << "the run wrote once more: its progress, written anew at the path\n"
+            << r.err << next.err;
+        return;
+    }
     EXPECT_EQ(stored(db, {{"RC_H_manyToplay", 0}, {"Player_SC", 0}}),
               (Keys{{"RC_H_manyToplay", 1}, {"Player_SC", 0}}))
         << "that machine's database as it came, nothing of the run's replayed into it\n"

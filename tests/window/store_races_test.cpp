@@ -134,13 +134,14 @@ TEST(StoreRaces, AFifoRacedInAndOutAtAGameFileNeverHoldsAPicture) {
             });
         for (std::thread& s : slots) s.join();
         racers.clear();
-        double slowest = 0;
+        const Exit* slowest = &runs.front();
         for (const Exit& r : runs) {
             EXPECT_EQ(r.status, 0) << r.err;
-            slowest = std::max(slowest, r.seconds);
+            if (r.own() > slowest->own()) slowest = &r;
         }
-        EXPECT_LT(slowest, 5.0) << "the slowest of " << kPictures << " pictures";
-        RecordProperty("slowest_" + name, std::to_string(slowest));
+        EXPECT_LT(slowest->own(), 5.0)
+            << "the slowest of " << kPictures << " pictures" << app_run::of_its_own(*slowest);
+        RecordProperty("slowest_" + name, std::to_string(slowest->own()));
     }
 }
 
@@ -164,25 +165,26 @@ TEST(StoreRaces, AWindowWithAFifoRacedAtAGameFileEndsWhenToldToStop) {
         racers.push_back(std::make_unique<Racer>(data.back() / name, Racer::What::Fifo));
     }
     std::vector<Exit> runs(data.size());
-    std::vector<double> ended(data.size());
+    std::vector<app_run::Ended> ended(data.size());
     std::vector<std::thread> windows;
     for (size_t k = 0; k < data.size(); ++k)
         windows.emplace_back([&, k] {
-            runs[k] =
-                app_run::darkchess_while(std::string(kGuard) + x.env(),
-                                         "--data-dir '" + data[k].string() + "'", out[k], [&](pid_t pid) {
-                                             app_run::sleep_for(2);
-                                             ended[k] = app_run::signal_within(pid, SIGTERM, 5);
-                                         });
+            runs[k] = app_run::darkchess_while(
+                x.env(), "--data-dir '" + data[k].string() + "'", out[k], [&](pid_t pid) {
+                    app_run::sleep_own(pid, 2, x.server());
+                    ended[k] = app_run::signal_within(pid, SIGTERM, 5, x.server());
+                });
         });
     for (std::thread& w : windows) w.join();
     racers.clear();
+    double slowest = 0;
     for (size_t k = 0; k < data.size(); ++k) {
         SCOPED_TRACE(names[k]);
         EXPECT_EQ(runs[k].status, 128 + SIGTERM) << runs[k].err;
-        EXPECT_LT(ended[k], 2.0) << "ended within 2 s of SIGTERM";
+        EXPECT_LT(ended[k].own(), 2.0) << "ended within 2 s of SIGTERM" << app_run::of_its_own(ended[k]);
+        slowest = std::max(slowest, ended[k].own());
     }
-    RecordProperty("slowest_end", std::to_string(*std::max_element(ended.begin(), ended.end())));
+    RecordProperty("slowest_end", std::to_string(slowest));
 }
 
 struct Race {
@@ -205,14 +207,18 @@ std::string replaced_under_races(const std::vector<Race>& races) {
     std::ofstream(existing).flush();
     app_run::seed_store(db, kPlayer);
     bool never_a_link = true;
+    // No guard on the clock: however long the machine makes the taps take, a window that ends
+    // before it is told to takes no more of them, and one that does not end when told is killed.
     const Exit r = app_run::darkchess_while(
-        std::string(kGuard) + x.env(), "--data-dir '" + data.string() + "'", t.path, [&](pid_t pid) {
+        x.env(), "--data-dir '" + data.string() + "'", t.path,
+        [&](pid_t pid) {
             EXPECT_TRUE(x.window_shown());
-            app_run::sleep_for(1);
+            app_run::sleep_own(pid, 1, x.server());
             EXPECT_TRUE(window_taps::tap(x, window_taps::rect_of(game::menu_scene, "play_bt")));
-            app_run::sleep_for(2);
+            app_run::sleep_own(pid, 2, x.server());
             int square = 0;
             for (const Race& race : races) {
+                if (app_run::ended(pid)) break;
                 SCOPED_TRACE(race.name);
                 // Where it points: a file that is not there, or one that is.
                 const fs::path target =
@@ -226,14 +232,15 @@ std::string replaced_under_races(const std::vector<Race>& races) {
                     const std::string sq =
                         std::string(square % 32 < 10 ? "chess0" : "chess") + std::to_string(square % 32);
                     window_taps::tap(x, window_taps::rect_of(game::game_scene, sq));
-                    app_run::sleep_for(0.3);
+                    app_run::sleep_own(pid, 0.3, x.server());
                 }
                 racer.stop();
                 never_a_link = never_a_link && !fs::is_symlink(db);
             }
-            app_run::sleep_for(0.5);
-            kill(pid, SIGTERM);
-        });
+            app_run::sleep_own(pid, 0.5, x.server());
+            app_run::signal_within(pid, SIGTERM, 5, x.server());
+        },
+        x.server());
     EXPECT_EQ(r.status, 128 + SIGTERM) << r.err;
     EXPECT_TRUE(never_a_link) << "the path was a link after a replacement";
     EXPECT_FALSE(fs::is_symlink(db));

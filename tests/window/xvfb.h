@@ -51,6 +51,8 @@ public:
     bool ok() const { return !name_.empty(); }
     // ":N"
     const std::string& name() const { return name_; }
+    // The server's process.
+    pid_t pid() const { return pid_; }
 
 private:
     static constexpr const char* kServer = "/usr/bin/Xvfb";

@@ -190,14 +190,16 @@ public:
         // A real vertical sync paces the frames itself.
         const auto remaining = [&] { return vsync_ && pacer_.busy() ? 0 : pacer_.wait(seconds_since(last)); };
         while (running_) {
-            // Asleep until input comes or the next frame is due.
+            // Asleep until input comes or the next frame is due. Where the wait is already over (the
+            // loop woke late, kept off a CPU), input that came meanwhile is taken as the first.
             const double wait = std::min(remaining(), kStopLook);
             SDL_Event ev;
             bool input = false;
-            if (wait > 0 && SDL_WaitEventTimeout(&ev, static_cast<int>(std::ceil(wait * 1000)))) {
-                // Input that ends a rest: the engine's clock first catches up with it, so what it
-                // starts begins now, not at the last frame before the rest.
-                if (!pacer_.busy()) frame(false);
+            if (wait > 0 ? SDL_WaitEventTimeout(&ev, static_cast<int>(std::ceil(wait * 1000)))
+                         : SDL_PollEvent(&ev)) {
+                // Input that ends a rest, or comes when the next frame is overdue: the engine's clock
+                // first catches up with it, so what it starts begins now, not at the last frame.
+                if (!pacer_.busy() || (!vsync_ && remaining() <= 0)) frame(false);
                 handle(ev);
                 input = true;
             }

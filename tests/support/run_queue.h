@@ -1,0 +1,82 @@
+#pragma once
+// What a busy machine takes from a real-time test: the seconds the kernel kept a task off a CPU
+// while it could run, its wait on a run queue (the second figure of /proc/PID/task/TID/schedstat).
+// The machine's load makes that wait, the game does not: a test takes it out of what it times, and
+// what is left is the game's own time, the same on a quiet machine (where the wait is next to
+// nothing) as on a busy one. A loop that sleeps too long, or a window that does not hear a signal,
+// waits on no run queue meanwhile: it is as late in the game's own time as on the clock.
+#include <dirent.h>
+#include <sys/types.h>
+
+#include <algorithm>
+#include <fstream>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace run_queue {
+
+// The run-queue wait of the task whose schedstat file this is, in seconds; 0 where it cannot be
+// read (a task gone, a kernel without scheduler statistics).
+inline double waited(const std::string& schedstat) {
+    std::ifstream in(schedstat);
+    unsigned long long on_cpu = 0, queued = 0;
+    return in >> on_cpu >> queued ? static_cast<double>(queued) / 1e9 : 0;
+}
+
+// The calling thread's wait.
+inline double here() {
+    return waited("/proc/thread-self/schedstat");
+}
+
+inline std::string task_dir(pid_t pid) {
+    return "/proc/" + std::to_string(pid) + "/task";
+}
+
+// The wait of every thread of process `pid`.
+inline double process(pid_t pid) {
+    double sum = 0;
+    const std::string dir = task_dir(pid);
+    if (DIR* d = opendir(dir.c_str())) {
+        while (const dirent* t = readdir(d))
+            if (t->d_name[0] != '.') sum += waited(dir + "/" + t->d_name + "/schedstat");
+        closedir(d);
+    }
+    return sum;
+}
+
+// A run started through a shell line (`timeout` or `env` before the game, each exec'd or forking
+// it), and the X server it draws on (`server`, or none): the wait of the main thread of each
+// process of the run, the one that runs the game's loop and its exit, and of the server's threads,
+// which the window waits on for each frame and each request. Each sample looks for processes the
+// run started since; one that has ended keeps the wait it had at the last sample.
+class Tree {
+public:
+    explicit Tree(pid_t root, pid_t server = -1) : server_(server) { seen_[root] = 0; }
+
+    // The run's wait so far, in seconds.
+    double sample() {
+        std::vector<pid_t> todo;
+        for (const auto& [pid, ignored] : seen_) todo.push_back(pid);
+        while (!todo.empty()) {
+            const pid_t pid = todo.back();
+            todo.pop_back();
+            const std::string main = task_dir(pid) + "/" + std::to_string(pid);
+            if (const double w = waited(main + "/schedstat"); w > 0) seen_[pid] = w;
+            std::ifstream children(main + "/children");
+            for (pid_t child = 0; children >> child;)
+                if (seen_.emplace(child, 0).second) todo.push_back(child);
+        }
+        if (server_ > 0) server_wait_ = std::max(server_wait_, process(server_));
+        double sum = server_wait_;
+        for (const auto& [pid, w] : seen_) sum += w;
+        return sum;
+    }
+
+private:
+    pid_t server_;
+    double server_wait_ = 0;
+    std::map<pid_t, double> seen_;
+};
+
+}  // namespace run_queue
