@@ -129,13 +129,19 @@ TEST(SqliteFiles, AFifoAtTheRandomSourceIsRefusedWithoutWaiting) {
     std::string said;
     pollfd p{out[0], POLLIN, 0};
     char buf[512];
+    // Read to the end, which comes as the child ends (it closes the pipe on its way out, a moment
+    // before it can be waited for): only a child still silent after 10 s is held.
+    bool ended = false;
     for (ssize_t n = 1; n > 0 && ::poll(&p, 1, 10'000) == 1;) {
         n = ::read(out[0], buf, sizeof buf);
         if (n > 0) said.append(buf, static_cast<size_t>(n));
+        ended = n == 0;
     }
     ::close(out[0]);
     int status = 0;
-    if (waitpid(pid, &status, WNOHANG) != pid) {
+    if (ended) {
+        waitpid(pid, &status, 0);
+    } else {
         kill(pid, SIGKILL);
         waitpid(pid, &status, 0);
         FAIL() << "held for 10 s by the FIFO; said: " << said;
