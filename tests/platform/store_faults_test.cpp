@@ -58,6 +58,16 @@ std::string line_with(const std::string& text, const std::string& what) {
 
 // ---- bad stores and directories ----
 
+// Makes a database of `sql` at the store's path.
+std::function<void(const fs::path& db)> database_of(const char* sql) {
+    return [sql](const fs::path& db) {
+        sqlite3* h = nullptr;
+        sqlite3_open(db.c_str(), &h);
+        exec_ok(h, sql);
+        sqlite3_close(h);
+    };
+}
+
 TEST(StoreFaults, BadStoresAreSetAsideAndAFreshOneKeepsTheRunsProgress) {
     const struct {
         const char* name;
@@ -66,31 +76,13 @@ TEST(StoreFaults, BadStoresAreSetAsideAndAFreshOneKeepsTheRunsProgress) {
     } cases[] = {
         {"text", [](const fs::path& db) { std::ofstream(db) << "plainly not a database, only some text\n"; },
          "file is not a database"},
-        {"foreign table",
-         [](const fs::path& db) {
-             sqlite3* h = nullptr;
-             sqlite3_open(db.c_str(), &h);
-             exec_ok(h, "CREATE TABLE prefs(a, b); INSERT INTO prefs VALUES(1, 2)");
-             sqlite3_close(h);
-         },
+        {"foreign table", database_of("CREATE TABLE prefs(a, b); INSERT INTO prefs VALUES(1, 2)"),
          "table \"prefs\" is not this game's"},
-        {"view",
-         [](const fs::path& db) {
-             sqlite3* h = nullptr;
-             sqlite3_open(db.c_str(), &h);
-             exec_ok(h, "CREATE TABLE t(key, kind, ival, sval); CREATE VIEW prefs AS SELECT * FROM t");
-             sqlite3_close(h);
-         },
+        {"view", database_of("CREATE TABLE t(key, kind, ival, sval); CREATE VIEW prefs AS SELECT * FROM t"),
          "table \"prefs\" is not this game's"},
         {"past the quick check, malformed", [](const fs::path& db) { seed_malformed_store(db); },
          "database disk image is malformed"},
-        {"another program's database",
-         [](const fs::path& db) {
-             sqlite3* h = nullptr;
-             sqlite3_open(db.c_str(), &h);
-             exec_ok(h, "CREATE TABLE t(a); INSERT INTO t VALUES(1)");
-             sqlite3_close(h);
-         },
+        {"another program's database", database_of("CREATE TABLE t(a); INSERT INTO t VALUES(1)"),
          "a database of another program: it holds t, and no table \"prefs\" of this game's"},
     };
     for (const auto& c : cases) {

@@ -60,6 +60,29 @@ void frame(plat::PrefStore& s, int v) {
     s.flush();
 }
 
+// Runs `run` in a child process that is then killed (SIGKILL: no close, no destructor) once it has
+// done it all; false where the child could not run.
+bool killed_after(const std::function<void()>& run) {
+    int ready[2];
+    if (pipe(ready) != 0) return false;
+    const pid_t pid = fork();
+    if (pid < 0) return false;
+    if (pid == 0) {
+        run();
+        (void)!write(ready[1], "x", 1);
+        pause();
+        _exit(4);
+    }
+    close(ready[1]);
+    char x;
+    const bool ran = read(ready[0], &x, 1) == 1;
+    kill(pid, SIGKILL);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    close(ready[0]);
+    return ran;
+}
+
 fs::perms mode_of(const fs::path& p) {
     return fs::symlink_status(p).permissions() & fs::perms::mask;
 }
@@ -261,11 +284,7 @@ TEST(StoreSideFiles, AWalThatNoLongerNamesTheOpenOneLosesNothingToACrash) {
         const fs::path db = dir.path() / "darkchess.db", wal = db.string() + "-wal";
         seed_store(db, kPlayer);
         const Pair theirs = wal_only_store(elsewhere.path());
-        int ready[2];
-        ASSERT_EQ(pipe(ready), 0);
-        const pid_t pid = fork();
-        ASSERT_GE(pid, 0);
-        if (pid == 0) {
+        ASSERT_TRUE(killed_after([&] {
             plat::Log log;
             plat::PrefStore s;
             if (!s.open(db, log)) _exit(3);
@@ -277,17 +296,7 @@ TEST(StoreSideFiles, AWalThatNoLongerNamesTheOpenOneLosesNothingToACrash) {
             s.set_int("RC_H_manyToplay", 8);
             frame(s, 3);
             std::ofstream(dir.path() / "said.txt") << said(log);
-            (void)!write(ready[1], "x", 1);
-            pause();  // killed here: no close, no destructor
-            _exit(4);
-        }
-        close(ready[1]);
-        char x;
-        ASSERT_EQ(read(ready[0], &x, 1), 1) << "the child ran";
-        kill(pid, SIGKILL);
-        int status = 0;
-        waitpid(pid, &status, 0);
-        close(ready[0]);
+        })) << "the child ran";
         const std::string log = slurp(dir.path() / "said.txt");
         EXPECT_NE(log.find(db.string() + c.says), std::string::npos) << log;
         EXPECT_EQ(named(dir.path(), "darkchess.db.replaced-").size(), c.kept ? 1u : 0u) << log;
@@ -380,11 +389,7 @@ TEST(StoreSideFiles, ASyncToolsPairAroundACrashIsKeptTogether) {
         const fs::path db = dir.path() / "darkchess.db", wal = db.string() + "-wal";
         seed_store(db, kPlayer);
         const Pair theirs = wal_only_store(elsewhere.path());
-        int ready[2];
-        ASSERT_EQ(pipe(ready), 0);
-        const pid_t pid = fork();
-        ASSERT_GE(pid, 0);
-        if (pid == 0) {
+        ASSERT_TRUE(killed_after([&] {
             plat::Log log;
             plat::PrefStore s;
             if (!s.open(db, log)) _exit(3);
@@ -393,19 +398,7 @@ TEST(StoreSideFiles, ASyncToolsPairAroundACrashIsKeptTogether) {
             s.set_int("Player_SC", 6000);
             frame(s, 2);
             drop_in(c.wal_first ? db : wal, c.wal_first ? theirs.db : theirs.wal);
-            std::ofstream(dir.path() / "said.txt") << said(log);
-            (void)!write(ready[1], "x", 1);
-            pause();  // killed here: no close, no destructor
-            _exit(4);
-        }
-        close(ready[1]);
-        char x;
-        ASSERT_EQ(read(ready[0], &x, 1), 1) << "the child ran";
-        kill(pid, SIGKILL);
-        int status = 0;
-        waitpid(pid, &status, 0);
-        close(ready[0]);
-        fs::remove(dir.path() / "said.txt");
+        })) << "the child ran";
         plat::Log next;
         {
             plat::PrefStore again;

@@ -188,18 +188,31 @@ TEST(StoreFiles, AStoreMovedAwayUnderTheWindowIsWrittenAnewWithTheGamesProgress)
         << "the game counted, at the path";
 }
 
+// A data directory with the player's store (no first-visit panels over the menu), and another
+// machine's store made elsewhere, its progress in its -wal.
+struct TwoMachines {
+    TempDir t;
+    fs::path db = t.path / "darkchess.db", wal = db.string() + "-wal";
+    store_fixture::Pair theirs;
+    TwoMachines() {
+        const fs::path elsewhere = t.path / "elsewhere";
+        fs::create_directories(elsewhere);
+        app_run::seed_store(
+            db, {{"Player_SC", 5000}, {"RC_H_manyToplay", 3}, {"F_Time_P", 1}, {"F_Time_P_Kao", 1}});
+        theirs = store_fixture::wal_only_store(elsewhere);
+    }
+};
+
 // Another machine's store dropped in under the window (its progress in its -wal), the run ended by
 // SIGTERM, and then that store's -wal: the next start reads the run's store whole, and the other
 // -wal is kept beside the store it belongs to, neither removed nor replayed into the run's.
 TEST(StoreFiles, AnotherStoresWalThatComesAfterTheRunIsKeptWithItsStore) {
     const app_run::Xvfb x;
     if (!x.up()) GTEST_SKIP() << "no Xvfb to give the window a display";
-    TempDir t;
-    const fs::path db = t.path / "darkchess.db", wal = db.string() + "-wal", elsewhere = t.path / "elsewhere";
-    fs::create_directories(elsewhere);
-    app_run::seed_store(db,
-                        {{"Player_SC", 5000}, {"RC_H_manyToplay", 3}, {"F_Time_P", 1}, {"F_Time_P_Kao", 1}});
-    const store_fixture::Pair theirs = store_fixture::wal_only_store(elsewhere);
+    const TwoMachines two;
+    const TempDir& t = two.t;
+    const fs::path &db = two.db, &wal = two.wal;
+    const store_fixture::Pair& theirs = two.theirs;
     const Exit r = app_run::darkchess_while(
         std::string(kGuard) + x.env(), "--data-dir '" + t.path.string() + "'", t.path, [&](pid_t pid) {
             ASSERT_TRUE(x.window_shown());
@@ -244,12 +257,10 @@ TEST(StoreFiles, AnotherStoresWalThatComesAfterTheRunIsKeptWithItsStore) {
 TEST(StoreFiles, AnotherMachinesPairAroundAKillUnderTheWindowIsKeptTogether) {
     const app_run::Xvfb x;
     if (!x.up()) GTEST_SKIP() << "no Xvfb to give the window a display";
-    TempDir t;
-    const fs::path db = t.path / "darkchess.db", wal = db.string() + "-wal", elsewhere = t.path / "elsewhere";
-    fs::create_directories(elsewhere);
-    app_run::seed_store(db,
-                        {{"Player_SC", 5000}, {"RC_H_manyToplay", 3}, {"F_Time_P", 1}, {"F_Time_P_Kao", 1}});
-    const store_fixture::Pair theirs = store_fixture::wal_only_store(elsewhere);
+    const TwoMachines two;
+    const TempDir& t = two.t;
+    const fs::path &db = two.db, &wal = two.wal;
+    const store_fixture::Pair& theirs = two.theirs;
     const auto move_in = [&](const std::string& bytes, const fs::path& to) {
         const fs::path part = t.path / "sync-part";
         std::ofstream(part, std::ios::binary) << bytes;
