@@ -60,17 +60,19 @@ void frame(plat::PrefStore& s, int v) {
     s.flush();
 }
 
-// Runs `run` in a child process that is then killed (SIGKILL: no close, no destructor) once it has
-// done it all; false where the child could not run.
-bool killed_after(const std::function<void()>& run) {
+// Runs `run` in a child process, which calls the `killed` it is handed once it has done its part:
+// the child is killed there (SIGKILL: no close, no destructor), with all it holds still open. False
+// where the child could not run.
+bool killed_after(const std::function<void(const std::function<void()>& killed)>& run) {
     int ready[2];
     if (pipe(ready) != 0) return false;
     const pid_t pid = fork();
     if (pid < 0) return false;
     if (pid == 0) {
-        run();
-        (void)!write(ready[1], "x", 1);
-        pause();
+        run([&] {
+            (void)!write(ready[1], "x", 1);
+            for (;;) pause();
+        });
         _exit(4);
     }
     close(ready[1]);
@@ -284,7 +286,7 @@ TEST(StoreSideFiles, AWalThatNoLongerNamesTheOpenOneLosesNothingToACrash) {
         const fs::path db = dir.path() / "darkchess.db", wal = db.string() + "-wal";
         seed_store(db, kPlayer);
         const Pair theirs = wal_only_store(elsewhere.path());
-        ASSERT_TRUE(killed_after([&] {
+        ASSERT_TRUE(killed_after([&](const std::function<void()>& killed) {
             plat::Log log;
             plat::PrefStore s;
             if (!s.open(db, log)) _exit(3);
@@ -296,6 +298,7 @@ TEST(StoreSideFiles, AWalThatNoLongerNamesTheOpenOneLosesNothingToACrash) {
             s.set_int("RC_H_manyToplay", 8);
             frame(s, 3);
             std::ofstream(dir.path() / "said.txt") << said(log);
+            killed();
         })) << "the child ran";
         const std::string log = slurp(dir.path() / "said.txt");
         EXPECT_NE(log.find(db.string() + c.says), std::string::npos) << log;
@@ -389,7 +392,7 @@ TEST(StoreSideFiles, ASyncToolsPairAroundACrashIsKeptTogether) {
         const fs::path db = dir.path() / "darkchess.db", wal = db.string() + "-wal";
         seed_store(db, kPlayer);
         const Pair theirs = wal_only_store(elsewhere.path());
-        ASSERT_TRUE(killed_after([&] {
+        ASSERT_TRUE(killed_after([&](const std::function<void()>& killed) {
             plat::Log log;
             plat::PrefStore s;
             if (!s.open(db, log)) _exit(3);
@@ -398,6 +401,7 @@ TEST(StoreSideFiles, ASyncToolsPairAroundACrashIsKeptTogether) {
             s.set_int("Player_SC", 6000);
             frame(s, 2);
             drop_in(c.wal_first ? db : wal, c.wal_first ? theirs.db : theirs.wal);
+            killed();
         })) << "the child ran";
         plat::Log next;
         {
