@@ -353,14 +353,10 @@ std::string StoreFile::carry_from(sqlite3* db, const std::filesystem::path& asid
         shape == Shape::Ours) {
         if (const int64_t keys = copy_table(from, db, "prefs", kPrefsColumns); keys >= 0)
             carried = "its " + std::to_string(keys) + " keys";
-        for (const std::string_view table : kLeaderboardTables) {
-            char* sql = sqlite3_mprintf("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = %.*Q",
-                                        static_cast<int>(table.size()), table.data());
-            const bool there = first_row(from, sql) == SQLITE_ROW;
-            sqlite3_free(sql);
-            if (there && copy_table(from, db, std::string(table)) >= 0)
+        // A table it does not hold fails its check, and is not copied.
+        for (const std::string_view table : kLeaderboardTables)
+            if (copy_table(from, db, std::string(table)) >= 0)
                 carried += (carried.empty() ? "its table " : ", and its table ") + std::string(table);
-        }
     }
     sqlite3_close(from);
     if (!shm_kept) files::remove_if_still(shm, files::regular_file_id(shm));

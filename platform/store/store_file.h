@@ -226,9 +226,12 @@ private:
         unsigned has = 0;       // a bit per DataFile kept under the name
         long long changed = 0;  // the latest time one of them got its name (files::named_at)
         bool holds(data_files::DataFile f) const { return (has >> static_cast<unsigned>(f)) & 1u; }
+        // When it was set aside, by its name (files::named_at's unit): the start's tightening of what
+        // others could read changes the files' own times.
+        long long kept_at() const { return static_cast<long long>(name.seconds) * 1'000'000'000; }
     };
     // Every name set aside as `tag` beside the store, with the regular files of the player's own
-    // under it.
+    // under it, the newest first (by `changed`).
     std::vector<Kept> kept(data_files::DataFile tag) const;
     // Moves aside as "<path>.<tag>-<seconds since the epoch>" (with "-2", "-3", ... where that is
     // taken) the file at the path (`with_file`) and each regular file at its journals' names that

@@ -66,6 +66,7 @@ std::vector<StoreFile::Kept> StoreFile::kept(DataFile tag) const {
         it->has |= 1u << static_cast<unsigned>(name->journal);
         it->changed = std::max(it->changed, files::named_at(entry.path()));
     }
+    std::sort(out.begin(), out.end(), [](const Kept& a, const Kept& b) { return a.changed > b.changed; });
     return out;
 }
 

@@ -143,15 +143,14 @@ void StoreFile::set_aside_foreign_wal() {
     if (const Reading with = reading(uri_db, true);
         with.reads != Reads::Otherwise &&
         !(with.reads == Reads::Whole && with.prefs && with.others.empty())) {
-        const Reading alone = reading(uri_db, false);
-        if (alone.reads != Reads::Whole)
-            turns.clear();
-        else if (with.reads == Reads::Unreadable)
-            turns = path_.string() + " cannot be read with it";
-        else if (alone.prefs && !with.prefs)
-            turns = "with it " + path_.string() + " no longer holds this game's keys";
-        else if (more_tables(with.others, alone.others))
-            turns = "with it " + path_.string() + " holds another program's tables";
+        if (const Reading alone = reading(uri_db, false); alone.reads == Reads::Whole) {
+            if (with.reads == Reads::Unreadable)
+                turns = path_.string() + " cannot be read with it";
+            else if (alone.prefs && !with.prefs)
+                turns = "with it " + path_.string() + " no longer holds this game's keys";
+            else if (more_tables(with.others, alone.others))
+                turns = "with it " + path_.string() + " holds another program's tables";
+        }
         if (!turns.empty()) turns += ", and reads whole without it";
     }
     const auto wal_and_shm = [](DataFile j) { return j != DataFile::StoreJournal; };
@@ -194,18 +193,13 @@ void StoreFile::set_aside_foreign_wal() {
 }
 
 std::filesystem::path StoreFile::owner_of(const std::filesystem::path& wal, long long named) const {
-    // Stores kept as replaced without a -wal of their own, by the time they got their names, the
-    // newest first.
+    // Stores kept as replaced without a -wal of their own, the newest first.
     std::vector<Kept> stores = kept(DataFile::StoreReplaced);
-    // The time a store was kept is its name's (the start's tightening of what others could read
-    // changes the files' own times).
     std::erase_if(stores, [&](const Kept& k) {
-        const long long since = named - static_cast<long long>(k.name.seconds) * 1'000'000'000;
+        const long long since = named - k.kept_at();
         return !k.holds(DataFile::Store) || k.holds(DataFile::StoreWal) || k.holds(DataFile::StoreShm) ||
                (named != 0 && (since < 0 || since >= kPairWaitNs));
     });
-    std::sort(stores.begin(), stores.end(),
-              [](const Kept& a, const Kept& b) { return a.changed > b.changed; });
     if (stores.size() > static_cast<size_t>(kKeptReplaced)) stores.resize(kKeptReplaced);
     for (const Kept& k : stores)
         if (fits(k.name.base(path_), wal)) return k.name.base(path_);
@@ -218,10 +212,8 @@ void StoreFile::keep_pair_of_path() {
     // -wal files kept as replaced without their store, the newest first.
     std::vector<Kept> wals = kept(DataFile::StoreReplaced);
     std::erase_if(wals, [&](const Kept& k) {
-        return !k.holds(DataFile::StoreWal) || k.holds(DataFile::Store) ||
-               named < static_cast<long long>(k.name.seconds) * 1'000'000'000;
+        return !k.holds(DataFile::StoreWal) || k.holds(DataFile::Store) || named < k.kept_at();
     });
-    std::sort(wals.begin(), wals.end(), [](const Kept& a, const Kept& b) { return a.changed > b.changed; });
     for (const Kept& k : wals) {
         const std::filesystem::path store = k.name.base(path_), wal = beside(store, DataFile::StoreWal);
         // Its shared memory, where one came with it, is SQLite's index of it, made anew from it.
