@@ -1,7 +1,6 @@
 // darkchess-icon: draws the game's icon, the red general's disc as the board shows it, into a PNG
 // of 256 x 256 pixels. Run at build time; the install puts the picture in the icon theme.
 #include <SDL.h>
-#include <SDL_image.h>
 #include <CLI/CLI.hpp>
 
 #include <cstdio>
@@ -11,6 +10,7 @@
 #include "app/cli_checks.h"
 #include "core/pieces.h"
 #include "platform/backends/sdl/fonts.h"
+#include "platform/backends/sdl/png_file.h"
 #include "platform/backends/sdl/sprites.h"
 #include "platform/services/log.h"
 #include "scenes/scenes.h"
@@ -30,8 +30,10 @@ int main(int argc, char** argv) {
     const auto fonts = plat::sdl::open_fonts(log, looks.characters);
     const plat::SpriteLook* general = looks.sprite(dc::face_sprite(dc::code_of(dc::Red, dc::Jiang)));
     SDL_Surface* icon = general ? plat::sdl::make_sprite(*general, kSize, *fonts) : nullptr;
-    const bool ok = icon && IMG_SavePNG(icon, file.c_str()) == 0;
-    if (!ok) std::fprintf(stderr, "darkchess-icon: cannot write %s: %s\n", file.c_str(), SDL_GetError());
+    // Written as the game's pictures are: a full disk leaves no empty icon for the install to take.
+    const std::string said =
+        icon ? plat::sdl::write_png_file(icon, file, log) : plat::sdl::cannot_write(file, SDL_GetError());
+    if (!said.empty()) std::fprintf(stderr, "darkchess-icon: %s\n", said.c_str());
     if (icon) SDL_FreeSurface(icon);
-    return ok ? 0 : 1;
+    return said.empty() ? 0 : 1;
 }

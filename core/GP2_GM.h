@@ -61,6 +61,9 @@ public:
     // ---- turn and end ----
     bool PlayerStatus = true;
     bool GameOver = false;  // written by the game's end and its reset alone (close_game, reset_game)
+    // What this game's entry fee took from "Player_SC": the whole stake, or the score where that was
+    // less. Written by the new game alone; the score keeper gives back no more than this.
+    int entry_fee_taken = dc::kFullSideValue;
 
     // ---- counter and tally texts ----
     plat::ObjRef step_all;

@@ -1,4 +1,6 @@
 // New game, game end and game reset; the first-hand draw and its start banners.
+#include <algorithm>
+
 #include "core/ChessBoard.h"
 #include "core/GP2_GM.h"
 #include "core/clips.h"
@@ -28,7 +30,9 @@ void GP2_GM::I_Want_To_Play() {
     if (chessboard) chessboard->Get_Chess_Code();
     Who_F_Hand_OpenChess();
     scores->new_game();
-    set(key::Player_SC, std::max(0, get(key::Player_SC) - kEntryFee));
+    const int score = get(key::Player_SC);
+    entry_fee_taken = std::clamp(score, 0, kEntryFee);
+    set(key::Player_SC, std::max(0, score - kEntryFee));
     set(key::Lookcode, dc::kNone);
     Mang_On.set_active(get(key::mang_bt_ct) == 1 || get(key::T_mang_bt_ct) == 1);
     set(key::Open_H_M_T, 0);

@@ -104,6 +104,9 @@ private:
     void settle(char sign, const Lines& l);
     void mark_lines(std::string_view mark, bool with_big_win);
     bool challenge_pair_on() const;
+    // What this game's entry fee took from the stored score, which a draw and a win that kept a
+    // live score give back: the stake (74), or the score where that was less.
+    int entry_fee() const;
     void win();
     void exam_win(const Lines& l);
     void loss();

@@ -111,7 +111,8 @@ void Score_RC::Show_In_G() {
     const bool over = game_over();
     const int score = s.get_int(key::Player_SC);
     if (!over) {
-        in_player_sc.set_text(score == 0 ? std::string_view("00") : plat::IntText(score + fe::kBasic));
+        const int before_fee = score + entry_fee();
+        in_player_sc.set_text(before_fee == 0 ? std::string_view("00") : plat::IntText(before_fee));
         if (const int band = fe::band_of(score); band != 0)
             for (int i = 0; i < dc::kRankLevels; ++i) In_Logo_lv[i].set_active(i == band - 1);
     }

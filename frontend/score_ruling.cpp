@@ -154,6 +154,12 @@ void Score_RC::mark_lines(std::string_view mark, bool with_big_win) {
 
 // ---- the ruling ----
 
+int Score_RC::entry_fee() const {
+    // A fee short of the stake leaves the score at 0: a score above 0 paid the whole stake.
+    if (store().get_int(key::Player_SC) > 0 || !gm_ct) return kBasic;
+    return gm_ct->entry_fee_taken;
+}
+
 void Score_RC::Victory_Ruling() {
     // A finished game shows no warning of a running one, whoever made the last move.
     msg_timelose.set_active(false);
@@ -185,7 +191,7 @@ void Score_RC::win() {
     }
     Old_Player_SC = store().get_int(key::Player_SC);
     // The entry fee comes back with a win that kept a live score.
-    New_Player_SC = std::max(0, Old_Player_SC + l.total + (live != 0 ? kBasic : 0));
+    New_Player_SC = std::max(0, Old_Player_SC + l.total + (live != 0 ? entry_fee() : 0));
     settle('+', l);
 }
 
@@ -266,8 +272,8 @@ void Score_RC::He_Ju() {
         Big_Win.set_active(true);
         bigwin.set_text("+0");
     }
-    // A draw gives the entry fee back.
-    New_Player_SC = Old_Player_SC + kBasic;
+    // A draw gives the entry fee back: the score is what it was before the game.
+    New_Player_SC = Old_Player_SC + entry_fee();
     store().set_int(key::Player_SC, New_Player_SC);
     log().info("和局");
     // A draw shows the stored score at once: no roll.

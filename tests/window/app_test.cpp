@@ -15,6 +15,7 @@
 #include "platform/engine/run_lock.h"
 #include "platform/services/stop.h"
 #include "scenes/scenes.h"
+#include "tests/platform/store_fixture.h"
 #include "tests/window/app_run.h"
 
 namespace {
@@ -239,6 +240,42 @@ TEST(App, EveryProgramExitsTwoOnARefusedArgumentAndZeroAfterItsHelp) {
             EXPECT_TRUE(name == "stdout.txt" || name == "stderr.txt") << "made " << name;
         }
     }
+}
+
+// The build's icon is written as the game's pictures are: 256 x 256, and where it cannot be written
+// whole (a full device, a full disk) a failure with its reason, no empty icon left and an older one
+// kept as it was.
+TEST(App, TheIconIsWrittenWholeOrNotAtAllWithTheReasonSaid) {
+    TempDir t;
+    const auto icon = [&](const fs::path& file) {
+        return darkchess("env -u DISPLAY -u WAYLAND_DISPLAY", "'" + file.string() + "'", t.path,
+                         DARKCHESS_BUILD_DIR "/darkchess-icon");
+    };
+    const auto expect_said = [](const Exit& r, const std::string& said) {
+        EXPECT_EQ(r.status, 1) << r.err;
+        EXPECT_EQ(r.err, "darkchess-icon: " + said + "\n");
+    };
+    const Exit drawn = icon(t.path / "icon.png");
+    ASSERT_EQ(drawn.status, 0) << drawn.err;
+    SDL_Surface* s = IMG_Load((t.path / "icon.png").c_str());
+    ASSERT_NE(s, nullptr) << IMG_GetError();
+    EXPECT_EQ(s->w, 256);
+    EXPECT_EQ(s->h, 256);
+    SDL_FreeSurface(s);
+
+    expect_said(icon("/dev/full"), "cannot write /dev/full: No space left on device");
+
+    const fs::path dir = t.path / "disk", png = dir / "icon.png";
+    store_fixture::SmallDisk disk(dir, "64k");
+    if (!disk.mounted()) GTEST_SKIP() << disk.why();
+    std::ofstream(png) << "an older icon";
+    disk.fill();
+    expect_said(icon(png), "cannot write " + png.string() + ": No space left on device");
+    EXPECT_EQ(app_run::slurp(png), "an older icon");
+    fs::remove(png);
+    disk.fill();
+    expect_said(icon(png), "cannot write " + png.string() + ": No space left on device");
+    for (const auto& f : fs::directory_iterator(dir)) EXPECT_EQ(f.path().filename(), "filler") << "left";
 }
 
 TEST(App, ASecondGameOnADataDirectoryIsTurnedAway) {

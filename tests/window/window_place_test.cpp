@@ -46,9 +46,9 @@ TEST(WindowPlace, TheDefaultWindowIsTheLargestOfTheScreensShapeInTheWorkArea) {
     }
 }
 
-TEST(WindowPlace, AKeptPlaceIsUsedWhileItSuitsADisplayScaledDownInItsShapeWhereItIsTooLarge) {
+TEST(WindowPlace, AKeptPlaceComesBackOnADisplayAtItsSizeScaledDownInItsShapeWhereItIsTooLarge) {
     const std::vector<WindowPlace> two = {{0, 0, 1280, 720}, {1280, 0, 1920, 1080}};
-    const std::vector<WindowPlace> panel = {{0, 27, 1280, 693}}, small = {{0, 0, 600, 400}};
+    const std::vector<WindowPlace> panel = {{0, 27, 1280, 693}}, small = {{0, 0, 600, 400}}, none;
     const struct {
         const char* name;
         WindowPlace kept;
@@ -66,9 +66,14 @@ TEST(WindowPlace, AKeptPlaceIsUsedWhileItSuitsADisplayScaledDownInItsShapeWhereI
         {"past the right edge", {1000, 40, 340, 620}, two, WindowPlace{940, 40, 340, 620}},
         // No smaller than the least window, even on a screen smaller than that.
         {"on a small screen", {0, 32, 1062, 1888}, small, WindowPlace{0, 32, 270, 480}},
-        // On a display that is gone, or too small to be a window: the default instead.
-        {"on a display that is gone", {5000, 3000, 400, 700}, two, std::nullopt},
+        // Off every display (one that is gone): at its size, moved into the nearest display.
+        {"beyond the second display", {5000, 3000, 400, 700}, two, WindowPlace{2800, 380, 400, 700}},
+        {"left of the first display", {-3000, 100, 340, 620}, two, WindowPlace{0, 100, 340, 620}},
+        {"below a panel's screen", {1200, 650, 500, 640}, panel, WindowPlace{780, 80, 500, 640}},
+        {"off it and too large", {5000, 5000, 1062, 1888}, two, WindowPlace{2611, 32, 589, 1048}},
+        // Too small to be a window, or no display at all: the default instead.
         {"too small to be a window", {100, 40, 20, 30}, two, std::nullopt},
+        {"no display", {100, 40, 340, 620}, none, std::nullopt},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -83,37 +88,68 @@ TEST(WindowPlace, AKeptPlaceIsUsedWhileItSuitsADisplayScaledDownInItsShapeWhereI
     }
 }
 
+// The place the window kept in `data` when it was opened on the display `x` and closed there.
+std::optional<WindowPlace> closed_on(const xvfb::Display& x, const std::filesystem::path& data,
+                                     const std::filesystem::path& dir) {
+    const app_run::Exit r = app_run::darkchess_while(
+        "env -u SDL_VIDEODRIVER -u WAYLAND_DISPLAY DISPLAY=" + x.name() + " SDL_AUDIODRIVER=dummy",
+        "--data-dir '" + data.string() + "'", dir, [&](pid_t pid) {
+            const std::string shown = "DISPLAY=" + x.name() +
+                                      " timeout 20 xdotool search --sync --onlyvisible --name darkchess"
+                                      " >/dev/null";
+            EXPECT_EQ(std::system(shown.c_str()), 0) << "the window shows";
+            app_run::signal_within(pid, SIGTERM, 10);
+        });
+    EXPECT_EQ(r.status, 128 + SIGTERM) << r.err;
+    return plat::sdl::read_place(data / "window-place");
+}
+
+std::filesystem::path fresh_dir(const std::string& name) {
+    const std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / (name + "-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir / "data");
+    return dir;
+}
+
 // The window closed on a 1080 x 1920 screen and reopened on a 1280 x 720 one, under Xvfb: it opens
 // as the largest of the tall screen (1062 x 1888, below room for a title bar), and on the small one
 // at 387 x 688, scaled down in its shape, inside the screen.
 TEST(WindowPlace, APlaceKeptOnATallScreenReopensOnASmallOneInItsOwnShape) {
-    const std::filesystem::path dir =
-        std::filesystem::temp_directory_path() / ("darkchess-place-reopen-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
+    const std::filesystem::path dir = fresh_dir("darkchess-place-reopen");
     const std::filesystem::path data = dir / "data";
-    // The place the window kept when it was closed on the display `x`.
-    const auto closed_on = [&](const xvfb::Display& x) {
-        const app_run::Exit r = app_run::darkchess_while(
-            "env -u SDL_VIDEODRIVER -u WAYLAND_DISPLAY DISPLAY=" + x.name() + " SDL_AUDIODRIVER=dummy",
-            "--data-dir '" + data.string() + "'", dir, [&](pid_t pid) {
-                const std::string shown = "DISPLAY=" + x.name() +
-                                          " timeout 20 xdotool search --sync --onlyvisible --name darkchess"
-                                          " >/dev/null";
-                EXPECT_EQ(std::system(shown.c_str()), 0) << "the window shows";
-                app_run::signal_within(pid, SIGTERM, 10);
-            });
-        EXPECT_EQ(r.status, 128 + SIGTERM) << r.err;
-        return plat::sdl::read_place(data / "window-place");
-    };
     {
         const xvfb::Display tall("1080x1920x24");
         if (!tall.ok()) GTEST_SKIP() << "no Xvfb to give the window a display";
-        EXPECT_EQ(closed_on(tall), (WindowPlace{9, 32, 1062, 1888}));
+        EXPECT_EQ(closed_on(tall, data, dir), (WindowPlace{9, 32, 1062, 1888}));
     }
     const xvfb::Display small("1280x720x24");
     ASSERT_TRUE(small.ok());
-    EXPECT_EQ(closed_on(small), (WindowPlace{9, 32, 387, 688}));
+    EXPECT_EQ(closed_on(small, data, dir), (WindowPlace{9, 32, 387, 688}));
+    std::filesystem::remove_all(dir);
+}
+
+// A kept size that fits the screen reopens at that size under Xvfb, moved onto the screen from a
+// place partly or wholly off it (a larger screen's corner, a display that is gone).
+TEST(WindowPlace, AKeptSizeThatFitsReopensAtThatSizeOnTheScreenFromAPlaceOffIt) {
+    const struct {
+        const char* screen;
+        WindowPlace kept, expected;
+    } cases[] = {
+        {"1280x720x24", {1000, 40, 500, 640}, {780, 40, 500, 640}},
+        {"1280x720x24", {1200, 650, 500, 640}, {780, 80, 500, 640}},
+        {"1080x1920x24", {5000, 5000, 500, 640}, {580, 1280, 500, 640}},
+    };
+    const std::filesystem::path dir = fresh_dir("darkchess-place-off");
+    const std::filesystem::path data = dir / "data";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.screen) + ", kept at " + std::to_string(c.kept.x) + " " +
+                     std::to_string(c.kept.y));
+        const xvfb::Display x(c.screen);
+        if (!x.ok()) GTEST_SKIP() << "no Xvfb to give the window a display";
+        ASSERT_TRUE(plat::sdl::write_place(data / "window-place", c.kept, nullptr));
+        EXPECT_EQ(closed_on(x, data, dir), c.expected);
+    }
     std::filesystem::remove_all(dir);
 }
 

@@ -37,26 +37,37 @@ WindowPlace largest_place(const WindowPlace& work, const Frame& frame) {
 std::optional<WindowPlace> fitted_place(const WindowPlace& kept, const std::vector<WindowPlace>& works,
                                         const Frame& frame) {
     if (kept.w < kMinWindowW || kept.h < kMinWindowH) return std::nullopt;
-    const int top_x = kept.x + kept.w / 2, top_y = kept.y - frame.top / 2;
+    // The area that holds the top edge's middle (where the frame is taken hold of), else the one
+    // nearest to it: the first of them where several are as near.
+    const long long top_x = kept.x + kept.w / 2, top_y = kept.y - frame.top / 2;
+    const auto off = [](long long v, int from, int size) {
+        return std::max({0LL, from - v, v - (static_cast<long long>(from) + size - 1)});
+    };
+    const WindowPlace* area = nullptr;
+    long long nearest = 0;
     for (const WindowPlace& a : works) {
-        if (top_x < a.x || top_x >= a.x + a.w || top_y < a.y || top_y >= a.y + a.h) continue;
-        WindowPlace p = kept;
-        // Too large for the area: scaled down in its own shape, as far as the least window allows.
-        const int room_w = std::max(kMinWindowW, a.w - frame.left - frame.right);
-        const int room_h = std::max(kMinWindowH, a.h - frame.top - frame.bottom);
-        if (p.w > room_w || p.h > room_h) {
-            const long long w = p.w, h = p.h;
-            const bool wide = w * room_h > h * room_w;  // the width is what must give
-            p.w = static_cast<int>(wide ? room_w : w * room_h / h);
-            p.h = static_cast<int>(wide ? h * room_w / w : room_h);
-            p.w = std::max(p.w, kMinWindowW);
-            p.h = std::max(p.h, kMinWindowH);
-        }
-        p.x = std::clamp(p.x, a.x + frame.left, std::max(a.x + frame.left, a.x + a.w - frame.right - p.w));
-        p.y = std::clamp(p.y, a.y + frame.top, std::max(a.y + frame.top, a.y + a.h - frame.bottom - p.h));
-        return p;
+        const long long dx = off(top_x, a.x, a.w), dy = off(top_y, a.y, a.h);
+        if (area && dx * dx + dy * dy >= nearest) continue;
+        area = &a;
+        nearest = dx * dx + dy * dy;
     }
-    return std::nullopt;
+    if (!area) return std::nullopt;
+    const WindowPlace& a = *area;
+    WindowPlace p = kept;
+    // Too large for the area: scaled down in its own shape, as far as the least window allows.
+    const int room_w = std::max(kMinWindowW, a.w - frame.left - frame.right);
+    const int room_h = std::max(kMinWindowH, a.h - frame.top - frame.bottom);
+    if (p.w > room_w || p.h > room_h) {
+        const long long w = p.w, h = p.h;
+        const bool wide = w * room_h > h * room_w;  // the width is what must give
+        p.w = static_cast<int>(wide ? room_w : w * room_h / h);
+        p.h = static_cast<int>(wide ? h * room_w / w : room_h);
+        p.w = std::max(p.w, kMinWindowW);
+        p.h = std::max(p.h, kMinWindowH);
+    }
+    p.x = std::clamp(p.x, a.x + frame.left, std::max(a.x + frame.left, a.x + a.w - frame.right - p.w));
+    p.y = std::clamp(p.y, a.y + frame.top, std::max(a.y + frame.top, a.y + a.h - frame.bottom - p.h));
+    return p;
 }
 
 std::optional<WindowPlace> read_place(const std::filesystem::path& file, std::string* odd) {

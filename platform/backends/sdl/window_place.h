@@ -25,9 +25,11 @@ inline constexpr int kMinWindowW = 270, kMinWindowH = 480;
 // The largest window of the logical screen's shape whose frame fits in `work`, centred in it.
 WindowPlace largest_place(const WindowPlace& work, const Frame& frame);
 
-// A remembered place, when it still suits one of the work areas: its top edge (where the frame
-// is taken hold of) lies in one of them. One too large for that area is scaled down in its own
-// shape (no smaller than the least window), and moved into it.
+// A remembered place, moved into the work area that holds its top edge (where the frame is taken
+// hold of), or into the nearest one when that lies off every area (a display gone, a screen made
+// smaller): a size that fits comes back as it was, one too large for that area is scaled down in
+// its own shape (no smaller than the least window). None for a size smaller than the least window,
+// or without any work area.
 std::optional<WindowPlace> fitted_place(const WindowPlace& kept, const std::vector<WindowPlace>& works,
                                         const Frame& frame);
 
