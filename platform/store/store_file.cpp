@@ -403,29 +403,18 @@ std::filesystem::path StoreFile::set_aside_before() const {
     return {};
 }
 
-bool StoreFile::start_fresh(const std::filesystem::path& aside, const std::string& what) {
-    const std::string p = path_.string();
-    std::string why;
-    const auto cannot = [&](const std::string& words) {
-        locked_ = false;
-        report(true, what + "; moved it to " + aside.string() + ", but cannot start a fresh store: " + words +
-                         "; playing on in memory, nothing of this run is kept");
-        return false;
-    };
-    if (move_aside(
-            DataFile::StoreCorrupt, false, [](DataFile) { return true; }, why, aside.string()) != aside)
-        return cannot(why);
-    const std::filesystem::path fresh = data_files::beside(path_, DataFile::StoreCopy);
+bool StoreFile::write_fresh(const std::filesystem::path& fresh, const std::filesystem::path& aside,
+                            files::FileId& id, std::string& carried, std::string& why) {
     const int fd = files::create_fresh(fresh);
     struct stat st {};
     if (fd < 0 || ::fstat(fd, &st) != 0) {
         why = "cannot write " + fresh.string() + ": " + files::why(errno);
         if (fd >= 0) ::close(fd);
-        return cannot(why);
+        return false;
     }
-    const files::FileId id = files::id_of(st);
+    id = files::id_of(st);
     // SQLite opens it by its name: only while the name is this file. Its journal is kept in memory,
-    // so that nothing of it is left beside it by a crash.
+    // so that a crash leaves nothing of it beside it.
     const std::string full = sqlite_files::full_name(fresh);
     sqlite_files::expect(full, id);
     sqlite3* db = nullptr;
@@ -434,30 +423,46 @@ bool StoreFile::start_fresh(const std::filesystem::path& aside, const std::strin
         rc =
             sqlite3_exec(db, "PRAGMA journal_mode=MEMORY; PRAGMA synchronous=OFF", nullptr, nullptr, nullptr);
     if (rc == SQLITE_OK) rc = sqlite3_exec(db, kSchema, nullptr, nullptr, nullptr);
-    const std::string carried = rc == SQLITE_OK ? carry_from(db, aside) : std::string();
-    if (rc != SQLITE_OK) why = "cannot write " + fresh.string() + ": " + reason(db, rc);
+    if (rc == SQLITE_OK) carried = carry_from(db, aside);
+    why = "cannot write " + fresh.string() + ": " + reason(db, rc);
     sqlite3_close(db);
     sqlite_files::forget(full);
+    // Whole on the disk before it takes the path.
     if (rc == SQLITE_OK && ::fsync(fd) != 0) {
         why = "cannot write " + fresh.string() + ": " + files::why(errno);
         rc = SQLITE_IOERR;
     }
     ::close(fd);
+    if (rc != SQLITE_OK) files::remove_if_still(fresh, id);
+    return rc == SQLITE_OK;
+}
+
+bool StoreFile::start_fresh(const std::filesystem::path& aside, const std::string& what) {
+    std::string why, carried;
+    const auto cannot = [&] {
+        locked_ = false;
+        report(true, what + "; moved it to " + aside.string() + ", but cannot start a fresh store: " + why +
+                         "; playing on in memory, nothing of this run is kept");
+        return false;
+    };
+    if (move_aside(
+            DataFile::StoreCorrupt, false, [](DataFile) { return true; }, why, aside.string()) != aside)
+        return cannot();
+    const std::filesystem::path fresh = data_files::beside(path_, DataFile::StoreCopy);
+    files::FileId id;
+    if (!write_fresh(fresh, aside, id, carried, why)) return cannot();
     // Onto the path only while it still names the unreadable file (or, where the file system has no
     // links, nothing).
     const files::FileId at_path = files::regular_file_id(path_);
-    if (rc == SQLITE_OK &&
-        !(at_path.known() ? at_path == files::regular_file_id(aside) : files::vacant(path_))) {
-        why = "another file was put at " + p + " meanwhile";
-        rc = SQLITE_ERROR;
-    }
-    if (rc == SQLITE_OK && ::rename(fresh.c_str(), path_.c_str()) != 0) {
+    if (!(at_path.known() ? at_path == files::regular_file_id(aside) : files::vacant(path_)))
+        why = "another file was put at " + path_.string() + " meanwhile";
+    else if (::rename(fresh.c_str(), path_.c_str()) != 0)
         why = "cannot put " + fresh.string() + " in its place: " + files::why(errno);
-        rc = SQLITE_ERROR;
-    }
-    if (rc != SQLITE_OK) {
+    else
+        why.clear();
+    if (!why.empty()) {
         files::remove_if_still(fresh, id);
-        return cannot(why);
+        return cannot();
     }
     sync_dir(path_.parent_path());
     report(true, what + "; moved it to " + aside.string() + " and started a fresh store" +

@@ -147,6 +147,10 @@ private:
     // path once it is whole, while the path still names that file. The journals still at the path
     // go with the file first. Said after `what`, what befell the file; false (said) when it cannot be.
     bool start_fresh(const std::filesystem::path& aside, const std::string& what);
+    // The fresh store made as `fresh` (its id in `id`), with what of `aside` it carries (carry_from),
+    // whole on the disk; false, removed again, with why not.
+    static bool write_fresh(const std::filesystem::path& fresh, const std::filesystem::path& aside,
+                            files::FileId& id, std::string& carried, std::string& why);
     // Into the fresh store `db`, what of the unreadable file set aside as `aside` still reads whole:
     // its keys, and the bests (kLeaderboardTables), each table whole or not at all; the keys where
     // only their index is broken through their table alone, their index made anew. What was carried,

@@ -3,10 +3,10 @@
 // ends by itself. After every kill the next start holds the player's games at the path.
 #include <fcntl.h>
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sqlite3.h>
 #include <linux/filter.h>
 #include <linux/seccomp.h>
+#include <signal.h>
+#include <sqlite3.h>
 #include <sys/prctl.h>
 #include <sys/ptrace.h>
 #include <sys/syscall.h>
@@ -38,11 +38,11 @@ using testing_support::TempDir;
 // The calls that change a file, a name or what reaches the disk; an open only where it creates.
 const std::vector<uint32_t>& changing_calls() {
     static const std::vector<uint32_t> calls = {
-        SYS_write,     SYS_pwrite64,  SYS_writev,    SYS_pwritev,  SYS_pwritev2, SYS_renameat,
-        SYS_renameat2, SYS_linkat,    SYS_unlinkat,  SYS_fsync,    SYS_fdatasync, SYS_ftruncate,
-        SYS_truncate,  SYS_fallocate, SYS_fchmod,    SYS_openat,
+        SYS_write,     SYS_pwrite64,  SYS_writev,   SYS_pwritev, SYS_pwritev2,  SYS_renameat,
+        SYS_renameat2, SYS_linkat,    SYS_unlinkat, SYS_fsync,   SYS_fdatasync, SYS_ftruncate,
+        SYS_truncate,  SYS_fallocate, SYS_fchmod,   SYS_openat,
 #ifdef SYS_rename
-        SYS_rename,    SYS_link,      SYS_unlink,    SYS_open,
+        SYS_rename,    SYS_link,      SYS_unlink,   SYS_open,
 #endif
     };
     return calls;
@@ -66,7 +66,8 @@ bool stop_at_changing_calls() {
     code.push_back(BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW));
     code.push_back(BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_TRACE));
     const sock_fprog prog{static_cast<unsigned short>(code.size()), code.data()};
-    return prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0 && prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &prog) == 0;
+    return prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0 &&
+           prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &prog) == 0;
 }
 
 enum class Ran { Killed, Ended, Untraced };
@@ -157,7 +158,8 @@ void bests_broken_games_in_its_wal(const fs::path& db) {
 TEST(StoreRepair, AKillAtAnyStepOfTheRepairLosesNoGame) {
     const Malformed cases[] = {
         {"its bests' index broken, its games in its -wal", bests_broken_games_in_its_wal, 11, kPlayer.size()},
-        {"its keys' index broken", [](const fs::path& db) { seed_malformed_store(db); }, 7, kPlayer.size() + 600},
+        {"its keys' index broken", [](const fs::path& db) { seed_malformed_store(db); }, 7,
+         kPlayer.size() + 600},
     };
     for (const Malformed& c : cases) {
         SCOPED_TRACE(c.name);
@@ -177,7 +179,8 @@ TEST(StoreRepair, AKillAtAnyStepOfTheRepairLosesNoGame) {
             SCOPED_TRACE("killed before the call " + std::to_string(nth));
             TempDir dir(memory);
             const fs::path db = dir.path() / "darkchess.db";
-            for (const auto& [name, bytes] : before) std::ofstream(dir.path() / name, std::ios::binary) << bytes;
+            for (const auto& [name, bytes] : before)
+                std::ofstream(dir.path() / name, std::ios::binary) << bytes;
             const Ran ran = killed_before(nth, [&] {
                 plat::Log log;
                 plat::PrefStore s;
@@ -208,7 +211,8 @@ TEST(StoreRepair, AKillAtAnyStepOfTheRepairLosesNoGame) {
             sqlite3_close(h);
             for (const auto& f : fs::directory_iterator(dir.path()))
                 EXPECT_FALSE(f.path().filename().string().starts_with("darkchess.db.replaced-"))
-                    << f.path() << "\n" << said(log);
+                    << f.path() << "\n"
+                    << said(log);
             if (ran == Ran::Ended) {
                 EXPECT_GT(kills, 10) << "the start's steps were each killed before";
                 break;
