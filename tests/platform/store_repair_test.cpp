@@ -13,6 +13,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -175,6 +176,7 @@ TEST(StoreRepair, AKillAtAnyStepOfTheRepairLosesNoGame) {
         const fs::path memory =
             access("/dev/shm", W_OK | X_OK) == 0 ? fs::path("/dev/shm") : fs::temp_directory_path(ec);
         int kills = 0;
+        int64_t counted = c.games;
         for (int nth = 1;; ++nth) {
             SCOPED_TRACE("killed before the call " + std::to_string(nth));
             TempDir dir(memory);
@@ -193,8 +195,12 @@ TEST(StoreRepair, AKillAtAnyStepOfTheRepairLosesNoGame) {
             {
                 plat::PrefStore s;
                 ASSERT_TRUE(s.open(db, log)) << said(log);
+                // The child's game, once its flush was committed, is replayed from its -wal at every
+                // later kill.
                 const int64_t games = s.get_int("RC_H_manyToplay");
-                EXPECT_TRUE(games == c.games || games == c.games + 1) << games << "\n" << said(log);
+                EXPECT_TRUE(games == counted || games == c.games + 1) << games << "\n" << said(log);
+                if (ran == Ran::Ended) EXPECT_EQ(games, c.games + 1);
+                counted = std::max(counted, games);
                 EXPECT_EQ(s.get_int("Player_SC"), 5000);
             }
             const std::string words = said(log);
@@ -209,10 +215,15 @@ TEST(StoreRepair, AKillAtAnyStepOfTheRepairLosesNoGame) {
             EXPECT_EQ(static_cast<size_t>(sqlite3_column_int64(st, 0)), c.keys);
             sqlite3_finalize(st);
             sqlite3_close(h);
-            for (const auto& f : fs::directory_iterator(dir.path()))
-                EXPECT_FALSE(f.path().filename().string().starts_with("darkchess.db.replaced-"))
-                    << f.path() << "\n"
-                    << said(log);
+            // The unreadable file kept once, and nothing of the player's taken for another's.
+            int kept = 0;
+            for (const auto& f : fs::directory_iterator(dir.path())) {
+                const std::string name = f.path().filename().string();
+                EXPECT_FALSE(name.starts_with("darkchess.db.replaced-")) << name << "\n" << words;
+                kept += name.starts_with("darkchess.db.corrupt-") && !name.ends_with("-wal") &&
+                        !name.ends_with("-shm") && !name.ends_with("-journal");
+            }
+            EXPECT_EQ(kept, 1) << words;
             if (ran == Ran::Ended) {
                 EXPECT_GT(kills, 10) << "the start's steps were each killed before";
                 break;
