@@ -118,24 +118,44 @@ private:
     // Whether a database's `prefs` is this store's table.
     enum class Shape : uint8_t { Missing, Ours, Foreign };
     static int prefs_shape(sqlite3* db, Shape& shape);
+    // The triggers, views and indexes of a database, which the game never makes ("trigger tr"; the
+    // indexes SQLite makes for a table's keys go with their table). SQLite's code (SQLITE_OK).
+    static int made_by_others(sqlite3* db, std::vector<std::string>& made);
 
     // ---- opening (store_file.cpp) ----
     // Opens and checks the database at path_, waiting at most `wait_ms` for a lock; db_ when Ok.
     // `read_only` reads a file that cannot be opened for writing, as it stands.
     Opened open_db(int wait_ms, std::string& why, bool read_only = false);
+    // Whether the open `db` is another program's database: `why` says what of it the game does not
+    // make, else it stays empty; `fresh` when it holds nothing yet. SQLite's code (SQLITE_OK).
+    static int others_in(sqlite3* db, bool& fresh, std::string& why);
     // open_db with what follows from its outcome: an unusable file moved aside, an unwritable one
     // read as it stands. True when the database is open and read.
     bool connect(int wait_ms, const Reader& reader);
     // Reads the database open_db opened (`o` Ok) into `reader`; Ok once it is read, else what kept it
     // from being read (`read_failed` set, `why` says why), the database closed again.
     Opened read_into(Opened o, std::string& why, bool& read_failed, const Reader& reader);
-    // Moves the unreadable file aside with its journals: where it went, or empty (said) when it
-    // cannot be moved.
+    // Sets the unreadable file aside with its journals, its name kept at the path as well (a second
+    // link) until a fresh store takes the path (start_fresh): a crash on the way leaves it there.
+    // Where it went, or empty (said) when it cannot be set aside.
     std::filesystem::path move_unusable(const std::string& why);
-    // Into the fresh store `db` open_db just made, what of the unreadable file set aside as `aside` still
-    // reads whole: its keys, and the bests (kLeaderboardTables), each table whole or not at all. What
-    // was carried, in words ("its 602 keys"), or "".
-    std::string carry_from(sqlite3* db, const std::filesystem::path& aside);
+    // The name an unreadable store was set aside under by a start that was stopped before a fresh
+    // store took the path (the path still names the same file), or empty.
+    std::filesystem::path set_aside_before() const;
+    // Puts a fresh store at the path in place of the unreadable file kept as `aside`, with what of it
+    // still reads whole (carry_from): made under a name of its own (StoreCopy) and renamed onto the
+    // path once it is whole, while the path still names that file. The journals still at the path
+    // go with the file first. Said after `what`, what befell the file; false (said) when it cannot be.
+    bool start_fresh(const std::filesystem::path& aside, const std::string& what);
+    // The fresh store made as `fresh` (its id in `id`), with what of `aside` it carries (carry_from),
+    // whole on the disk; false, removed again, with why not.
+    static bool write_fresh(const std::filesystem::path& fresh, const std::filesystem::path& aside,
+                            files::FileId& id, std::string& carried, std::string& why);
+    // Into the fresh store `db`, what of the unreadable file set aside as `aside` still reads whole:
+    // its keys, and the bests (kLeaderboardTables), each table whole or not at all; the keys where
+    // only their index is broken through their table alone, their index made anew. What was carried,
+    // in words ("its 602 keys"), or "".
+    static std::string carry_from(sqlite3* db, const std::filesystem::path& aside);
     // Says why the open failed: a lock (the first time), else the run plays in memory.
     void say_not_open(Opened o, bool read_failed, const std::string& why);
     // One transaction with every row; SQLITE_OK, or the code that stopped it (last_error_ says it).
@@ -167,6 +187,8 @@ private:
         bool prefs = false;
         // The tables it holds that the game does not make, by name.
         std::vector<std::string> others;
+        // Its triggers, views and indexes (made_by_others).
+        std::vector<std::string> made;
     };
     // How the store at `uri_file` (an SQLite URI's file name) reads: SQLite's integrity check, every
     // row of every table, and what tables it holds; with its -wal (`with_wal`) or as the file alone
@@ -237,9 +259,11 @@ private:
     // taken) the file at the path (`with_file`) and each regular file at its journals' names that
     // `take` chooses, under that name and the journal's part; never over another file. `into`: a
     // name to take first, where it is free for them. The name, or empty and why not.
+    // `keep_name`: the file keeps its name at the path as well (a second link), where the file system
+    // has links.
     std::filesystem::path move_aside(data_files::DataFile tag, bool with_file,
                                      const std::function<bool(data_files::DataFile)>& take, std::string& why,
-                                     const std::string& into = {}) const;
+                                     const std::string& into = {}, bool keep_name = false) const;
     // The files kept as replaced, but the newest kKeptReplaced and `just_kept`, are removed, said in
     // the log.
     void prune_kept(const std::filesystem::path& just_kept);
@@ -264,10 +288,6 @@ private:
     // store, either of which a sync tool's other file may follow within kPairWait.
     std::string kept_wal_, kept_store_;
     std::chrono::steady_clock::time_point kept_wal_at_{}, kept_store_at_{};
-    // The unreadable file just set aside, whose readable tables a fresh store takes (carry_from), and
-    // what it took.
-    std::filesystem::path carry_from_;
-    std::string carried_;
     std::string last_error_;
     int last_rc_ = 0;
     std::function<void(sqlite3*)> on_database_change_;

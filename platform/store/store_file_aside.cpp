@@ -37,6 +37,12 @@ int rename_noreplace(const std::string& from, const std::string& to) {
     return ::unlink(from.c_str());
 }
 
+// A second name for `from`, never over another file; renamed where the file system has no links.
+int link_noreplace(const std::string& from, const std::string& to) {
+    if (::link(from.c_str(), to.c_str()) == 0) return 0;
+    return errno == EPERM || errno == EOPNOTSUPP ? rename_noreplace(from, to) : -1;
+}
+
 }  // namespace
 
 StoreFile::Odd StoreFile::odd_file() const {
@@ -72,7 +78,7 @@ std::vector<StoreFile::Kept> StoreFile::kept(DataFile tag) const {
 
 std::filesystem::path StoreFile::move_aside(DataFile tag, bool with_file,
                                             const std::function<bool(DataFile)>& take, std::string& why,
-                                            const std::string& into) const {
+                                            const std::string& into, bool keep_name) const {
     AsideName name{tag};
     name.seconds = static_cast<unsigned long long>(
         std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
@@ -95,7 +101,8 @@ std::filesystem::path StoreFile::move_aside(DataFile tag, bool with_file,
         name.n = n;
         const std::string at = n == 0 ? into : name.base(path_).string();
         if (!free(at, n == 0)) continue;
-        if (with_file && rename_noreplace(path_.string(), at) != 0) {
+        if (with_file &&
+            (keep_name ? link_noreplace(path_.string(), at) : rename_noreplace(path_.string(), at)) != 0) {
             if (errno == EEXIST) continue;
             why = std::strerror(errno);
             return {};

@@ -63,11 +63,12 @@ bool the_games(std::string_view table) {
            std::find(kLeaderboardTables.begin(), kLeaderboardTables.end(), table) != kLeaderboardTables.end();
 }
 
-// Whether `with` holds a table that `alone` does not.
-bool more_tables(const std::vector<std::string>& with, const std::vector<std::string>& alone) {
-    return std::any_of(with.begin(), with.end(), [&](const std::string& t) {
+// The first of `with` that `alone` does not hold, or "".
+std::string one_more(const std::vector<std::string>& with, const std::vector<std::string>& alone) {
+    const auto it = std::find_if(with.begin(), with.end(), [&](const std::string& t) {
         return std::find(alone.begin(), alone.end(), t) == alone.end();
     });
+    return it == with.end() ? std::string() : *it;
 }
 
 // Copies the regular file `from` into `to`, made for it (never over a file that stands there):
@@ -108,7 +109,9 @@ StoreFile::Reading StoreFile::reading(const std::string& db_path, bool with_wal)
         std::vector<std::string> tables;
         if (rc == SQLITE_ROW) rc = read_everything(db, tables);
         Shape shape = Shape::Missing;
-        if (rc == SQLITE_DONE && (rc = prefs_shape(db, shape)) == SQLITE_OK) rc = SQLITE_DONE;
+        if (rc == SQLITE_DONE && (rc = prefs_shape(db, shape)) == SQLITE_OK &&
+            (rc = made_by_others(db, r.made)) == SQLITE_OK)
+            rc = SQLITE_DONE;
         r.reads = rc == SQLITE_DONE ? Reads::Whole : is_unusable(rc) ? Reads::Unreadable : Reads::Otherwise;
         r.prefs = shape == Shape::Ours;
         for (std::string& t : tables)
@@ -142,14 +145,16 @@ void StoreFile::set_aside_foreign_wal() {
     std::string turns;
     if (const Reading with = reading(uri_db, true);
         with.reads != Reads::Otherwise &&
-        !(with.reads == Reads::Whole && with.prefs && with.others.empty())) {
+        !(with.reads == Reads::Whole && with.prefs && with.others.empty() && with.made.empty())) {
         if (const Reading alone = reading(uri_db, false); alone.reads == Reads::Whole) {
             if (with.reads == Reads::Unreadable)
                 turns = path_.string() + " cannot be read with it";
             else if (alone.prefs && !with.prefs)
                 turns = "with it " + path_.string() + " no longer holds this game's keys";
-            else if (more_tables(with.others, alone.others))
+            else if (!one_more(with.others, alone.others).empty())
                 turns = "with it " + path_.string() + " holds another program's tables";
+            else if (const std::string made = one_more(with.made, alone.made); !made.empty())
+                turns = "with it " + path_.string() + " holds another program's " + made;
         }
         if (!turns.empty()) turns += ", and reads whole without it";
     }

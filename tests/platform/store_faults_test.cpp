@@ -68,22 +68,66 @@ std::function<void(const fs::path& db)> database_of(const char* sql) {
     };
 }
 
+// The player's store, given `sql` by another program.
+std::function<void(const fs::path& db)> players_with(const char* sql) {
+    return [sql](const fs::path& db) {
+        seed_store(db, kPlayer);
+        database_of(sql)(db);
+    };
+}
+
+// What of another program's the store at `db` holds: its triggers, views and indexes made by a
+// statement, by name.
+std::string made_by_others(const fs::path& db) {
+    sqlite3* h = nullptr;
+    std::string out;
+    sqlite3_open_v2(db.c_str(), &h, SQLITE_OPEN_READONLY, nullptr);
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(h,
+                           "SELECT name FROM sqlite_master WHERE type IN ('trigger', 'view')"
+                           " OR (type = 'index' AND sql IS NOT NULL)",
+                           -1, &st, nullptr) == SQLITE_OK)
+        while (sqlite3_step(st) == SQLITE_ROW)
+            out += reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
+    sqlite3_finalize(st);
+    sqlite3_close(h);
+    return out;
+}
+
+// A file that is no store of the game's, or whose keys cannot be read as they are: moved aside and
+// said, and a fresh store takes the run, with the player's keys where they still read whole (through
+// their table where their index is broken). Another program's trigger, view or index in the store
+// makes it another program's: its keys are carried, and nothing of that program's runs on the
+// game's writes.
 TEST(StoreFaults, BadStoresAreSetAsideAndAFreshOneKeepsTheRunsProgress) {
+    const char* trigger =
+        "CREATE TRIGGER tr AFTER INSERT ON prefs BEGIN DELETE FROM prefs WHERE key <> new.key; END";
     const struct {
         const char* name;
         std::function<void(const fs::path& db)> make;
         const char* reason;
+        const char* carried;  // what the line says was carried, or nullptr: nothing
     } cases[] = {
         {"text", [](const fs::path& db) { std::ofstream(db) << "plainly not a database, only some text\n"; },
-         "file is not a database"},
+         "file is not a database", nullptr},
         {"foreign table", database_of("CREATE TABLE prefs(a, b); INSERT INTO prefs VALUES(1, 2)"),
-         "table \"prefs\" is not this game's"},
+         "table \"prefs\" is not this game's", nullptr},
         {"view", database_of("CREATE TABLE t(key, kind, ival, sval); CREATE VIEW prefs AS SELECT * FROM t"),
-         "table \"prefs\" is not this game's"},
-        {"past the quick check, malformed", [](const fs::path& db) { seed_malformed_store(db); },
-         "database disk image is malformed"},
+         "table \"prefs\" is not this game's", nullptr},
+        {"past the quick check, its keys' index broken", [](const fs::path& db) { seed_malformed_store(db); },
+         "database disk image is malformed",
+         "with what of it still reads whole: its 606 keys, read through their table (its index is broken, "
+         "and "
+         "made anew)"},
         {"another program's database", database_of("CREATE TABLE t(a); INSERT INTO t VALUES(1)"),
-         "a database of another program: it holds t, and no table \"prefs\" of this game's"},
+         "a database of another program: it holds t, and no table \"prefs\" of this game's", nullptr},
+        {"another program's trigger", players_with(trigger),
+         "a database of another program: it holds trigger tr, which this game does not make",
+         "with what of it still reads whole: its 6 keys"},
+        {"another program's view and index",
+         players_with("CREATE VIEW v AS SELECT key FROM prefs; CREATE INDEX i ON prefs(ival)"),
+         "a database of another program: it holds view v, index i, which this game does not make",
+         "with what of it still reads whole: its 6 keys"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -93,13 +137,24 @@ TEST(StoreFaults, BadStoresAreSetAsideAndAFreshOneKeepsTheRunsProgress) {
         const Outcome r = play(dir.path());
         ASSERT_TRUE(r.installed);
         EXPECT_TRUE(moved_aside(dir.path())) << "the file is kept beside the fresh store";
-        expect_said(r, db.string(), {c.reason, "moved it to"});
-        // The fresh store holds this run: one game counted, saved from then on.
-        EXPECT_EQ(read_store(db, {{"RC_H_manyToplay", 0}}), (Keys{{"RC_H_manyToplay", 1}}));
+        expect_said(r, db.string(),
+                    {c.reason, "moved it to", c.carried ? c.carried : "started a fresh store"});
+        if (!c.carried)
+            EXPECT_EQ(r.err.find("with what of it still reads whole"), std::string::npos) << r.err;
+        EXPECT_EQ(made_by_others(db), "") << "nothing of another program's in the fresh store";
+        // The fresh store holds this run (one game counted) after the stored ones carried, saved from
+        // then on.
+        const int64_t stored = c.carried ? kPlayer.at("RC_H_manyToplay") : 0;
+        EXPECT_EQ(read_store(db, {{"RC_H_manyToplay", 0}}), (Keys{{"RC_H_manyToplay", stored + 1}}));
+        if (c.carried) {
+            const Keys after = read_store(db);
+            EXPECT_EQ(after.size(), kPlayer.size()) << "every key of the player's stands";
+            EXPECT_EQ(after.at("Win_RC"), kPlayer.at("Win_RC"));
+        }
         // The next run reads it without a word.
         const Outcome again = play(dir.path());
         EXPECT_EQ(again.err.find("store:"), std::string::npos) << again.err;
-        EXPECT_EQ(read_store(db, {{"RC_H_manyToplay", 0}}), (Keys{{"RC_H_manyToplay", 2}}));
+        EXPECT_EQ(read_store(db, {{"RC_H_manyToplay", 0}}), (Keys{{"RC_H_manyToplay", stored + 2}}));
     }
 }
 

@@ -329,16 +329,19 @@ inline std::string other_programs_wal(const fs::path& dir) {
     return wal;
 }
 
-// The -wal another program leaves beside a copy of the store at `store` that it added a table `t`
-// to: with it, the store holds its keys and that program's table.
-inline std::string wal_adding_a_table(const fs::path& store, const fs::path& dir) {
+// The -wal another program leaves beside a copy of the store at `store` that it ran `sql` on (by
+// default, added a table `t` to): with it, the store holds its keys and what that program made.
+inline std::string wal_adding(const fs::path& store, const fs::path& dir,
+                              const char* sql =
+                                  "CREATE TABLE t(id INTEGER PRIMARY KEY, name TEXT);"
+                                  " INSERT INTO t VALUES(1, 'theirs')") {
     const fs::path path = dir / "copy.db";
     fs::copy_file(store, path);
     sqlite3* db = nullptr;
     EXPECT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
     exec_ok(db, "PRAGMA journal_mode=WAL");
     exec_ok(db, "PRAGMA wal_autocheckpoint=0");
-    exec_ok(db, "CREATE TABLE t(id INTEGER PRIMARY KEY, name TEXT); INSERT INTO t VALUES(1, 'theirs')");
+    exec_ok(db, sql);
     std::string wal = slurp(path.string() + "-wal");
     sqlite3_close(db);
     return wal;

@@ -321,7 +321,7 @@ TEST(StoreSideFiles, AWalThatNoLongerNamesTheOpenOneLosesNothingToACrash) {
 
 // Another program's -wal at the store's -wal: one of another program's database (with it the store
 // holds that program's table and none of the game's keys), and one that adds another program's
-// table beside the keys. Set aside and said at the start, never replayed: the store reads whole
+// table or trigger beside the keys. Set aside and said at the start, never replayed: the store reads whole
 // with the player's keys alone, and the -wal is kept as it came.
 TEST(StoreSideFiles, AnotherProgramsWalBesideTheStoreIsSetAsideAndNeverReplayed) {
     const struct {
@@ -333,8 +333,17 @@ TEST(StoreSideFiles, AnotherProgramsWalBesideTheStoreIsSetAsideAndNeverReplayed)
          [](const fs::path&, const fs::path& elsewhere) { return other_programs_wal(elsewhere); },
          "no longer holds this game's keys"},
         {"a -wal that adds another program's table",
-         [](const fs::path& db, const fs::path& elsewhere) { return wal_adding_a_table(db, elsewhere); },
+         [](const fs::path& db, const fs::path& elsewhere) { return wal_adding(db, elsewhere); },
          "holds another program's tables"},
+        // One that would delete every other key at the game's next write.
+        {"a -wal that adds another program's trigger",
+         [](const fs::path& db, const fs::path& elsewhere) {
+             return wal_adding(
+                 db, elsewhere,
+                 "CREATE TRIGGER t AFTER INSERT ON prefs BEGIN DELETE FROM prefs WHERE key <> new.key;"
+                 " END");
+         },
+         "holds another program's trigger t"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

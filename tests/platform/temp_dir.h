@@ -11,8 +11,9 @@ namespace testing_support {
 
 class TempDir {
 public:
-    TempDir() {
-        std::string tmpl = (std::filesystem::temp_directory_path() / "darkchess-test-XXXXXX").string();
+    // Under `under` (the system's directory for temporary files by default).
+    explicit TempDir(const std::filesystem::path& under = std::filesystem::temp_directory_path()) {
+        std::string tmpl = (under / "darkchess-test-XXXXXX").string();
         path_ = mkdtemp(tmpl.data());
     }
     ~TempDir() {
