@@ -4,6 +4,7 @@
 #include <sqlite3.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -136,6 +137,19 @@ std::string why_unwritable(const std::filesystem::path& path, const std::string&
 
 }  // namespace
 
+int StoreFile::check_db(sqlite3* db, std::string& first, bool* whole) {
+    std::string pages, page_size;
+    int rc = first_row(db, "PRAGMA page_count", &pages);
+    if (rc == SQLITE_ROW) rc = first_row(db, "PRAGMA page_size", &page_size);
+    if (rc != SQLITE_ROW) return rc;
+    const bool all = std::stoll(pages) * std::stoll(page_size) <= kWholeCheckBytes;
+    if (whole) *whole = all;
+    rc = first_row(db, all ? "PRAGMA integrity_check" : "PRAGMA quick_check", &first);
+    // Its first row lists the faults of one page on lines of their own: one line, for the log.
+    std::replace(first.begin(), first.end(), '\n', ' ');
+    return rc;
+}
+
 int StoreFile::prefs_shape(sqlite3* db, Shape& shape) {
     // Whether the `prefs` table is this store's: the four columns, `key` the primary key, and no
     // other column that an insert of those four would leave without a value.
@@ -243,15 +257,8 @@ StoreFile::Opened StoreFile::open_db(int wait_ms, std::string& why, bool read_on
         sqlite3_close(db);
         return o;
     };
-    std::string pages, page_size, check;
-    rc = first_row(db, "PRAGMA page_count", &pages);
-    if (rc == SQLITE_ROW) rc = first_row(db, "PRAGMA page_size", &page_size);
-    if (rc == SQLITE_ROW)
-        rc =
-            first_row(db,
-                      std::stoll(pages) * std::stoll(page_size) <= kWholeCheckBytes ? "PRAGMA integrity_check"
-                                                                                    : "PRAGMA quick_check",
-                      &check);
+    std::string check;
+    rc = check_db(db, check);
     if (is_busy(rc)) return give_up(Opened::Busy, rc);
     if (is_unusable(rc)) return give_up(Opened::Unusable, rc);
     if (rc != SQLITE_ROW) return give_up(Opened::Failed, rc);
