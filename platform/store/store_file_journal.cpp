@@ -110,7 +110,8 @@ bool indexed_beside(const std::filesystem::path& wal, const std::filesystem::pat
         return read;
     };
     if (!read_head(wal, head, sizeof head) || !read_head(shm, index, sizeof index)) return false;
-    const uint32_t magic = uint32_t{head[0]} << 24 | uint32_t{head[1]} << 16 | uint32_t{head[2]} << 8 | head[3];
+    const uint32_t magic =
+        uint32_t{head[0]} << 24 | uint32_t{head[1]} << 16 | uint32_t{head[2]} << 8 | head[3];
     uint32_t version = 0;
     std::memcpy(&version, index, sizeof version);
     return (magic & ~1u) == kWalMagic && version == kIndexVersion && index[12] == 1 &&
