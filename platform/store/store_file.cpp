@@ -1,6 +1,7 @@
 // The store's file opened and checked, read, written and closed.
 #include "platform/store/store_file.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
 #include <unistd.h>
 
@@ -129,9 +130,17 @@ StoreFile::Row row_at(sqlite3_stmt* st, int col, std::string_view key) {
 
 // Why a file SQLite cannot write is so: on a read-only file system, the system's word for it (SQLite's
 // own reason is that of its last try, the shared memory file it then looked for: "No such file or
-// directory"); else `sqlite_why`.
+// directory"); a file of the player's in a directory the player cannot write (another user's), where
+// SQLite cannot make its journals, "Permission denied" (SQLite says "attempt to write a readonly
+// database"); else `sqlite_why`.
 std::string why_unwritable(const std::filesystem::path& path, const std::string& sqlite_why) {
-    if (::access(path.c_str(), W_OK) != 0 && errno == EROFS) return std::strerror(EROFS);
+    if (::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) != 0) {
+        if (errno == EROFS) return std::strerror(EROFS);
+        return sqlite_why;
+    }
+    const std::filesystem::path dir = path.has_parent_path() ? path.parent_path() : ".";
+    if (::faccessat(AT_FDCWD, dir.c_str(), W_OK, AT_EACCESS) != 0 && errno == EACCES)
+        return std::strerror(EACCES);
     return sqlite_why;
 }
 

@@ -262,38 +262,60 @@ TEST(StoreFaults, ADiskThatFailsUnderTheRunIsSaidAsAnIOError) {
         << "what reached the disk is kept";
 }
 
-// Another user's directory: the store can be read but not written.
+// Another user's directory: the store can be read but not written. A store of root's, and one of the
+// player's own, whose lines at the start and at the exit give the directory's reason: the player
+// cannot make the store's journals there, not that the file would be read-only.
 TEST(StoreFaults, AStoreInAnotherUsersDirectoryIsReadAndNothingIsLost) {
-    TempDir tmp;
-    const fs::path dir = tmp.path() / "data";
-    fs::create_directories(dir);
-    seed_store(dir / "darkchess.db", kPlayer);
-    fs::permissions(tmp.path(), fs::perms::owner_all | fs::perms::others_exec | fs::perms::group_exec);
-    int out[2];
-    ASSERT_EQ(::pipe(out), 0);
-    const pid_t pid = ::fork();
-    ASSERT_GE(pid, 0);
-    if (pid == 0) {
+    constexpr uid_t kPlayerUid = 65534;
+    for (const bool players_own : {false, true}) {
+        SCOPED_TRACE(players_own ? "the player's own store" : "a store of root's");
+        TempDir tmp;
+        const fs::path dir = tmp.path() / "data", db = dir / "darkchess.db";
+        fs::create_directories(dir);
+        seed_store(db, kPlayer);
+        if (players_own) {
+            ASSERT_EQ(::chown(db.c_str(), kPlayerUid, kPlayerUid), 0) << "run as root";
+        }
+        fs::permissions(tmp.path(), fs::perms::owner_all | fs::perms::others_exec | fs::perms::group_exec);
+        int out[2];
+        ASSERT_EQ(::pipe(out), 0);
+        const pid_t pid = ::fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            ::close(out[0]);
+            if (::setgid(kPlayerUid) != 0 || ::setuid(kPlayerUid) != 0) _exit(3);
+            const Outcome r = play(dir);
+            const std::string& e = r.err;
+            (void)!::write(out[1], e.data(), e.size());
+            _exit(r.installed ? 0 : 4);
+        }
+        ::close(out[1]);
+        std::string err;
+        char buf[4096];
+        for (ssize_t n; (n = ::read(out[0], buf, sizeof buf)) > 0;) err.append(buf, static_cast<size_t>(n));
         ::close(out[0]);
-        if (::setgid(65534) != 0 || ::setuid(65534) != 0) _exit(3);
-        const Outcome r = play(dir);
-        const std::string& e = r.err;
-        (void)!::write(out[1], e.data(), e.size());
-        _exit(r.installed ? 0 : 4);
+        int status = 0;
+        ::waitpid(pid, &status, 0);
+        if (WIFEXITED(status) && WEXITSTATUS(status) == 3) GTEST_SKIP() << "cannot run as another user here";
+        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << err;
+        EXPECT_NE(err.find(db.string()), std::string::npos) << err;
+        EXPECT_NE(err.find("darkchess.log"), std::string::npos) << "the log file's failure is said: " << err;
+        EXPECT_EQ(read_store(db), kPlayer);
+        EXPECT_FALSE(moved_aside(dir));
+        if (!players_own) continue;
+        EXPECT_NE(
+            err.find("store: cannot write " + db.string() + ": Permission denied; its progress is read"),
+            std::string::npos)
+            << "the start: " << err;
+        EXPECT_NE(err.find("store: not saved to " + db.string() + " (Permission denied)"), std::string::npos)
+            << "the exit: " << err;
+        std::istringstream lines(err);
+        for (std::string line; std::getline(lines, line);) {
+            if (line.find(" store: ") != std::string::npos) {
+                EXPECT_EQ(line.find("readonly"), std::string::npos) << line;
+            }
+        }
     }
-    ::close(out[1]);
-    std::string err;
-    char buf[4096];
-    for (ssize_t n; (n = ::read(out[0], buf, sizeof buf)) > 0;) err.append(buf, static_cast<size_t>(n));
-    ::close(out[0]);
-    int status = 0;
-    ::waitpid(pid, &status, 0);
-    if (WIFEXITED(status) && WEXITSTATUS(status) == 3) GTEST_SKIP() << "cannot run as another user here";
-    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << err;
-    EXPECT_NE(err.find((dir / "darkchess.db").string()), std::string::npos) << err;
-    EXPECT_NE(err.find("darkchess.log"), std::string::npos) << "the log file's failure is said: " << err;
-    EXPECT_EQ(read_store(dir / "darkchess.db"), kPlayer);
-    EXPECT_FALSE(moved_aside(dir));
 }
 
 // ---- locks held by another connection ----
