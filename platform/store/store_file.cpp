@@ -9,6 +9,8 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include "platform/services/game_services.h"
 #include "platform/services/log.h"
@@ -154,8 +156,19 @@ int StoreFile::check_db(sqlite3* db, std::string& first, bool* whole) {
     const bool all = std::stoll(pages) * std::stoll(page_size) <= kWholeCheckBytes;
     if (whole) *whole = all;
     rc = first_row(db, all ? "PRAGMA integrity_check" : "PRAGMA quick_check", &first);
-    // Its first row lists the faults of one page on lines of their own: one line, for the log.
-    std::replace(first.begin(), first.end(), '\n', ' ');
+    // Its first row may hold many faults, a line each under "*** in database main ***": said on one
+    // line, the first fault and how many more.
+    std::vector<std::string> faults;
+    for (size_t at = 0; at <= first.size();) {
+        const size_t end = std::min(first.find('\n', at), first.size());
+        if (const std::string line = first.substr(at, end - at); !line.empty() && !line.starts_with("*** "))
+            faults.push_back(line);
+        at = end + 1;
+    }
+    if (faults.size() > 1)
+        first = faults[0] + "; and " + std::to_string(faults.size() - 1) + " more";
+    else if (faults.size() == 1)
+        first = faults[0];
     return rc;
 }
 

@@ -124,7 +124,8 @@ private:
     static int prefs_shape(sqlite3* db, Shape& shape);
     // SQLite's check of the open `db` as the start makes it: the whole integrity check (its indexes
     // against their tables) up to kWholeCheckBytes, the quick check above (`whole` says which).
-    // SQLITE_ROW once it ran, with its first row on one line in `first` ("ok" when it found nothing).
+    // SQLITE_ROW once it ran, with its first row in `first` ("ok" when it found nothing), on one line:
+    // its first fault, and how many more it lists.
     static int check_db(sqlite3* db, std::string& first, bool* whole = nullptr);
 
     // ---- opening (store_file.cpp) ----

@@ -154,6 +154,37 @@ TEST(StoreFaults, AStoreMalformedOutsideItsKeysIsMovedAsideAndItsKeysCarried) {
     EXPECT_EQ(read_store(db, {{"RC_H_manyToplay", 0}}), (Keys{{"RC_H_manyToplay", 9}}));
 }
 
+// A store whose integrity check lists its faults in one row, a line each (pages of a dropped table that
+// the free list lost): its line says the first fault and how many more, on one line of standard error
+// and of the log.
+TEST(StoreFaults, AStoresIntegrityFaultsAreSaidOnOneLine) {
+    TempDir dir;
+    const fs::path db = dir.path() / "darkchess.db";
+    seed_store(db, kPlayer, false);
+    sqlite3* h = nullptr;
+    ASSERT_EQ(sqlite3_open(db.c_str(), &h), SQLITE_OK);
+    exec_ok(h,
+            "CREATE TABLE scratch (b BLOB); INSERT INTO scratch VALUES (zeroblob(3000)), (zeroblob(3000)), "
+            "(zeroblob(3000)); DROP TABLE scratch");
+    sqlite3_close(h);
+    {
+        // The free list's first page and its count, in the file's header, zeroed.
+        std::fstream f(db, std::ios::in | std::ios::out | std::ios::binary);
+        f.seekp(32);
+        f.write("\0\0\0\0\0\0\0\0", 8);
+    }
+    const Outcome r = play(dir.path());
+    ASSERT_TRUE(r.installed);
+    const std::string head = "is unreadable (integrity check: Page ";
+    const size_t at = r.err.find(head);
+    ASSERT_NE(at, std::string::npos) << r.err;
+    const std::string line = r.err.substr(at, r.err.find('\n', at) - at);
+    EXPECT_NE(line.find(" is never used; and "), std::string::npos) << line;
+    EXPECT_NE(line.find(" more); moved it to " + db.string() + ".corrupt-"), std::string::npos) << line;
+    EXPECT_NE(slurp(dir.path() / "darkchess.log").find(line), std::string::npos) << "the log's line alike";
+    EXPECT_EQ(read_store(db, {{"Player_SC", 0}}), (Keys{{"Player_SC", 5000 - 74}})) << "its keys carried";
+}
+
 TEST(StoreFaults, DirectoriesThatCannotHoldTheStoreAreReportedAndThePlayGoesOnInMemory) {
     const struct {
         const char* name;
