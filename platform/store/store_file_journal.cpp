@@ -97,10 +97,11 @@ bool copy_whole(const std::filesystem::path& from, const std::filesystem::path& 
 // the log, the second one random) in the index beside it. A -wal that another store's connection
 // wrote, put there by a sync tool, has salts of its own.
 bool indexed_beside(const std::filesystem::path& wal, const std::filesystem::path& shm) {
-    // The -wal's header: its magic number, and its salts at bytes 16 to 23. The index's header: its
-    // version, native, then the salts at bytes 32 to 39 of its first copy, and "initialised" at 12.
+    // The -wal's header: its magic number, and its salts at bytes 16 to 23. The index's header, in two
+    // copies of 48 bytes (a crash may leave one half written): its version, native, "initialised" at
+    // byte 12, and the salts at bytes 32 to 39.
     constexpr uint32_t kWalMagic = 0x377f0682, kIndexVersion = 3007000;
-    unsigned char head[32], index[48];
+    unsigned char head[32], index[96];
     const auto read_head = [](const std::filesystem::path& p, unsigned char* into, size_t size) {
         std::string why;
         const int fd = files::open_regular(p, O_RDONLY, why);
@@ -112,10 +113,12 @@ bool indexed_beside(const std::filesystem::path& wal, const std::filesystem::pat
     if (!read_head(wal, head, sizeof head) || !read_head(shm, index, sizeof index)) return false;
     const uint32_t magic =
         uint32_t{head[0]} << 24 | uint32_t{head[1]} << 16 | uint32_t{head[2]} << 8 | head[3];
-    uint32_t version = 0;
-    std::memcpy(&version, index, sizeof version);
-    return (magic & ~1u) == kWalMagic && version == kIndexVersion && index[12] == 1 &&
-           std::memcmp(head + 16, index + 32, 8) == 0;
+    const auto holds_salts = [&](const unsigned char* copy) {
+        uint32_t version = 0;
+        std::memcpy(&version, copy, sizeof version);
+        return version == kIndexVersion && copy[12] == 1 && std::memcmp(head + 16, copy + 32, 8) == 0;
+    };
+    return (magic & ~1u) == kWalMagic && (holds_salts(index) || holds_salts(index + 48));
 }
 
 }  // namespace
@@ -250,16 +253,18 @@ void StoreFile::keep_pair_of_path() {
         return !k.holds(DataFile::StoreWal) || k.holds(DataFile::Store) ||
                !within_pair_wait(std::chrono::nanoseconds(named - k.kept_at()));
     });
-    // Tried by a second name for the store, linked (so no copy is made of a store the -wal does not
-    // fit), where nothing stands at it: the name of the copy written anew under a run.
+    if (wals.empty()) return;
+    // Tried first by a second name for the store, linked (so no copy is made of a store the -wal does
+    // not fit), where nothing stands at it: the name of the copy written anew under a run. Where no
+    // link can be made there, the copy alone tells.
     const std::filesystem::path second = beside(path_, DataFile::StoreCopy);
-    if (wals.empty() || !vacant(second) || ::link(path_.c_str(), second.c_str()) != 0) return;
-    const FileId linked = regular_file_id(second);
+    const bool linked = vacant(second) && ::link(path_.c_str(), second.c_str()) == 0;
+    const FileId link_id = linked ? regular_file_id(second) : FileId{};
     for (const Kept& k : wals) {
         const std::filesystem::path store = k.name.base(path_), wal = beside(store, DataFile::StoreWal);
         // Its shared memory, where one came with it, is SQLite's index of it, made anew from it.
         ::unlink(beside(store, DataFile::StoreShm).c_str());
-        if (!vacant(store) || !fits(second, wal) || !copy_whole(path_, store)) continue;
+        if (!vacant(store) || (linked && !fits(second, wal)) || !copy_whole(path_, store)) continue;
         if (!fits(store, wal)) {
             ::unlink(store.c_str());
             continue;
@@ -272,7 +277,7 @@ void StoreFile::keep_pair_of_path() {
                        " opens as it stands");
         break;
     }
-    files::remove_if_still(second, linked);
+    if (linked) files::remove_if_still(second, link_id);
 }
 
 }  // namespace plat
