@@ -663,33 +663,52 @@ TEST(StoreSideFiles, ALoneKeptWalIsPairedOnlyWithAStoreThatCameWithinThePairingT
 // The run's own -wal, which a crash left beside the store while a read held it from being emptied into
 // the file (a backup tool's), is the store's journal, even where a store kept as replaced just before
 // reads whole with it: the next start reads the run's progress, and the kept store stays as it lies.
+// A copy of the store kept as replaced by hand (every frame of the run's fits it), and another
+// machine's store that a sync tool dropped in under the run, kept by the run's next write.
 TEST(StoreSideFiles, TheRunsOwnWalIsNeverPairedWithAKeptStore) {
-    TempDir dir;
-    const fs::path db = dir.path() / "darkchess.db", wal = db.string() + "-wal";
-    seed_store(db, kPlayer);
-    // A copy of the store as it stands, kept as replaced: every frame of the run's fits it.
-    const fs::path kept = db.string() + ".replaced-" + std::to_string(std::time(nullptr));
-    fs::copy_file(db, kept);
-    ASSERT_TRUE(killed_after([&](const std::function<void()>& killed) {
-        plat::Log log;
-        plat::PrefStore s;
-        if (!s.open(db, log)) _exit(3);
-        s.set_int("Player_SC", 6000);
-        frame(s, 1);
-        killed();
-    })) << "the child ran";
-    ASSERT_GT(fs::file_size(wal), 0u) << "the run's frames are in its -wal";
-    plat::Log next;
-    {
-        plat::PrefStore again;
-        ASSERT_TRUE(again.open(db, next));
-        EXPECT_EQ(again.get_int("Player_SC"), 6000) << said(next);
-        EXPECT_EQ(again.get_int("probe"), 1) << said(next);
+    for (const bool dropped_in : {false, true}) {
+        SCOPED_TRACE(dropped_in ? "another machine's store dropped in under the run" : "a copy kept by hand");
+        TempDir dir, elsewhere;
+        const fs::path db = dir.path() / "darkchess.db", wal = db.string() + "-wal";
+        seed_store(db, kPlayer);
+        if (!dropped_in) fs::copy_file(db, db.string() + ".replaced-" + std::to_string(std::time(nullptr)));
+        seed_store(elsewhere.path() / "theirs.db", kTheirs);
+        const std::string theirs = slurp(elsewhere.path() / "theirs.db");
+        ASSERT_TRUE(killed_after([&](const std::function<void()>& killed) {
+            plat::Log log;
+            plat::PrefStore s;
+            if (!s.open(db, log)) _exit(3);
+            frame(s, 1);
+            if (dropped_in) {
+                drop_in(db, theirs);
+                frame(s, 2);
+            }
+            // A backup tool's read of the store at the path, held.
+            sqlite3* reader = nullptr;
+            if (sqlite3_open_v2(db.c_str(), &reader, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK ||
+                sqlite3_exec(reader, "BEGIN; SELECT count(*) FROM prefs", nullptr, nullptr, nullptr) !=
+                    SQLITE_OK)
+                _exit(4);
+            s.set_int("Player_SC", 6000);
+            frame(s, 3);
+            killed();
+        })) << "the child ran";
+        ASSERT_GT(fs::file_size(wal), 0u) << "the run's frames are in its -wal";
+        const std::set<std::string> kept = named(dir.path(), "darkchess.db.replaced-");
+        ASSERT_EQ(kept.size(), 1u);
+        plat::Log next;
+        {
+            plat::PrefStore again;
+            ASSERT_TRUE(again.open(db, next));
+            EXPECT_EQ(again.get_int("Player_SC"), 6000) << said(next);
+            EXPECT_EQ(again.get_int("probe"), 3) << said(next);
+        }
+        EXPECT_EQ(said(next).find("is not this store's journal"), std::string::npos) << said(next);
+        EXPECT_EQ(named(dir.path(), "darkchess.db.replaced-"), kept) << said(next);
+        EXPECT_EQ(read_store(dir.path() / *kept.begin(), {{"Player_SC", 0}, {"RC_H_manyToplay", 0}}),
+                  dropped_in ? kTheirs : (Keys{{"Player_SC", 5000}, {"RC_H_manyToplay", 7}}))
+            << "the kept store as it lies";
     }
-    EXPECT_EQ(said(next).find("is not this store's journal"), std::string::npos) << said(next);
-    EXPECT_EQ(named(dir.path(), "darkchess.db.replaced-"), std::set<std::string>{kept.filename().string()})
-        << said(next);
-    EXPECT_EQ(read_store(kept), kPlayer) << "the kept store as it lies";
 }
 
 }  // namespace
