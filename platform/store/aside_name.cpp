@@ -1,3 +1,5 @@
+// The names the store's files are set aside under, made and read back: a name is read only where
+// making it again gives it back, so a name made by hand that merely looks like one is left alone.
 #include "platform/store/aside_name.h"
 
 #include <algorithm>
@@ -36,6 +38,7 @@ std::filesystem::path AsideName::path(const std::filesystem::path& store) const 
 
 std::optional<AsideName> AsideName::parse(const std::filesystem::path& store, DataFile tag,
                                           std::string_view file) {
+    const std::string_view whole = file;
     const std::string prefix = store.filename().string() + std::string(part(tag));
     if (!file.starts_with(prefix)) return std::nullopt;
     file.remove_prefix(prefix.size());
@@ -49,11 +52,14 @@ std::optional<AsideName> AsideName::parse(const std::filesystem::path& store, Da
         if (!n || *n < 2) return std::nullopt;
         a.n = *n;
     }
-    if (file.empty()) return a;
-    const auto* j =
-        std::find_if(kJournals.begin(), kJournals.end(), [&](DataFile f) { return file == part(f); });
-    if (j == kJournals.end()) return std::nullopt;
-    a.journal = *j;
+    if (!file.empty()) {
+        const auto* j =
+            std::find_if(kJournals.begin(), kJournals.end(), [&](DataFile f) { return file == part(f); });
+        if (j == kJournals.end()) return std::nullopt;
+        a.journal = *j;
+    }
+    // Only a name made here: one that reads back as it was made ("-0<time>", "-02" are someone else's).
+    if (a.path(store).filename() != whole) return std::nullopt;
     return a;
 }
 

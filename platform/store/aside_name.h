@@ -27,7 +27,7 @@ struct AsideName {
     std::filesystem::path base(const std::filesystem::path& store) const;
 
     // The name `file` (a name in `store`'s directory) is set aside under as `tag`, or none when it
-    // is no such name.
+    // is no such name: only a name path() makes, so "<store>.replaced-0<seconds>" is none.
     static std::optional<AsideName> parse(const std::filesystem::path& store, data_files::DataFile tag,
                                           std::string_view file);
 };

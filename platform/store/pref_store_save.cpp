@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <chrono>
 
-#include "platform/services/log.h"
 #include "platform/store/pref_store.h"
 #include "platform/store/store_file.h"
 

@@ -6,9 +6,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include "platform/services/game_services.h"
 #include "platform/services/log.h"
@@ -152,13 +155,45 @@ void sync_dir(const std::filesystem::path& dir) {
 
 // Why a file SQLite cannot write is so: on a read-only file system, the system's word for it (SQLite's
 // own reason is that of its last try, the shared memory file it then looked for: "No such file or
-// directory"); else `sqlite_why`.
+// directory"); a file of the player's in a directory the player cannot write (another user's), where
+// SQLite cannot make its journals, "Permission denied" (SQLite says "attempt to write a readonly
+// database"); else `sqlite_why`.
 std::string why_unwritable(const std::filesystem::path& path, const std::string& sqlite_why) {
-    if (::access(path.c_str(), W_OK) != 0 && errno == EROFS) return std::strerror(EROFS);
+    if (::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) != 0) {
+        if (errno == EROFS) return std::strerror(EROFS);
+        return sqlite_why;
+    }
+    const std::filesystem::path dir = path.has_parent_path() ? path.parent_path() : ".";
+    if (::faccessat(AT_FDCWD, dir.c_str(), W_OK, AT_EACCESS) != 0 && errno == EACCES)
+        return std::strerror(EACCES);
     return sqlite_why;
 }
 
 }  // namespace
+
+int StoreFile::check_db(sqlite3* db, std::string& first, bool* whole) {
+    std::string pages, page_size;
+    int rc = first_row(db, "PRAGMA page_count", &pages);
+    if (rc == SQLITE_ROW) rc = first_row(db, "PRAGMA page_size", &page_size);
+    if (rc != SQLITE_ROW) return rc;
+    const bool all = std::stoll(pages) * std::stoll(page_size) <= kWholeCheckBytes;
+    if (whole) *whole = all;
+    rc = first_row(db, all ? "PRAGMA integrity_check" : "PRAGMA quick_check", &first);
+    // Its first row may hold many faults, a line each under "*** in database main ***": said on one
+    // line, the first fault and how many more.
+    std::vector<std::string> faults;
+    for (size_t at = 0; at <= first.size();) {
+        const size_t end = std::min(first.find('\n', at), first.size());
+        if (const std::string line = first.substr(at, end - at); !line.empty() && !line.starts_with("*** "))
+            faults.push_back(line);
+        at = end + 1;
+    }
+    if (faults.size() > 1)
+        first = faults[0] + "; and " + std::to_string(faults.size() - 1) + " more";
+    else if (faults.size() == 1)
+        first = faults[0];
+    return rc;
+}
 
 int StoreFile::prefs_shape(sqlite3* db, Shape& shape) {
     // Whether the `prefs` table is this store's: the four columns, `key` the primary key, and no
@@ -313,15 +348,8 @@ StoreFile::Opened StoreFile::open_db(int wait_ms, std::string& why, bool read_on
         sqlite3_close(db);
         return o;
     };
-    std::string pages, page_size, check;
-    rc = first_row(db, "PRAGMA page_count", &pages);
-    if (rc == SQLITE_ROW) rc = first_row(db, "PRAGMA page_size", &page_size);
-    if (rc == SQLITE_ROW)
-        rc =
-            first_row(db,
-                      std::stoll(pages) * std::stoll(page_size) <= kWholeCheckBytes ? "PRAGMA integrity_check"
-                                                                                    : "PRAGMA quick_check",
-                      &check);
+    std::string check;
+    rc = check_db(db, check);
     if (is_busy(rc)) return give_up(Opened::Busy, rc);
     if (is_unusable(rc)) return give_up(Opened::Unusable, rc);
     if (rc != SQLITE_ROW) return give_up(Opened::Failed, rc);

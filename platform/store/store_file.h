@@ -111,7 +111,11 @@ public:
     // A -wal and the store it belongs to, dropped in by a sync tool one after the other within this
     // time, are kept together.
     static constexpr std::chrono::seconds kPairWait{10};
-    static constexpr long long kPairWaitNs = std::chrono::nanoseconds(kPairWait).count();
+    // Whether a file that came `since` after the other file of its pair (named_at's nanoseconds, or the
+    // run's own clock) is within kPairWait of it.
+    static bool within_pair_wait(std::chrono::nanoseconds since) {
+        return since.count() >= 0 && since < kPairWait;
+    }
 
 private:
     enum class Opened : uint8_t { Ok, Busy, Unusable, Failed };
@@ -121,6 +125,11 @@ private:
     // The triggers, views and indexes of a database, which the game never makes ("trigger tr"; the
     // indexes SQLite makes for a table's keys go with their table). SQLite's code (SQLITE_OK).
     static int made_by_others(sqlite3* db, std::vector<std::string>& made);
+    // SQLite's check of the open `db` as the start makes it: the whole integrity check (its indexes
+    // against their tables) up to kWholeCheckBytes, the quick check above (`whole` says which).
+    // SQLITE_ROW once it ran, with its first row in `first` ("ok" when it found nothing), on one line:
+    // its first fault, and how many more it lists.
+    static int check_db(sqlite3* db, std::string& first, bool* whole = nullptr);
 
     // ---- opening (store_file.cpp) ----
     // Opens and checks the database at path_, waiting at most `wait_ms` for a lock; db_ when Ok.
@@ -190,9 +199,9 @@ private:
         // Its triggers, views and indexes (made_by_others).
         std::vector<std::string> made;
     };
-    // How the store at `uri_file` (an SQLite URI's file name) reads: SQLite's integrity check, every
-    // row of every table, and what tables it holds; with its -wal (`with_wal`) or as the file alone
-    // stands. Nothing of it is changed.
+    // How the store at `uri_file` (an SQLite URI's file name) reads: the open's check (check_db), every
+    // row of every table where that check is the whole one, and what tables it holds; with its -wal
+    // (`with_wal`) or as the file alone stands. Nothing of it is changed.
     static Reading reading(const std::string& uri_file, bool with_wal);
     // Whether `store` reads whole with the -wal at `wal`, tried by a second name for the -wal beside
     // it (taken back, with the -shm the read made). Only where nothing stands at those names.
@@ -203,6 +212,10 @@ private:
     std::filesystem::path owner_of(const std::filesystem::path& wal, long long named = 0) const;
 
     // ---- the path and the -wal under the run (store_file_follow.cpp) ----
+    // Whether the file kept aside as `kept` (none when empty) at `at` may still be joined by the other
+    // file of its pair; whether either kept last may.
+    static bool pair_may_follow(const std::string& kept, std::chrono::steady_clock::time_point at);
+    bool awaiting_pair() const;
     struct Stands {
         std::string now;        // what stands at the path now, in words
         bool replaced = false;  // another regular file
@@ -267,8 +280,6 @@ private:
     // The files kept as replaced, but the newest kKeptReplaced and `just_kept`, are removed, said in
     // the log.
     void prune_kept(const std::filesystem::path& just_kept);
-    // Whether a file kept aside just before may still be joined by the other file of its pair.
-    bool awaiting_pair() const;
     sqlite3* db_ = nullptr;
     Log* log_ = nullptr;
     std::filesystem::path path_;

@@ -1,7 +1,6 @@
 // The names the store's files are set aside under ("<path>.replaced-<time>", "<path>.corrupt-<time>"),
 // never one that is taken, and the files kept as replaced, of which the newest few stay.
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>

@@ -43,10 +43,12 @@ std::string journals_beside(const std::filesystem::path& aside) {
 
 }  // namespace
 
+bool StoreFile::pair_may_follow(const std::string& kept, std::chrono::steady_clock::time_point at) {
+    return !kept.empty() && within_pair_wait(std::chrono::steady_clock::now() - at);
+}
+
 bool StoreFile::awaiting_pair() const {
-    const auto now = std::chrono::steady_clock::now();
-    return (!kept_wal_.empty() && now - kept_wal_at_ < kPairWait) ||
-           (!kept_store_.empty() && now - kept_store_at_ < kPairWait);
+    return pair_may_follow(kept_wal_, kept_wal_at_) || pair_may_follow(kept_store_, kept_store_at_);
 }
 
 bool StoreFile::at_path() const {
@@ -126,8 +128,7 @@ int StoreFile::place_copy(bool replaced, FileId& copy, std::filesystem::path& as
         if (fd < 0) return -1;
         if ((replaced || journals) && aside.empty()) {
             // A -wal kept aside just before is this replacement's, as a sync tool drops it in first.
-            const bool pair =
-                replaced && !kept_wal_.empty() && std::chrono::steady_clock::now() - kept_wal_at_ < kPairWait;
+            const bool pair = replaced && pair_may_follow(kept_wal_, kept_wal_at_);
             aside =
                 move_aside(DataFile::StoreReplaced, replaced, foreign, why, pair ? kept_wal_ : std::string());
             kept_wal_.clear();
@@ -220,9 +221,7 @@ void StoreFile::follow_wal() {
         // Another file: the next start would read it as the store's journal (a fresh WAL would take
         // a -shm that is not its own, a rollback a -journal). It may be the -wal of a replacement
         // kept just before, or of one that a sync tool drops in next: kept under that one's name.
-        const bool pair =
-            !kept_store_.empty() && std::chrono::steady_clock::now() - kept_store_at_ < kPairWait;
-        const std::string into = pair ? kept_store_ : std::string();
+        const std::string into = pair_may_follow(kept_store_, kept_store_at_) ? kept_store_ : std::string();
         kept_store_.clear();
         const std::filesystem::path aside = move_aside(DataFile::StoreReplaced, false, foreign, why, into);
         if (!aside.empty()) {

@@ -10,7 +10,10 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -25,17 +28,17 @@ namespace plat {
 
 using data_files::beside;
 using data_files::DataFile;
+using files::FileId;
 using files::regular_file_id;
 using files::vacant;
-using sqlite_calls::first_row;
 using sqlite_calls::is_unusable;
 using sqlite_calls::uri_path;
 
 namespace {
 
-// Reads every row of every table of the open `db`, every column, and names the tables in `tables`;
-// SQLite's code of the last step.
-int read_everything(sqlite3* db, std::vector<std::string>& tables) {
+// Names the tables of the open `db` in `tables`, and reads every row of each, every column, where
+// `rows`; SQLite's code of the last step.
+int read_tables(sqlite3* db, std::vector<std::string>& tables, bool rows) {
     sqlite3_stmt* st = nullptr;
     int rc = sqlite3_prepare_v2(db, "SELECT name FROM sqlite_master WHERE type = 'table'", -1, &st, nullptr);
     if (rc != SQLITE_OK) return rc;
@@ -43,7 +46,7 @@ int read_everything(sqlite3* db, std::vector<std::string>& tables) {
         if (const unsigned char* t = sqlite3_column_text(st, 0))
             tables.emplace_back(reinterpret_cast<const char*>(t));
     sqlite3_finalize(st);
-    if (rc != SQLITE_DONE) return rc;
+    if (rc != SQLITE_DONE || !rows) return rc;
     for (const std::string& table : tables) {
         char* sql = sqlite3_mprintf("SELECT * FROM \"%w\"", table.c_str());
         rc = sqlite3_prepare_v2(db, sql, -1, &st, nullptr);
@@ -90,6 +93,35 @@ bool copy_whole(const std::filesystem::path& from, const std::filesystem::path& 
     return ok;
 }
 
+// Whether the -wal at `wal` is the one the WAL index at `shm` was kept for: a connection to the store
+// at their path wrote it, as SQLite keeps a copy of the -wal's header's salts (new at every restart of
+// the log, the second one random) in the index beside it. A -wal that another store's connection
+// wrote, put there by a sync tool, has salts of its own.
+bool indexed_beside(const std::filesystem::path& wal, const std::filesystem::path& shm) {
+    // The -wal's header: its magic number, and its salts at bytes 16 to 23. The index's header, in two
+    // copies of 48 bytes (a crash may leave one half written): its version, native, "initialised" at
+    // byte 12, and the salts at bytes 32 to 39.
+    constexpr uint32_t kWalMagic = 0x377f0682, kIndexVersion = 3007000;
+    unsigned char head[32], index[96];
+    const auto read_head = [](const std::filesystem::path& p, unsigned char* into, size_t size) {
+        std::string why;
+        const int fd = files::open_regular(p, O_RDONLY, why);
+        if (fd < 0) return false;
+        const bool read = ::pread(fd, into, size, 0) == static_cast<ssize_t>(size);
+        ::close(fd);
+        return read;
+    };
+    if (!read_head(wal, head, sizeof head) || !read_head(shm, index, sizeof index)) return false;
+    const uint32_t magic =
+        uint32_t{head[0]} << 24 | uint32_t{head[1]} << 16 | uint32_t{head[2]} << 8 | head[3];
+    const auto holds_salts = [&](const unsigned char* copy) {
+        uint32_t version = 0;
+        std::memcpy(&version, copy, sizeof version);
+        return version == kIndexVersion && copy[12] == 1 && std::memcmp(head + 16, copy + 32, 8) == 0;
+    };
+    return (magic & ~1u) == kWalMagic && (holds_salts(index) || holds_salts(index + 48));
+}
+
 }  // namespace
 
 StoreFile::Reading StoreFile::reading(const std::string& db_path, bool with_wal) {
@@ -101,13 +133,15 @@ StoreFile::Reading StoreFile::reading(const std::string& db_path, bool with_wal)
     Reading r;
     if (rc == SQLITE_OK) {
         sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+        // The open's own check: a store of the game's size whole (a -wal of another store can leave
+        // every page well formed and the table apart from its index) and read to its last row; a larger
+        // one, none of the game's making, the quick check alone, as the open then checks it.
         std::string check;
-        // The whole check: a -wal of another store can leave every page well formed and the table
-        // apart from its index.
-        rc = first_row(db, "PRAGMA integrity_check", &check);
+        bool whole = true;
+        rc = check_db(db, check, &whole);
         if (rc == SQLITE_ROW && check != "ok") rc = SQLITE_CORRUPT;
         std::vector<std::string> tables;
-        if (rc == SQLITE_ROW) rc = read_everything(db, tables);
+        if (rc == SQLITE_ROW) rc = read_tables(db, tables, whole);
         Shape shape = Shape::Missing;
         if (rc == SQLITE_DONE && (rc = prefs_shape(db, shape)) == SQLITE_OK &&
             (rc = made_by_others(db, r.made)) == SQLITE_OK)
@@ -163,7 +197,10 @@ void StoreFile::set_aside_foreign_wal() {
     std::filesystem::path aside, owner;
     if (turns.empty()) {
         // It may still be the -wal of a store kept as replaced just before it came, which a sync tool
-        // drops in after the store: that store's own where it reads whole with it.
+        // drops in after the store: that store's own where it reads whole with it. Not one a run wrote
+        // at this path (a crash while a backup tool's read kept it from being emptied into the file):
+        // the store's own journal, whichever kept store it may happen to fit.
+        if (indexed_beside(wal_path_, beside(path_, DataFile::StoreShm))) return;
         const long long named = files::named_at(wal_path_);
         owner = owner_of(wal_path_, named);
         if (owner.empty()) return;
@@ -201,9 +238,8 @@ std::filesystem::path StoreFile::owner_of(const std::filesystem::path& wal, long
     // Stores kept as replaced without a -wal of their own, the newest first.
     std::vector<Kept> stores = kept(DataFile::StoreReplaced);
     std::erase_if(stores, [&](const Kept& k) {
-        const long long since = named - k.kept_at();
         return !k.holds(DataFile::Store) || k.holds(DataFile::StoreWal) || k.holds(DataFile::StoreShm) ||
-               (named != 0 && (since < 0 || since >= kPairWaitNs));
+               (named != 0 && !within_pair_wait(std::chrono::nanoseconds(named - k.kept_at())));
     });
     if (stores.size() > static_cast<size_t>(kKeptReplaced)) stores.resize(kKeptReplaced);
     for (const Kept& k : stores)
@@ -214,16 +250,26 @@ std::filesystem::path StoreFile::owner_of(const std::filesystem::path& wal, long
 void StoreFile::keep_pair_of_path() {
     const long long named = files::named_at(path_);
     if (!regular_file_id(path_).known() || named == 0) return;
-    // -wal files kept as replaced without their store, the newest first.
+    // -wal files kept as replaced without their store, the newest first, that the store at the path
+    // got its name within kPairWait after: a sync tool's two files come one after the other. A store
+    // that came later, or one that was written since (a start after it), is not tried again.
     std::vector<Kept> wals = kept(DataFile::StoreReplaced);
     std::erase_if(wals, [&](const Kept& k) {
-        return !k.holds(DataFile::StoreWal) || k.holds(DataFile::Store) || named < k.kept_at();
+        return !k.holds(DataFile::StoreWal) || k.holds(DataFile::Store) ||
+               !within_pair_wait(std::chrono::nanoseconds(named - k.kept_at()));
     });
+    if (wals.empty()) return;
+    // Tried first by a second name for the store, linked (so no copy is made of a store the -wal does
+    // not fit), where nothing stands at it: the name of the copy written anew under a run. Where no
+    // link can be made there, the copy alone tells.
+    const std::filesystem::path second = beside(path_, DataFile::StoreCopy);
+    const bool linked = vacant(second) && ::link(path_.c_str(), second.c_str()) == 0;
+    const FileId link_id = linked ? regular_file_id(second) : FileId{};
     for (const Kept& k : wals) {
         const std::filesystem::path store = k.name.base(path_), wal = beside(store, DataFile::StoreWal);
         // Its shared memory, where one came with it, is SQLite's index of it, made anew from it.
         ::unlink(beside(store, DataFile::StoreShm).c_str());
-        if (!vacant(store) || !copy_whole(path_, store)) continue;
+        if (!vacant(store) || (linked && !fits(second, wal)) || !copy_whole(path_, store)) continue;
         if (!fits(store, wal)) {
             ::unlink(store.c_str());
             continue;
@@ -234,8 +280,9 @@ void StoreFile::keep_pair_of_path() {
                        "together. A copy of it is kept as " +
                        store.string() + ", with " + wal.string() + "; " + path_.string() +
                        " opens as it stands");
-        return;
+        break;
     }
+    if (linked) files::remove_if_still(second, link_id);
 }
 
 }  // namespace plat

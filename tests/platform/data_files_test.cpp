@@ -62,6 +62,9 @@ TEST(DataFiles, ANameSetAsideIsReadAsItWasMade) {
         {"darkchess.db.replaced-1767000000-wal.bak", std::nullopt},
         {"darkchess.db.replaced-1767000000-2-", std::nullopt},
         {"darkchess.db.replaced- 1767000000", std::nullopt},
+        {"darkchess.db.replaced-01767000000-wal", std::nullopt},  // a leading zero
+        {"darkchess.db.replaced-1767000000-02", std::nullopt},
+        {"darkchess.db.replaced-+1767000000", std::nullopt},
         {"other.db.replaced-1767000000", std::nullopt},
         {"darkchess.db.corrupt-1767000000", std::nullopt},  // another tag
     };

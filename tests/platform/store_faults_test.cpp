@@ -209,6 +209,37 @@ TEST(StoreFaults, AStoreMalformedOutsideItsKeysIsMovedAsideAndItsKeysCarried) {
     EXPECT_EQ(read_store(db, {{"RC_H_manyToplay", 0}}), (Keys{{"RC_H_manyToplay", 9}}));
 }
 
+// A store whose integrity check lists its faults in one row, a line each (pages of a dropped table that
+// the free list lost): its line says the first fault and how many more, on one line of standard error
+// and of the log.
+TEST(StoreFaults, AStoresIntegrityFaultsAreSaidOnOneLine) {
+    TempDir dir;
+    const fs::path db = dir.path() / "darkchess.db";
+    seed_store(db, kPlayer, false);
+    sqlite3* h = nullptr;
+    ASSERT_EQ(sqlite3_open(db.c_str(), &h), SQLITE_OK);
+    exec_ok(h,
+            "CREATE TABLE scratch (b BLOB); INSERT INTO scratch VALUES (zeroblob(3000)), (zeroblob(3000)), "
+            "(zeroblob(3000)); DROP TABLE scratch");
+    sqlite3_close(h);
+    {
+        // The free list's first page and its count, in the file's header, zeroed.
+        std::fstream f(db, std::ios::in | std::ios::out | std::ios::binary);
+        f.seekp(32);
+        f.write("\0\0\0\0\0\0\0\0", 8);
+    }
+    const Outcome r = play(dir.path());
+    ASSERT_TRUE(r.installed);
+    const std::string head = "is unreadable (integrity check: Page ";
+    const size_t at = r.err.find(head);
+    ASSERT_NE(at, std::string::npos) << r.err;
+    const std::string line = r.err.substr(at, r.err.find('\n', at) - at);
+    EXPECT_NE(line.find(" is never used; and "), std::string::npos) << line;
+    EXPECT_NE(line.find(" more); moved it to " + db.string() + ".corrupt-"), std::string::npos) << line;
+    EXPECT_NE(slurp(dir.path() / "darkchess.log").find(line), std::string::npos) << "the log's line alike";
+    EXPECT_EQ(read_store(db, {{"Player_SC", 0}}), (Keys{{"Player_SC", 5000 - 74}})) << "its keys carried";
+}
+
 TEST(StoreFaults, DirectoriesThatCannotHoldTheStoreAreReportedAndThePlayGoesOnInMemory) {
     const struct {
         const char* name;
@@ -317,38 +348,60 @@ TEST(StoreFaults, ADiskThatFailsUnderTheRunIsSaidAsAnIOError) {
         << "what reached the disk is kept";
 }
 
-// Another user's directory: the store can be read but not written.
+// Another user's directory: the store can be read but not written. A store of root's, and one of the
+// player's own, whose lines at the start and at the exit give the directory's reason: the player
+// cannot make the store's journals there, not that the file would be read-only.
 TEST(StoreFaults, AStoreInAnotherUsersDirectoryIsReadAndNothingIsLost) {
-    TempDir tmp;
-    const fs::path dir = tmp.path() / "data";
-    fs::create_directories(dir);
-    seed_store(dir / "darkchess.db", kPlayer);
-    fs::permissions(tmp.path(), fs::perms::owner_all | fs::perms::others_exec | fs::perms::group_exec);
-    int out[2];
-    ASSERT_EQ(::pipe(out), 0);
-    const pid_t pid = ::fork();
-    ASSERT_GE(pid, 0);
-    if (pid == 0) {
+    constexpr uid_t kPlayerUid = 65534;
+    for (const bool players_own : {false, true}) {
+        SCOPED_TRACE(players_own ? "the player's own store" : "a store of root's");
+        TempDir tmp;
+        const fs::path dir = tmp.path() / "data", db = dir / "darkchess.db";
+        fs::create_directories(dir);
+        seed_store(db, kPlayer);
+        if (players_own) {
+            ASSERT_EQ(::chown(db.c_str(), kPlayerUid, kPlayerUid), 0) << "run as root";
+        }
+        fs::permissions(tmp.path(), fs::perms::owner_all | fs::perms::others_exec | fs::perms::group_exec);
+        int out[2];
+        ASSERT_EQ(::pipe(out), 0);
+        const pid_t pid = ::fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            ::close(out[0]);
+            if (::setgid(kPlayerUid) != 0 || ::setuid(kPlayerUid) != 0) _exit(3);
+            const Outcome r = play(dir);
+            const std::string& e = r.err;
+            (void)!::write(out[1], e.data(), e.size());
+            _exit(r.installed ? 0 : 4);
+        }
+        ::close(out[1]);
+        std::string err;
+        char buf[4096];
+        for (ssize_t n; (n = ::read(out[0], buf, sizeof buf)) > 0;) err.append(buf, static_cast<size_t>(n));
         ::close(out[0]);
-        if (::setgid(65534) != 0 || ::setuid(65534) != 0) _exit(3);
-        const Outcome r = play(dir);
-        const std::string& e = r.err;
-        (void)!::write(out[1], e.data(), e.size());
-        _exit(r.installed ? 0 : 4);
+        int status = 0;
+        ::waitpid(pid, &status, 0);
+        if (WIFEXITED(status) && WEXITSTATUS(status) == 3) GTEST_SKIP() << "cannot run as another user here";
+        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << err;
+        EXPECT_NE(err.find(db.string()), std::string::npos) << err;
+        EXPECT_NE(err.find("darkchess.log"), std::string::npos) << "the log file's failure is said: " << err;
+        EXPECT_EQ(read_store(db), kPlayer);
+        EXPECT_FALSE(moved_aside(dir));
+        if (!players_own) continue;
+        EXPECT_NE(
+            err.find("store: cannot write " + db.string() + ": Permission denied; its progress is read"),
+            std::string::npos)
+            << "the start: " << err;
+        EXPECT_NE(err.find("store: not saved to " + db.string() + " (Permission denied)"), std::string::npos)
+            << "the exit: " << err;
+        std::istringstream lines(err);
+        for (std::string line; std::getline(lines, line);) {
+            if (line.find(" store: ") != std::string::npos) {
+                EXPECT_EQ(line.find("readonly"), std::string::npos) << line;
+            }
+        }
     }
-    ::close(out[1]);
-    std::string err;
-    char buf[4096];
-    for (ssize_t n; (n = ::read(out[0], buf, sizeof buf)) > 0;) err.append(buf, static_cast<size_t>(n));
-    ::close(out[0]);
-    int status = 0;
-    ::waitpid(pid, &status, 0);
-    if (WIFEXITED(status) && WEXITSTATUS(status) == 3) GTEST_SKIP() << "cannot run as another user here";
-    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << err;
-    EXPECT_NE(err.find((dir / "darkchess.db").string()), std::string::npos) << err;
-    EXPECT_NE(err.find("darkchess.log"), std::string::npos) << "the log file's failure is said: " << err;
-    EXPECT_EQ(read_store(dir / "darkchess.db"), kPlayer);
-    EXPECT_FALSE(moved_aside(dir));
 }
 
 // ---- locks held by another connection ----

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sqlite3.h>
+#include <sys/inotify.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -88,6 +89,56 @@ bool killed_after(const std::function<void(const std::function<void()>& killed)>
 fs::perms mode_of(const fs::path& p) {
     return fs::symlink_status(p).permissions() & fs::perms::mask;
 }
+
+// The -wal a crash of the game's leaves beside `db` after a write: made on a copy of it, by a child
+// that writes and ends without closing.
+std::string crash_wal_of(const fs::path& db, const fs::path& elsewhere) {
+    const fs::path copy = elsewhere / "crashed.db";
+    fs::copy_file(db, copy);
+    const pid_t pid = fork();
+    if (pid == 0) {
+        sqlite3* h = nullptr;
+        if (sqlite3_open(copy.c_str(), &h) != SQLITE_OK ||
+            sqlite3_exec(h,
+                         "PRAGMA wal_autocheckpoint=0; UPDATE prefs SET ival = 6000 WHERE key = 'Player_SC'",
+                         nullptr, nullptr, nullptr) != SQLITE_OK)
+            _exit(1);
+        _exit(0);
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    return slurp(copy.string() + "-wal");
+}
+
+// The names made in a directory while it is watched.
+class Made {
+public:
+    explicit Made(const fs::path& dir) : fd_(inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {
+        if (fd_ >= 0) inotify_add_watch(fd_, dir.c_str(), IN_CREATE | IN_MOVED_TO);
+    }
+    ~Made() {
+        if (fd_ >= 0) close(fd_);
+    }
+    Made(const Made&) = delete;
+    Made& operator=(const Made&) = delete;
+    bool watching() const { return fd_ >= 0; }
+    // The names made since the last look.
+    std::set<std::string> since() {
+        std::set<std::string> out;
+        alignas(inotify_event) char buf[4096];
+        for (ssize_t n; (n = read(fd_, buf, sizeof buf)) > 0;)
+            for (char* at = buf; at < buf + n;) {
+                const auto* e = reinterpret_cast<const inotify_event*>(at);
+                if (e->len) out.insert(e->name);
+                at += sizeof(inotify_event) + e->len;
+            }
+        return out;
+    }
+
+private:
+    int fd_;
+};
 
 // Every file SQLite makes for the store is the user's alone, whatever the umask and whatever the
 // mode of the store it is made beside.
@@ -563,6 +614,110 @@ TEST(StoreSideFiles, KeptFilesStampedAheadNeverPushOutTheOneJustKept) {
                       [](const std::string& n) { return !n.ends_with("-wal") && !n.ends_with("-shm"); }),
         plat::StoreFile::kKeptReplaced)
         << text;
+}
+
+// A -wal kept as replaced alone, beside the store at the path at the next starts: a name made by hand
+// that the game does not make (a leading zero) is left alone; a -wal the store does not fit is tried
+// without a copy of the store; one the store would fit but that was kept more than 10 s before the
+// store came (by the kept name's time) is not the store's pair. No start makes a copy of the store for
+// it, nor says a pairing, and it stays as it lies.
+TEST(StoreSideFiles, ALoneKeptWalIsPairedOnlyWithAStoreThatCameWithinThePairingTime) {
+    const struct {
+        const char* name;
+        const char* stamp;  // before the kept time
+        std::time_t ago;    // seconds before the store came
+        bool fits;          // the store would read whole with it
+    } cases[] = {
+        {"a hand-made name with a leading zero", "0", 0, true},
+        {"another store's -wal that the store does not fit", "", 0, false},
+        {"the store's -wal, kept a minute before the store came", "", 60, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir, elsewhere;
+        const fs::path db = dir.path() / "darkchess.db";
+        seed_store(db, kPlayer);
+        const std::string wal =
+            c.fits ? crash_wal_of(db, elsewhere.path()) : wal_only_store(elsewhere.path()).wal;
+        const std::string stamp = std::to_string(std::time(nullptr) - c.ago);
+        const fs::path kept = db.string() + ".replaced-" + c.stamp + stamp + "-wal";
+        std::ofstream(kept, std::ios::binary) << wal;
+        // The store gets its name after the -wal was kept.
+        const fs::path again_db = elsewhere.path() / "again.db";
+        fs::copy_file(db, again_db);
+        fs::rename(again_db, db);
+        Made made(dir.path());
+        ASSERT_TRUE(made.watching());
+        for (int start = 1; start <= 3; ++start) {
+            SCOPED_TRACE("start " + std::to_string(start));
+            plat::Log log;
+            {
+                plat::PrefStore s;
+                ASSERT_TRUE(s.open(db, log));
+                EXPECT_EQ(s.get_int("Player_SC"), 5000) << said(log);
+                frame(s, start);
+            }
+            EXPECT_EQ(said(log).find("reads whole with"), std::string::npos) << said(log);
+            for (const std::string& name : made.since())
+                EXPECT_EQ(name.rfind("darkchess.db.replaced-", 0), std::string::npos) << name << " made\n"
+                                                                                      << said(log);
+            EXPECT_EQ(named(dir.path(), "darkchess.db.replaced-"),
+                      std::set<std::string>{kept.filename().string()});
+            EXPECT_EQ(slurp(kept), wal) << "as it lies";
+            EXPECT_FALSE(fs::exists(db.string() + ".new")) << "the second name is taken back";
+        }
+    }
+}
+
+// The run's own -wal, which a crash left beside the store while a read held it from being emptied into
+// the file (a backup tool's), is the store's journal, even where a store kept as replaced just before
+// reads whole with it: the next start reads the run's progress, and the kept store stays as it lies.
+// A copy of the store kept as replaced by hand (every frame of the run's fits it), and another
+// machine's store that a sync tool dropped in under the run, kept by the run's next write.
+TEST(StoreSideFiles, TheRunsOwnWalIsNeverPairedWithAKeptStore) {
+    for (const bool dropped_in : {false, true}) {
+        SCOPED_TRACE(dropped_in ? "another machine's store dropped in under the run" : "a copy kept by hand");
+        TempDir dir, elsewhere;
+        const fs::path db = dir.path() / "darkchess.db", wal = db.string() + "-wal";
+        seed_store(db, kPlayer);
+        if (!dropped_in) fs::copy_file(db, db.string() + ".replaced-" + std::to_string(std::time(nullptr)));
+        seed_store(elsewhere.path() / "theirs.db", kTheirs);
+        const std::string theirs = slurp(elsewhere.path() / "theirs.db");
+        ASSERT_TRUE(killed_after([&](const std::function<void()>& killed) {
+            plat::Log log;
+            plat::PrefStore s;
+            if (!s.open(db, log)) _exit(3);
+            frame(s, 1);
+            if (dropped_in) {
+                drop_in(db, theirs);
+                frame(s, 2);
+            }
+            // A backup tool's read of the store at the path, held.
+            sqlite3* reader = nullptr;
+            if (sqlite3_open_v2(db.c_str(), &reader, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK ||
+                sqlite3_exec(reader, "BEGIN; SELECT count(*) FROM prefs", nullptr, nullptr, nullptr) !=
+                    SQLITE_OK)
+                _exit(4);
+            s.set_int("Player_SC", 6000);
+            frame(s, 3);
+            killed();
+        })) << "the child ran";
+        ASSERT_GT(fs::file_size(wal), 0u) << "the run's frames are in its -wal";
+        const std::set<std::string> kept = named(dir.path(), "darkchess.db.replaced-");
+        ASSERT_EQ(kept.size(), 1u);
+        plat::Log next;
+        {
+            plat::PrefStore again;
+            ASSERT_TRUE(again.open(db, next));
+            EXPECT_EQ(again.get_int("Player_SC"), 6000) << said(next);
+            EXPECT_EQ(again.get_int("probe"), 3) << said(next);
+        }
+        EXPECT_EQ(said(next).find("is not this store's journal"), std::string::npos) << said(next);
+        EXPECT_EQ(named(dir.path(), "darkchess.db.replaced-"), kept) << said(next);
+        EXPECT_EQ(read_store(dir.path() / *kept.begin(), {{"Player_SC", 0}, {"RC_H_manyToplay", 0}}),
+                  dropped_in ? kTheirs : (Keys{{"Player_SC", 5000}, {"RC_H_manyToplay", 7}}))
+            << "the kept store as it lies";
+    }
 }
 
 }  // namespace

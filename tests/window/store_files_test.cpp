@@ -6,6 +6,7 @@
 #include <sqlite3.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
+#include <sys/wait.h>
 
 #include <chrono>
 #include <cstdio>
@@ -154,6 +155,33 @@ TEST(StoreFiles, AStoreOfMillionsOfKeysStartsWithThePlayersProgress) {
     EXPECT_EQ(after.at("RC_H_manyToplay"), 8) << "one game more than stored";
     EXPECT_EQ(after.at("Player_SC"), 5000 - 74) << "the fee, from the stored score";
     EXPECT_EQ(stored(big / "darkchess.db", "k4299999"), kStrangers - 1) << "the file's other rows stay";
+    // A crash that left its -wal (a write, no close): the start after it reads the store with it, under
+    // the open's own check, and sets nothing aside.
+    const fs::path db = big / "darkchess.db";
+    const pid_t pid = fork();
+    if (pid == 0) {
+        sqlite3* h = nullptr;
+        _exit(sqlite3_open(db.c_str(), &h) == SQLITE_OK &&
+                      sqlite3_exec(h,
+                                   "PRAGMA wal_autocheckpoint=0; UPDATE prefs SET ival = 7000 WHERE key = "
+                                   "'Player_SC'",
+                                   nullptr, nullptr, nullptr) == SQLITE_OK
+                  ? 0
+                  : 1);
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    ASSERT_GT(fs::file_size(db.string() + "-wal"), 0u);
+    const Exit crashed = darkchess(
+        std::string(kGuard) + kNoDisplay,
+        "--data-dir '" + big.string() + "' --screenshot '" + (big / "s.png").string() + "' --scene menu",
+        big);
+    EXPECT_EQ(crashed.status, 0) << crashed.err;
+    EXPECT_EQ(crashed.err.find("journal"), std::string::npos) << crashed.err;
+    EXPECT_EQ(stored(db, kPlayer).at("Player_SC"), 7000) << "the crash's -wal read\n" << crashed.err;
+    for (const auto& f : fs::directory_iterator(big))
+        EXPECT_EQ(f.path().filename().string().find("darkchess.db."), std::string::npos) << f.path();
 }
 
 // The store moved away under the running window, then a game begun: said, and at the exit the
