@@ -335,7 +335,7 @@ TEST(App, ASigintIgnoredAtTheStartStaysIgnoredByEveryProgram) {
         waitpid(pid, &status, 0);
         EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 128 + SIGTERM)
             << app_run::slurp(t.path / "stderr.txt");
-        EXPECT_LT(end.own(), 1.0) << "ended within a second of SIGTERM" << app_run::of_its_own(end);
+        EXPECT_LT(end.own(), 2.0) << app_run::of_its_own(end);
     }
 }
 

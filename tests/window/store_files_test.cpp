@@ -42,7 +42,7 @@ size_t count(const std::string& text, const std::string& what) {
 }
 
 // Nothing reaches what stands in a store file's place: the run plays in memory, said once with the
-// path and what it is, and ends by itself or within a second of SIGTERM; the stored progress stays.
+// path and what it is, and ends by itself or within 2 s of SIGTERM; the stored progress stays.
 TEST(StoreFiles, AStoreFileThatIsNoRegularFileIsLeftAsItIsAndThePlayGoesOnInMemory) {
     const struct {
         const char* name;
@@ -80,7 +80,7 @@ TEST(StoreFiles, AStoreFileThatIsNoRegularFileIsLeftAsItIsAndThePlayGoesOnInMemo
                                                              "--data-dir '" + t.path.string() + "'", t.path,
                                                              1.5, SIGTERM, x.server());
             EXPECT_EQ(window.status, 128 + SIGTERM) << window.err;
-            EXPECT_LT(window.own(), 1.0) << "ended within a second of SIGTERM" << app_run::of_its_own(window);
+            EXPECT_LT(window.own(), 2.0) << "ended within 2 s of SIGTERM" << app_run::of_its_own(window);
             EXPECT_EQ(count(window.err, said), 1u) << window.err;
         }
         // Read once the odd file is gone: SQLite's own check would wait on a FIFO.

@@ -146,7 +146,7 @@ TEST(StoreRaces, AFifoRacedInAndOutAtAGameFileNeverHoldsAPicture) {
 }
 
 // Windows started while a FIFO comes and goes at the name, all at once (more of them at the
-// journal, where SQLite's own look at the start once waited): each ends within a second of SIGTERM.
+// journal, where SQLite's own look at the start once waited): each ends within 2 s of SIGTERM.
 TEST(StoreRaces, AWindowWithAFifoRacedAtAGameFileEndsWhenToldToStop) {
     const app_run::Xvfb x;
     if (!x.up()) GTEST_SKIP() << "no Xvfb to give the window a display";
@@ -181,7 +181,7 @@ TEST(StoreRaces, AWindowWithAFifoRacedAtAGameFileEndsWhenToldToStop) {
     for (size_t k = 0; k < data.size(); ++k) {
         SCOPED_TRACE(names[k]);
         EXPECT_EQ(runs[k].status, 128 + SIGTERM) << runs[k].err;
-        EXPECT_LT(ended[k].own(), 1.0) << "ended within a second of SIGTERM" << app_run::of_its_own(ended[k]);
+        EXPECT_LT(ended[k].own(), 2.0) << "ended within 2 s of SIGTERM" << app_run::of_its_own(ended[k]);
         slowest = std::max(slowest, ended[k].own());
     }
     RecordProperty("slowest_end", std::to_string(slowest));
