@@ -5,6 +5,15 @@
 // what is left is the game's own time, the same on a quiet machine (where the wait is next to
 // nothing) as on a busy one. A loop that sleeps too long, or a window that does not hear a signal,
 // waits on no run queue meanwhile: it is as late in the game's own time as on the clock.
+//
+// A test sums the waits of the tasks that can have made it late (the loop, the X server it waits on
+// for each request, the thread that queues a tap; each process of a run): they wait on each other,
+// and while one waits for another it sleeps, off any run queue, so their waits come one after the
+// other and add up; the largest alone would leave out the rest of the chain. Where two of them wait
+// at once, the sum counts that moment twice, and the kernel counts a wait when the task gets its
+// CPU, also the part of it before the interval began: so an interval's share (share()) is the sum
+// of its tasks' waits within it, at most the interval's own length, and the game's own time in it
+// is never less than nothing.
 #include <dirent.h>
 #include <sys/types.h>
 
@@ -22,6 +31,12 @@ inline double waited(const std::string& schedstat) {
     std::ifstream in(schedstat);
     unsigned long long on_cpu = 0, queued = 0;
     return in >> on_cpu >> queued ? static_cast<double>(queued) / 1e9 : 0;
+}
+
+// The machine's share of an interval of `seconds` on the clock in which the tasks a test watches
+// waited `waited` seconds in all: that wait, but never more than the interval.
+inline double share(double waited, double seconds) {
+    return std::clamp(waited, 0.0, std::max(0.0, seconds));
 }
 
 // The calling thread's wait.

@@ -37,7 +37,8 @@ struct Exit {
     std::string err;
     double seconds = 0;   // from the end of what ran meanwhile to the exit
     bool killed = false;  // ended by a signal's default action, not by its own exit
-    // Of `seconds`, those the kernel kept the run (and its X server) off a CPU while it could run.
+    // Of `seconds`, those the kernel kept the run (and its X server) off a CPU while it could run:
+    // the machine's share (run_queue::share), never more than `seconds`.
     double kept_off = 0;
     // The run's own seconds: what it took less what the machine's load took.
     double own() const { return seconds - kept_off; }
@@ -64,9 +65,10 @@ inline bool ended(pid_t pid) {
 }
 
 // Waits for the run `pid` to end, watching what the machine keeps it off a CPU (`wait`, sampled
-// every few milliseconds): the seconds it took, of which `kept_off` the machine's. It is left to be
-// reaped. With a `guard`, a run whose own seconds pass it is killed (SIGKILL) and `killed` says so:
-// one that does not end fails its test instead of holding it, however busy the machine.
+// every few milliseconds): the seconds it took, of which `kept_off` the machine's (at most all of
+// them). It is left to be reaped. With a `guard`, a run whose own seconds pass it is killed
+// (SIGKILL) and `killed` says so: one that does not end fails its test instead of holding it,
+// however busy the machine. Four times the guard on the clock is its backstop.
 struct Waited {
     double seconds = 0, kept_off = 0;
     bool killed = false;
@@ -78,7 +80,7 @@ inline Waited wait_for_end(pid_t pid, run_queue::Tree& wait, double guard = 0) {
     while (!ended(pid)) {
         sleep_for(0.005);
         r.seconds = seconds_since(t0);
-        r.kept_off = wait.sample() - w0;
+        r.kept_off = run_queue::share(wait.sample() - w0, r.seconds);
         // Its own seconds, and four times as many on the clock at most.
         if (guard > 0 && !r.killed && (r.seconds - r.kept_off >= guard || r.seconds >= 4 * guard)) {
             kill(pid, SIGKILL);
@@ -96,8 +98,8 @@ inline void sleep_own(pid_t pid, double seconds, pid_t server = -1) {
     run_queue::Tree wait(pid, server);
     const double w0 = wait.sample();
     const auto t0 = std::chrono::steady_clock::now();
-    for (double own = 0; own < seconds && seconds_since(t0) < 10 * seconds && !ended(pid);
-         own = seconds_since(t0) - (wait.sample() - w0))
+    for (double own = 0, clock = 0; own < seconds && clock < 10 * seconds && !ended(pid);
+         clock = seconds_since(t0), own = clock - run_queue::share(wait.sample() - w0, clock))
         sleep_for(std::min(0.01, seconds - own));
 }
 
@@ -145,14 +147,15 @@ inline Exit darkchess(const std::string& env, const std::string& args, const fs:
         command(env, args, dir, program), dir, [](pid_t) {}, -1);
 }
 
-// How a run ended after a signal: the seconds it took, of which `kept_off` the machine's.
+// How a run ended after a signal: the seconds it took, of which `kept_off` the machine's (at most
+// all of them).
 struct Ended {
     double seconds = 0, kept_off = 0;
     double own() const { return seconds - kept_off; }
 };
 
 // What a bound on a run's own seconds was held to, for its failure message: the seconds on the
-// clock and the machine's share of them.
+// clock and the machine's share of them, taken out.
 template <class Run>
 std::string of_its_own(const Run& r) {
     std::ostringstream out;

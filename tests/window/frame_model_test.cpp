@@ -104,7 +104,7 @@ TEST(FramePacer, ItSleepsUntilTheNextTimerUnlessSomethingMoves) {
     p.after_frame(false, 0.7);
     EXPECT_NEAR(p.wait(0.001), 0.699, 1e-9) << "at rest: until the timer";
     EXPECT_NEAR(p.step(0.7), 0.7, 1e-9) << "the clock keeps to real time over a sleep";
-    EXPECT_LT(p.step(3.0), 0.8) << "a stall past the sleep";
+    EXPECT_NEAR(p.step(3.0), 0.7 + 1.0 / 60, 1e-9) << "a stall past the sleep: the sleep and one pace";
     p.after_frame(false, INFINITY);
     EXPECT_EQ(p.wait(0), FramePacer::kMaxIdle) << "no timer: a check now and then";
     p.after_frame(false, -0.01);

@@ -7,8 +7,9 @@
 // The times are the game's own: of what the clock shows between a tap (or the start of a roll)
 // and a frame, the seconds the kernel kept the loop, the tap's thread or the X server off a CPU
 // while they could run (their run-queue wait, tests/support/run_queue.h) where that can have made
-// the frame late (Frames) are the machine's, and a bound on lateness holds for what is left; a
-// bound on earliness holds for the clock, which a busy machine only makes later. On a quiet machine
+// the frame late (Frames) are the machine's, never more than the interval they fall in, and a bound
+// on lateness holds for what is left; a bound on earliness holds for the clock, which a busy
+// machine only makes later. Each failure names the machine's share it took out. On a quiet machine
 // that wait is a few milliseconds; a loop that sleeps past its due time waits on no run queue
 // meanwhile, and is as late as it ever was.
 #include <SDL.h>
@@ -178,21 +179,31 @@ plat::Rect rect_of(plat::Engine& e, const std::string& name) {
 }
 
 // The frames a probe saw after a start (a tap, a roll asked for): when each came, in seconds from
-// the start, and the run's wait on a run queue by then. How late the machine can have made what a
-// frame shows: the game's clock lags the start by the machine's time before the first frame and
-// within each step the loop cut short (a frame later than FramePacer::kMaxStep after the one
-// before steps only that far), and a frame comes late by the machine's time since the one before.
+// the start, the run's wait on a run queue by then, and the engine's step in it. How late the
+// machine can have made what a frame shows: the game's clock lags the start by the machine's time
+// before the first frame and within each step the loop cut short (FramePacer::step: a frame later
+// than the longer of FramePacer::kMaxStep and the rest planned after the frame before, with a
+// frame's pace, steps only that far; here a step shorter than the clock between the two frames),
+// and a frame comes late by the machine's time since the one before. The machine's time in an
+// interval is its share (run_queue::share), never more than the interval.
 struct Frames {
-    std::vector<double> at, kept;
+    std::vector<double> at, kept, step;
 
-    void add(double t, double k) {
+    void add(double t, double k, double engine_step) {
         at.push_back(t);
         kept.push_back(k);
+        step.push_back(engine_step);
     }
     size_t last() const { return at.size() - 1; }
     // The machine's time since the frame before frame j (since the start, for the first).
-    double arrival(size_t j) const { return j == 0 ? kept[0] : kept[j] - kept[j - 1]; }
-    bool cut(size_t j) const { return j > 0 && at[j] - at[j - 1] > plat::sdl::FramePacer::kMaxStep; }
+    double arrival(size_t j) const {
+        return j == 0 ? run_queue::share(kept[0], at[0])
+                      : run_queue::share(kept[j] - kept[j - 1], at[j] - at[j - 1]);
+    }
+    // Frame j's step was cut short: the engine stepped less than the clock moved since the frame
+    // before. The probe reads the clock after a frame's drawing, the loop at its start: a
+    // millisecond is left for two drawings that take unlike times.
+    bool cut(size_t j) const { return j > 0 && step[j] < at[j] - at[j - 1] - 0.001; }
     // How far the game's clock can lag the start's after frame j's step.
     double lag(size_t j) const {
         double sum = arrival(0);
@@ -232,7 +243,7 @@ TEST_F(RealWindow, TheDoorATapClosesStartsAtTheTapWhateverTheRestBeforeIt) {
         size_t at_40ms = 0;
         run.tap_and_watch(game::menu_scene(run.e), "play_bt", rest,
                           [&](const WindowPicture& w, double t, double kept) {
-                              frames.add(t, kept);
+                              frames.add(t, kept, run.e.delta_time());
                               if (door_at_40ms < 0 && t >= 0.04) {
                                   door_at_40ms = left_leaf(w);
                                   at_40ms = frames.last();
@@ -266,12 +277,12 @@ struct HandOver {
     double lit_after = -1;
 
     bool operator()(const WindowPicture& w, double t, double kept) {
-        frames.add(t, kept);
+        frames.add(t, kept, e.delta_time());
         if (lamp_lit(e, w)) {
             lit_after = t;
             return false;
         }
-        return t - kept < 2;
+        return t - run_queue::share(kept, t) < 2;
     }
     void expect() const {
         EXPECT_EQ(e.store().get_int(key::Step_OnNow) >= 1, true) << "the tap flipped a square";
@@ -309,7 +320,7 @@ TEST_F(RealWindow, ATapTheLoopTakesLateStartsWhenItIsTaken) {
                                [&](const WindowPicture& w, double t, double kept) {
                                    if (t < 0.04) return true;
                                    door = left_leaf(w);
-                                   ahead = kept;
+                                   ahead = run_queue::share(kept, t);
                                    return false;
                                });
         EXPECT_LT(door - kFastest * ahead, 0.05) << "the door is almost open 40 ms after the loop came back ("
@@ -354,19 +365,19 @@ TEST_F(RealWindow, AShortRollShowsANewWholeNumberAtLeastEveryTenthOfASecond) {
             started = true;
             rolled = Clock::now();
             kept_at_roll = run.kept_off();
-            frames.add(0, 0);
+            frames.add(0, 0, run.e.delta_time());
             run.e.store().set_int(key::Player_SC, 100);
             rc->start(rc->ScoreRoll());  // 0.5 s, then 0 to 100 in 2 s
             return true;
         }
-        frames.add(since(rolled), run.kept_off() - kept_at_roll);
+        frames.add(since(rolled), run.kept_off() - kept_at_roll, run.e.delta_time());
         const std::vector<plat::Color> px = w.read(rect_of(run.e, "player_sc"));
         if (px != last) {
             last = px;
             changes.push_back(frames.last());
             shown.emplace_back(run.e.find_quiet("player_sc").text());
         }
-        return frames.at.back() - frames.kept.back() < 3.5;
+        return frames.at.back() - run_queue::share(frames.kept.back(), frames.at.back()) < 3.5;
     });
     ASSERT_FALSE(shown.empty());
     EXPECT_EQ(shown.back(), "100/");
@@ -390,14 +401,15 @@ TEST_F(RealWindow, AShortRollShowsANewWholeNumberAtLeastEveryTenthOfASecond) {
     double longest = 0, longest_on_clock = 0;
     for (size_t i = 1; i < roll.size(); ++i) {
         const double wait = frames.at[roll[i]] - frames.at[roll[i - 1]];
-        const double own = wait - (frames.kept[roll[i]] - frames.kept[roll[i - 1]]);
+        const double own = wait - run_queue::share(frames.kept[roll[i]] - frames.kept[roll[i - 1]], wait);
         if (own > longest) {
             longest = own;
             longest_on_clock = wait;
         }
     }
     EXPECT_LE(longest, 0.1) << "the longest wait for a new number (" << longest_on_clock
-                            << " s on the clock)";
+                            << " s on the clock, of which " << longest_on_clock - longest
+                            << " s on a run queue)";
     for (const std::string& s : shown)
         EXPECT_EQ(s.find_first_not_of("0123456789"), s.size() - 1) << "a whole number: " << s;
 }

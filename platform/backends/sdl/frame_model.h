@@ -28,7 +28,9 @@ private:
 // The wait before the next frame, from what the last one did.
 class FramePacer {
 public:
-    static constexpr double kMaxStep = 0.1;  // a stall (a dragged window) does not become one long jump
+    // The longest step, so that a stall (a dragged window) does not become one long jump; after a
+    // planned rest longer than it, that rest and one pace (step()).
+    static constexpr double kMaxStep = 0.1;
     static constexpr double kMaxIdle = 1.0;  // the longest sleep: a check on anything no timer announces
 
     // `pace`: seconds between frames while something moves (the display's refresh, at most 60 Hz).
@@ -39,8 +41,9 @@ public:
     void after_frame(bool busy, double next_due);
     // Seconds to sleep, `since` seconds after the last frame began, unless input comes first.
     double wait(double since) const;
-    // The engine step for a frame `elapsed` seconds after the last one: real time, but a stall
-    // longer than the planned sleep counts as kMaxStep.
+    // The engine step for a frame `elapsed` seconds after the last one: real time, at most the
+    // longer of kMaxStep and the sleep planned after the last frame with one pace more. After a
+    // planned rest the engine steps the whole of it; a stall past that steps only that far.
     double step(double elapsed) const;
     bool busy() const { return busy_; }
 

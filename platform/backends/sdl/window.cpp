@@ -195,15 +195,15 @@ public:
             const double wait = std::min(remaining(), kStopLook);
             SDL_Event ev;
             bool input = false;
-            if (wait > 0 ? SDL_WaitEventTimeout(&ev, static_cast<int>(std::ceil(wait * 1000)))
-                         : SDL_PollEvent(&ev)) {
+            // The first input may come with the wait or just after it, when the wait has timed out
+            // (an event queued while the loop, woken by its timeout, waited for a CPU): either way
+            // it is taken alike.
+            bool got = (wait > 0 && SDL_WaitEventTimeout(&ev, static_cast<int>(std::ceil(wait * 1000)))) ||
+                       SDL_PollEvent(&ev);
+            for (; got; got = SDL_PollEvent(&ev)) {
                 // Input that ends a rest, or comes when the next frame is overdue: the engine's clock
                 // first catches up with it, so what it starts begins now, not at the last frame.
-                if (!pacer_.busy() || (!vsync_ && remaining() <= 0)) frame(false);
-                handle(ev);
-                input = true;
-            }
-            while (SDL_PollEvent(&ev)) {
+                if (!input && (!pacer_.busy() || (!vsync_ && remaining() <= 0))) frame(false);
                 handle(ev);
                 input = true;
             }
