@@ -324,7 +324,7 @@ void StoreFile::close() {
     file_ = wal_ = shm_ = {};
 }
 
-StoreFile::Opened StoreFile::open_db(int wait_ms, std::string& why, bool read_only) {
+StoreFile::Opened StoreFile::open_db(int wait_ms, std::string& why, bool read_only, const Checked* checked) {
     sqlite3* db = nullptr;
     const char* vfs = sqlite_files::vfs();
     // The files this connection opens are noted (note_file()).
@@ -348,8 +348,12 @@ StoreFile::Opened StoreFile::open_db(int wait_ms, std::string& why, bool read_on
         sqlite3_close(db);
         return o;
     };
-    std::string check;
-    rc = check_db(db, check);
+    // The look at the start's -wal made the open's check of the same two files a moment ago.
+    const bool as_checked = !read_only && checked && checked->known() &&
+                            Checked::of(path_.string()) == checked->store &&
+                            Checked::of(wal_path_) == checked->wal;
+    std::string check = "ok";
+    rc = as_checked ? SQLITE_ROW : check_db(db, check);
     if (is_busy(rc)) return give_up(Opened::Busy, rc);
     if (is_unusable(rc)) return give_up(Opened::Unusable, rc);
     if (rc != SQLITE_ROW) return give_up(Opened::Failed, rc);
@@ -558,10 +562,10 @@ bool StoreFile::connect(int wait_ms, const Reader& reader) {
         !start_fresh(aside, p + " was being set aside as unreadable by a start that was stopped"))
         return false;
     keep_pair_of_path();
-    set_aside_foreign_wal();
+    const Checked checked = set_aside_foreign_wal();
     std::string why;
     bool read_failed = false;
-    Opened o = read_into(open_db(wait_ms, why), why, read_failed, reader);
+    Opened o = read_into(open_db(wait_ms, why, false, &checked), why, read_failed, reader);
     if (o == Opened::Unusable) {
         const std::filesystem::path aside = move_unusable(why);
         if (aside.empty() || !start_fresh(aside, p + " is unreadable (" + why + ")")) return false;

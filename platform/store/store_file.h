@@ -131,10 +131,27 @@ private:
     // its first fault, and how many more it lists.
     static int check_db(sqlite3* db, std::string& first, bool* whole = nullptr);
 
+    // The store and its -wal as they stood when the start's look at the -wal found them whole and the
+    // game's (set_aside_foreign_wal), under the open's own check: while both still stand so, the
+    // open need not check them again. Not `known()` where no such look was made.
+    struct Checked {
+        struct Stands {
+            files::FileId id;
+            long long size = 0, changed_ns = 0;
+            friend bool operator==(const Stands&, const Stands&) = default;
+        };
+        Stands store, wal;
+        bool known() const { return store.id.known() && wal.id.known(); }
+        // How `path` stands now (nothing known where it is not a regular file of the player's own).
+        static Stands of(const std::string& path);
+    };
+
     // ---- opening (store_file.cpp) ----
     // Opens and checks the database at path_, waiting at most `wait_ms` for a lock; db_ when Ok.
-    // `read_only` reads a file that cannot be opened for writing, as it stands.
-    Opened open_db(int wait_ms, std::string& why, bool read_only = false);
+    // `read_only` reads a file that cannot be opened for writing, as it stands. `checked`: the start's
+    // look checked the store with its -wal just before; its check is not made again while both stand
+    // as they did.
+    Opened open_db(int wait_ms, std::string& why, bool read_only = false, const Checked* checked = nullptr);
     // Whether the open `db` is another program's database: `why` says what of it the game does not
     // make, else it stays empty; `fresh` when it holds nothing yet. SQLite's code (SQLITE_OK).
     static int others_in(sqlite3* db, bool& fresh, std::string& why);
@@ -181,8 +198,9 @@ private:
     // A -wal found beside the file at the start that is not its own is set aside before SQLite would
     // replay it, with the file it belongs to where that can be told: one that leaves the store
     // unreadable, or no longer the game's (another program's), while the store alone reads whole; and
-    // one that a store kept as replaced just before it came reads whole with.
-    void set_aside_foreign_wal();
+    // one that a store kept as replaced just before it came reads whole with. Returns how the store
+    // and the -wal stood where the -wal stays and they read whole and the game's together.
+    Checked set_aside_foreign_wal();
     // A store at the path, changed since a -wal was kept aside alone (the last run ended before it
     // could keep the two together, or a sync tool brought the store after the run's end), that reads
     // whole with that -wal: a copy of it is kept with the -wal under one name before anything is

@@ -168,18 +168,32 @@ bool StoreFile::fits(const std::filesystem::path& store, const std::filesystem::
     return whole;
 }
 
-void StoreFile::set_aside_foreign_wal() {
+StoreFile::Checked::Stands StoreFile::Checked::of(const std::string& path) {
+    struct stat st {};
+    Stands s;
+    if (::lstat(path.c_str(), &st) != 0 || !files::odd_kind(st).empty()) return s;
+    s.id = files::id_of(st);
+    s.size = st.st_size;
+    s.changed_ns = static_cast<long long>(st.st_mtim.tv_sec) * 1'000'000'000 + st.st_mtim.tv_nsec;
+    return s;
+}
+
+StoreFile::Checked StoreFile::set_aside_foreign_wal() {
     struct stat st {};
     if (::lstat(wal_path_.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_size == 0 ||
         !regular_file_id(path_).known())
-        return;
+        return {};
     const std::string uri_db = uri_path(path_.string());
+    // The two as the look finds them, where it finds them whole and the game's together.
+    Checked whole{Checked::of(path_.string()), Checked::of(wal_path_)};
     // What the -wal makes of the store, where the store alone reads whole: unreadable, or another
     // program's database.
     std::string turns;
-    if (const Reading with = reading(uri_db, true);
-        with.reads != Reads::Otherwise &&
-        !(with.reads == Reads::Whole && with.prefs && with.others.empty() && with.made.empty())) {
+    const Reading with = reading(uri_db, true);
+    const bool ours = with.reads == Reads::Whole && with.prefs && with.others.empty() && with.made.empty();
+    if (!ours || Checked::of(path_.string()) != whole.store || Checked::of(wal_path_) != whole.wal)
+        whole = {};
+    if (with.reads != Reads::Otherwise && !ours) {
         if (const Reading alone = reading(uri_db, false); alone.reads == Reads::Whole) {
             if (with.reads == Reads::Unreadable)
                 turns = path_.string() + " cannot be read with it";
@@ -200,10 +214,10 @@ void StoreFile::set_aside_foreign_wal() {
         // drops in after the store: that store's own where it reads whole with it. Not one a run wrote
         // at this path (a crash while a backup tool's read kept it from being emptied into the file):
         // the store's own journal, whichever kept store it may happen to fit.
-        if (indexed_beside(wal_path_, beside(path_, DataFile::StoreShm))) return;
+        if (indexed_beside(wal_path_, beside(path_, DataFile::StoreShm))) return whole;
         const long long named = files::named_at(wal_path_);
         owner = owner_of(wal_path_, named);
-        if (owner.empty()) return;
+        if (owner.empty()) return whole;
         turns = "it came within " + std::to_string(std::chrono::seconds(kPairWait).count()) + " s after " +
                 owner.string() + " was kept as replaced, and reads whole with it";
         aside = move_aside(DataFile::StoreReplaced, false, wal_and_shm, why, owner.string());
@@ -221,7 +235,7 @@ void StoreFile::set_aside_foreign_wal() {
     if (aside.empty()) {
         report(true, wal_path_ + " is not this store's journal (" + turns + ") and cannot be moved aside: " +
                          why + "; playing on in memory, nothing of this run is kept");
-        return;
+        return {};
     }
     // The stray -wal's shared memory is SQLite's index of it, made anew from the -wal.
     if (!owner.empty()) ::unlink(beside(aside, DataFile::StoreShm).c_str());
@@ -232,6 +246,7 @@ void StoreFile::set_aside_foreign_wal() {
                                         ", the store it belongs to") +
                    ", and the store opens without it");
     if (owner.empty()) prune_kept(aside);
+    return {};
 }
 
 std::filesystem::path StoreFile::owner_of(const std::filesystem::path& wal, long long named) const {
