@@ -15,11 +15,14 @@
 // of its tasks' waits within it, at most the interval's own length, and the game's own time in it
 // is never less than nothing.
 #include <dirent.h>
+#include <gtest/gtest.h>
 #include <sys/types.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <fstream>
 #include <map>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -33,11 +36,46 @@ inline double waited(const std::string& schedstat) {
     return in >> on_cpu >> queued ? static_cast<double>(queued) / 1e9 : 0;
 }
 
+// The largest share a test took out of an interval so far, with the interval: said when the test
+// ends, pass or fail, so that a look at a passing run shows how much the machine took too.
+struct Largest {
+    std::mutex lock;
+    double share = -1, seconds = 0;
+};
+inline Largest& largest() {
+    static Largest l;
+    return l;
+}
+
 // The machine's share of an interval of `seconds` on the clock in which the tasks a test watches
 // waited `waited` seconds in all: that wait, but never more than the interval.
 inline double share(double waited, double seconds) {
-    return std::clamp(waited, 0.0, std::max(0.0, seconds));
+    const double s = std::clamp(waited, 0.0, std::max(0.0, seconds));
+    Largest& l = largest();
+    const std::lock_guard<std::mutex> hold(l.lock);
+    if (s > l.share || (s == l.share && seconds > l.seconds)) {
+        l.share = s;
+        l.seconds = seconds;
+    }
+    return s;
 }
+
+// Says, at the end of each test that took a share out, the largest one and its interval.
+class SaysTheLargestShare : public testing::EmptyTestEventListener {
+    void OnTestEnd(const testing::TestInfo&) override {
+        Largest& l = largest();
+        const std::lock_guard<std::mutex> hold(l.lock);
+        if (l.share >= 0)
+            std::printf("[ machine  ] the largest share taken out: %.3f s of an interval of %.3f s\n", l.share,
+                        l.seconds);
+        l.share = -1;
+        l.seconds = 0;
+    }
+};
+inline const bool kSaysTheLargestShare = [] {
+    testing::UnitTest::GetInstance()->listeners().Append(new SaysTheLargestShare);
+    return true;
+}();
 
 // The calling thread's wait.
 inline double here() {

@@ -9,9 +9,9 @@
 // while they could run (their run-queue wait, tests/support/run_queue.h) where that can have made
 // the frame late (Frames) are the machine's, never more than the interval they fall in, and a bound
 // on lateness holds for what is left; a bound on earliness holds for the clock, which a busy
-// machine only makes later. Each failure names the machine's share it took out. On a quiet machine
-// that wait is a few milliseconds; a loop that sleeps past its due time waits on no run queue
-// meanwhile, and is as late as it ever was.
+// machine only makes later. Each failure names the machine's share it took out, and each test says
+// the largest at its end (run_queue.h). On a quiet machine that wait is a few milliseconds; a loop
+// that sleeps past its due time waits on no run queue meanwhile, and is as late as it ever was.
 #include <SDL.h>
 #include <gtest/gtest.h>
 
