@@ -66,8 +66,8 @@ class SaysTheLargestShare : public testing::EmptyTestEventListener {
         Largest& l = largest();
         const std::lock_guard<std::mutex> hold(l.lock);
         if (l.share >= 0)
-            std::printf("[ machine  ] the largest share taken out: %.3f s of an interval of %.3f s\n", l.share,
-                        l.seconds);
+            std::printf("[ machine  ] the largest share taken out: %.3f s of an interval of %.3f s\n",
+                        l.share, l.seconds);
         l.share = -1;
         l.seconds = 0;
     }
