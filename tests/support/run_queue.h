@@ -13,16 +13,20 @@
 // at once, the sum counts that moment twice, and the kernel counts a wait when the task gets its
 // CPU, also the part of it before the interval began: so an interval's share (share()) is the sum
 // of its tasks' waits within it, at most the interval's own length, and the game's own time in it
-// is never less than nothing.
+// is never less than nothing. On a virtual machine the host's steal of a CPU (Stolen) is the
+// machine's share too.
 #include <dirent.h>
 #include <gtest/gtest.h>
 #include <sys/types.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <map>
 #include <mutex>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -86,17 +90,83 @@ inline std::string task_dir(pid_t pid) {
     return "/proc/" + std::to_string(pid) + "/task";
 }
 
-// The wait of every thread of process `pid`.
-inline double process(pid_t pid) {
-    double sum = 0;
+// The task directories of every thread of process `pid`.
+inline std::vector<std::string> threads(pid_t pid) {
+    std::vector<std::string> out;
     const std::string dir = task_dir(pid);
     if (DIR* d = opendir(dir.c_str())) {
         while (const dirent* t = readdir(d))
-            if (t->d_name[0] != '.') sum += waited(dir + "/" + t->d_name + "/schedstat");
+            if (t->d_name[0] != '.') out.push_back(dir + "/" + t->d_name);
         closedir(d);
     }
+    return out;
+}
+
+// The wait of every thread of process `pid`.
+inline double process(pid_t pid) {
+    double sum = 0;
+    for (const std::string& t : threads(pid)) sum += waited(t + "/schedstat");
     return sum;
 }
+
+// The CPU the task whose directory this is ran on last (the 39th field of its stat file), or -1.
+inline int cpu_of(const std::string& task) {
+    std::ifstream in(task + "/stat");
+    std::string line;
+    std::getline(in, line);
+    const size_t name_end = line.rfind(')');
+    if (name_end == std::string::npos) return -1;
+    std::istringstream fields(line.substr(name_end + 1));
+    std::string field;
+    for (int i = 3; i <= 39 && fields >> field; ++i)
+        if (i == 39) return std::atoi(field.c_str());
+    return -1;
+}
+
+// What the host took from the CPUs the watched tasks run on. On a virtual machine the hypervisor
+// can keep a virtual CPU for a tenth of a second while its task looks to be running (the CPU's
+// steal time in /proc/stat): no run-queue wait shows it, yet the task is kept off a CPU as surely.
+// Each sample adds, for every CPU one of the tasks stands on now, that CPU's steal since the sample
+// before.
+class Stolen {
+public:
+    // The steal so far, in seconds, with what `cpus` took since the last sample.
+    double sample(const std::vector<int>& cpus) {
+        const std::vector<long long> now = per_cpu();
+        if (now.size() == last_.size()) {
+            std::vector<bool> counted(now.size(), false);
+            for (const int c : cpus)
+                if (c >= 0 && static_cast<size_t>(c) < now.size() && !counted[static_cast<size_t>(c)]) {
+                    counted[static_cast<size_t>(c)] = true;
+                    ticks_ += now[static_cast<size_t>(c)] - last_[static_cast<size_t>(c)];
+                }
+        }
+        last_ = now;
+        return static_cast<double>(ticks_) / static_cast<double>(sysconf(_SC_CLK_TCK));
+    }
+
+private:
+    // Each CPU's steal so far, in clock ticks (the eighth figure of its line).
+    static std::vector<long long> per_cpu() {
+        std::vector<long long> out;
+        std::ifstream in("/proc/stat");
+        for (std::string line; std::getline(in, line);) {
+            if (line.rfind("cpu", 0) != 0 || line.size() < 4 || line[3] == ' ') continue;
+            std::istringstream fields(line);
+            std::string name;
+            long long v[8] = {};
+            fields >> name;
+            for (long long& x : v) fields >> x;
+            const size_t cpu = static_cast<size_t>(std::atoi(name.c_str() + 3));
+            if (out.size() <= cpu) out.resize(cpu + 1, 0);
+            out[cpu] = v[7];
+        }
+        return out;
+    }
+
+    std::vector<long long> last_;
+    long long ticks_ = 0;
+};
 
 // A run started through a shell line (`timeout` or `env` before the game, each exec'd or forking
 // it), and the X server it draws on (`server`, or none): the wait of the main thread of each
@@ -107,21 +177,26 @@ class Tree {
 public:
     explicit Tree(pid_t root, pid_t server = -1) : server_(server) { seen_[root] = 0; }
 
-    // The run's wait so far, in seconds.
+    // The run's wait so far, in seconds, and what the host took from the CPUs it runs on.
     double sample() {
         std::vector<pid_t> todo;
+        std::vector<int> cpus;
         for (const auto& [pid, ignored] : seen_) todo.push_back(pid);
         while (!todo.empty()) {
             const pid_t pid = todo.back();
             todo.pop_back();
             const std::string main = task_dir(pid) + "/" + std::to_string(pid);
             if (const double w = waited(main + "/schedstat"); w > 0) seen_[pid] = w;
+            cpus.push_back(cpu_of(main));
             std::ifstream children(main + "/children");
             for (pid_t child = 0; children >> child;)
                 if (seen_.emplace(child, 0).second) todo.push_back(child);
         }
-        if (server_ > 0) server_wait_ = std::max(server_wait_, process(server_));
-        double sum = server_wait_;
+        if (server_ > 0) {
+            server_wait_ = std::max(server_wait_, process(server_));
+            for (const std::string& t : threads(server_)) cpus.push_back(cpu_of(t));
+        }
+        double sum = server_wait_ + stolen_.sample(cpus);
         for (const auto& [pid, w] : seen_) sum += w;
         return sum;
     }
@@ -130,6 +205,7 @@ private:
     pid_t server_;
     double server_wait_ = 0;
     std::map<pid_t, double> seen_;
+    Stolen stolen_;
 };
 
 }  // namespace run_queue

@@ -113,8 +113,13 @@ public:
     }
 
     // The seconds the loop's thread (the caller: a probe runs on it), the X server and the tap's
-    // thread have waited on a run queue so far.
-    double kept_off() const { return run_queue::here() + run_queue::process(server_) + tap_wait_.load(); }
+    // thread have waited on a run queue so far, and what the host took from the CPUs the loop and
+    // the server run on (run_queue::Stolen).
+    double kept_off() {
+        std::vector<int> cpus{run_queue::cpu_of("/proc/thread-self")};
+        for (const std::string& t : run_queue::threads(server_)) cpus.push_back(run_queue::cpu_of(t));
+        return run_queue::here() + run_queue::process(server_) + tap_wait_.load() + stolen_.sample(cpus);
+    }
 
     plat::Engine e;
 
@@ -164,6 +169,7 @@ private:
     std::thread tapper_;
     std::atomic<Clock::rep> tapped_{0};
     std::atomic<double> tap_wait_{0};
+    run_queue::Stolen stolen_;
 };
 
 class RealWindow : public ::testing::Test {
