@@ -102,13 +102,6 @@ inline std::vector<std::string> threads(pid_t pid) {
     return out;
 }
 
-// The wait of every thread of process `pid`.
-inline double process(pid_t pid) {
-    double sum = 0;
-    for (const std::string& t : threads(pid)) sum += waited(t + "/schedstat");
-    return sum;
-}
-
 // The CPU the task whose directory this is ran on last (the 39th field of its stat file), or -1.
 inline int cpu_of(const std::string& task) {
     std::ifstream in(task + "/stat");
@@ -168,6 +161,17 @@ private:
     long long ticks_ = 0;
 };
 
+// The wait of every thread of process `pid`; with `cpus`, the CPU each of them stands on is added
+// to it (for Stolen).
+inline double process(pid_t pid, std::vector<int>* cpus = nullptr) {
+    double sum = 0;
+    for (const std::string& t : threads(pid)) {
+        sum += waited(t + "/schedstat");
+        if (cpus) cpus->push_back(cpu_of(t));
+    }
+    return sum;
+}
+
 // A run started through a shell line (`timeout` or `env` before the game, each exec'd or forking
 // it), and the X server it draws on (`server`, or none): the wait of the main thread of each
 // process of the run, the one that runs the game's loop and its exit, and of the server's threads,
@@ -192,10 +196,7 @@ public:
             for (pid_t child = 0; children >> child;)
                 if (seen_.emplace(child, 0).second) todo.push_back(child);
         }
-        if (server_ > 0) {
-            server_wait_ = std::max(server_wait_, process(server_));
-            for (const std::string& t : threads(server_)) cpus.push_back(cpu_of(t));
-        }
+        if (server_ > 0) server_wait_ = std::max(server_wait_, process(server_, &cpus));
         double sum = server_wait_ + stolen_.sample(cpus);
         for (const auto& [pid, w] : seen_) sum += w;
         return sum;

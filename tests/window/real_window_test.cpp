@@ -117,8 +117,8 @@ public:
     // the server run on (run_queue::Stolen).
     double kept_off() {
         std::vector<int> cpus{run_queue::cpu_of("/proc/thread-self")};
-        for (const std::string& t : run_queue::threads(server_)) cpus.push_back(run_queue::cpu_of(t));
-        return run_queue::here() + run_queue::process(server_) + tap_wait_.load() + stolen_.sample(cpus);
+        const double server = run_queue::process(server_, &cpus);
+        return run_queue::here() + server + tap_wait_.load() + stolen_.sample(cpus);
     }
 
     plat::Engine e;
