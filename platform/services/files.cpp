@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstring>
 #include <string>
+#include <utility>
 
 #include "platform/services/stop.h"
 
@@ -185,6 +186,135 @@ FileId regular_file_id(const std::filesystem::path& path) {
 
 void remove_if_still(const std::filesystem::path& path, FileId id) {
     if (id.known() && regular_file_id(path) == id) ::unlink(path.c_str());
+}
+
+int rename_noreplace(const std::filesystem::path& from, const std::filesystem::path& to) {
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return 0;
+    if (errno != EINVAL && errno != ENOSYS) return -1;
+    if (::link(from.c_str(), to.c_str()) != 0) return -1;
+    return ::unlink(from.c_str());
+}
+
+namespace {
+
+// What stands at `path` itself (no link followed), whatever it is; none for nothing.
+FileId id_at(const std::filesystem::path& path) {
+    struct stat st {};
+    return ::lstat(path.c_str(), &st) == 0 ? id_of(st) : FileId{};
+}
+
+// Links the unnamed file `fd` to `name`: through its descriptor where the process may
+// (AT_EMPTY_PATH), else through /proc. -1, errno set, when neither can.
+int link_unnamed(int fd, const std::filesystem::path& name) {
+    if (::linkat(fd, "", AT_FDCWD, name.c_str(), AT_EMPTY_PATH) == 0) return 0;
+    const std::string proc = "/proc/self/fd/" + std::to_string(fd);
+    return ::linkat(AT_FDCWD, proc.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW);
+}
+
+// The new file written through `f` and flushed to the disk: "" or why not.
+std::string write_synced(const NewFile& f, const WriteNew& write) {
+    std::string why_not = write(f);
+    if (why_not.empty() && ::fsync(f.fd) != 0) why_not = std::strerror(errno);
+    return why_not;
+}
+
+// `f`'s id from its descriptor; false, errno set, when it cannot be read.
+bool note_id(NewFile& f) {
+    struct stat st {};
+    if (::fstat(f.fd, &st) != 0) return false;
+    f.id = id_of(st);
+    return true;
+}
+
+// The new file written whole into an unnamed file in `dir`, then named `temp` (what had that name
+// removed first, said in `was`): open, or fd -1 where the file system gives no unnamed file or it
+// cannot be named there (it is written by its name then). "" or why the write failed.
+std::string write_unnamed(const std::filesystem::path& dir, const Replace& how, const WriteNew& write,
+                          NewFile& f, std::string& was) {
+    f.fd = open_file(dir, O_TMPFILE | O_WRONLY, how.mode);
+    if (f.fd < 0) return {};
+    std::string why_not = note_id(f) ? write_synced(f, write) : std::strerror(errno);
+    if (why_not.empty()) {
+        was = odd_kind(how.temp);
+        if ((::unlink(how.temp.c_str()) == 0 || errno == ENOENT) && link_unnamed(f.fd, how.temp) == 0)
+            return {};
+    }
+    ::close(f.fd);
+    f.fd = -1;
+    return why_not;
+}
+
+// The new file made anew at `temp` and written by its name (or its descriptor): "" or why not.
+std::string write_named(const Replace& how, const WriteNew& write, NewFile& f, std::string& was) {
+    std::string had;
+    f.fd = create_fresh(how.temp, &had, how.mode);
+    if (was.empty()) was = std::move(had);
+    if (f.fd < 0) return why(errno);
+    f.name = how.temp;
+    if (!note_id(f)) {
+        const int err = errno;
+        ::unlink(how.temp.c_str());
+        return std::strerror(err);
+    }
+    return write_synced(f, write);
+}
+
+// Makes what was renamed in `dir` last reach the disk.
+void sync_dir(const std::filesystem::path& dir) {
+    const int fd = open_file(dir, O_RDONLY | O_DIRECTORY);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+}  // namespace
+
+Replaced replace_whole(const std::filesystem::path& target, const Replace& how, const WriteNew& write) {
+    const std::filesystem::path dir = target.has_parent_path() ? target.parent_path() : ".";
+    const bool no_replace = how.rename == Rename::NoReplace;
+    const FileId expected = no_replace ? FileId{} : how.expect ? *how.expect : id_at(target);
+    Replaced r;
+    NewFile f;
+    std::string why_not;
+    if (!how.by_name) why_not = write_unnamed(dir, how, write, f, r.was);
+    if (why_not.empty() && f.fd < 0) why_not = write_named(how, write, f, r.was);
+    r.id = f.id;
+    if (!why_not.empty()) r.failed = Replaced::Failed::Write;
+    // Whoever else may write in the directory may have put another file at either name meanwhile.
+    const auto taken = [&] {
+        return vacant(target) ? target.string() + " was removed meanwhile"
+                              : "another file was put at " + target.string() + " meanwhile";
+    };
+    const std::string swapped = how.temp.string() + " was replaced meanwhile";
+    const auto fail = [&](Replaced::Failed how_failed, const std::string& cause) {
+        r.failed = how_failed;
+        why_not = cause;
+    };
+    if (r.ok() && id_at(how.temp) != r.id) fail(Replaced::Failed::Taken, swapped);
+    if (r.ok() && id_at(target) != expected) fail(Replaced::Failed::Taken, taken());
+    if (r.ok()) {
+        int rc = no_replace ? rename_noreplace(how.temp, target) : ::rename(how.temp.c_str(), target.c_str());
+        // A file system with neither: nothing stood there a moment ago.
+        if (rc != 0 && no_replace && (errno == EPERM || errno == EOPNOTSUPP))
+            rc = ::rename(how.temp.c_str(), target.c_str());
+        const int err = rc != 0 ? errno : 0;
+        if (err == EEXIST && no_replace)
+            fail(Replaced::Failed::Taken, taken());
+        else if (err != 0)
+            fail(Replaced::Failed::Rename, why(err));
+    }
+    // What was renamed in place of the new file, between the look and the rename, is taken away
+    // again when it is not a regular file of this user's (a link, a FIFO): the target is left no
+    // such thing.
+    if (r.ok() && id_at(target) != r.id) {
+        if (!odd_kind(target).empty()) ::unlink(target.c_str());
+        fail(Replaced::Failed::Taken, swapped);
+    }
+    if (!r.ok()) remove_if_still(how.temp, r.id);
+    if (f.fd >= 0) ::close(f.fd);  // flushed: a close loses nothing
+    if (r.ok()) sync_dir(dir);
+    r.why = std::move(why_not);
+    return r;
 }
 
 std::string why(int err) {

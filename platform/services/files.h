@@ -11,6 +11,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
+#include <optional>
 #include <string>
 
 namespace plat::files {
@@ -62,6 +64,69 @@ FileId id_of(const struct stat& st);
 FileId regular_file_id(const std::filesystem::path& path);
 // Removes `path` while it still names the regular file `id` (a file the game made and holds).
 void remove_if_still(const std::filesystem::path& path, FileId id);
+
+// rename(2) that never takes a name that is taken: EEXIST then. Where the file system has no such
+// rename (NFS), a new link and the old name's removal: a link is refused on a taken name as well.
+int rename_noreplace(const std::filesystem::path& from, const std::filesystem::path& to);
+
+// ---- A file replaced whole ----
+// The new file is made beside the target, for this call alone (O_EXCL, never through a link: what
+// had its name is removed, never opened), written whole, flushed to the disk, and renamed over the
+// target only while the target is still what the writer expected and the new file's name still
+// names that file; then the directory is flushed. Where the writer needs no name, the file has
+// none until it is whole (O_TMPFILE), so a kill leaves nothing; else a kill leaves the temporary
+// name, which the next call removes. A failure leaves what stood at the target as it was and
+// removes the temporary file.
+
+// The new file as its writer gets it: held open until it is in place, so that its inode number
+// cannot pass meanwhile to whatever another user makes at its name.
+struct NewFile {
+    int fd = -1;
+    std::filesystem::path name;  // empty while it has none: written through `fd` alone
+    FileId id;
+};
+// Writes the new file whole: "" once it is written, else why not, in words (the system's word for
+// a failed write). It may be called a second time, for a file written by its name, where an
+// unnamed file cannot be named.
+using WriteNew = std::function<std::string(const NewFile&)>;
+
+// How the new file takes the target's name.
+enum class Rename : uint8_t {
+    Checked,    // rename(2) over what stands there, found as expected just before
+    NoReplace,  // only onto a vacant name, taken by nothing meanwhile (rename_noreplace); where the
+                // file system has neither rename nor link for it, Checked with nothing expected
+};
+
+struct Replace {
+    std::filesystem::path temp;  // the new file's name beside the target while it is written
+    mode_t mode = 0600;          // with the umask
+    bool by_name = false;        // the writer opens `temp` by its name (as SQLite does)
+    // What must stand at the target, no link followed: when unset, what stood there when the call
+    // began (that file, or nothing); else this file, or nothing when it is not known(). NoReplace:
+    // nothing.
+    std::optional<FileId> expect;
+    Rename rename = Rename::Checked;
+};
+
+struct Replaced {
+    enum class Failed : uint8_t {
+        No,
+        Write,   // the new file could not be made, written or flushed: the target was not touched
+        Taken,   // the target, or the new file's name, was not what was expected
+        Rename,  // rename(2) refused
+    };
+    Failed failed = Failed::No;
+    // The cause, in words: the writer's, the system's word, or (Taken) "another file was put at
+    // TARGET meanwhile", "TARGET was removed meanwhile", "TEMP was replaced meanwhile".
+    std::string why;
+    // What had the temporary name when it was no regular file of this user's (odd_kind): removed.
+    std::string was;
+    FileId id;  // the new file's
+    bool ok() const { return failed == Failed::No; }
+};
+
+// Replaces `target` whole with the file `write` writes, as `how` says.
+Replaced replace_whole(const std::filesystem::path& target, const Replace& how, const WriteNew& write);
 
 // Whether `path` itself (not what it points to) is a symbolic link.
 bool is_link(const std::filesystem::path& path);

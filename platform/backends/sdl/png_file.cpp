@@ -9,7 +9,6 @@
 
 #include <cerrno>
 #include <cstring>
-#include <optional>
 
 #include "platform/services/files.h"
 #include "platform/services/log.h"
@@ -85,61 +84,6 @@ void remove_stale_parts(const std::filesystem::path& target, Log& log) {
     }
 }
 
-// Links the unnamed file `fd` to `name`: through its descriptor where the process may
-// (AT_EMPTY_PATH), else through /proc. -1, errno set, when neither can.
-int link_unnamed(int fd, const std::filesystem::path& name) {
-    if (::linkat(fd, "", AT_FDCWD, name.c_str(), AT_EMPTY_PATH) == 0) return 0;
-    const std::string proc = "/proc/self/fd/" + std::to_string(fd);
-    return ::linkat(AT_FDCWD, proc.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW);
-}
-
-// The PNG written to `fd` and flushed to the disk: "" or why not.
-std::string write_synced(SDL_Surface* surface, int fd) {
-    std::string why = write_png(surface, fd);
-    if (why.empty() && ::fsync(fd) != 0) why = std::strerror(errno);
-    return why;
-}
-
-// Writes the picture into an unnamed file in `dir` (O_TMPFILE) and names it `part` once it is
-// whole: "" or why the write failed. Nothing when the file system gives no unnamed file or it
-// cannot be named here; the part file is then written by name.
-std::optional<std::string> write_unnamed(SDL_Surface* surface, const std::filesystem::path& dir,
-                                         const std::filesystem::path& part) {
-    const int fd = files::open_file(dir, O_TMPFILE | O_WRONLY, 0644);
-    if (fd < 0) return std::nullopt;
-    std::string why = write_synced(surface, fd);
-    // Named for the rename only; a stale part file of ours goes first.
-    const bool named =
-        why.empty() && (::unlink(part.c_str()) == 0 || errno == ENOENT) && link_unnamed(fd, part) == 0;
-    if (::close(fd) != 0 && why.empty()) why = std::strerror(errno);
-    if (why.empty() && !named) return std::nullopt;
-    return why;
-}
-
-// Writes `surface` as a PNG over the regular file `target`, or as a new one: "" or why not. The
-// picture has no name until it is whole where the file system allows it, so a kill leaves nothing;
-// else it is written as a part file beside the target. Either is renamed over the target once
-// every write, the flush to the disk and the close succeeded; an older target stays as it was when
-// anything fails.
-std::string replace_whole(SDL_Surface* surface, const std::filesystem::path& target) {
-    const std::filesystem::path dir = target.has_parent_path() ? target.parent_path() : ".";
-    const std::filesystem::path part = part_name(target);
-    std::optional<std::string> why = write_unnamed(surface, dir, part);
-    if (!why) {
-        const int fd = files::create_fresh(part, nullptr, 0644);
-        if (fd < 0) return files::why(errno);
-        why = write_synced(surface, fd);
-        if (::close(fd) != 0 && why->empty()) why = std::strerror(errno);
-    }
-    std::error_code ec;
-    if (why->empty()) {
-        std::filesystem::rename(part, target, ec);
-        if (ec) why = ec.message();
-    }
-    if (!why->empty()) std::filesystem::remove(part, ec);
-    return *why;
-}
-
 }  // namespace
 
 std::string cannot_write(const std::filesystem::path& file, const std::string& why) {
@@ -168,8 +112,10 @@ std::string write_png_file(SDL_Surface* surface, const std::filesystem::path& fi
         return why.empty() ? why : fail(why);
     }
     remove_stale_parts(target, log);
-    const std::string why = replace_whole(surface, target);
-    return why.empty() ? why : fail(why);
+    const files::Replaced r =
+        files::replace_whole(target, {.temp = part_name(target), .mode = 0644},
+                             [&](const files::NewFile& f) { return write_png(surface, f.fd); });
+    return r.ok() ? std::string() : fail(r.why);
 }
 
 }  // namespace plat::sdl

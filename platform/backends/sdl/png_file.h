@@ -19,8 +19,9 @@ std::string cannot_write(const std::filesystem::path& file, const std::string& w
 
 // Writes `surface` as a PNG at `file`: "" once it is all written (for a regular file, flushed to the
 // disk and renamed over the name), else "cannot write FILE: reason". A regular file (or none yet) is
-// written beside its name and renamed over it once whole, so an older one stays as it was when
-// anything fails; part files that ended processes left there are removed (said in `log`).
+// written beside its name and renamed over it once whole (files::replace_whole), while the name
+// still holds what it held when the picture began, so an older one stays as it was when anything
+// fails; part files that ended processes left there are removed (said in `log`).
 std::string write_png_file(SDL_Surface* surface, const std::filesystem::path& file, Log& log);
 
 }  // namespace plat::sdl

@@ -1,13 +1,11 @@
 #include "platform/backends/sdl/window_place.h"
 
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <sstream>
-#include <system_error>
 
 #include "platform/backends/sdl/view_state.h"
 #include "platform/services/data_files.h"
@@ -90,47 +88,23 @@ std::optional<WindowPlace> read_place(const std::filesystem::path& file, std::st
 bool write_place(const std::filesystem::path& file, const WindowPlace& p, std::string* err,
                  std::string* note) {
     const std::filesystem::path tmp = data_files::beside(file, data_files::PlaceNew);
-    const bool was_link = files::is_link(tmp);
-    std::string was;
-    const int fd = files::create_fresh(tmp, &was);
-    if (fd < 0) {
-        if (err) *err = "cannot write " + tmp.string() + ": " + files::why(errno);
-        return false;
-    }
     const std::string line = std::to_string(p.x) + ' ' + std::to_string(p.y) + ' ' + std::to_string(p.w) +
                              ' ' + std::to_string(p.h) + '\n';
-    // The file stays open until it is in place: its inode number cannot pass meanwhile to whatever
-    // another user makes at the new file's name.
-    struct stat st {};
-    const files::FileId held = ::fstat(fd, &st) == 0 ? files::id_of(st) : files::FileId{};
-    std::string failed;
-    if (!held.known() || !files::write_all(fd, line.data(), line.size()))
-        failed = "cannot write " + tmp.string() + ": " + std::strerror(errno);
-    std::error_code ec;
-    if (failed.empty() && !was.empty() && note)
-        *note = tmp.string() + " was " + was + ": " +
-                (was_link ? "the link was removed, not followed" : "it was removed, not opened");
-    // Whoever else may write in the directory may have put something else at the new file's name
-    // meanwhile: only the file written here is renamed into place, and what was renamed instead
-    // (between the look and the rename) is taken away again, so the place file is never a link.
-    const std::string replaced =
-        "cannot replace " + file.string() + ": " + tmp.string() + " was replaced meanwhile";
-    if (failed.empty() && files::regular_file_id(tmp) != held) failed = replaced;
-    if (failed.empty()) {
-        std::filesystem::rename(tmp, file, ec);
-        if (ec) {
-            failed = "cannot replace " + file.string() + ": " + ec.message();
-        } else if (files::regular_file_id(file) != held) {
-            std::filesystem::remove(file, ec);
-            failed = replaced;
-        }
+    const files::Replaced r = files::replace_whole(file, {.temp = tmp}, [&](const files::NewFile& f) {
+        return files::write_all(f.fd, line.data(), line.size()) ? std::string() : std::strerror(errno);
+    });
+    if (!r.ok()) {
+        if (err)
+            *err = (r.failed == files::Replaced::Failed::Write ? "cannot write " + tmp.string()
+                                                               : "cannot replace " + file.string()) +
+                   ": " + r.why;
+        return false;
     }
-    if (!failed.empty()) files::remove_if_still(tmp, held);
-    if (::close(fd) != 0 && failed.empty())
-        failed = "cannot write " + file.string() + ": " + std::strerror(errno);
-    if (failed.empty()) return true;
-    if (err) *err = failed;
-    return false;
+    if (!r.was.empty() && note)
+        *note = tmp.string() + " was " + r.was + ": " +
+                (r.was == files::kind_of(S_IFLNK) ? "the link was removed, not followed"
+                                                  : "it was removed, not opened");
+    return true;
 }
 
 }  // namespace plat::sdl

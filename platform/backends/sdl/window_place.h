@@ -37,10 +37,11 @@ std::optional<WindowPlace> fitted_place(const WindowPlace& kept, const std::vect
 // regular file, reads as none; `odd` then gets what stands there when it is no regular file ("is
 // a FIFO, not a regular file"), never opened for reading.
 std::optional<WindowPlace> read_place(const std::filesystem::path& file, std::string* odd = nullptr);
-// Written whole or not at all: a new file, made anew (never through a link), renamed over the old
-// one only while its name still names that file, so what another user puts at the new file's name
-// meanwhile (a link) never becomes the place file. `err` says why it failed; `note`, on success, that
-// something other than a regular file (a link, a FIFO) had the new file's name and was removed.
+// Written whole or not at all (files::replace_whole): a new file, made anew (never through a link),
+// renamed over the old one only while its name still names that file, so what another user puts at
+// the new file's name meanwhile (a link) never becomes the place file. `err` says why it failed;
+// `note`, on success, that something other than a regular file (a link, a FIFO) had the new file's
+// name and was removed.
 bool write_place(const std::filesystem::path& file, const WindowPlace& p, std::string* err,
                  std::string* note = nullptr);
 
