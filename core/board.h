@@ -5,6 +5,7 @@
 // Piece codes: 1..7 black general, advisor, elephant, chariot, horse, cannon, soldier; 8 empty;
 // 9..15 red in the same order.
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 
@@ -75,6 +76,10 @@ static_assert([] {
     for (int k = Jiang; k < KIND_NB; ++k) v += kPieceCount[k] * kPieceValue[k];
     return v;
 }() == kFullSideValue);
+// The entry fee a new game takes from a score: the stake, or all of a smaller score.
+constexpr int entry_fee(int score) {
+    return std::clamp(score, 0, kFullSideValue);
+}
 
 // The capture table by neighbour: a general, advisor, elephant, chariot or horse takes an enemy of
 // its own kind or a later one (general, advisor, ..., soldier), but the general never takes a

@@ -31,7 +31,7 @@ void GP2_GM::I_Want_To_Play() {
     Who_F_Hand_OpenChess();
     scores->new_game();
     const int score = get(key::Player_SC);
-    entry_fee_taken = std::clamp(score, 0, kEntryFee);
+    entry_fee_taken = dc::entry_fee(score);
     set(key::Player_SC, std::max(0, score - kEntryFee));
     set(key::Lookcode, dc::kNone);
     Mang_On.set_active(get(key::mang_bt_ct) == 1 || get(key::T_mang_bt_ct) == 1);

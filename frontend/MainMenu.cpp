@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/board.h"
 #include "core/clips.h"
 #include "core/keys.h"
 #include "frontend/AudioManager.h"
@@ -194,6 +195,15 @@ void MainMenu::Challenge_CT_close(Challenge c) {
     log().info(r.log + std::to_string(store().get_int(r.key)));
 }
 
+std::string fe::welcome_text(int score) {
+    const int fee = dc::entry_fee(score);
+    std::string paid = fee == 0                   ? std::string("你還沒有積分, 免費入場")
+                       : fee < dc::kFullSideValue ? "先付全部" + std::to_string(fee) + "分入場"
+                                                  : "每局先付" + std::to_string(fee) + "分入場";
+    // The fee on a line of its own, the first a player reads after the greeting.
+    return "歡迎來到暗棋!\n" + paid + "。\n贏棋得分, 輸棋扣分。\n積分越高, 階級越高, 電腦也越強。";
+}
+
 void MainMenu::F_Time() {
     const int seen = store().get_int(key::F_Time_P);
     log().info("F_Time_P = " + std::to_string(seen));
@@ -201,6 +211,7 @@ void MainMenu::F_Time() {
         F_Time_Kao();
         F_Time_Play.set_active(false);
     } else if (seen == 0) {
+        find("F_Time_Play_text").set_text(fe::welcome_text(store().get_int(key::Player_SC)));
         F_Time_Play.set_active(true);
         store().set_int(key::F_Time_P, 1);
         store().set_int(key::kongbu_bt_ct, kLocked);

@@ -7,6 +7,7 @@
 // show the rewarded video.
 
 #include <array>
+#include <string>
 
 #include "core/strength.h"
 #include "frontend/door.h"
@@ -19,6 +20,11 @@ inline constexpr std::array<int, static_cast<size_t>(Challenge::CHALLENGE_NB)> k
 constexpr int unlock_level(Challenge c) {
     return kChallengeUnlockLevel[static_cast<size_t>(c)];
 }
+
+namespace fe {
+// The first-time panel's welcome, with the entry fee a game now takes from `score`.
+std::string welcome_text(int score);
+}  // namespace fe
 
 class MainMenu : public plat::Behaviour {
 public:

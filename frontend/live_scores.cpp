@@ -106,8 +106,9 @@ void Score_RC::Show_In_G() {
     in_basic_sc.set_text(captured == 0 ? std::string_view("00") : plat::IntText(captured));
     in_live_sc.set_text(plat::IntText(s.get_int(key::P_live_SC_IN)));
     in_bonus_sc.set_text(s.get_int(key::Step_OnNow) <= fe::kBonusMaxSteps ? "x1" : "x0");
-    // The score as it stood before the entry fee, and its level. Once the game is over the panel
-    // keeps showing the game that was played: the result panel shows the new score.
+    // The score as it stood before the entry fee, its level and the empty-move rule. Once the game
+    // is over the panel keeps showing the game that was played (an exam's end has cleared its rule):
+    // the result panel shows the new score.
     const bool over = game_over();
     const int score = s.get_int(key::Player_SC);
     if (!over) {
@@ -115,11 +116,10 @@ void Score_RC::Show_In_G() {
         in_player_sc.set_text(before_fee == 0 ? std::string_view("00") : plat::IntText(before_fee));
         if (const int band = fe::band_of(score); band != 0)
             for (int i = 0; i < dc::kRankLevels; ++i) In_Logo_lv[i].set_active(i == band - 1);
+        const bool kongbu = s.get_int(key::kongbu_bt_ct) == 1 || s.get_int(key::T_kongbu_bt_ct) == 1;
+        kongbu_on.set_active(kongbu);
+        kongbu_off.set_active(!kongbu);
     }
-
-    const bool kongbu = s.get_int(key::kongbu_bt_ct) == 1 || s.get_int(key::T_kongbu_bt_ct) == 1;
-    kongbu_on.set_active(kongbu);
-    kongbu_off.set_active(!kongbu);
 
     if ((s.get_int(key::kongbu_bt_ct) == 1 && s.get_int(key::mang_bt_ct) == 1) ||
         s.get_int(key::Test_Mode) == 1) {

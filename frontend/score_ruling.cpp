@@ -317,8 +317,11 @@ void Score_RC::Let_Me_Go() {
     Old_Player_SC = store().get_int(key::Player_SC);
     New_Player_SC = std::max(0, Old_Player_SC - com - kBasic);
     log().info([&] { return "暫時提示投降的懲罰=" + std::to_string(New_Player_SC); });
+    // The panel's score counts down from the score before the game, whatever the entry fee took;
+    // with nothing before the game there is nothing to count.
+    show_score(score_before_game_);
     start(ScoreRoll());
-    if (store().get_int(key::Player_SC) == 0) player_sc.set_text("00/");
+    if (score_before_game_ == 0) player_sc.set_text("00/");
 }
 
 void Score_RC::ON_LMG() {

@@ -151,8 +151,8 @@ plat::SceneDef make_menu_scene(plat::Engine& e) {
         button("htp_close", {260, kSheetRect.y + kSheetRect.h - 110, 200, 80}, "關閉", "", "htp_panel"));
     clicks.push_back({"htp_close", {hide("htp_panel")}});
 
-    add_prompt(s, "F_Time_Play", kPromptRect,
-               "歡迎來到暗棋! 每局先付74分入場, 贏棋得分, 輸棋扣分。積分越高, 階級越高, 電腦也越強。");
+    // Its fee is written as the panel shows (MainMenu::F_Time): a new player's here.
+    add_prompt(s, "F_Time_Play", kPromptRect, fe::welcome_text(0));
     o.push_back(button("F_Time_Play_close", {210, kPromptButtonY, 300, 90}, "開始", "", "F_Time_Play"));
     clicks.push_back({"F_Time_Play_close", {hide("F_Time_Play")}});
     add_prompt(s, "F_Time_Play_Kao", kPromptRect,

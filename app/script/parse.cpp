@@ -33,9 +33,10 @@ std::vector<Token> tokenize(std::string_view line) {
             while (i < line.size()) {
                 char d = line[i++];
                 if (d == '\\') {
-                    if (i >= line.size() || (line[i] != '"' && line[i] != '\\'))
-                        fail("bad escape in a text (only \\\" and \\\\ are allowed)");
-                    t.text += line[i++];
+                    if (i >= line.size() || (line[i] != '"' && line[i] != '\\' && line[i] != 'n'))
+                        fail("bad escape in a text (only \\\", \\\\ and \\n are allowed)");
+                    const char e = line[i++];
+                    t.text += e == 'n' ? '\n' : e;
                 } else if (d == '"') {
                     closed = true;
                     break;
@@ -60,6 +61,10 @@ std::vector<Token> tokenize(std::string_view line) {
 std::string quote(std::string_view s) {
     std::string q = "\"";
     for (char c : s) {
+        if (c == '\n') {
+            q += "\\n";
+            continue;
+        }
         if (c == '"' || c == '\\') q += '\\';
         q += c;
     }

@@ -38,6 +38,14 @@ TEST(RunnerTest, AFailedCheckPrintsFileLineExpectedAndGot) {
     EXPECT_EQ(r.out.str(), "FAIL t.scn:4: expected key a 6, got 5\n");
 }
 
+// "\n" in a text is a line break, told apart from a backslash before an n, and written back as "\n".
+TEST(RunnerTest, ATextHoldsLineBreaks) {
+    Scenario r;
+    r.text("store t \"a\\nb\"\nexpect key t \"a\\nb\"\nexpect key t \"a\\\\nb\"\n");
+    EXPECT_EQ(r.totals.passed, 1);
+    EXPECT_EQ(r.out.str(), "FAIL t.scn:3: expected key t \"a\\\\nb\", got \"a\\nb\"\n");
+}
+
 TEST(RunnerTest, MalformedFilesStopWithFileAndLine) {
     const char* cases[][2] = {
         {"store a 1\nfrobnicate\n", "t.scn:2:"},
