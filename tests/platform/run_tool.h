@@ -1,6 +1,7 @@
 #pragma once
 // Runs a tool of the build (darkchess-script, darkchess-sim) as a user runs it, and tells how it
-// ended and what it wrote.
+// ended and what it wrote, and how long it took of its own: the clock less what the machine kept
+// its threads off a CPU (tests/support/run_queue.h).
 
 #include <fcntl.h>
 #include <signal.h>
@@ -18,6 +19,7 @@
 #include <vector>
 
 #include "tests/platform/temp_dir.h"
+#include "tests/support/run_queue.h"
 
 namespace testing_support {
 
@@ -32,6 +34,7 @@ struct Exit {
     int status = -1;  // exit status, or 128 + signal as a shell says it
     std::string out, err;
     double seconds = 0;
+    double kept_off = 0;     // of `seconds`, the machine's share (run_queue::share); own_below holds the rest
     long peak_kb = 0;        // the child's peak resident memory, when signalled
     bool timed_out = false;  // killed at the timeout
 };
@@ -68,29 +71,33 @@ inline Exit run_tool(const std::string& tool, const std::vector<std::string>& ar
         _exit(127);
     }
     Exit r;
-    if (o.signal_after > 0) {
-        std::this_thread::sleep_for(std::chrono::duration<double>(o.signal_after));
-        std::istringstream status(slurp("/proc/" + std::to_string(pid) + "/status"));
-        for (std::string line; std::getline(status, line);)
-            if (line.rfind("VmHWM:", 0) == 0) r.peak_kb = std::stol(line.substr(6));
-        kill(pid, o.sig);
-    }
-    int status = 0;
-    if (o.timeout > 0) {
-        const auto deadline = t0 + std::chrono::duration<double>(o.timeout);
-        while (waitpid(pid, &status, WNOHANG) == 0) {
-            if (std::chrono::steady_clock::now() >= deadline) {
-                r.timed_out = true;
-                kill(pid, SIGKILL);
-                waitpid(pid, &status, 0);
-                break;
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    // Every thread of the tool: its jobs' too, which its exit waits for.
+    run_queue::Tree wait(pid, -1, true);
+    const double w0 = wait.sample();
+    const auto clock = [&] {
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    };
+    bool signalled = o.signal_after <= 0;
+    for (siginfo_t info{};
+         waitid(P_PID, pid, &info, WEXITED | WNOHANG | WNOWAIT) == 0 && info.si_pid != pid;) {
+        if (!signalled && clock() >= o.signal_after) {
+            signalled = true;
+            std::istringstream status(slurp("/proc/" + std::to_string(pid) + "/status"));
+            for (std::string line; std::getline(status, line);)
+                if (line.rfind("VmHWM:", 0) == 0) r.peak_kb = std::stol(line.substr(6));
+            kill(pid, o.sig);
         }
-    } else {
-        waitpid(pid, &status, 0);
+        if (o.timeout > 0 && !r.timed_out && clock() >= o.timeout) {
+            r.timed_out = true;
+            kill(pid, SIGKILL);
+        }
+        wait.sample();
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
-    r.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    r.seconds = clock();
+    r.kept_off = run_queue::share(wait.sample() - w0, r.seconds);
+    int status = 0;
+    waitpid(pid, &status, 0);
     r.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
     r.out = slurp(out);
     r.err = slurp(err);
