@@ -17,9 +17,9 @@
 // machine's share too, in the samples in which a watched task ran or waited on that CPU.
 //
 // Each bound that takes a share out says, on the test's output, pass or fail, how much of its own
-// interval the machine took and the slack left (says()). Where the share takes the whole interval,
-// the bound cannot fail: that run proves nothing, and its test is skipped with that reason unless
-// something in it failed.
+// interval the machine took and the slack left (says()). Where the share takes the whole interval
+// (and the bound fails on the clock), the bound cannot fail: that run proves nothing, and its test
+// is skipped with that reason unless something in it failed.
 #include <dirent.h>
 #include <gtest/gtest.h>
 #include <sys/types.h>
@@ -61,17 +61,24 @@ inline double share(double waited, double seconds) {
     return std::clamp(waited, 0.0, std::max(0.0, seconds));
 }
 
+// What a bound holds: seconds, or what the game moves in a second of its own (`per_second`).
+struct Unit {
+    const char* name;
+    double per_second;
+};
+inline constexpr Unit kSeconds{" s", 1};
+
 // Says what a bound took out: `share` of its interval of `seconds`, and the `slack` left to it
-// (negative when it fails; in seconds unless `unit` says otherwise). Where the share is the whole
-// interval, no game can fail the bound: the test is skipped with that reason, unless it fails.
-inline void says(const std::string& bound, double seconds, double share, double slack,
-                 const char* unit = " s") {
-    const bool whole = share >= seconds - 1e-9;
+// (negative when it fails). Where the share is the whole interval and the bound held only through
+// it (it fails on the clock), no game could have failed it: the run proves nothing, and the test is
+// skipped with that reason, unless it fails. One that holds on the clock proves it, share or none.
+inline void says(const std::string& bound, double seconds, double share, double slack, Unit unit = kSeconds) {
+    const bool nothing = share >= seconds - 1e-9 && slack - unit.per_second * share < 0;
     std::printf("[ machine  ] %s: %.3f s of its interval of %.3f s taken out, %.3f%s of slack left%s\n",
-                bound.c_str(), share, seconds, slack, unit, whole ? ": it proves nothing" : "");
-    if (whole)
+                bound.c_str(), share, seconds, slack, unit.name, nothing ? ": it proves nothing" : "");
+    if (nothing)
         GTEST_SKIP() << bound << ": the machine kept the game off a CPU for the whole " << seconds
-                     << " s this bound reads, so this run proves nothing of it";
+                     << " s this bound reads, which fails it on the clock: this run proves nothing of it";
 }
 
 // Holds the own seconds of a run (`seconds` on the clock, `kept_off` of them the machine's) below
@@ -167,34 +174,46 @@ private:
 // The tasks a test watches, sampled together: the sum of their waits so far (a task gone keeps the
 // wait it had when last seen) and the host's steal of each CPU on which one of them ran or waited
 // since the sample before (Stolen). A task first seen after the first sample began meanwhile.
+// Tasks that run beside each other (a tool's jobs, each of which its exit waits for) make it late by
+// the longest of their waits, not their sum: of those (see_beside()), the largest wait since the
+// first sample counts, so a share of them is taken from the first sample.
 class Watch {
 public:
     // Adds the task whose directory this is (/proc/PID/task/TID) to this sample.
-    void see(const std::string& task) {
-        const Schedstat now = schedstat(task + "/schedstat");
-        if (!now.read) return;
-        const auto [it, first] = tasks_.try_emplace(task, now);
-        const Schedstat before = it->second;
-        if ((first && sampled_) || now.on_cpu > before.on_cpu || now.queued > before.queued)
-            active_.push_back(cpu_of(task));
-        it->second = now;
-    }
+    void see(const std::string& task) { note(task, chain_); }
+    // Adds one of the tasks that run beside each other.
+    void see_beside(const std::string& task) { note(task, beside_); }
     // Every thread of process `pid`.
     void see_process(pid_t pid) {
         for (const std::string& t : threads(pid)) see(t);
     }
     // Ends the sample: the waits and the steal so far, in seconds.
     double total() {
-        unsigned long long queued = 0;
-        for (const auto& [task, s] : tasks_) queued += s.queued;
+        unsigned long long queued = 0, longest = 0;
+        for (const auto& [task, s] : chain_) queued += s.now.queued;
+        for (const auto& [task, s] : beside_) longest = std::max(longest, s.now.queued - s.first);
         const double stolen = stolen_.sample(active_);
         active_.clear();
         sampled_ = true;
-        return static_cast<double>(queued) / 1e9 + stolen;
+        return static_cast<double>(queued + longest) / 1e9 + stolen;
     }
 
 private:
-    std::map<std::string, Schedstat> tasks_;
+    struct Seen {
+        Schedstat now;
+        unsigned long long first = 0;  // the wait when first seen, or 0 for a task begun since
+    };
+    void note(const std::string& task, std::map<std::string, Seen>& in) {
+        const Schedstat now = schedstat(task + "/schedstat");
+        if (!now.read) return;
+        const auto [it, first] = in.try_emplace(task, Seen{now, sampled_ ? 0 : now.queued});
+        const Schedstat before = it->second.now;
+        if ((first && sampled_) || now.on_cpu > before.on_cpu || now.queued > before.queued)
+            active_.push_back(cpu_of(task));
+        it->second.now = now;
+    }
+
+    std::map<std::string, Seen> chain_, beside_;
     std::vector<int> active_;
     bool sampled_ = false;
     Stolen stolen_;
@@ -202,13 +221,13 @@ private:
 
 // A run started through a shell line (`timeout` or `env` before the game, each exec'd or forking
 // it), and the X server it draws on (`server`, or none): the wait of the main thread of each
-// process of the run, the one that runs the game's loop and its exit (with `every_thread`, of all
-// their threads: jobs the exit waits for), and of the server's threads, which the window waits on
-// for each frame and each request. Each sample looks for processes the run started since.
+// process of the run, the one that runs the game's loop and its exit (with `jobs`, the longest wait
+// of its threads instead: jobs beside each other, each of which the exit waits for), and of the
+// server's threads, which the window waits on for each frame and each request. Each sample looks
+// for processes the run started since.
 class Tree {
 public:
-    explicit Tree(pid_t root, pid_t server = -1, bool every_thread = false)
-        : server_(server), every_thread_(every_thread) {
+    explicit Tree(pid_t root, pid_t server = -1, bool jobs = false) : server_(server), jobs_(jobs) {
         seen_.push_back(root);
     }
 
@@ -219,7 +238,10 @@ public:
             const pid_t pid = todo.back();
             todo.pop_back();
             const std::string main = task_dir(pid) + "/" + std::to_string(pid);
-            every_thread_ ? watch_.see_process(pid) : watch_.see(main);
+            if (jobs_)
+                for (const std::string& t : threads(pid)) watch_.see_beside(t);
+            else
+                watch_.see(main);
             std::ifstream children(main + "/children");
             for (pid_t child = 0; children >> child;)
                 if (std::find(seen_.begin(), seen_.end(), child) == seen_.end()) {
@@ -233,7 +255,7 @@ public:
 
 private:
     pid_t server_;
-    bool every_thread_;
+    bool jobs_;
     std::vector<pid_t> seen_;
     Watch watch_;
 };

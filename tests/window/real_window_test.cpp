@@ -236,6 +236,7 @@ double left_leaf(const WindowPicture& w) {
 // What the leaves cover at their fastest, of the half width in a second: 1.5 times the mean pace of
 // an eased 1.5 s closing.
 constexpr double kFastest = 1.0;
+constexpr run_queue::Unit kHalfWidths{" of the half width", kFastest};
 
 // After the menu has rested 3 to 4 s, the door that 開始對弈 closes has only begun 40 ms after the
 // tap: of its 1.5 s closing, the leaves have hardly left the screen's edges; 1.6 s after it the
@@ -264,10 +265,10 @@ TEST_F(RealWindow, TheDoorATapClosesStartsAtTheTapWhateverTheRestBeforeIt) {
         ASSERT_GE(door_at_40ms, 0) << "a frame came 40 ms after the tap";
         const double ahead = frames.arrival(at_40ms), behind = frames.lag(frames.last());
         const std::string after = "after a rest of " + std::to_string(rest).substr(0, 3) + " s, the door ";
-        run_queue::says(after + "40 ms after the tap (less than 0.05 closed)", frames.gap(at_40ms), ahead,
-                        0.05 - (door_at_40ms - kFastest * ahead), " of the half width");
+        run_queue::says(after + "40 ms after the tap (less than 0.05 closed)", frames.at[at_40ms], ahead,
+                        0.05 - (door_at_40ms - kFastest * ahead), kHalfWidths);
         run_queue::says(after + "1.6 s after the tap (more than 0.9 closed)", frames.at.back(), behind,
-                        shut_later + kFastest * behind - 0.9, " of the half width");
+                        shut_later + kFastest * behind - 0.9, kHalfWidths);
         EXPECT_LT(door_at_40ms - kFastest * ahead, 0.05)
             << "the door is almost open 40 ms after the tap (" << door_at_40ms << ", the frame " << ahead
             << " s late)";
@@ -343,7 +344,7 @@ TEST_F(RealWindow, ATapTheLoopTakesLateStartsWhenItIsTaken) {
                                    return false;
                                });
         run_queue::says("a tap the loop takes late: the door 40 ms after (less than 0.05 closed)", at, ahead,
-                        0.05 - (door - kFastest * ahead), " of the half width");
+                        0.05 - (door - kFastest * ahead), kHalfWidths);
         EXPECT_LT(door - kFastest * ahead, 0.05) << "the door is almost open 40 ms after the loop came back ("
                                                  << door << ", " << ahead << " s on a run queue)";
     }
