@@ -4,3 +4,5 @@
 # the window's.
 set_tests_properties(SimTest.PinnedSignatureOfTwoHundredGames SimTest.SameSeedSameGamesWhateverTheJobs
                      ScenarioFuzz.NoGeneratedScenarioCrashesHangsOrMakesASanitizerReport PROPERTIES PROCESSORS 4)
+# darkchess-sim told to stop while it plays with --jobs 2.
+set_tests_properties(ToolArguments.SigintAndSigtermEndALongRunWithItsSummary PROPERTIES PROCESSORS 2)

@@ -348,6 +348,17 @@ TEST(StoreFaults, ADiskThatFailsUnderTheRunIsSaidAsAnIOError) {
         << "what reached the disk is kept";
 }
 
+// The keys of the store `db` as the test (root) reads them: from a copy of its files of the test's
+// own under `scratch`. A store of the player's is another user's file to this process, whose SQLite
+// opens every file under the game's rule once a store of the game's was opened in it.
+Keys read_own_copy(const fs::path& db, const fs::path& scratch) {
+    fs::create_directories(scratch);
+    for (const std::string side : {"", "-wal"})
+        if (fs::exists(db.string() + side))
+            fs::copy_file(db.string() + side, scratch / (db.filename().string() + side));
+    return read_store(scratch / db.filename());
+}
+
 // Another user's directory: the store can be read but not written. A store of root's, and one of the
 // player's own, whose lines at the start and at the exit give the directory's reason: the player
 // cannot make the store's journals there, not that the file would be read-only.
@@ -386,7 +397,7 @@ TEST(StoreFaults, AStoreInAnotherUsersDirectoryIsReadAndNothingIsLost) {
         ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << err;
         EXPECT_NE(err.find(db.string()), std::string::npos) << err;
         EXPECT_NE(err.find("darkchess.log"), std::string::npos) << "the log file's failure is said: " << err;
-        EXPECT_EQ(read_store(db), kPlayer);
+        EXPECT_EQ(read_own_copy(db, tmp.path() / "read"), kPlayer);
         EXPECT_FALSE(moved_aside(dir));
         if (!players_own) continue;
         EXPECT_NE(

@@ -73,7 +73,7 @@ TEST(ToolArguments, AScenarioRunsAtMostOneDayOfGameTime) {
                              ": error: a scenario runs at most 86400 s (one day) of game time"),
                   std::string::npos)
             << r.err;
-        EXPECT_LT(r.seconds, 10.0) << "refused before it runs";
+        EXPECT_TRUE(run_queue::own_below(r, 10.0, "refused before it runs"));
     }
 }
 
@@ -133,7 +133,7 @@ TEST(ToolArguments, SigintAndSigtermEndALongRunWithItsSummary) {
         SCOPED_TRACE(c.name);
         const Exit r = run_tool("darkchess-sim", c.args, {.signal_after = 1.5, .sig = c.sig});
         EXPECT_EQ(r.status, 128 + c.sig);
-        EXPECT_LT(r.seconds, 1.5 + 3.0);
+        EXPECT_TRUE(run_queue::own_below(r.stopped, 3.0, std::string(c.name) + ": ended after the signal"));
         EXPECT_NE(r.err.find("darkchess-sim: stopped by signal " + std::to_string(c.sig)), std::string::npos)
             << r.err;
         EXPECT_NE(r.out.find("violations: 0"), std::string::npos) << r.out.substr(0, 500);
@@ -147,7 +147,7 @@ TEST(ToolArguments, SigintAndSigtermEndALongRunWithItsSummary) {
     const std::vector<std::string> days(200, scn.string());  // many seconds of running
     const Exit r = run_tool("darkchess-script", days, {.signal_after = 1.0});
     EXPECT_EQ(r.status, 128 + SIGTERM);
-    EXPECT_LT(r.seconds, 1.0 + 3.0);
+    EXPECT_TRUE(run_queue::own_below(r.stopped, 3.0, "the scenarios: ended after the signal"));
     EXPECT_NE(r.err.find("stopped by signal 15"), std::string::npos) << r.err;
     EXPECT_NE(r.out.find("passed, "), std::string::npos) << r.out;
 }

@@ -38,7 +38,8 @@ struct Exit {
     double seconds = 0;   // from the end of what ran meanwhile to the exit
     bool killed = false;  // ended by a signal's default action, not by its own exit
     // Of `seconds`, those the kernel kept the run (and its X server) off a CPU while it could run:
-    // the machine's share (run_queue::share), never more than `seconds`.
+    // the machine's share (run_queue::share), never more than `seconds`. A bound on the run's own
+    // seconds holds them through run_queue::own_below.
     double kept_off = 0;
     // The run's own seconds: what it took less what the machine's load took.
     double own() const { return seconds - kept_off; }
@@ -88,6 +89,7 @@ inline Waited wait_for_end(pid_t pid, run_queue::Tree& wait, double guard = 0) {
         }
     }
     r.seconds = seconds_since(t0);
+    r.kept_off = run_queue::share(wait.sample() - w0, r.seconds);
     return r;
 }
 
@@ -153,15 +155,6 @@ struct Ended {
     double seconds = 0, kept_off = 0;
     double own() const { return seconds - kept_off; }
 };
-
-// What a bound on a run's own seconds was held to, for its failure message: the seconds on the
-// clock and the machine's share of them, taken out.
-template <class Run>
-std::string of_its_own(const Run& r) {
-    std::ostringstream out;
-    out << " (" << r.seconds << " s on the clock, of which " << r.kept_off << " s on a run queue)";
-    return out.str();
-}
 
 // Sends `sig` to the run `pid` and waits for it to end, at most `grace` seconds of its own: one
 // still running then is killed (SIGKILL), so a run that does not hear the signal fails its test

@@ -358,21 +358,22 @@ TEST(App, ASigintIgnoredAtTheStartStaysIgnoredByEveryProgram) {
             execl("/bin/sh", "sh", "-c", cmd.c_str(), static_cast<char*>(nullptr));
             _exit(127);
         }
+        const pid_t server = c.window ? x.server() : -1;
         if (c.window) {
             EXPECT_TRUE(x.window_shown());
         }
-        app_run::sleep_for(1);
+        app_run::sleep_own(pid, 1, server);
         kill(pid, SIGINT);
-        app_run::sleep_for(1);
+        app_run::sleep_own(pid, 1, server);
         siginfo_t info{};
         EXPECT_EQ(waitid(P_PID, pid, &info, WEXITED | WNOHANG | WNOWAIT), 0);
         EXPECT_EQ(info.si_pid, 0) << "still running a second after SIGINT";
-        const app_run::Ended end = app_run::signal_within(pid, SIGTERM, 5, c.window ? x.server() : -1);
+        const app_run::Ended end = app_run::signal_within(pid, SIGTERM, 5, server);
         int status = 0;
         waitpid(pid, &status, 0);
         EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 128 + SIGTERM)
             << app_run::slurp(t.path / "stderr.txt");
-        EXPECT_LT(end.own(), 2.0) << app_run::of_its_own(end);
+        EXPECT_TRUE(run_queue::own_below(end, 2.0, "ended after SIGTERM"));
     }
 }
 
@@ -409,7 +410,7 @@ TEST(App, WithoutAnAudioDeviceStandardErrorHoldsOnlyTheGamesOwnLines) {
 // where the cause is memory, "out of memory", as the tools say it, never what SDL says in its place
 // ("Couldn't find matching render driver", "Couldn't create audio thread"). A run that ends on it
 // once its log file is open says it in the log too. The limit rises from one the program cannot
-// even load under to the first under which the window opens.
+// even load under to the first under which the window opens: it still runs after 2 s of its own.
 TEST(App, AWindowShortOfMemorySaysSo) {
     const app_run::Xvfb x;
     if (!x.up()) GTEST_SKIP() << "no Xvfb to give the window a display";
@@ -419,8 +420,17 @@ TEST(App, AWindowShortOfMemorySaysSo) {
     for (int kb = 16 * 1024; kb <= 256 * 1024 && !opened; kb += 1024) {
         SCOPED_TRACE("ulimit -v " + std::to_string(kb));
         fs::remove(log);
-        const Exit r = darkchess("ulimit -v " + std::to_string(kb) + "; timeout -s TERM 2 " + x.env(),
-                                 "--data-dir '" + (t.path / "data").string() + "'", t.path);
+        bool running = false;
+        const Exit r = app_run::run_while(
+            app_run::command("ulimit -v " + std::to_string(kb) + "; exec " + x.env(),
+                             "--data-dir '" + (t.path / "data").string() + "'", t.path),
+            t.path,
+            [&](pid_t pid) {
+                app_run::sleep_own(pid, 2, x.server());
+                running = !app_run::ended(pid);
+                if (running) app_run::signal_within(pid, SIGTERM, 5, x.server());
+            },
+            x.server());
         EXPECT_EQ(r.err.find("Couldn't find matching render driver"), std::string::npos) << r.err;
         EXPECT_EQ(r.err.find("Couldn't create audio thread"), std::string::npos) << r.err;
         said = said || r.err.find("out of memory") != std::string::npos;
@@ -428,7 +438,7 @@ TEST(App, AWindowShortOfMemorySaysSo) {
             EXPECT_NE(app_run::slurp(log).find("out of memory"), std::string::npos) << app_run::slurp(log);
             logged = true;
         }
-        opened = r.status == 124;  // ran until the timeout
+        opened = running;
     }
     EXPECT_TRUE(logged) << "some run ended on it with its log file open";
     EXPECT_TRUE(said) << "memory was refused under some limit";

@@ -92,7 +92,7 @@ TEST(DataDir, APictureWaitsForAStoreLockedFromBeforeTheStart) {
         EXPECT_FALSE(r.killed);
         expect_says(r, c.says);
         if (c.sig) {
-            EXPECT_LT(r.own(), 2.0) << "ended within 2 s of the signal" << app_run::of_its_own(r);
+            EXPECT_TRUE(run_queue::own_below(r, 2.0, "ended after the signal"));
         }
         if (c.status == 0) {
             EXPECT_TRUE(fs::exists(png));
@@ -147,7 +147,7 @@ TEST(DataDir, TheWindowWaitsForAStoreLockedFromBeforeTheStart) {
         other.release();
         EXPECT_EQ(r.status, c.status) << r.err;
         EXPECT_FALSE(r.killed);
-        EXPECT_LT(r.own(), 2.0) << app_run::of_its_own(r);
+        EXPECT_TRUE(run_queue::own_below(r, 2.0, "ended after the key or the signal"));
         expect_says(r, {"is locked by another program", "the game starts once " + db.string() + " is free"});
         Keys want = held();
         want["P_LV_Now"] = c.freed ? 1 : -1;  // the menu's own key, written once it started
@@ -183,7 +183,7 @@ TEST(DataDir, ASettingsFileThatIsNoFileIsSaidAndHoldsNothing) {
             "--data-dir '" + t.path.string() + "' --screenshot '" + (t.path / "s.png").string() + "'",
             t.path);
         EXPECT_EQ(picture.status, 0) << picture.err;
-        EXPECT_LT(picture.own(), 5.0) << app_run::of_its_own(picture);
+        EXPECT_TRUE(run_queue::own_below(picture, 5.0, "the picture"));
         expect_says(picture, {c.says});
         EXPECT_LT(picture.err.size(), 400u) << picture.err;
         if (!x.up()) continue;
@@ -191,7 +191,7 @@ TEST(DataDir, ASettingsFileThatIsNoFileIsSaidAndHoldsNothing) {
                                                          t.path, 1.5, SIGTERM, x.server());
         EXPECT_EQ(window.status, 128 + SIGTERM) << window.err;
         EXPECT_FALSE(window.killed);
-        EXPECT_LT(window.own(), 2.0) << "ended within 2 s of SIGTERM" << app_run::of_its_own(window);
+        EXPECT_TRUE(run_queue::own_below(window, 2.0, "ended after SIGTERM"));
         expect_says(window, {c.says});
     }
     // The mark before the first section: the section is read, nothing is said.
@@ -246,7 +246,7 @@ TEST(DataDir, AFifoInThePlaceOfAGameFileIsSaidAndHoldsNothing) {
             "--data-dir '" + picture_dir.string() + "' --screenshot '" + (t.path / "s.png").string() + "'",
             t.path);
         EXPECT_EQ(picture.status, 0) << picture.err;
-        EXPECT_LT(picture.own(), 5.0) << app_run::of_its_own(picture);
+        EXPECT_TRUE(run_queue::own_below(picture, 5.0, "the picture"));
         if (c.picture_says) expect_says(picture, {with_path(c.picture_says, picture_dir / c.name)});
         EXPECT_LT(picture.err.size(), 400u) << picture.err;
         EXPECT_TRUE(fs::is_fifo(fs::symlink_status(picture_dir / c.name))) << "left as it was";
@@ -260,7 +260,7 @@ TEST(DataDir, AFifoInThePlaceOfAGameFileIsSaidAndHoldsNothing) {
             });
         EXPECT_EQ(window.status, 128 + SIGTERM) << window.err;
         EXPECT_FALSE(window.killed);
-        EXPECT_LT(end.own(), 2.0) << "ended within 2 s of SIGTERM" << app_run::of_its_own(end);
+        EXPECT_TRUE(run_queue::own_below(end, 2.0, "ended after SIGTERM"));
         expect_says(window, {with_path(c.window_says, window_dir / c.name)});
         const bool removed = std::string(c.name) == "window-place.new";
         EXPECT_EQ(fs::is_fifo(fs::symlink_status(window_dir / c.name)), !removed) << "left as it was";
@@ -288,7 +288,7 @@ TEST(DataDir, APictureOntoAFifoEndsWhenToldToStop) {
         if (held >= 0) ::close(held);
         EXPECT_EQ(r.status, 128 + SIGTERM) << r.err;
         EXPECT_FALSE(r.killed);
-        EXPECT_LT(end.own(), 1.0) << "ended within a second of SIGTERM" << app_run::of_its_own(end);
+        EXPECT_TRUE(run_queue::own_below(end, 1.0, "ended after SIGTERM"));
         expect_says(r, {"stopped by signal 15; no picture written"});
     }
 }
@@ -370,7 +370,7 @@ TEST(DataDir, WithoutAHomeNothingIsMadeInTheCurrentDirectory) {
             end = app_run::signal_within(pid, SIGTERM, 5, x.server());
         });
         EXPECT_EQ(r.status, 128 + SIGTERM) << r.err;
-        EXPECT_LT(end.own(), 2.0) << app_run::of_its_own(end);
+        EXPECT_TRUE(run_queue::own_below(end, 2.0, "ended after SIGTERM"));
         expect_says(r, {c.says});
         EXPECT_TRUE(fs::is_empty(here)) << "nothing made where it was started";
         // Said once; the exit writes nothing (the window's place included) and says nothing more.

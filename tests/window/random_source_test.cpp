@@ -61,7 +61,7 @@ TEST(RandomSource, AFifoAtDevUrandomHoldsNeitherAPictureNorTheWindow) {
         x.server(), fifo_at_random_source);
     EXPECT_EQ(w.status, 128 + SIGTERM) << w.err;
     EXPECT_FALSE(w.killed) << "it ends itself, having written the store";
-    EXPECT_LT(ended.own(), 1.0) << "its own seconds from SIGTERM to the exit" << app_run::of_its_own(ended);
+    EXPECT_TRUE(run_queue::own_below(ended, 1.0, "from SIGTERM to the exit"));
     EXPECT_EQ(w.err.find("store:"), std::string::npos) << w.err;
     EXPECT_EQ(app_run::stored(win_dir / "darkchess.db", "P_LV_Now"), 1) << "the menu's keys were written";
 }

@@ -9,11 +9,12 @@
 // while they could run (their run-queue wait, tests/support/run_queue.h) where that can have made
 // the frame late (Frames) are the machine's, never more than the interval they fall in, and a bound
 // on lateness holds for what is left; a bound on earliness holds for the clock, which a busy
-// machine only makes later. Each failure names the machine's share it took out, and each test says
-// the largest at its end (run_queue.h). On a quiet machine that wait is a few milliseconds; a loop
+// machine only makes later. Each bound says what it took out of its own interval and the slack left,
+// pass or fail (run_queue::says). On a quiet machine that wait is a few milliseconds; a loop
 // that sleeps past its due time waits on no run queue meanwhile, and is as late as it ever was.
 #include <SDL.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
@@ -61,6 +62,7 @@ public:
 
     // Runs `scene` in the window; `probe` sees every frame.
     void run(const std::string& scene, const std::function<bool(const WindowPicture&)>& probe) {
+        loop_ = "/proc/self/task/" + std::to_string(gettid());
         started_ = Clock::now();
         const int rc = plat::sdl::run_window(
             e, {}, scene, [&](const WindowPicture& w) { return since(started_) < 15 && probe(w); });
@@ -69,22 +71,18 @@ public:
 
     // Runs `scene`, taps the centre of `object` `after` seconds in, and shows every frame after the
     // tap to `watch`, with the seconds since the tap and, of them, those the machine kept the run
-    // off a CPU, until it says stop.
+    // off a CPU (from a sample taken at the tap), until it says stop.
     void tap_and_watch(const std::string& scene, const std::string& object, double after,
                        const std::function<bool(const WindowPicture&, double, double)>& watch) {
         bool planned = false;
-        double before_tap = 0;
         run(scene, [&](const WindowPicture& w) {
             if (!planned) {
                 planned = true;
                 tap_later(w, e.find_quiet(object).get()->rect, after);
                 return true;
             }
-            if (!tapped()) {
-                before_tap = kept_off();
-                return true;
-            }
-            return watch(w, since_tap(), kept_off() - before_tap);
+            if (!tapped()) return true;
+            return watch(w, since_tap(), kept_off() - kept_at_tap_);
         });
     }
 
@@ -112,13 +110,14 @@ public:
         });
     }
 
-    // The seconds the loop's thread (the caller: a probe runs on it), the X server and the tap's
-    // thread have waited on a run queue so far, and what the host took from the CPUs the loop and
-    // the server run on (run_queue::Stolen).
+    // The seconds the loop's thread (the one that called run(): a probe runs on it), the X server
+    // and the tap's thread have waited on a run queue so far, and what the host took from the CPUs
+    // the loop and the server ran or waited on (run_queue::Watch). Asked by one thread at a time:
+    // the tap's, once, at the tap, and then the loop's.
     double kept_off() {
-        std::vector<int> cpus{run_queue::cpu_of("/proc/thread-self")};
-        const double server = run_queue::process(server_, &cpus);
-        return run_queue::here() + server + tap_wait_.load() + stolen_.sample(cpus);
+        watch_.see(loop_);
+        watch_.see_process(server_);
+        return watch_.total() + tap_wait_.load();
     }
 
     plat::Engine e;
@@ -156,6 +155,7 @@ private:
                 started_ + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(after)));
             // Kept off a CPU between the tap's time and its events, the tap reaches the loop late.
             const double waited = run_queue::here();
+            kept_at_tap_ = kept_off();
             tapped_ = Clock::now().time_since_epoch().count();
             push_tap(at);
             tap_wait_ = run_queue::here() - waited;
@@ -165,11 +165,13 @@ private:
     double since_tap() const { return since(Clock::time_point(Clock::duration(tapped_.load()))); }
 
     pid_t server_;
+    std::string loop_;
     Clock::time_point started_;
     std::thread tapper_;
+    double kept_at_tap_ = 0;  // written before tapped_, read once it is set
     std::atomic<Clock::rep> tapped_{0};
     std::atomic<double> tap_wait_{0};
-    run_queue::Stolen stolen_;
+    run_queue::Watch watch_;
 };
 
 class RealWindow : public ::testing::Test {
@@ -201,10 +203,11 @@ struct Frames {
         step.push_back(engine_step);
     }
     size_t last() const { return at.size() - 1; }
-    // The machine's time since the frame before frame j (since the start, for the first).
+    // The clock from the frame before frame j (from the start, for the first) to frame j.
+    double gap(size_t j) const { return j == 0 ? at[0] : at[j] - at[j - 1]; }
+    // The machine's time in it.
     double arrival(size_t j) const {
-        return j == 0 ? run_queue::share(kept[0], at[0])
-                      : run_queue::share(kept[j] - kept[j - 1], at[j] - at[j - 1]);
+        return run_queue::share(j == 0 ? kept[0] : kept[j] - kept[j - 1], gap(j));
     }
     // Frame j's step was cut short: the engine stepped less than the clock moved since the frame
     // before. The probe reads the clock after a frame's drawing, the loop at its start: a
@@ -233,6 +236,7 @@ double left_leaf(const WindowPicture& w) {
 // What the leaves cover at their fastest, of the half width in a second: 1.5 times the mean pace of
 // an eased 1.5 s closing.
 constexpr double kFastest = 1.0;
+constexpr run_queue::Unit kHalfWidths{" of the half width", kFastest};
 
 // After the menu has rested 3 to 4 s, the door that 開始對弈 closes has only begun 40 ms after the
 // tap: of its 1.5 s closing, the leaves have hardly left the screen's edges; 1.6 s after it the
@@ -260,6 +264,11 @@ TEST_F(RealWindow, TheDoorATapClosesStartsAtTheTapWhateverTheRestBeforeIt) {
                           });
         ASSERT_GE(door_at_40ms, 0) << "a frame came 40 ms after the tap";
         const double ahead = frames.arrival(at_40ms), behind = frames.lag(frames.last());
+        const std::string after = "after a rest of " + std::to_string(rest).substr(0, 3) + " s, the door ";
+        run_queue::says(after + "40 ms after the tap (less than 0.05 closed)", frames.at[at_40ms], ahead,
+                        0.05 - (door_at_40ms - kFastest * ahead), kHalfWidths);
+        run_queue::says(after + "1.6 s after the tap (more than 0.9 closed)", frames.at.back(), behind,
+                        shut_later + kFastest * behind - 0.9, kHalfWidths);
         EXPECT_LT(door_at_40ms - kFastest * ahead, 0.05)
             << "the door is almost open 40 ms after the tap (" << door_at_40ms << ", the frame " << ahead
             << " s late)";
@@ -279,6 +288,7 @@ bool lamp_lit(plat::Engine& e, const WindowPicture& w) {
 // after the tap, not sooner, nor later than the machine can have made the frame that shows it.
 struct HandOver {
     plat::Engine& e;
+    std::string what;  // said with what it took out
     Frames frames;
     double lit_after = -1;
 
@@ -294,6 +304,9 @@ struct HandOver {
         EXPECT_EQ(e.store().get_int(key::Step_OnNow) >= 1, true) << "the tap flipped a square";
         EXPECT_GE(lit_after, 0.195) << "the hand-over's wait is not cut short";
         const double late = frames.at.empty() ? 0 : frames.late(frames.last());
+        if (lit_after >= 0)
+            run_queue::says(what + ": the lamp after the tap (at most 0.3 s)", lit_after, late,
+                            0.3 - (lit_after - late));
         EXPECT_LE(lit_after - late, 0.3)
             << "nor drawn out: lit " << lit_after << " s after the tap, the frame " << late << " s late";
     }
@@ -305,7 +318,7 @@ TEST_F(RealWindow, TheHandOverAfterATapTakesItsTwoTenthsOfASecond) {
     for (const double at : {2.5, 2.8, 3.1}) {
         SCOPED_TRACE("a tap " + std::to_string(at) + " s in");
         WindowRun run(display);
-        HandOver hand_over{run.e};
+        HandOver hand_over{run.e, "a tap " + std::to_string(at).substr(0, 3) + " s in"};
         run.tap_and_watch(game::game_scene(run.e), "chess05", at, std::ref(hand_over));
         hand_over.expect();
     }
@@ -321,21 +334,24 @@ TEST_F(RealWindow, ATapTheLoopTakesLateStartsWhenItIsTaken) {
     {
         SCOPED_TRACE("the door, after a rest");
         WindowRun run(display);
-        double door = -1, ahead = 0;
+        double door = -1, ahead = 0, at = 0;
         run.late_tap_and_watch(game::menu_scene(run.e), "play_bt",
                                [&](const WindowPicture& w, double t, double kept) {
                                    if (t < 0.04) return true;
                                    door = left_leaf(w);
                                    ahead = run_queue::share(kept, t);
+                                   at = t;
                                    return false;
                                });
+        run_queue::says("a tap the loop takes late: the door 40 ms after (less than 0.05 closed)", at, ahead,
+                        0.05 - (door - kFastest * ahead), kHalfWidths);
         EXPECT_LT(door - kFastest * ahead, 0.05) << "the door is almost open 40 ms after the loop came back ("
                                                  << door << ", " << ahead << " s on a run queue)";
     }
     {
         SCOPED_TRACE("the hand-over, after the move timer's frame");
         WindowRun run(display);
-        HandOver hand_over{run.e};
+        HandOver hand_over{run.e, "a tap the loop takes late"};
         run.late_tap_and_watch(game::game_scene(run.e), "chess05", std::ref(hand_over));
         hand_over.expect();
     }
@@ -396,12 +412,18 @@ TEST_F(RealWindow, AShortRollShowsANewWholeNumberAtLeastEveryTenthOfASecond) {
     const double start = frames.at[first], length = frames.at[landed] - start;
     // A late first picture moves the start later and shortens the roll on the clock; a late last
     // one, or a clock that lags meanwhile, lengthens it.
+    const double lengthened = frames.late(landed) - frames.lag(first);
+    run_queue::says("the roll's start (at most 0.6 s after it is asked for)", start, frames.late(first),
+                    0.5 + 0.1 - (start - frames.late(first)));
+    run_queue::says("the roll's length (at least 1.85 s)", length + frames.gap(first), frames.arrival(first),
+                    length + frames.arrival(first) - (2.0 - 0.15));
+    run_queue::says("the roll's length (at most 2.15 s)", length, lengthened,
+                    2.0 + 0.15 - (length - lengthened));
     EXPECT_GE(start, 0.5 - 0.1) << "it starts 0.5 s after it is asked for";
     EXPECT_LE(start - frames.late(first), 0.5 + 0.1) << "it starts 0.5 s after it is asked for (" << start
                                                      << " s, the frame " << frames.late(first) << " s late)";
     EXPECT_GE(length + frames.arrival(first), 2.0 - 0.15)
         << "and takes its 2 s (" << length << " s, the first picture " << frames.arrival(first) << " s late)";
-    const double lengthened = frames.late(landed) - frames.lag(first);
     EXPECT_LE(length - lengthened, 2.0 + 0.15)
         << "and takes its 2 s (" << length << " s, the machine's " << lengthened << " s)";
     double longest = 0, longest_on_clock = 0;
@@ -413,6 +435,8 @@ TEST_F(RealWindow, AShortRollShowsANewWholeNumberAtLeastEveryTenthOfASecond) {
             longest_on_clock = wait;
         }
     }
+    run_queue::says("the longest wait for a new number (at most 0.1 s)", longest_on_clock,
+                    longest_on_clock - longest, 0.1 - longest);
     EXPECT_LE(longest, 0.1) << "the longest wait for a new number (" << longest_on_clock
                             << " s on the clock, of which " << longest_on_clock - longest
                             << " s on a run queue)";

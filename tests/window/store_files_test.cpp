@@ -72,7 +72,7 @@ TEST(StoreFiles, AStoreFileThatIsNoRegularFileIsLeftAsItIsAndThePlayGoesOnInMemo
                                            (t.path / "s.png").string() + "' --scene game",
                                        t.path);
         EXPECT_EQ(picture.status, 0) << picture.err;
-        EXPECT_LT(picture.own(), 5.0) << app_run::of_its_own(picture);
+        EXPECT_TRUE(run_queue::own_below(picture, 5.0, "the picture"));
         EXPECT_EQ(count(picture.err, said), 1u) << picture.err;
         EXPECT_TRUE(fs::exists(t.path / "s.png"));
         EXPECT_EQ(fs::symlink_status(odd).type(), c.fifo ? fs::file_type::fifo : fs::file_type::directory);
@@ -81,7 +81,7 @@ TEST(StoreFiles, AStoreFileThatIsNoRegularFileIsLeftAsItIsAndThePlayGoesOnInMemo
                                                              "--data-dir '" + t.path.string() + "'", t.path,
                                                              1.5, SIGTERM, x.server());
             EXPECT_EQ(window.status, 128 + SIGTERM) << window.err;
-            EXPECT_LT(window.own(), 2.0) << "ended within 2 s of SIGTERM" << app_run::of_its_own(window);
+            EXPECT_TRUE(run_queue::own_below(window, 2.0, "ended after SIGTERM"));
             EXPECT_EQ(count(window.err, said), 1u) << window.err;
         }
         // Read once the odd file is gone: SQLite's own check would wait on a FIFO.
@@ -140,7 +140,7 @@ TEST(StoreFiles, AStoreOfMillionsOfKeysStartsWithThePlayersProgress) {
         };
         const Exit r = run(big);
         EXPECT_EQ(r.status, 0) << r.err;
-        EXPECT_LT(r.own(), 10.0) << app_run::of_its_own(r);
+        EXPECT_TRUE(run_queue::own_below(r, 10.0, "the picture of a big store"));
         EXPECT_NE(r.err.find((big / "darkchess.db").string() + " holds "), std::string::npos) << r.err;
         EXPECT_NE(r.err.find(" keys, more than the 65536 a store of this game can hold: only the game's own "
                              "keys are read"),

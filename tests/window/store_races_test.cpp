@@ -139,8 +139,8 @@ TEST(StoreRaces, AFifoRacedInAndOutAtAGameFileNeverHoldsAPicture) {
             EXPECT_EQ(r.status, 0) << r.err;
             if (r.own() > slowest->own()) slowest = &r;
         }
-        EXPECT_LT(slowest->own(), 5.0)
-            << "the slowest of " << kPictures << " pictures" << app_run::of_its_own(*slowest);
+        EXPECT_TRUE(
+            run_queue::own_below(*slowest, 5.0, "the slowest of " + std::to_string(kPictures) + " pictures"));
         RecordProperty("slowest_" + name, std::to_string(slowest->own()));
     }
 }
@@ -181,7 +181,8 @@ TEST(StoreRaces, AWindowWithAFifoRacedAtAGameFileEndsWhenToldToStop) {
     for (size_t k = 0; k < data.size(); ++k) {
         SCOPED_TRACE(names[k]);
         EXPECT_EQ(runs[k].status, 128 + SIGTERM) << runs[k].err;
-        EXPECT_LT(ended[k].own(), 2.0) << "ended within 2 s of SIGTERM" << app_run::of_its_own(ended[k]);
+        EXPECT_TRUE(run_queue::own_below(
+            ended[k], 2.0, "window " + std::to_string(k) + " (" + names[k] + ") ended after SIGTERM"));
         slowest = std::max(slowest, ended[k].own());
     }
     RecordProperty("slowest_end", std::to_string(slowest));
