@@ -588,6 +588,7 @@ bool StoreFile::connect(int wait_ms, const Reader& reader) {
         say_not_open(o, read_failed, why);
         return false;
     }
+    mark_wal();
     if (sqlite3_db_readonly(db_, "main") == 1) {
         failing_ = refused_ = true;
         last_error_ = why_unwritable(path_, "the file is read-only");
@@ -733,6 +734,7 @@ void StoreFile::close_db(bool remove_own) {
         files::remove_if_still(wal_path_, wal_);
         files::remove_if_still(shm, shm_);
     }
+    unmark_gone_wal();
     wal_ = shm_ = {};
 }
 

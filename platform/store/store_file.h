@@ -201,6 +201,16 @@ private:
     // one that a store kept as replaced just before it came reads whole with. Returns how the store
     // and the -wal stood where the -wal stays and they read whole and the game's together.
     Checked set_aside_foreign_wal();
+    // The run's own -wal, told from another file at its name by the next start (a crash leaves it
+    // there): while the open connection's -wal stands at its name, what tells that file (its inode,
+    // and the time it was made) is kept beside the store (StoreWalId). A -wal that another machine's
+    // copy of the store wrote is another file, whether or not its -shm came with it; a -wal as such
+    // cannot be told by its contents (its -shm, which SQLite remakes from it, holds its salts).
+    // Marks the open connection's -wal; whether the -wal at the path is the one marked; takes the mark
+    // away once the connection's -wal no longer stands at its name (removed by the close).
+    void mark_wal() const;
+    bool wal_marked() const;
+    void unmark_gone_wal() const;
     // A store at the path, changed since a -wal was kept aside alone (the last run ended before it
     // could keep the two together, or a sync tool brought the store after the run's end), that reads
     // whole with that -wal: a copy of it is kept with the -wal under one name before anything is

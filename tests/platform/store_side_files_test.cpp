@@ -720,4 +720,63 @@ TEST(StoreSideFiles, TheRunsOwnWalIsNeverPairedWithAKeptStore) {
     }
 }
 
+// Another machine's copy of the player's store, its last game in its -wal alone (4321 points, 99
+// games): a sync tool keeps its database as replaced (as a run keeps one that came under it) and
+// moves its -wal in beside the store 2 s later, with or without its -shm. The -wal reads whole with
+// the player's store too (the copy's database is the same file), but it is not the journal a run of
+// this data directory left: the start keeps it with the store it came after, and the player's games
+// stay at the path.
+TEST(StoreSideFiles, AnotherMachinesWalThatFitsTheStoreGoesWithTheStoreKeptJustBefore) {
+    for (const bool with_shm : {false, true}) {
+        SCOPED_TRACE(with_shm ? "its -shm comes with it" : "its -wal alone");
+        TempDir dir, elsewhere;
+        const fs::path db = dir.path() / "darkchess.db", wal = db.string() + "-wal";
+        {
+            plat::Log log;
+            plat::PrefStore s;
+            ASSERT_TRUE(s.open(db, log));
+            for (const auto& [k, v] : kPlayer) s.set_int(k, static_cast<int>(v));
+            s.set_int("RC_H_manyToplay", 3);
+        }
+        ASSERT_FALSE(fs::exists(wal)) << "the run ended whole";
+        const fs::path other = elsewhere.path() / "other.db";
+        fs::copy_file(db, other);
+        std::map<std::string, std::string> theirs;
+        {
+            Holder h(other);
+            h.run("PRAGMA journal_mode=WAL; PRAGMA wal_autocheckpoint=0");
+            h.run("UPDATE prefs SET ival = 4321 WHERE key = 'Player_SC'");
+            h.run("UPDATE prefs SET ival = 99 WHERE key = 'RC_H_manyToplay'");
+            for (const char* part : {"", "-wal", "-shm"}) theirs[part] = slurp(other.string() + part);
+        }
+        const fs::path kept = db.string() + ".replaced-" + std::to_string(std::time(nullptr) - 2);
+        std::ofstream(kept, std::ios::binary) << theirs[""];
+        if (with_shm) drop_in(db.string() + "-shm", theirs["-shm"]);
+        drop_in(wal, theirs["-wal"]);
+        {
+            // As the two lie beside the player's store, the -wal reads whole with it.
+            const fs::path look = elsewhere.path() / "look.db";
+            fs::copy_file(db, look);
+            std::ofstream(look.string() + "-wal", std::ios::binary) << theirs["-wal"];
+            ASSERT_EQ(read_store(look, kTheirs), (Keys{{"Player_SC", 4321}, {"RC_H_manyToplay", 99}}));
+        }
+        plat::Log log;
+        {
+            plat::PrefStore s;
+            ASSERT_TRUE(s.open(db, log));
+            EXPECT_EQ(s.get_int("RC_H_manyToplay"), 3) << said(log);
+            EXPECT_EQ(s.get_int("Player_SC"), 5000) << said(log);
+        }
+        EXPECT_NE(
+            said(log).find(wal.string() + " is not this store's journal: it came within 10 s after " +
+                           kept.string() + " was kept as replaced, and reads whole with it; it is kept as " +
+                           kept.string() + "-wal"),
+            std::string::npos)
+            << said(log);
+        EXPECT_EQ(read_store(kept, kTheirs), (Keys{{"Player_SC", 4321}, {"RC_H_manyToplay", 99}}))
+            << "the kept store reads with its journal";
+        EXPECT_EQ(read_store(db, kTheirs), (Keys{{"Player_SC", 5000}, {"RC_H_manyToplay", 3}}));
+    }
+}
+
 }  // namespace
