@@ -127,17 +127,19 @@ private:
     static int made_by_others(sqlite3* db, std::vector<std::string>& made);
     // SQLite's check of the open `db` as the start makes it: the whole integrity check (its indexes
     // against their tables) up to kWholeCheckBytes, the quick check above (`whole` says which).
-    // SQLITE_ROW once it ran, with its first row in `first` ("ok" when it found nothing), on one line:
-    // its first fault, and how many more it lists.
+    // SQLITE_ROW once it ran, with what it found in `first` ("ok" when it found nothing), on one line:
+    // its first fault, and how many more it found in all its rows.
     static int check_db(sqlite3* db, std::string& first, bool* whole = nullptr);
 
     // The store and its -wal as they stood when the start's look at the -wal found them whole and the
     // game's (set_aside_foreign_wal), under the open's own check: while both still stand so, the
-    // open need not check them again. Not `known()` where no such look was made.
+    // open need not check them again. Not `known()` where no such look was made. The change time
+    // too, which no program sets back: a file written in place keeps its id and size, and its
+    // modification time can be put back (touch -r).
     struct Checked {
         struct Stands {
             files::FileId id;
-            long long size = 0, changed_ns = 0;
+            long long size = 0, modified_ns = 0, changed_ns = 0;
             friend bool operator==(const Stands&, const Stands&) = default;
         };
         Stands store, wal;
@@ -217,6 +219,9 @@ private:
     // written to it, and the store at the path opens as it stands, never with a -wal that may not be
     // its own.
     void keep_pair_of_path();
+    // What a start stopped during the tries above left (second names of the store and of a -wal, and
+    // the -shm their read made), taken away: a later try, repair or follow meets none of them.
+    void take_away_second_names() const;
     enum class Reads : uint8_t { Whole, Unreadable, Otherwise };
     struct Reading {
         Reads reads = Reads::Otherwise;

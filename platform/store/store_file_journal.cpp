@@ -159,7 +159,11 @@ StoreFile::Checked::Stands StoreFile::Checked::of(const std::string& path) {
     if (::lstat(path.c_str(), &st) != 0 || !files::odd_kind(st).empty()) return s;
     s.id = files::id_of(st);
     s.size = st.st_size;
-    s.changed_ns = static_cast<long long>(st.st_mtim.tv_sec) * 1'000'000'000 + st.st_mtim.tv_nsec;
+    const auto ns = [](const timespec& t) {
+        return static_cast<long long>(t.tv_sec) * 1'000'000'000 + t.tv_nsec;
+    };
+    s.modified_ns = ns(st.st_mtim);
+    s.changed_ns = ns(st.st_ctim);
     return s;
 }
 
@@ -273,7 +277,48 @@ void StoreFile::unmark_gone_wal() const {
     files::remove_if_still(mark, regular_file_id(mark));
 }
 
+void StoreFile::take_away_second_names() const {
+    // The tries' second names: the store's and the -wal's and -shm's after it (a lone kept -wal's
+    // try), and a kept store's -wal and -shm (owner_of's try of the -wal at the path). Only names that
+    // are links of the store or of a -wal that stays, or that hold nothing else: an empty -wal, a -shm
+    // (SQLite's index of a -wal) beside no -wal. A start without them looks at four names.
+    const std::filesystem::path second = beside(path_, DataFile::StoreCopy);
+    const std::filesystem::path second_wal = beside(second, DataFile::StoreWal);
+    const std::filesystem::path second_shm = beside(second, DataFile::StoreShm);
+    struct stat st {};
+    const bool wal_linked = ::lstat(wal_path_.c_str(), &st) == 0 && S_ISREG(st.st_mode) && st.st_nlink > 1;
+    if (!wal_linked && vacant(second) && vacant(second_wal) && vacant(second_shm)) return;
+    std::string removed;
+    const auto take = [&](const std::filesystem::path& p) {
+        files::remove_if_still(p, regular_file_id(p));
+        if (vacant(p)) removed += (removed.empty() ? "" : ", ") + p.string();
+    };
+    const FileId store = regular_file_id(path_), wal = regular_file_id(wal_path_);
+    if (store.known() && regular_file_id(second) == store) take(second);
+    std::vector<FileId> staying{wal};
+    for (const Kept& k : kept(DataFile::StoreReplaced)) {
+        const std::filesystem::path kept_wal = beside(k.name.base(path_), DataFile::StoreWal);
+        const FileId id = k.holds(DataFile::StoreWal) ? regular_file_id(kept_wal) : FileId{};
+        if (!id.known()) continue;
+        if (id != wal) {
+            staying.push_back(id);
+            continue;
+        }
+        take(kept_wal);
+        if (k.holds(DataFile::StoreShm)) take(beside(k.name.base(path_), DataFile::StoreShm));
+    }
+    if (const FileId id = regular_file_id(second_wal);
+        id.known() && (std::find(staying.begin(), staying.end(), id) != staying.end() ||
+                       (::lstat(second_wal.c_str(), &st) == 0 && st.st_size == 0)))
+        take(second_wal);
+    if (vacant(second_wal) && regular_file_id(second_shm).known()) take(second_shm);
+    if (!removed.empty() && log_)
+        log_->warn("store: removed " + removed +
+                   ": second names of the store's files that a start stopped on the way left behind");
+}
+
 void StoreFile::keep_pair_of_path() {
+    take_away_second_names();
     const long long named = files::named_at(path_);
     if (!regular_file_id(path_).known() || named == 0) return;
     // -wal files kept as replaced without their store, the newest first, that the store at the path
