@@ -180,8 +180,11 @@ StoreFile::Checked StoreFile::set_aside_foreign_wal() {
     std::string turns;
     const Reading with = reading(uri_db, true);
     const bool ours = with.reads == Reads::Whole && with.prefs && with.others.empty() && with.made.empty();
-    if (!ours || Checked::of(path_.string()) != whole.store || Checked::of(wal_path_) != whole.wal)
-        whole = {};
+    // The -wal's change time as the look left it: SQLite run by root gives the -wal the store's owner
+    // at every open (fchown), which sets it.
+    const Checked::Stands wal_now = Checked::of(wal_path_);
+    whole.wal.changed_ns = wal_now.changed_ns;
+    if (!ours || Checked::of(path_.string()) != whole.store || wal_now != whole.wal) whole = {};
     if (with.reads != Reads::Otherwise && !ours) {
         if (const Reading alone = reading(uri_db, false); alone.reads == Reads::Whole) {
             if (with.reads == Reads::Unreadable)

@@ -16,6 +16,7 @@
 #include <functional>
 #include <set>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -141,12 +142,12 @@ private:
     int fd_;
 };
 
-// Runs `between` once, while the first connection that may write a database is made from now on:
-// at the start, after its read-only look at the store and its -wal, before the open for writing
-// takes the look's check as its own.
+// Runs `between` once, on the first connection that may write a database made from now on, while
+// it is made: at the start, after its read-only look at the store and its -wal, before the open for
+// writing takes the look's check as its own.
 class BeforeTheWritingOpen {
 public:
-    explicit BeforeTheWritingOpen(std::function<void()> between) {
+    explicit BeforeTheWritingOpen(std::function<void(sqlite3*)> between) {
         between_ = std::move(between);
         sqlite3_auto_extension(reinterpret_cast<void (*)()>(&entry));
     }
@@ -159,10 +160,10 @@ public:
 
 private:
     static int entry(sqlite3* db, char**, const sqlite3_api_routines*) {
-        if (between_ && sqlite3_db_readonly(db, "main") == 0) std::exchange(between_, {})();
+        if (between_ && sqlite3_db_readonly(db, "main") == 0) std::exchange(between_, {})(db);
         return SQLITE_OK;
     }
-    static inline std::function<void()> between_;
+    static inline std::function<void(sqlite3*)> between_;
 };
 
 // Every file SQLite makes for the store is the user's alone, whatever the umask and whatever the
@@ -462,44 +463,62 @@ TEST(StoreSideFiles, AnotherProgramsWalBesideTheStoreIsSetAsideAndNeverReplayed)
     }
 }
 
-// A crash left the store's -wal, and the start's look finds the two whole; then, before the open, the
-// store is written in place (its free list lost from its header) and its modification time put back
-// (touch -r): same file, same size, same time. Its change time tells: the open checks it again, and
-// sets it aside as unreadable.
-TEST(StoreSideFiles, AStoreChangedInPlaceAfterTheStartsLookIsCheckedAtTheOpen) {
-    TempDir dir, elsewhere;
-    const fs::path db = dir.path() / "darkchess.db";
-    seed_store(db, kPlayer);
-    {
-        Holder h(db);
-        h.run(
-            "CREATE TABLE scratch (b BLOB); INSERT INTO scratch VALUES (zeroblob(3000)), (zeroblob(3000));"
-            " DROP TABLE scratch");
+// A crash left the store's -wal, and the start's look finds the two whole: the open takes the look's
+// check as its own, and makes none. But where the store is written in place after the look (its free
+// list lost from its header) with its modification time put back (touch -r), same file, same size,
+// same time, its change time tells: the open checks it again, and sets it aside as unreadable.
+TEST(StoreSideFiles, TheOpenTakesTheLooksCheckOnlyWhileTheStoreStandsAsItWasChecked) {
+    for (const bool changed : {false, true}) {
+        SCOPED_TRACE(changed ? "written in place after the look, its time put back" : "as it was checked");
+        TempDir dir, elsewhere;
+        const fs::path db = dir.path() / "darkchess.db";
+        seed_store(db, kPlayer);
+        {
+            Holder h(db);
+            h.run(
+                "CREATE TABLE scratch (b BLOB); INSERT INTO scratch VALUES (zeroblob(3000)), "
+                "(zeroblob(3000));"
+                " DROP TABLE scratch");
+        }
+        const std::string wal = crash_wal_of(db, elsewhere.path());
+        std::ofstream(db.string() + "-wal", std::ios::binary) << wal;
+        struct stat was {};
+        ASSERT_EQ(::stat(db.c_str(), &was), 0);
+        bool checked = false;
+        plat::Log log;
+        {
+            BeforeTheWritingOpen between([&](sqlite3* h) {
+                sqlite3_trace_v2(
+                    h, SQLITE_TRACE_STMT,
+                    [](unsigned, void* seen, void*, void* sql) {
+                        if (std::string_view(static_cast<const char*>(sql)).find("integrity_check") !=
+                            std::string_view::npos)
+                            *static_cast<bool*>(seen) = true;
+                        return 0;
+                    },
+                    &checked);
+                if (!changed) return;
+                // Past the clock's tick of the file's last change.
+                ::usleep(20'000);
+                const int fd = ::open(db.c_str(), O_WRONLY);
+                const bool written = fd >= 0 && ::pwrite(fd, "\0\0\0\0\0\0\0\0", 8, 32) == 8;
+                if (fd >= 0) ::close(fd);
+                const timespec times[2] = {was.st_atim, was.st_mtim};
+                EXPECT_TRUE(written && ::utimensat(AT_FDCWD, db.c_str(), times, 0) == 0);
+            });
+            plat::PrefStore s;
+            ASSERT_TRUE(s.open(db, log));
+            EXPECT_EQ(s.get_int("Player_SC"), 6000) << "the crash's -wal read\n" << said(log);
+        }
+        EXPECT_EQ(checked, changed) << said(log);
+        EXPECT_EQ(said(log).find(db.string() + " is unreadable (integrity check: Page ") != std::string::npos,
+                  changed)
+            << said(log);
+        const std::set<std::string> aside = named(dir.path(), "darkchess.db.corrupt-");
+        EXPECT_EQ(!aside.empty() && aside.count(*aside.begin() + "-wal") == 1, changed)
+            << "set aside as it was found, with its -wal\n"
+            << said(log);
     }
-    const std::string wal = crash_wal_of(db, elsewhere.path());
-    std::ofstream(db.string() + "-wal", std::ios::binary) << wal;
-    struct stat was {};
-    ASSERT_EQ(::stat(db.c_str(), &was), 0);
-    plat::Log log;
-    {
-        BeforeTheWritingOpen change([&] {
-            // Past the clock's tick of the file's last change.
-            ::usleep(20'000);
-            const int fd = ::open(db.c_str(), O_WRONLY);
-            const bool written = fd >= 0 && ::pwrite(fd, "\0\0\0\0\0\0\0\0", 8, 32) == 8;
-            if (fd >= 0) ::close(fd);
-            const timespec times[2] = {was.st_atim, was.st_mtim};
-            EXPECT_TRUE(written && ::utimensat(AT_FDCWD, db.c_str(), times, 0) == 0);
-        });
-        plat::PrefStore s;
-        ASSERT_TRUE(s.open(db, log));
-        EXPECT_EQ(s.get_int("Player_SC"), 6000) << "its keys carried, with the -wal's\n" << said(log);
-    }
-    EXPECT_NE(said(log).find(db.string() + " is unreadable (integrity check: Page "), std::string::npos)
-        << said(log);
-    const std::set<std::string> aside = named(dir.path(), "darkchess.db.corrupt-");
-    ASSERT_FALSE(aside.empty()) << said(log);
-    EXPECT_TRUE(aside.count(*aside.begin() + "-wal")) << "set aside as it was found, with its -wal";
 }
 
 // A sync tool's pair, its -wal and its database, dropped in one after the other under the run, and
