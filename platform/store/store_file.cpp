@@ -178,20 +178,29 @@ int StoreFile::check_db(sqlite3* db, std::string& first, bool* whole) {
     if (rc != SQLITE_ROW) return rc;
     const bool all = std::stoll(pages) * std::stoll(page_size) <= kWholeCheckBytes;
     if (whole) *whole = all;
-    rc = first_row(db, all ? "PRAGMA integrity_check" : "PRAGMA quick_check", &first);
-    // Its first row may hold many faults, a line each under "*** in database main ***": said on one
-    // line, the first fault and how many more.
-    std::vector<std::string> faults;
-    for (size_t at = 0; at <= first.size();) {
-        const size_t end = std::min(first.find('\n', at), first.size());
-        if (const std::string line = first.substr(at, end - at); !line.empty() && !line.starts_with("*** "))
-            faults.push_back(line);
-        at = end + 1;
+    sqlite3_stmt* st = nullptr;
+    rc = sqlite3_prepare_v2(db, all ? "PRAGMA integrity_check" : "PRAGMA quick_check", -1, &st, nullptr);
+    // Its faults come a row each, and a row may hold many, a line each under "*** in database main
+    // ***": said on one line, the first fault and how many more it found.
+    std::string fault;
+    size_t faults = 0;
+    if (rc == SQLITE_OK) rc = sqlite3_step(st);
+    for (int step = rc, rows = 0; step == SQLITE_ROW; step = sqlite3_step(st)) {
+        const unsigned char* t = sqlite3_column_text(st, 0);
+        const std::string row = t ? reinterpret_cast<const char*>(t) : "";
+        if (rows++ == 0) first = row;
+        for (size_t at = 0; at <= row.size();) {
+            const size_t end = std::min(row.find('\n', at), row.size());
+            if (const std::string line = row.substr(at, end - at); !line.empty() && !line.starts_with("*** "))
+                if (faults++ == 0) fault = line;
+            at = end + 1;
+        }
     }
-    if (faults.size() > 1)
-        first = faults[0] + "; and " + std::to_string(faults.size() - 1) + " more";
-    else if (faults.size() == 1)
-        first = faults[0];
+    sqlite3_finalize(st);
+    if (faults > 1)
+        first = fault + "; and " + std::to_string(faults - 1) + " more";
+    else if (faults == 1)
+        first = fault;
     return rc;
 }
 
@@ -588,6 +597,7 @@ bool StoreFile::connect(int wait_ms, const Reader& reader) {
         say_not_open(o, read_failed, why);
         return false;
     }
+    mark_wal();
     if (sqlite3_db_readonly(db_, "main") == 1) {
         failing_ = refused_ = true;
         last_error_ = why_unwritable(path_, "the file is read-only");
@@ -733,6 +743,7 @@ void StoreFile::close_db(bool remove_own) {
         files::remove_if_still(wal_path_, wal_);
         files::remove_if_still(shm, shm_);
     }
+    unmark_gone_wal();
     wal_ = shm_ = {};
 }
 

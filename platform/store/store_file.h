@@ -127,17 +127,19 @@ private:
     static int made_by_others(sqlite3* db, std::vector<std::string>& made);
     // SQLite's check of the open `db` as the start makes it: the whole integrity check (its indexes
     // against their tables) up to kWholeCheckBytes, the quick check above (`whole` says which).
-    // SQLITE_ROW once it ran, with its first row in `first` ("ok" when it found nothing), on one line:
-    // its first fault, and how many more it lists.
+    // SQLITE_ROW once it ran, with what it found in `first` ("ok" when it found nothing), on one line:
+    // its first fault, and how many more it found in all its rows.
     static int check_db(sqlite3* db, std::string& first, bool* whole = nullptr);
 
     // The store and its -wal as they stood when the start's look at the -wal found them whole and the
     // game's (set_aside_foreign_wal), under the open's own check: while both still stand so, the
-    // open need not check them again. Not `known()` where no such look was made.
+    // open need not check them again. Not `known()` where no such look was made. The change time
+    // too, which no program sets back: a file written in place keeps its id and size, and its
+    // modification time can be put back (touch -r).
     struct Checked {
         struct Stands {
             files::FileId id;
-            long long size = 0, changed_ns = 0;
+            long long size = 0, modified_ns = 0, changed_ns = 0;
             friend bool operator==(const Stands&, const Stands&) = default;
         };
         Stands store, wal;
@@ -201,12 +203,25 @@ private:
     // one that a store kept as replaced just before it came reads whole with. Returns how the store
     // and the -wal stood where the -wal stays and they read whole and the game's together.
     Checked set_aside_foreign_wal();
+    // The run's own -wal, told from another file at its name by the next start (a crash leaves it
+    // there): while the open connection's -wal stands at its name, what tells that file (its inode,
+    // and the time it was made) is kept beside the store (StoreWalId). A -wal that another machine's
+    // copy of the store wrote is another file, whether or not its -shm came with it; a -wal as such
+    // cannot be told by its contents (its -shm, which SQLite remakes from it, holds its salts).
+    // Marks the open connection's -wal; whether the -wal at the path is the one marked; takes the mark
+    // away once the connection's -wal no longer stands at its name (removed by the close).
+    void mark_wal() const;
+    bool wal_marked() const;
+    void unmark_gone_wal() const;
     // A store at the path, changed since a -wal was kept aside alone (the last run ended before it
     // could keep the two together, or a sync tool brought the store after the run's end), that reads
     // whole with that -wal: a copy of it is kept with the -wal under one name before anything is
     // written to it, and the store at the path opens as it stands, never with a -wal that may not be
     // its own.
     void keep_pair_of_path();
+    // What a start stopped during the tries above left (second names of the store and of a -wal, and
+    // the -shm their read made), taken away: a later try, repair or follow meets none of them.
+    void take_away_second_names() const;
     enum class Reads : uint8_t { Whole, Unreadable, Otherwise };
     struct Reading {
         Reads reads = Reads::Otherwise;

@@ -206,6 +206,7 @@ std::string StoreFile::open_copy(FileId copy) {
     if (o != Opened::Ok) return why;
     sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
     note_file();
+    mark_wal();
     wait_for_locks(0);
     return {};
 }
@@ -271,6 +272,7 @@ std::string StoreFile::fresh_wal() {
     wal_ = sqlite_files::opened(full_name_of(DataFile::StoreWal));
     shm_ = sqlite_files::opened(full_name_of(DataFile::StoreShm));
     if (!why.empty()) return why;
+    mark_wal();
     return wal_at_path() ? "" : "the fresh one is not at its name";
 }
 

@@ -13,8 +13,8 @@
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
-#include <cstring>
 #include <string>
+#include <string_view>
 #include <system_error>
 #include <vector>
 
@@ -93,33 +93,18 @@ bool copy_whole(const std::filesystem::path& from, const std::filesystem::path& 
     return ok;
 }
 
-// Whether the -wal at `wal` is the one the WAL index at `shm` was kept for: a connection to the store
-// at their path wrote it, as SQLite keeps a copy of the -wal's header's salts (new at every restart of
-// the log, the second one random) in the index beside it. A -wal that another store's connection
-// wrote, put there by a sync tool, has salts of its own.
-bool indexed_beside(const std::filesystem::path& wal, const std::filesystem::path& shm) {
-    // The -wal's header: its magic number, and its salts at bytes 16 to 23. The index's header, in two
-    // copies of 48 bytes (a crash may leave one half written): its version, native, "initialised" at
-    // byte 12, and the salts at bytes 32 to 39.
-    constexpr uint32_t kWalMagic = 0x377f0682, kIndexVersion = 3007000;
-    unsigned char head[32], index[96];
-    const auto read_head = [](const std::filesystem::path& p, unsigned char* into, size_t size) {
-        std::string why;
-        const int fd = files::open_regular(p, O_RDONLY, why);
-        if (fd < 0) return false;
-        const bool read = ::pread(fd, into, size, 0) == static_cast<ssize_t>(size);
-        ::close(fd);
-        return read;
-    };
-    if (!read_head(wal, head, sizeof head) || !read_head(shm, index, sizeof index)) return false;
-    const uint32_t magic =
-        uint32_t{head[0]} << 24 | uint32_t{head[1]} << 16 | uint32_t{head[2]} << 8 | head[3];
-    const auto holds_salts = [&](const unsigned char* copy) {
-        uint32_t version = 0;
-        std::memcpy(&version, copy, sizeof version);
-        return version == kIndexVersion && copy[12] == 1 && std::memcmp(head + 16, copy + 32, 8) == 0;
-    };
-    return (magic & ~1u) == kWalMagic && (holds_salts(index) || holds_salts(index + 48));
+// What tells the -wal at `wal` from another file at its name: its inode and, where the file system
+// keeps one, the time it was made (a file made later at the name may get a freed inode again). ""
+// where no regular file of the player's own stands there.
+std::string identity_of(const std::string& wal) {
+    const FileId id = regular_file_id(wal);
+    if (!id.known()) return {};
+    struct statx sx {};
+    long long born = 0;
+    if (::statx(AT_FDCWD, wal.c_str(), AT_SYMLINK_NOFOLLOW, STATX_INO | STATX_BTIME, &sx) == 0 &&
+        sx.stx_ino == id.ino && (sx.stx_mask & STATX_BTIME) != 0)
+        born = static_cast<long long>(sx.stx_btime.tv_sec) * 1'000'000'000 + sx.stx_btime.tv_nsec;
+    return std::to_string(id.ino) + " " + std::to_string(born) + "\n";
 }
 
 }  // namespace
@@ -174,7 +159,11 @@ StoreFile::Checked::Stands StoreFile::Checked::of(const std::string& path) {
     if (::lstat(path.c_str(), &st) != 0 || !files::odd_kind(st).empty()) return s;
     s.id = files::id_of(st);
     s.size = st.st_size;
-    s.changed_ns = static_cast<long long>(st.st_mtim.tv_sec) * 1'000'000'000 + st.st_mtim.tv_nsec;
+    const auto ns = [](const timespec& t) {
+        return static_cast<long long>(t.tv_sec) * 1'000'000'000 + t.tv_nsec;
+    };
+    s.modified_ns = ns(st.st_mtim);
+    s.changed_ns = ns(st.st_ctim);
     return s;
 }
 
@@ -191,8 +180,11 @@ StoreFile::Checked StoreFile::set_aside_foreign_wal() {
     std::string turns;
     const Reading with = reading(uri_db, true);
     const bool ours = with.reads == Reads::Whole && with.prefs && with.others.empty() && with.made.empty();
-    if (!ours || Checked::of(path_.string()) != whole.store || Checked::of(wal_path_) != whole.wal)
-        whole = {};
+    // The -wal's change time as the look left it: SQLite run by root gives the -wal the store's owner
+    // at every open (fchown), which sets it.
+    const Checked::Stands wal_now = Checked::of(wal_path_);
+    whole.wal.changed_ns = wal_now.changed_ns;
+    if (!ours || Checked::of(path_.string()) != whole.store || wal_now != whole.wal) whole = {};
     if (with.reads != Reads::Otherwise && !ours) {
         if (const Reading alone = reading(uri_db, false); alone.reads == Reads::Whole) {
             if (with.reads == Reads::Unreadable)
@@ -211,10 +203,10 @@ StoreFile::Checked StoreFile::set_aside_foreign_wal() {
     std::filesystem::path aside, owner;
     if (turns.empty()) {
         // It may still be the -wal of a store kept as replaced just before it came, which a sync tool
-        // drops in after the store: that store's own where it reads whole with it. Not one a run wrote
-        // at this path (a crash while a backup tool's read kept it from being emptied into the file):
-        // the store's own journal, whichever kept store it may happen to fit.
-        if (indexed_beside(wal_path_, beside(path_, DataFile::StoreShm))) return whole;
+        // drops in after the store: that store's own where it reads whole with it. Not the one a run
+        // of this data directory opened last (a crash while a backup tool's read kept it from being
+        // emptied into the file): the store's own journal, whichever kept store it may happen to fit.
+        if (wal_marked()) return whole;
         const long long named = files::named_at(wal_path_);
         owner = owner_of(wal_path_, named);
         if (owner.empty()) return whole;
@@ -262,7 +254,74 @@ std::filesystem::path StoreFile::owner_of(const std::filesystem::path& wal, long
     return {};
 }
 
+void StoreFile::mark_wal() const {
+    if (!wal_.known() || regular_file_id(wal_path_) != wal_) return;
+    const std::string id = identity_of(wal_path_);
+    const int fd = files::create_fresh(beside(path_, DataFile::StoreWalId));
+    if (fd < 0) return;
+    files::write_all(fd, id.data(), id.size());
+    ::close(fd);
+}
+
+bool StoreFile::wal_marked() const {
+    std::string why;
+    const int fd = files::open_regular(beside(path_, DataFile::StoreWalId), O_RDONLY, why);
+    if (fd < 0) return false;
+    char mark[64];
+    const ssize_t n = ::read(fd, mark, sizeof mark);
+    ::close(fd);
+    const std::string id = identity_of(wal_path_);
+    return n > 0 && !id.empty() && std::string_view(mark, static_cast<size_t>(n)) == id;
+}
+
+void StoreFile::unmark_gone_wal() const {
+    if (wal_.known() && regular_file_id(wal_path_) == wal_) return;
+    const std::filesystem::path mark = beside(path_, DataFile::StoreWalId);
+    files::remove_if_still(mark, regular_file_id(mark));
+}
+
+void StoreFile::take_away_second_names() const {
+    // The tries' second names: the store's and the -wal's and -shm's after it (a lone kept -wal's
+    // try), and a kept store's -wal and -shm (owner_of's try of the -wal at the path). Only names that
+    // are links of the store or of a -wal that stays, or that hold nothing else: an empty -wal, a -shm
+    // (SQLite's index of a -wal) beside no -wal. A start without them looks at four names.
+    const std::filesystem::path second = beside(path_, DataFile::StoreCopy);
+    const std::filesystem::path second_wal = beside(second, DataFile::StoreWal);
+    const std::filesystem::path second_shm = beside(second, DataFile::StoreShm);
+    struct stat st {};
+    const bool wal_linked = ::lstat(wal_path_.c_str(), &st) == 0 && S_ISREG(st.st_mode) && st.st_nlink > 1;
+    if (!wal_linked && vacant(second) && vacant(second_wal) && vacant(second_shm)) return;
+    std::string removed;
+    const auto take = [&](const std::filesystem::path& p) {
+        files::remove_if_still(p, regular_file_id(p));
+        if (vacant(p)) removed += (removed.empty() ? "" : ", ") + p.string();
+    };
+    const FileId store = regular_file_id(path_), wal = regular_file_id(wal_path_);
+    if (store.known() && regular_file_id(second) == store) take(second);
+    std::vector<FileId> staying{wal};
+    for (const Kept& k : kept(DataFile::StoreReplaced)) {
+        const std::filesystem::path kept_wal = beside(k.name.base(path_), DataFile::StoreWal);
+        const FileId id = k.holds(DataFile::StoreWal) ? regular_file_id(kept_wal) : FileId{};
+        if (!id.known()) continue;
+        if (id != wal) {
+            staying.push_back(id);
+            continue;
+        }
+        take(kept_wal);
+        if (k.holds(DataFile::StoreShm)) take(beside(k.name.base(path_), DataFile::StoreShm));
+    }
+    if (const FileId id = regular_file_id(second_wal);
+        id.known() && (std::find(staying.begin(), staying.end(), id) != staying.end() ||
+                       (::lstat(second_wal.c_str(), &st) == 0 && st.st_size == 0)))
+        take(second_wal);
+    if (vacant(second_wal) && regular_file_id(second_shm).known()) take(second_shm);
+    if (!removed.empty() && log_)
+        log_->warn("store: removed " + removed +
+                   ": second names of the store's files that a start stopped on the way left behind");
+}
+
 void StoreFile::keep_pair_of_path() {
+    take_away_second_names();
     const long long named = files::named_at(path_);
     if (!regular_file_id(path_).known() || named == 0) return;
     // -wal files kept as replaced without their store, the newest first, that the store at the path

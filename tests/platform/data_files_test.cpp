@@ -26,6 +26,7 @@ TEST(DataFiles, TheTableNamesEachFileAsTheDataDirectoryHoldsIt) {
         {DataFile::StoreShm, "darkchess.db-shm"},
         {DataFile::StoreJournal, "darkchess.db-journal"},
         {DataFile::StoreCopy, "darkchess.db.new"},
+        {DataFile::StoreWalId, "darkchess.db.wal-id"},
         {DataFile::StoreCorrupt, "darkchess.db.corrupt-"},
         {DataFile::StoreReplaced, "darkchess.db.replaced-"},
         {DataFile::Lock, "darkchess.lock"},

@@ -13,6 +13,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <climits>
 #include <cstdint>
@@ -76,6 +77,41 @@ std::function<void(const fs::path& db)> players_with(const char* sql) {
     };
 }
 
+// The player's store whose keys' index holds the same keys in lower case (its page taken from such a
+// store): SQLite's quick check passes, and its integrity check finds every row missing from the index,
+// a row each.
+void keys_indexed_otherwise(const fs::path& db) {
+    seed_store(db, kPlayer, false);
+    Keys lower;
+    for (const auto& [k, v] : kPlayer) {
+        std::string l = k;
+        std::transform(l.begin(), l.end(), l.begin(), [](unsigned char c) { return std::tolower(c); });
+        lower[l] = v;
+    }
+    const fs::path other = db.string() + ".lower";
+    seed_store(other, lower, false);
+    sqlite3* h = nullptr;
+    ASSERT_EQ(sqlite3_open(db.c_str(), &h), SQLITE_OK);
+    sqlite3_stmt* st = nullptr;
+    ASSERT_EQ(
+        sqlite3_prepare_v2(h,
+                           "SELECT rootpage, (SELECT page_size FROM pragma_page_size) FROM sqlite_master"
+                           " WHERE name = 'sqlite_autoindex_prefs_1'",
+                           -1, &st, nullptr),
+        SQLITE_OK);
+    ASSERT_EQ(sqlite3_step(st), SQLITE_ROW);
+    const int64_t page = sqlite3_column_int64(st, 0), size = sqlite3_column_int64(st, 1);
+    sqlite3_finalize(st);
+    sqlite3_close(h);
+    const std::string index = slurp(other).substr(static_cast<size_t>((page - 1) * size), size);
+    fs::remove(other);
+    std::fstream f(db, std::ios::in | std::ios::out | std::ios::binary);
+    f.seekp((page - 1) * size);
+    f.write(index.data(), static_cast<std::streamsize>(index.size()));
+    f.close();
+    ASSERT_EQ(reading(db).quick_check, "ok");
+}
+
 // What of another program's the store at `db` holds: its triggers, views and indexes made by a
 // statement, by name.
 std::string made_by_others(const fs::path& db) {
@@ -119,6 +155,10 @@ TEST(StoreFaults, BadStoresAreSetAsideAndAFreshOneKeepsTheRunsProgress) {
          "with what of it still reads whole: its 606 keys, read through their table (its index is broken, "
          "and "
          "made anew)"},
+        {"past the quick check, its keys missing from their index (the check's faults a row each)",
+         keys_indexed_otherwise,
+         "is unreadable (integrity check: row 1 missing from index sqlite_autoindex_prefs_1; and 5 more)",
+         "with what of it still reads whole: its 6 keys, read through their table"},
         {"another program's database", database_of("CREATE TABLE t(a); INSERT INTO t VALUES(1)"),
          "a database of another program: it holds t, and no table \"prefs\" of this game's", nullptr},
         {"another program's trigger", players_with(trigger),

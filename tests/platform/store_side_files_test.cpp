@@ -16,6 +16,8 @@
 #include <functional>
 #include <set>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/services/log.h"
@@ -138,6 +140,30 @@ public:
 
 private:
     int fd_;
+};
+
+// Runs `between` once, on the first connection that may write a database made from now on, while
+// it is made: at the start, after its read-only look at the store and its -wal, before the open for
+// writing takes the look's check as its own.
+class BeforeTheWritingOpen {
+public:
+    explicit BeforeTheWritingOpen(std::function<void(sqlite3*)> between) {
+        between_ = std::move(between);
+        sqlite3_auto_extension(reinterpret_cast<void (*)()>(&entry));
+    }
+    ~BeforeTheWritingOpen() {
+        sqlite3_cancel_auto_extension(reinterpret_cast<void (*)()>(&entry));
+        between_ = {};
+    }
+    BeforeTheWritingOpen(const BeforeTheWritingOpen&) = delete;
+    BeforeTheWritingOpen& operator=(const BeforeTheWritingOpen&) = delete;
+
+private:
+    static int entry(sqlite3* db, char**, const sqlite3_api_routines*) {
+        if (between_ && sqlite3_db_readonly(db, "main") == 0) std::exchange(between_, {})(db);
+        return SQLITE_OK;
+    }
+    static inline std::function<void(sqlite3*)> between_;
 };
 
 // Every file SQLite makes for the store is the user's alone, whatever the umask and whatever the
@@ -437,6 +463,64 @@ TEST(StoreSideFiles, AnotherProgramsWalBesideTheStoreIsSetAsideAndNeverReplayed)
     }
 }
 
+// A crash left the store's -wal, and the start's look finds the two whole: the open takes the look's
+// check as its own, and makes none. But where the store is written in place after the look (its free
+// list lost from its header) with its modification time put back (touch -r), same file, same size,
+// same time, its change time tells: the open checks it again, and sets it aside as unreadable.
+TEST(StoreSideFiles, TheOpenTakesTheLooksCheckOnlyWhileTheStoreStandsAsItWasChecked) {
+    for (const bool changed : {false, true}) {
+        SCOPED_TRACE(changed ? "written in place after the look, its time put back" : "as it was checked");
+        TempDir dir, elsewhere;
+        const fs::path db = dir.path() / "darkchess.db";
+        seed_store(db, kPlayer);
+        {
+            Holder h(db);
+            h.run(
+                "CREATE TABLE scratch (b BLOB); INSERT INTO scratch VALUES (zeroblob(3000)), "
+                "(zeroblob(3000));"
+                " DROP TABLE scratch");
+        }
+        const std::string wal = crash_wal_of(db, elsewhere.path());
+        std::ofstream(db.string() + "-wal", std::ios::binary) << wal;
+        struct stat was {};
+        ASSERT_EQ(::stat(db.c_str(), &was), 0);
+        bool checked = false;
+        plat::Log log;
+        {
+            BeforeTheWritingOpen between([&](sqlite3* h) {
+                sqlite3_trace_v2(
+                    h, SQLITE_TRACE_STMT,
+                    [](unsigned, void* seen, void*, void* sql) {
+                        if (std::string_view(static_cast<const char*>(sql)).find("integrity_check") !=
+                            std::string_view::npos)
+                            *static_cast<bool*>(seen) = true;
+                        return 0;
+                    },
+                    &checked);
+                if (!changed) return;
+                // Past the clock's tick of the file's last change.
+                ::usleep(20'000);
+                const int fd = ::open(db.c_str(), O_WRONLY);
+                const bool written = fd >= 0 && ::pwrite(fd, "\0\0\0\0\0\0\0\0", 8, 32) == 8;
+                if (fd >= 0) ::close(fd);
+                const timespec times[2] = {was.st_atim, was.st_mtim};
+                EXPECT_TRUE(written && ::utimensat(AT_FDCWD, db.c_str(), times, 0) == 0);
+            });
+            plat::PrefStore s;
+            ASSERT_TRUE(s.open(db, log));
+            EXPECT_EQ(s.get_int("Player_SC"), 6000) << "the crash's -wal read\n" << said(log);
+        }
+        EXPECT_EQ(checked, changed) << said(log);
+        EXPECT_EQ(said(log).find(db.string() + " is unreadable (integrity check: Page ") != std::string::npos,
+                  changed)
+            << said(log);
+        const std::set<std::string> aside = named(dir.path(), "darkchess.db.corrupt-");
+        EXPECT_EQ(!aside.empty() && aside.count(*aside.begin() + "-wal") == 1, changed)
+            << "set aside as it was found, with its -wal\n"
+            << said(log);
+    }
+}
+
 // A sync tool's pair, its -wal and its database, dropped in one after the other under the run, and
 // the run killed before it writes again: the next start keeps the two together, as they came, and
 // replays none of the run's journal into the other machine's database.
@@ -669,6 +753,54 @@ TEST(StoreSideFiles, ALoneKeptWalIsPairedOnlyWithAStoreThatCameWithinThePairingT
     }
 }
 
+// A start stopped while it tried a -wal kept alone against the store at the path, through second
+// names (the store's, the -wal's after it, and the -shm the read made): the next start takes them
+// away, says so, and tries the -wal as if nothing had stopped. Files of their own at those names are
+// left as they are.
+TEST(StoreSideFiles, WhatAStartStoppedDuringItsTryOfALoneKeptWalLeftIsTakenAway) {
+    for (const bool links : {true, false}) {
+        SCOPED_TRACE(links ? "the try's second names" : "files of their own at those names");
+        TempDir dir, elsewhere;
+        const fs::path db = dir.path() / "darkchess.db", second = db.string() + ".new";
+        seed_store(db, kPlayer);
+        const std::string wal = crash_wal_of(db, elsewhere.path());
+        const fs::path kept = db.string() + ".replaced-" + std::to_string(std::time(nullptr)) + "-wal";
+        std::ofstream(kept, std::ios::binary) << wal;
+        const fs::path again_db = elsewhere.path() / "again.db";
+        fs::copy_file(db, again_db);
+        fs::rename(again_db, db);
+        const std::map<std::string, std::string> theirs = {{".new", "someone's file"},
+                                                           {".new-wal", "someone's journal"},
+                                                           {".new-shm", std::string(32768, '\0')}};
+        if (links) {
+            fs::create_hard_link(db, second);
+            fs::create_hard_link(kept, second.string() + "-wal");
+        } else {
+            std::ofstream(second) << theirs.at(".new");
+            std::ofstream(second.string() + "-wal") << theirs.at(".new-wal");
+        }
+        std::ofstream(second.string() + "-shm", std::ios::binary) << theirs.at(".new-shm");
+        plat::Log log;
+        {
+            plat::PrefStore s;
+            ASSERT_TRUE(s.open(db, log));
+            EXPECT_EQ(s.get_int("Player_SC"), 5000) << said(log);
+        }
+        EXPECT_NE(said(log).find("reads whole with " + kept.string()), std::string::npos) << said(log);
+        for (const auto& [part, bytes] : theirs) {
+            const fs::path p = db.string() + part;
+            EXPECT_EQ(fs::exists(fs::symlink_status(p)), !links) << p;
+            if (!links) {
+                EXPECT_EQ(slurp(p), bytes) << p << " left as it was";
+            }
+        }
+        EXPECT_EQ(said(log).find("store: removed " + second.string() + ", " + second.string() + "-wal, " +
+                                 second.string() + "-shm: ") != std::string::npos,
+                  links)
+            << said(log);
+    }
+}
+
 // The run's own -wal, which a crash left beside the store while a read held it from being emptied into
 // the file (a backup tool's), is the store's journal, even where a store kept as replaced just before
 // reads whole with it: the next start reads the run's progress, and the kept store stays as it lies.
@@ -717,6 +849,84 @@ TEST(StoreSideFiles, TheRunsOwnWalIsNeverPairedWithAKeptStore) {
         EXPECT_EQ(read_store(dir.path() / *kept.begin(), {{"Player_SC", 0}, {"RC_H_manyToplay", 0}}),
                   dropped_in ? kTheirs : (Keys{{"Player_SC", 5000}, {"RC_H_manyToplay", 7}}))
             << "the kept store as it lies";
+    }
+}
+
+// Another machine's copy of the player's store, its last game in its -wal alone (4321 points, 99
+// games): a sync tool keeps its database as replaced (as a run keeps one that came under it) and
+// moves its -wal in beside the store 2 s later, with or without its -shm. The -wal reads whole with
+// the player's store too (the copy's database is the same file), but it is not the journal a run of
+// this data directory left: the start keeps it with the store it came after, and the player's games
+// stay at the path. So does the start after one that was stopped while it tried the -wal beside the
+// kept store (a second name of the -wal there, and the -shm its read made).
+TEST(StoreSideFiles, AnotherMachinesWalThatFitsTheStoreGoesWithTheStoreKeptJustBefore) {
+    const struct {
+        const char* name;
+        bool shm;         // its -shm comes with it
+        bool tried_once;  // a start was stopped during its try beside the kept store
+    } cases[] = {
+        {"its -wal alone", false, false},
+        {"its -shm comes with it", true, false},
+        {"a start was stopped while it tried the -wal beside the kept store", false, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir, elsewhere;
+        const fs::path db = dir.path() / "darkchess.db", wal = db.string() + "-wal";
+        {
+            plat::Log log;
+            plat::PrefStore s;
+            ASSERT_TRUE(s.open(db, log));
+            for (const auto& [k, v] : kPlayer) s.set_int(k, static_cast<int>(v));
+            s.set_int("RC_H_manyToplay", 3);
+        }
+        ASSERT_FALSE(fs::exists(wal)) << "the run ended whole";
+        const fs::path other = elsewhere.path() / "other.db";
+        fs::copy_file(db, other);
+        std::map<std::string, std::string> theirs;
+        {
+            Holder h(other);
+            h.run("PRAGMA journal_mode=WAL; PRAGMA wal_autocheckpoint=0");
+            h.run("UPDATE prefs SET ival = 4321 WHERE key = 'Player_SC'");
+            h.run("UPDATE prefs SET ival = 99 WHERE key = 'RC_H_manyToplay'");
+            for (const char* part : {"", "-wal", "-shm"}) theirs[part] = slurp(other.string() + part);
+        }
+        const fs::path kept = db.string() + ".replaced-" + std::to_string(std::time(nullptr) - 2);
+        std::ofstream(kept, std::ios::binary) << theirs[""];
+        if (c.shm) drop_in(db.string() + "-shm", theirs["-shm"]);
+        drop_in(wal, theirs["-wal"]);
+        if (c.tried_once) {
+            fs::create_hard_link(wal, kept.string() + "-wal");
+            std::ofstream(kept.string() + "-shm", std::ios::binary) << theirs["-shm"];
+        }
+        {
+            // As the two lie beside the player's store, the -wal reads whole with it.
+            const fs::path look = elsewhere.path() / "look.db";
+            fs::copy_file(db, look);
+            std::ofstream(look.string() + "-wal", std::ios::binary) << theirs["-wal"];
+            ASSERT_EQ(read_store(look, kTheirs), (Keys{{"Player_SC", 4321}, {"RC_H_manyToplay", 99}}));
+        }
+        plat::Log log;
+        {
+            plat::PrefStore s;
+            ASSERT_TRUE(s.open(db, log));
+            EXPECT_EQ(s.get_int("RC_H_manyToplay"), 3) << said(log);
+            EXPECT_EQ(s.get_int("Player_SC"), 5000) << said(log);
+        }
+        EXPECT_NE(
+            said(log).find(wal.string() + " is not this store's journal: it came within 10 s after " +
+                           kept.string() + " was kept as replaced, and reads whole with it; it is kept as " +
+                           kept.string() + "-wal"),
+            std::string::npos)
+            << said(log);
+        EXPECT_EQ(read_store(kept, kTheirs), (Keys{{"Player_SC", 4321}, {"RC_H_manyToplay", 99}}))
+            << "the kept store reads with its journal";
+        EXPECT_EQ(read_store(db, kTheirs), (Keys{{"Player_SC", 5000}, {"RC_H_manyToplay", 3}}));
+        if (c.tried_once) {
+            EXPECT_NE(said(log).find("store: removed " + kept.string() + "-wal, " + kept.string() + "-shm: "),
+                      std::string::npos)
+                << said(log);
+        }
     }
 }
 

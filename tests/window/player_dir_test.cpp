@@ -154,10 +154,13 @@ TEST(PlayerDir, WhatAnOlderVersionLeftReadableIsTightenedAtTheStart) {
         for (const auto& f : fs::directory_iterator(dir))
             if (!fs::is_symlink(f.symlink_status())) ::chmod(f.path().c_str(), 0644);
     };
-    // The window's exit puts window-place.new in the place of window-place.
+    // The window's exit puts window-place.new in the place of window-place, and the store's close
+    // takes the mark of its -wal away with the -wal.
     const auto tightened = [&](const fs::path& dir) {
         for (const std::string& f : files) {
-            if (f != data_files::name(data_files::PlaceNew) || fs::exists(fs::symlink_status(dir / f))) {
+            if ((f != data_files::name(data_files::PlaceNew) &&
+                 f != data_files::name(data_files::StoreWalId)) ||
+                fs::exists(fs::symlink_status(dir / f))) {
                 EXPECT_EQ(mode_of(dir / f), 0600u) << f;
             }
         }
