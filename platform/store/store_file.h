@@ -161,6 +161,21 @@ private:
     // Reads the database open_db opened (`o` Ok) into `reader`; Ok once it is read, else what kept it
     // from being read (`read_failed` set, `why` says why), the database closed again.
     Opened read_into(Opened o, std::string& why, bool& read_failed, const Reader& reader);
+    // Says why the open failed: a lock (the first time), else the run plays in memory.
+    void say_not_open(Opened o, bool read_failed, const std::string& why);
+    // One transaction with every row; SQLITE_OK, or the code that stopped it (last_error_ says it).
+    int put_once(std::span<const Row> rows);
+    // Closes the connection; SQLite removes its -wal and -shm only while the names are its own.
+    // `remove_own`: the store removes those still named after they are closed.
+    void close_db(bool remove_own);
+    // Makes the game's table in `db` where it has none; SQLite's code.
+    static int make_table(sqlite3* db);
+    // Takes the ids of the files the connection opened.
+    void note_file();
+    // The name SQLite opens the store's file `f` by (full_ and the file's part).
+    std::string full_name_of(data_files::DataFile f) const;
+
+    // ---- the repair of an unreadable store (store_file_repair.cpp) ----
     // Sets the unreadable file aside with its journals, its name kept at the path as well (a second
     // link) until a fresh store takes the path (start_fresh): a crash on the way leaves it there.
     // Where it went, or empty (said) when it cannot be set aside.
@@ -182,17 +197,6 @@ private:
     // only their index is broken through their table alone, their index made anew. What was carried,
     // in words ("its 602 keys"), or "".
     static std::string carry_from(sqlite3* db, const std::filesystem::path& aside);
-    // Says why the open failed: a lock (the first time), else the run plays in memory.
-    void say_not_open(Opened o, bool read_failed, const std::string& why);
-    // One transaction with every row; SQLITE_OK, or the code that stopped it (last_error_ says it).
-    int put_once(std::span<const Row> rows);
-    // Closes the connection; SQLite removes its -wal and -shm only while the names are its own.
-    // `remove_own`: the store removes those still named after they are closed.
-    void close_db(bool remove_own);
-    // Takes the ids of the files the connection opened.
-    void note_file();
-    // The name SQLite opens the store's file `f` by (full_ and the file's part).
-    std::string full_name_of(data_files::DataFile f) const;
 
     // ---- the journal found at the start (store_file_journal.cpp) ----
     // A -wal found beside the file at the start that is not its own is set aside before SQLite would
