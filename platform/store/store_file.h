@@ -192,10 +192,10 @@ private:
     // whole on the disk; false, removed again, with why not.
     static bool write_fresh(const std::filesystem::path& fresh, const std::filesystem::path& aside,
                             files::FileId& id, std::string& carried, std::string& why);
-    // Into the fresh store `db`, what of the unreadable file set aside as `aside` still reads whole:
-    // its keys, and the bests (kLeaderboardTables), each table whole or not at all; the keys where
-    // only their index is broken through their table alone, their index made anew. What was carried,
-    // in words ("its 602 keys"), or "".
+    // Into the fresh store `db`, what of the unreadable file at `aside` still reads whole: its keys,
+    // and the bests (kLeaderboardTables), each table whole or not at all, and read through the table
+    // alone where only its index is broken (the index made anew). What was carried, in words ("its
+    // 602 keys, and its table leaderboard_best"), or "".
     static std::string carry_from(sqlite3* db, const std::filesystem::path& aside);
 
     // ---- the journal found at the start (store_file_journal.cpp) ----

@@ -206,16 +206,22 @@ std::string StoreFile::carry_from(sqlite3* db, const std::filesystem::path& asid
         (sqlite3_db_config(from, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr), prefs_shape(from, shape)) ==
             SQLITE_OK &&
         shape == Shape::Ours) {
-        if (const int64_t keys = copy_table(from, db, "prefs", kPrefsColumns); keys >= 0)
-            carried = "its " + std::to_string(keys) + " keys";
-        else if (const int64_t read = copy_table(from, db, "prefs", kPrefsColumns, Through::TableAlone);
-                 read >= 0)
-            carried = "its " + std::to_string(read) +
-                      " keys, read through their table (its index is broken, and made anew)";
+        // Each table whole or not at all: read through the table alone where only its index is broken.
+        const auto carry = [&](const std::string& table, const char* columns, bool& alone) {
+            const int64_t rows = copy_table(from, db, table, columns);
+            alone = rows < 0;
+            return alone ? copy_table(from, db, table, columns, Through::TableAlone) : rows;
+        };
+        const std::string index_broken = " (its index is broken, and made anew)";
+        bool alone = false;
+        if (const int64_t keys = carry("prefs", kPrefsColumns, alone); keys >= 0)
+            carried = "its " + std::to_string(keys) + " keys" +
+                      (alone ? ", read through their table" + index_broken : std::string());
         // A table it does not hold fails its check, and is not copied.
         for (const std::string_view table : kLeaderboardTables)
-            if (copy_table(from, db, std::string(table)) >= 0)
-                carried += (carried.empty() ? "its table " : ", and its table ") + std::string(table);
+            if (carry(std::string(table), nullptr, alone) >= 0)
+                carried += (carried.empty() ? "its table " : ", and its table ") + std::string(table) +
+                           (alone ? ", read through it" + index_broken : std::string());
     }
     sqlite3_close(from);
     if (!shm_kept) files::remove_if_still(shm, files::regular_file_id(shm));

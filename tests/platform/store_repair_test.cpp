@@ -129,14 +129,15 @@ std::map<std::string, std::string> files_in(const fs::path& dir) {
     return out;
 }
 
-// A store the start finds unreadable, whose progress is carried: its bests' index broken, its
-// stored games in its own -wal alone (11, the database says 7); or its keys' own index broken (606
-// keys, 7 games).
+// A store the start finds unreadable, whose progress is carried: its bests' index broken (300
+// bests), its stored games in its own -wal alone (11, the database says 7); or its keys' own index
+// broken (606 keys, 7 games, no bests).
 struct Malformed {
     const char* name;
     std::function<void(const fs::path& db)> make;
     int64_t games;
     size_t keys;
+    int64_t bests;  // -1: none
 };
 
 void bests_broken_games_in_its_wal(const fs::path& db) {
@@ -154,13 +155,14 @@ void bests_broken_games_in_its_wal(const fs::path& db) {
 
 // A kill at any step of the start on an unreadable store (the child starts, counts a game and
 // flushes it): the next start holds the player's games at the path, as many as were stored or one
-// more, every key carried, and sets nothing of the player's aside as another's. A start after one
+// more, every key and best carried, and sets nothing of the player's aside as another's. A start after one
 // that was stopped before the fresh store took the path says where the file went.
 TEST(StoreRepair, AKillAtAnyStepOfTheRepairLosesNoGame) {
     const Malformed cases[] = {
-        {"its bests' index broken, its games in its -wal", bests_broken_games_in_its_wal, 11, kPlayer.size()},
+        {"its bests' index broken, its games in its -wal", bests_broken_games_in_its_wal, 11, kPlayer.size(),
+         300},
         {"its keys' index broken", [](const fs::path& db) { seed_malformed_store(db); }, 7,
-         kPlayer.size() + 600},
+         kPlayer.size() + 600, -1},
     };
     for (const Malformed& c : cases) {
         SCOPED_TRACE(c.name);
@@ -215,6 +217,7 @@ TEST(StoreRepair, AKillAtAnyStepOfTheRepairLosesNoGame) {
             EXPECT_EQ(static_cast<size_t>(sqlite3_column_int64(st, 0)), c.keys);
             sqlite3_finalize(st);
             sqlite3_close(h);
+            EXPECT_EQ(bests_in(db), c.bests);
             // The unreadable file kept once, and nothing of the player's taken for another's.
             int kept = 0;
             for (const auto& f : fs::directory_iterator(dir.path())) {
