@@ -357,9 +357,9 @@ bool StoreFile::connect(int wait_ms, const Reader& reader) {
     }
     // A start that was stopped while it set an unreadable store aside is finished first, before
     // anything else takes the journals at the path for the store's.
-    if (const std::filesystem::path aside = set_aside_before();
-        !aside.empty() &&
-        !start_fresh(aside, p + " was being set aside as unreadable by a start that was stopped"))
+    if (const Unfinished u = repair_before();
+        !u.aside.empty() &&
+        !finish_repair(u, p + " was being set aside as unreadable by a start that was stopped"))
         return false;
     keep_pair_of_path();
     const Checked checked = set_aside_foreign_wal();
@@ -367,8 +367,7 @@ bool StoreFile::connect(int wait_ms, const Reader& reader) {
     bool read_failed = false;
     Opened o = read_into(open_db(wait_ms, why, false, &checked), why, read_failed, reader);
     if (o == Opened::Unusable) {
-        const std::filesystem::path aside = move_unusable(why);
-        if (aside.empty() || !start_fresh(aside, p + " is unreadable (" + why + ")")) return false;
+        if (!repair(why)) return false;
         o = read_into(open_db(wait_ms, why), why, read_failed, reader);
     }
     std::error_code ec;

@@ -176,27 +176,42 @@ private:
     std::string full_name_of(data_files::DataFile f) const;
 
     // ---- the repair of an unreadable store (store_file_repair.cpp) ----
-    // Sets the unreadable file aside with its journals, its name kept at the path as well (a second
-    // link) until a fresh store takes the path (start_fresh): a crash on the way leaves it there.
-    // Where it went, or empty (said) when it cannot be set aside.
-    std::filesystem::path move_unusable(const std::string& why);
-    // The name an unreadable store was set aside under by a start that was stopped before a fresh
-    // store took the path (the path still names the same file), or empty.
-    std::filesystem::path set_aside_before() const;
-    // Puts a fresh store at the path in place of the unreadable file kept as `aside`, with what of it
-    // still reads whole (carry_from): made under a name of its own (StoreCopy) and renamed onto the
-    // path once it is whole, while the path still names that file. The journals still at the path
-    // go with the file first. Said after `what`, what befell the file; false (said) when it cannot be.
-    bool start_fresh(const std::filesystem::path& aside, const std::string& what);
-    // The fresh store made as `fresh` (its id in `id`), with what of `aside` it carries (carry_from),
-    // whole on the disk; false, removed again, with why not.
-    static bool write_fresh(const std::filesystem::path& fresh, const std::filesystem::path& aside,
+    // Sets the unreadable file at the path aside with its journals ("<path>.corrupt-<time>") and puts a
+    // fresh store in its place, with what of it still reads whole (carry_from); `why` it is unreadable.
+    // The fresh store is made first, under a name of its own (StoreCopy), from the file where it lies;
+    // the file then gets its second name (a link, so that the path still names it; a rename where the
+    // file system has no links), and the fresh store is renamed onto the path (put_fresh). At every
+    // moment the path names the unreadable file or the whole fresh store, or nothing while the fresh
+    // store waits whole, for a start stopped there to be finished by the next (repair_before). True
+    // once the fresh store is at the path; false, said, when it cannot be.
+    bool repair(const std::string& why);
+    // What a start that was stopped in a repair left: the name the file was set aside under (empty
+    // where none was stopped), and whether the fresh store it made waits whole at its own name (the
+    // file system has no links: the path names nothing). Else the path still names the file.
+    struct Unfinished {
+        std::filesystem::path aside;
+        bool fresh_made = false;
+    };
+    Unfinished repair_before() const;
+    // Finishes that repair, said after `what`: the fresh store that waits, or one made anew from the
+    // file set aside. False (said) when it cannot be.
+    bool finish_repair(const Unfinished& u, const std::string& what);
+    // The journals still at the path moved after the file set aside as `aside`, and the fresh store
+    // made at StoreCopy (`id`) renamed onto the path while the path still names that file, or nothing.
+    // Said after `what`, with what the fresh store `carried`; false (said) when it cannot be.
+    bool put_fresh(const std::filesystem::path& aside, files::FileId id, const std::string& what,
+                   const std::string& carried);
+    // The fresh store made as `fresh` (its id in `id`), with what of the unreadable `file` it carries
+    // (carry_from), whole on the disk; false, removed again, with why not.
+    static bool write_fresh(const std::filesystem::path& fresh, const std::filesystem::path& file,
                             files::FileId& id, std::string& carried, std::string& why);
-    // Into the fresh store `db`, what of the unreadable file at `aside` still reads whole: its keys,
+    // Into the fresh store `db`, what of the unreadable `file` still reads whole: its keys,
     // and the bests (kLeaderboardTables), each table whole or not at all, and read through the table
     // alone where only its index is broken (the index made anew). What was carried, in words ("its
     // 602 keys, and its table leaderboard_best"), or "".
-    static std::string carry_from(sqlite3* db, const std::filesystem::path& aside);
+    static std::string carry_from(sqlite3* db, const std::filesystem::path& file);
+    // What the fresh store at `fresh` holds, in carry_from's words (its keys and its bests' tables).
+    static std::string held_in(const std::filesystem::path& fresh);
 
     // ---- the journal found at the start (store_file_journal.cpp) ----
     // A -wal found beside the file at the start that is not its own is set aside before SQLite would

@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/services/game_services.h"
 #include "platform/services/log.h"
@@ -112,30 +113,107 @@ void sync_dir(const std::filesystem::path& dir) {
 
 }  // namespace
 
-std::filesystem::path StoreFile::move_unusable(const std::string& why) {
-    // Not a store we can read: kept for inspection, its journals with it, and a fresh one started.
-    std::string aside_why;
-    const std::filesystem::path aside = move_aside(
-        DataFile::StoreCorrupt, true, [](DataFile) { return true; }, aside_why, {}, true);
-    if (aside.empty()) {
+bool StoreFile::repair(const std::string& why) {
+    const std::string what = path_.string() + " is unreadable (" + why + ")";
+    const auto cannot = [&](const std::string& words) {
         locked_ = false;
-        report(true, path_.string() + " is unreadable (" + why + ") and cannot be moved aside: " + aside_why +
-                         "; playing on in memory, nothing of this run is kept");
+        report(true, what + words + "; playing on in memory, nothing of this run is kept");
+        return false;
+    };
+    // The fresh store first, from the file where it lies with its journals: where the file system has
+    // no links, the file leaves the path before the fresh store takes it, and a start stopped between
+    // the two finds the fresh store whole (repair_before).
+    const std::filesystem::path fresh = data_files::beside(path_, DataFile::StoreCopy);
+    files::FileId id;
+    std::string carried, why_not;
+    if (!write_fresh(fresh, path_, id, carried, why_not))
+        return cannot(" and no fresh store can be made beside it: " + why_not + "; it is left as it is");
+    // Kept for inspection, its journals with it.
+    const std::filesystem::path aside = move_aside(
+        DataFile::StoreCorrupt, true, [](DataFile) { return true; }, why_not, {}, true);
+    if (aside.empty()) {
+        files::remove_if_still(fresh, id);
+        return cannot(" and cannot be moved aside: " + why_not);
     }
-    return aside;
+    return put_fresh(aside, id, what, carried);
 }
 
-std::filesystem::path StoreFile::set_aside_before() const {
+StoreFile::Unfinished StoreFile::repair_before() const {
     struct stat st {};
-    if (::lstat(path_.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_nlink < 2) return {};
-    const files::FileId id = files::id_of(st);
-    for (const Kept& k : kept(DataFile::StoreCorrupt))
-        if (k.holds(DataFile::Store) && files::regular_file_id(k.name.base(path_)) == id)
-            return k.name.base(path_);
-    return {};
+    const bool there = ::lstat(path_.c_str(), &st) == 0;
+    if (!there && errno != ENOENT) return {};
+    if (there) {
+        // The file has its second name, and still its name at the path.
+        if (!S_ISREG(st.st_mode) || st.st_nlink < 2) return {};
+        const files::FileId id = files::id_of(st);
+        for (const Kept& k : kept(DataFile::StoreCorrupt))
+            if (k.holds(DataFile::Store) && files::regular_file_id(k.name.base(path_)) == id)
+                return {k.name.base(path_)};
+        return {};
+    }
+    // Without links: the file renamed aside, the path naming nothing, and the fresh store, made before
+    // the file got its name (a store written anew under the run that was stopped at that name is
+    // later), whole at its own name.
+    const std::filesystem::path fresh = data_files::beside(path_, DataFile::StoreCopy);
+    const long long made = files::named_at(fresh);
+    if (made == 0 || !files::regular_file_id(fresh).known()) return {};
+    const std::vector<Kept> corrupt = kept(DataFile::StoreCorrupt);
+    if (corrupt.empty() || !corrupt.front().holds(DataFile::Store) ||
+        made > corrupt.front().kept_at() + 1'000'000'000)
+        return {};
+    const Reading r = reading(uri_path(fresh.string()), false);
+    if (r.reads != Reads::Whole || !r.prefs) return {};
+    return {corrupt.front().name.base(path_), true};
 }
 
-bool StoreFile::write_fresh(const std::filesystem::path& fresh, const std::filesystem::path& aside,
+bool StoreFile::finish_repair(const Unfinished& u, const std::string& what) {
+    const std::filesystem::path fresh = data_files::beside(path_, DataFile::StoreCopy);
+    if (u.fresh_made) return put_fresh(u.aside, files::regular_file_id(fresh), what, held_in(fresh));
+    // Made anew from the file set aside, with the journals still at the path.
+    std::string why, carried;
+    files::FileId id;
+    if (move_aside(
+            DataFile::StoreCorrupt, false, [](DataFile) { return true; }, why, u.aside.string()) != u.aside ||
+        !write_fresh(fresh, u.aside, id, carried, why)) {
+        locked_ = false;
+        report(true, what + "; moved it to " + u.aside.string() + ", but cannot start a fresh store: " + why +
+                         "; playing on in memory, nothing of this run is kept");
+        return false;
+    }
+    return put_fresh(u.aside, id, what, carried);
+}
+
+bool StoreFile::put_fresh(const std::filesystem::path& aside, files::FileId id, const std::string& what,
+                          const std::string& carried) {
+    const std::filesystem::path fresh = data_files::beside(path_, DataFile::StoreCopy);
+    std::string why;
+    // Onto the path only while it still names the unreadable file (or, where the file system has no
+    // links, nothing), no journal of that file left at the path to be read as the fresh store's.
+    const bool journals_kept =
+        move_aside(
+            DataFile::StoreCorrupt, false, [](DataFile) { return true; }, why, aside.string()) == aside;
+    const files::FileId at_path = files::regular_file_id(path_);
+    if (journals_kept &&
+        !(at_path.known() ? at_path == files::regular_file_id(aside) : files::vacant(path_))) {
+        why = "another file was put at " + path_.string() + " meanwhile";
+        files::remove_if_still(fresh, id);
+    } else if (journals_kept && ::rename(fresh.c_str(), path_.c_str()) != 0) {
+        why = "cannot put " + fresh.string() + " in its place: " + files::why(errno);
+    } else if (journals_kept) {
+        sync_dir(path_.parent_path());
+        report(true,
+               what + "; moved it to " + aside.string() + " and started a fresh store" +
+                   (carried.empty() ? std::string() : ", with what of it still reads whole: " + carried));
+        return true;
+    }
+    // Where the path names nothing, the fresh store stays whole at its own name for the next start.
+    locked_ = false;
+    report(true, what + "; moved it to " + aside.string() + ", but cannot start a fresh store: " + why +
+                     "; playing on in memory, nothing of this run is kept");
+    return false;
+}
+
+bool StoreFile::write_fresh(const std::filesystem::path& fresh, const std::filesystem::path& file,
                             files::FileId& id, std::string& carried, std::string& why) {
     // Its journal is kept in memory, so that a crash leaves nothing of it beside it.
     const int fd = sqlite_files::write_new(fresh, id, why, [&](std::string& why_not) {
@@ -145,7 +223,7 @@ bool StoreFile::write_fresh(const std::filesystem::path& fresh, const std::files
             rc = sqlite3_exec(db, "PRAGMA journal_mode=MEMORY; PRAGMA synchronous=OFF", nullptr, nullptr,
                               nullptr);
         if (rc == SQLITE_OK) rc = make_table(db);
-        if (rc == SQLITE_OK) carried = carry_from(db, aside);
+        if (rc == SQLITE_OK) carried = carry_from(db, file);
         why_not = "cannot write " + fresh.string() + ": " + reason(db, rc);
         sqlite3_close(db);
         return rc == SQLITE_OK;
@@ -159,46 +237,13 @@ bool StoreFile::write_fresh(const std::filesystem::path& fresh, const std::files
     return synced;
 }
 
-bool StoreFile::start_fresh(const std::filesystem::path& aside, const std::string& what) {
-    std::string why, carried;
-    const auto cannot = [&] {
-        locked_ = false;
-        report(true, what + "; moved it to " + aside.string() + ", but cannot start a fresh store: " + why +
-                         "; playing on in memory, nothing of this run is kept");
-        return false;
-    };
-    if (move_aside(
-            DataFile::StoreCorrupt, false, [](DataFile) { return true; }, why, aside.string()) != aside)
-        return cannot();
-    const std::filesystem::path fresh = data_files::beside(path_, DataFile::StoreCopy);
-    files::FileId id;
-    if (!write_fresh(fresh, aside, id, carried, why)) return cannot();
-    // Onto the path only while it still names the unreadable file (or, where the file system has no
-    // links, nothing).
-    const files::FileId at_path = files::regular_file_id(path_);
-    if (!(at_path.known() ? at_path == files::regular_file_id(aside) : files::vacant(path_)))
-        why = "another file was put at " + path_.string() + " meanwhile";
-    else if (::rename(fresh.c_str(), path_.c_str()) != 0)
-        why = "cannot put " + fresh.string() + " in its place: " + files::why(errno);
-    else
-        why.clear();
-    if (!why.empty()) {
-        files::remove_if_still(fresh, id);
-        return cannot();
-    }
-    sync_dir(path_.parent_path());
-    report(true, what + "; moved it to " + aside.string() + " and started a fresh store" +
-                     (carried.empty() ? std::string() : ", with what of it still reads whole: " + carried));
-    return true;
-}
-
-std::string StoreFile::carry_from(sqlite3* db, const std::filesystem::path& aside) {
-    // Read as it was set aside, with its own -wal, and changed in nothing but the -shm a read makes
-    // where none was kept with it (SQLite's index of the -wal, made anew from the -wal), taken back.
-    const std::filesystem::path shm = data_files::beside(aside, DataFile::StoreShm);
+std::string StoreFile::carry_from(sqlite3* db, const std::filesystem::path& file) {
+    // Read as it stands, with its own -wal, and changed in nothing but the -shm a read makes where
+    // none stood beside it (SQLite's index of the -wal, made anew from the -wal), taken back.
+    const std::filesystem::path shm = data_files::beside(file, DataFile::StoreShm);
     const bool shm_kept = !files::vacant(shm);
     sqlite3* from = nullptr;
-    const std::string uri = "file:" + uri_path(aside.string()) + "?mode=ro";
+    const std::string uri = "file:" + uri_path(file.string()) + "?mode=ro";
     std::string carried;
     Shape shape = Shape::Missing;
     if (sqlite3_open_v2(uri.c_str(), &from, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, sqlite_files::vfs()) ==
@@ -226,6 +271,25 @@ std::string StoreFile::carry_from(sqlite3* db, const std::filesystem::path& asid
     sqlite3_close(from);
     if (!shm_kept) files::remove_if_still(shm, files::regular_file_id(shm));
     return carried;
+}
+
+std::string StoreFile::held_in(const std::filesystem::path& fresh) {
+    sqlite3* db = nullptr;
+    const std::string uri = "file:" + uri_path(fresh.string()) + "?mode=ro&immutable=1";
+    std::string held, keys;
+    if (sqlite3_open_v2(uri.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, sqlite_files::vfs()) ==
+            SQLITE_OK &&
+        first_row(db, "SELECT count(*) FROM prefs", &keys) == SQLITE_ROW && keys != "0")
+        held = "its " + keys + " keys";
+    for (const std::string_view table : kLeaderboardTables) {
+        char* sql = sqlite3_mprintf("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = %Q",
+                                    std::string(table).c_str());
+        if (first_row(db, sql) == SQLITE_ROW)
+            held += (held.empty() ? "its table " : ", and its table ") + std::string(table);
+        sqlite3_free(sql);
+    }
+    sqlite3_close(db);
+    return held;
 }
 
 }  // namespace plat
