@@ -245,6 +245,7 @@ TEST(StoreRepair, AKillAtAnyStepOfTheRepairLosesNoGame) {
     } systems[] = {
         {"links", Refuses::Nothing},
         {"no links (FAT)", Refuses::Links},
+        {"no links, no rename that never replaces (exFAT through FUSE)", Refuses::LinksAndNoReplace},
     };
     for (const auto& system : systems)
         for (const Malformed& c : cases) {
