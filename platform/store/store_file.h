@@ -1,12 +1,24 @@
 #pragma once
-// StoreFile: the life of the store's one SQLite file. It opens and checks the file (one that cannot
-// be read is moved aside and a fresh one started; one that another program holds locked is waited
-// for), reads its rows and writes them, follows its path and its -wal when they are moved, removed or
-// replaced under the run (a backup or sync tool), and closes it. It knows nothing of keys: the store
-// hands it rows to write, and reads the rows it offers (StoreFile::Reader).
-//
-// Nothing of the file is reached through a symbolic link, nor opened when it is not a regular file
-// of the player's own; every open SQLite makes for it is under the same rule (sqlite_files.h).
+// StoreFile: the life of the store's one SQLite file: opened and checked, read, written, followed
+// under the run, and closed. It knows nothing of keys: the store hands it rows to write, and reads
+// the rows it offers (StoreFile::Reader). Its contract, on which PrefStore and the start stand:
+// - A file that cannot be read whole (not a database; malformed, also where SQLite's quick check
+//   passes) or that is another program's database (its `prefs` not the game's, tables and no
+//   `prefs`, or a trigger, view or index the game does not make) is moved aside with its journals
+//   ("<path>.corrupt-<time>") and a fresh store started in its place, with what of it still reads
+//   whole (its keys and its bests, each table whole or not at all). The path names the unreadable
+//   file or the whole fresh store at every moment, or the next start finishes the move and says it,
+//   where the file system refuses links or a rename that never replaces too.
+// - A file that another program holds locked is never moved aside nor written over: it is waited
+//   for, or forgone for the run.
+// - A -wal beside it at the start that is not its own is never replayed into it: it is set aside,
+//   kept with the store it belongs to where one kept aside reads whole with it.
+// - When its path or its -wal is moved, removed or replaced under the run (a backup or sync tool),
+//   the whole database is written anew at the path, and what stood there is kept aside.
+// - Nothing of it is reached through a symbolic link, nor opened when it is not a regular file of the
+//   player's own; every open SQLite makes for it is under the same rule (sqlite_files.h).
+// - Every failure is said in the log with the path and the reason, and the run plays on, in memory
+//   where the file cannot be had.
 
 #include <chrono>
 #include <cstdint>
@@ -155,8 +167,18 @@ private:
     // Whether the open `db` is another program's database: `why` says what of it the game does not
     // make, else it stays empty; `fresh` when it holds nothing yet. SQLite's code (SQLITE_OK).
     static int others_in(sqlite3* db, bool& fresh, std::string& why);
-    // open_db with what follows from its outcome: an unusable file moved aside, an unwritable one
-    // read as it stands. True when the database is open and read.
+    // The start's steps on the file at the path, waiting at most `wait_ms` for another program's
+    // lock; true when the database is open and read:
+    // 1. odd_file: a link, a FIFO, a device or another user's file at the path or at a journal's name
+    //    is left as it is, and the run plays in memory (store_file_aside.cpp);
+    // 2. repair_before, finish_repair: a repair that a stopped start left unfinished is finished
+    //    (store_file_repair.cpp);
+    // 3. keep_pair_of_path, set_aside_foreign_wal: a store that came just after a -wal kept alone is
+    //    copied beside it, and a -wal that is not the store's own is set aside (store_file_journal.cpp);
+    // 4. open_db, read_into: the file opened, checked and read (store_file.cpp);
+    // 5. repair: one that cannot be read, or another program's, moved aside and a fresh store put in
+    //    its place, which is then opened (store_file_repair.cpp);
+    // 6. one that cannot be written read as it stands, else say_not_open (store_file.cpp).
     bool connect(int wait_ms, const Reader& reader);
     // Reads the database open_db opened (`o` Ok) into `reader`; Ok once it is read, else what kept it
     // from being read (`read_failed` set, `why` says why), the database closed again.
