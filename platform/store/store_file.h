@@ -223,6 +223,11 @@ private:
     // Said after `what`, with what the fresh store `carried`; false (said) when it cannot be.
     bool put_fresh(const std::filesystem::path& aside, files::FileId id, const std::string& what,
                    const std::string& carried);
+    // The journals still at the path moved after the file set aside as `aside`; false (why) when they
+    // cannot be.
+    bool journals_follow(const std::filesystem::path& aside, std::string& why) const;
+    // Says that the file went to `aside` but no fresh store took its place (`why`), after `what`: false.
+    bool no_fresh_store(const std::filesystem::path& aside, const std::string& what, const std::string& why);
     // The fresh store made as `fresh` (its id in `id`), with what of the unreadable `file` it carries
     // (carry_from), whole on the disk; false, removed again, with why not.
     static bool write_fresh(const std::filesystem::path& fresh, const std::filesystem::path& file,

@@ -172,13 +172,8 @@ bool StoreFile::finish_repair(const Unfinished& u, const std::string& what) {
     // Made anew from the file set aside, with the journals still at the path.
     std::string why, carried;
     files::FileId id;
-    if (move_aside(
-            DataFile::StoreCorrupt, false, [](DataFile) { return true; }, why, u.aside.string()) != u.aside ||
-        !write_fresh(fresh, u.aside, id, carried, why)) {
-        locked_ = false;
-        report(true, what + "; moved it to " + u.aside.string() + ", but cannot start a fresh store: " + why +
-                         "; playing on in memory, nothing of this run is kept");
-        return false;
+    if (!journals_follow(u.aside, why) || !write_fresh(fresh, u.aside, id, carried, why)) {
+        return no_fresh_store(u.aside, what, why);
     }
     return put_fresh(u.aside, id, what, carried);
 }
@@ -189,9 +184,7 @@ bool StoreFile::put_fresh(const std::filesystem::path& aside, files::FileId id, 
     std::string why;
     // Onto the path only while it still names the unreadable file (or, where the file system has no
     // links, nothing), no journal of that file left at the path to be read as the fresh store's.
-    const bool journals_kept =
-        move_aside(
-            DataFile::StoreCorrupt, false, [](DataFile) { return true; }, why, aside.string()) == aside;
+    const bool journals_kept = journals_follow(aside, why);
     const files::FileId at_path = files::regular_file_id(path_);
     if (journals_kept &&
         !(at_path.known() ? at_path == files::regular_file_id(aside) : files::vacant(path_))) {
@@ -207,10 +200,20 @@ bool StoreFile::put_fresh(const std::filesystem::path& aside, files::FileId id, 
         return true;
     }
     // Where the path names nothing, the fresh store stays whole at its own name for the next start.
+    return no_fresh_store(aside, what, why);
+}
+
+bool StoreFile::no_fresh_store(const std::filesystem::path& aside, const std::string& what,
+                               const std::string& why) {
     locked_ = false;
     report(true, what + "; moved it to " + aside.string() + ", but cannot start a fresh store: " + why +
                      "; playing on in memory, nothing of this run is kept");
     return false;
+}
+
+bool StoreFile::journals_follow(const std::filesystem::path& aside, std::string& why) const {
+    return move_aside(
+               DataFile::StoreCorrupt, false, [](DataFile) { return true; }, why, aside.string()) == aside;
 }
 
 bool StoreFile::write_fresh(const std::filesystem::path& fresh, const std::filesystem::path& file,
