@@ -124,18 +124,14 @@ public:
     std::string get_string(std::string_view name) const { return get_string(Key::find(name)); }
     void set_string(std::string_view name, std::string_view v) { set_string(Key::of(name), v); }
 
-    // Persistence, in the store's file (store_file.h). open() loads every key of the database at
-    // `path` (created when missing) and reports every failure in the log, naming the path and the
-    // reason; the store always goes on in memory. A file that SQLite finds is not a database, or
-    // malformed, or whose `prefs` table is not this store's, is moved aside and a fresh store started.
-    // The database and its journals are never reached through a symbolic link, nor when one is not a
-    // regular file (a FIFO, a device, a directory): the run plays in memory. Returns true when the
-    // database is open.
+    // Persistence, in the store's file. open() loads every key of the database at `path` (created
+    // when missing); what becomes of a file that cannot be read, another program's, a locked one or
+    // one that is not a regular file of the player's own is StoreFile's contract (store_file.h). The
+    // store always goes on in memory. Returns true when the database is open.
     //
-    // A database that another program holds locked at open is never moved aside, and never
-    // written over: what is in memory was not read from it. It stays locked() until retry_open()
-    // reads it, or forgo() gives it up for the run; meanwhile the changed keys are only noted, and
-    // finish() names them.
+    // A database that another program holds locked at open stays locked() until retry_open() reads
+    // it, or forgo() gives it up for the run: what is in memory was not read from it, so meanwhile
+    // the changed keys are only noted, and finish() names them.
     //
     // A file with more than kMostKeys keys is not one this game made (it writes a few thousand at
     // most): only the keys interned so far (the game's own) are read from it, said once; the others

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstring>
@@ -256,6 +257,29 @@ void forget(const std::string& full) {
     if (it == n.by_name.end()) return;
     it->second.expected = {};
     if (!it->second.watched) n.by_name.erase(it);
+}
+
+int write_new(const std::filesystem::path& path, FileId& id, std::string& why,
+              const std::function<bool(std::string& why)>& write) {
+    // Whatever had the name (a stale copy, a link, a FIFO) is removed first.
+    int fd = -1;
+    for (int tries = 0; fd < 0 && tries < 3; ++tries)
+        if ((fd = files::create_fresh(path)) < 0 && errno != EEXIST) break;
+    struct stat st {};
+    if (fd < 0 || ::fstat(fd, &st) != 0) {
+        why = "cannot write " + path.string() + ": " + files::why(errno);
+        if (fd >= 0) ::close(fd);
+        return -1;
+    }
+    id = files::id_of(st);
+    const std::string full = full_name(path);
+    expect(full, id);
+    const bool written = write(why);
+    forget(full);
+    if (written) return fd;
+    files::remove_if_still(path, id);
+    ::close(fd);
+    return -1;
 }
 
 std::string refusal() {

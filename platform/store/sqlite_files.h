@@ -17,6 +17,7 @@
 #include <cerrno>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "platform/services/files.h"
@@ -41,6 +42,14 @@ FileId opened(const std::string& full);
 // Until forget(), an open of `full` that finds another file than `id` is refused.
 void expect(const std::string& full, FileId id);
 void forget(const std::string& full);
+
+// A file the store makes for SQLite to write (a fresh store, a copy): made anew at `path`
+// (files::create_fresh; again, a few times, where another file takes the name between the removal
+// and the open), its id in `id`, and `write` run while an open of `path` finds that file alone.
+// Its descriptor, held, once `write` returned true; else -1, the file removed again, and `why`
+// says why ("cannot write <path>: ..." where it cannot be made; what `write` said where it failed).
+int write_new(const std::filesystem::path& path, FileId& id, std::string& why,
+              const std::function<bool(std::string& why)>& write);
 
 // The errno of a refused open.
 constexpr int kRefused = EMEDIUMTYPE;

@@ -1,12 +1,24 @@
 #pragma once
-// StoreFile: the life of the store's one SQLite file. It opens and checks the file (one that cannot
-// be read is moved aside and a fresh one started; one that another program holds locked is waited
-// for), reads its rows and writes them, follows its path and its -wal when they are moved, removed or
-// replaced under the run (a backup or sync tool), and closes it. It knows nothing of keys: the store
-// hands it rows to write, and reads the rows it offers (StoreFile::Reader).
-//
-// Nothing of the file is reached through a symbolic link, nor opened when it is not a regular file
-// of the player's own; every open SQLite makes for it is under the same rule (sqlite_files.h).
+// StoreFile: the life of the store's one SQLite file: opened and checked, read, written, followed
+// under the run, and closed. It knows nothing of keys: the store hands it rows to write, and reads
+// the rows it offers (StoreFile::Reader). Its contract, on which PrefStore and the start stand:
+// - A file that cannot be read whole (not a database; malformed, also where SQLite's quick check
+//   passes) or that is another program's database (its `prefs` not the game's, tables and no
+//   `prefs`, or a trigger, view or index the game does not make) is moved aside with its journals
+//   ("<path>.corrupt-<time>") and a fresh store started in its place, with what of it still reads
+//   whole (its keys and its bests, each table whole or not at all). The path names the unreadable
+//   file or the whole fresh store at every moment, or the next start finishes the move and says it,
+//   where the file system refuses links or a rename that never replaces too.
+// - A file that another program holds locked is never moved aside nor written over: it is waited
+//   for, or forgone for the run.
+// - A -wal beside it at the start that is not its own is never replayed into it: it is set aside,
+//   kept with the store it belongs to where one kept aside reads whole with it.
+// - When its path or its -wal is moved, removed or replaced under the run (a backup or sync tool),
+//   the whole database is written anew at the path, and what stood there is kept aside.
+// - Nothing of it is reached through a symbolic link, nor opened when it is not a regular file of the
+//   player's own; every open SQLite makes for it is under the same rule (sqlite_files.h).
+// - Every failure is said in the log with the path and the reason, and the run plays on, in memory
+//   where the file cannot be had.
 
 #include <chrono>
 #include <cstdint>
@@ -157,33 +169,22 @@ private:
     // Whether the open `db` is another program's database: `why` says what of it the game does not
     // make, else it stays empty; `fresh` when it holds nothing yet. SQLite's code (SQLITE_OK).
     static int others_in(sqlite3* db, bool& fresh, std::string& why);
-    // open_db with what follows from its outcome: an unusable file moved aside, an unwritable one
-    // read as it stands. True when the database is open and read.
+    // The start's steps on the file at the path, waiting at most `wait_ms` for another program's
+    // lock; true when the database is open and read:
+    // 1. odd_file: a link, a FIFO, a device or another user's file at the path or at a journal's name
+    //    is left as it is, and the run plays in memory (store_file_aside.cpp);
+    // 2. repair_before, finish_repair: a repair that a stopped start left unfinished is finished
+    //    (store_file_repair.cpp);
+    // 3. keep_pair_of_path, set_aside_foreign_wal: a store that came just after a -wal kept alone is
+    //    copied beside it, and a -wal that is not the store's own is set aside (store_file_journal.cpp);
+    // 4. open_db, read_into: the file opened, checked and read (store_file.cpp);
+    // 5. repair: one that cannot be read, or another program's, moved aside and a fresh store put in
+    //    its place, which is then opened (store_file_repair.cpp);
+    // 6. one that cannot be written read as it stands, else say_not_open (store_file.cpp).
     bool connect(int wait_ms, const Reader& reader);
     // Reads the database open_db opened (`o` Ok) into `reader`; Ok once it is read, else what kept it
     // from being read (`read_failed` set, `why` says why), the database closed again.
     Opened read_into(Opened o, std::string& why, bool& read_failed, const Reader& reader);
-    // Sets the unreadable file aside with its journals, its name kept at the path as well (a second
-    // link) until a fresh store takes the path (start_fresh): a crash on the way leaves it there.
-    // Where it went, or empty (said) when it cannot be set aside.
-    std::filesystem::path move_unusable(const std::string& why);
-    // The name an unreadable store was set aside under by a start that was stopped before a fresh
-    // store took the path (the path still names the same file), or empty.
-    std::filesystem::path set_aside_before() const;
-    // Puts a fresh store at the path in place of the unreadable file kept as `aside`, with what of it
-    // still reads whole (carry_from): made under a name of its own (StoreCopy) and renamed onto the
-    // path once it is whole, while the path still names that file. The journals still at the path
-    // go with the file first. Said after `what`, what befell the file; false (said) when it cannot be.
-    bool start_fresh(const std::filesystem::path& aside, const std::string& what);
-    // The fresh store made as `fresh` (its id in `id`), with what of `aside` it carries (carry_from),
-    // whole on the disk; false, removed again, with why not.
-    static bool write_fresh(const std::filesystem::path& fresh, const std::filesystem::path& aside,
-                            files::FileId& id, std::string& carried, std::string& why);
-    // Into the fresh store `db`, what of the unreadable file set aside as `aside` still reads whole:
-    // its keys, and the bests (kLeaderboardTables), each table whole or not at all; the keys where
-    // only their index is broken through their table alone, their index made anew. What was carried,
-    // in words ("its 602 keys"), or "".
-    static std::string carry_from(sqlite3* db, const std::filesystem::path& aside);
     // Says why the open failed: a lock (the first time), else the run plays in memory.
     void say_not_open(Opened o, bool read_failed, const std::string& why);
     // One transaction with every row; SQLITE_OK, or the code that stopped it (last_error_ says it).
@@ -191,10 +192,55 @@ private:
     // Closes the connection; SQLite removes its -wal and -shm only while the names are its own.
     // `remove_own`: the store removes those still named after they are closed.
     void close_db(bool remove_own);
+    // Makes the game's table in `db` where it has none; SQLite's code.
+    static int make_table(sqlite3* db);
     // Takes the ids of the files the connection opened.
     void note_file();
     // The name SQLite opens the store's file `f` by (full_ and the file's part).
     std::string full_name_of(data_files::DataFile f) const;
+
+    // ---- the repair of an unreadable store (store_file_repair.cpp) ----
+    // Sets the unreadable file at the path aside with its journals ("<path>.corrupt-<time>") and puts a
+    // fresh store in its place, with what of it still reads whole (carry_from); `why` it is unreadable.
+    // The fresh store is made first, under a name of its own (StoreCopy), from the file where it lies;
+    // the file then gets its second name (a link, so that the path still names it; a rename where the
+    // file system has no links), and the fresh store is renamed onto the path (put_fresh). At every
+    // moment the path names the unreadable file or the whole fresh store, or nothing while the fresh
+    // store waits whole, for a start stopped there to be finished by the next (repair_before). True
+    // once the fresh store is at the path; false, said, when it cannot be.
+    bool repair(const std::string& why);
+    // What a start that was stopped in a repair left: the name the file was set aside under (empty
+    // where none was stopped), and whether the fresh store it made waits whole at its own name (the
+    // file system has no links: the path names nothing). Else the path still names the file.
+    struct Unfinished {
+        std::filesystem::path aside;
+        bool fresh_made = false;
+    };
+    Unfinished repair_before() const;
+    // Finishes that repair, said after `what`: the fresh store that waits, or one made anew from the
+    // file set aside. False (said) when it cannot be.
+    bool finish_repair(const Unfinished& u, const std::string& what);
+    // The journals still at the path moved after the file set aside as `aside`, and the fresh store
+    // made at StoreCopy (`id`) renamed onto the path while the path still names that file, or nothing.
+    // Said after `what`, with what the fresh store `carried`; false (said) when it cannot be.
+    bool put_fresh(const std::filesystem::path& aside, files::FileId id, const std::string& what,
+                   const std::string& carried);
+    // The journals still at the path moved after the file set aside as `aside`; false (why) when they
+    // cannot be.
+    bool journals_follow(const std::filesystem::path& aside, std::string& why) const;
+    // Says that the file went to `aside` but no fresh store took its place (`why`), after `what`: false.
+    bool no_fresh_store(const std::filesystem::path& aside, const std::string& what, const std::string& why);
+    // The fresh store made as `fresh` (its id in `id`), with what of the unreadable `file` it carries
+    // (carry_from), whole on the disk; false, removed again, with why not.
+    static bool write_fresh(const std::filesystem::path& fresh, const std::filesystem::path& file,
+                            files::FileId& id, std::string& carried, std::string& why);
+    // Into the fresh store `db`, what of the unreadable `file` still reads whole: its keys,
+    // and the bests (kLeaderboardTables), each table whole or not at all, and read through the table
+    // alone where only its index is broken (the index made anew). What was carried, in words ("its
+    // 602 keys, and its table leaderboard_best"), or "".
+    static std::string carry_from(sqlite3* db, const std::filesystem::path& file);
+    // What the fresh store at `fresh` holds, in carry_from's words (its keys and its bests' tables).
+    static std::string held_in(const std::filesystem::path& fresh);
 
     // ---- the journal found at the start (store_file_journal.cpp) ----
     // A -wal found beside the file at the start that is not its own is set aside before SQLite would

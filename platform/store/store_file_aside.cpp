@@ -32,8 +32,15 @@ int rename_noreplace(const std::string& from, const std::string& to) {
     if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return 0;
     if (errno != EINVAL && errno != ENOSYS) return -1;
     // A file system without it (NFS): a new link is refused on a taken name as well.
-    if (::link(from.c_str(), to.c_str()) != 0) return -1;
-    return ::unlink(from.c_str());
+    if (::link(from.c_str(), to.c_str()) == 0) return ::unlink(from.c_str());
+    if (errno != EPERM && errno != EOPNOTSUPP) return -1;
+    // Nor links (exFAT through FUSE): renamed once nothing stands there, which leaves a file another
+    // program puts there in between the one it may replace.
+    if (!vacant(to)) {
+        errno = EEXIST;
+        return -1;
+    }
+    return ::rename(from.c_str(), to.c_str());
 }
 
 // A second name for `from`, never over another file; renamed where the file system has no links.

@@ -6,7 +6,6 @@
 // path only while nothing stands there.
 #include <fcntl.h>
 #include <sqlite3.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -162,34 +161,17 @@ int StoreFile::place_copy(bool replaced, FileId& copy, std::filesystem::path& as
 }
 
 int StoreFile::write_copy(const std::filesystem::path& fresh, FileId& id, std::string& why) {
-    // Whatever had the name (a stale copy, a link, a FIFO) is removed; one put there again between
-    // the removal and the open is removed again, a few times.
-    int fd = -1;
-    for (int tries = 0; fd < 0 && tries < 3; ++tries)
-        if ((fd = files::create_fresh(fresh)) < 0 && errno != EEXIST) break;
-    struct stat st {};
-    if (fd < 0 || ::fstat(fd, &st) != 0) {
-        why = "cannot write " + fresh.string() + ": " + files::why(errno);
-        if (fd >= 0) ::close(fd);
-        return -1;
-    }
-    id = files::id_of(st);
-    // SQLite opens the copy by its name: only while the name is this file.
-    const std::string full = sqlite_files::full_name(fresh);
-    sqlite_files::expect(full, id);
-    sqlite3_stmt* q = nullptr;
-    int rc = sqlite3_prepare_v2(db_, "VACUUM INTO ?", -1, &q, nullptr);
-    if (rc == SQLITE_OK) {
-        sqlite3_bind_text(q, 1, fresh.c_str(), -1, SQLITE_TRANSIENT);
-        rc = sqlite3_step(q);
-    }
-    why = "cannot write a copy to " + fresh.string() + ": " + reason(db_, rc);
-    sqlite3_finalize(q);
-    sqlite_files::forget(full);
-    if (rc == SQLITE_DONE) return fd;
-    files::remove_if_still(fresh, id);
-    ::close(fd);
-    return -1;
+    return sqlite_files::write_new(fresh, id, why, [&](std::string& why_not) {
+        sqlite3_stmt* q = nullptr;
+        int rc = sqlite3_prepare_v2(db_, "VACUUM INTO ?", -1, &q, nullptr);
+        if (rc == SQLITE_OK) {
+            sqlite3_bind_text(q, 1, fresh.c_str(), -1, SQLITE_TRANSIENT);
+            rc = sqlite3_step(q);
+        }
+        why_not = "cannot write a copy to " + fresh.string() + ": " + reason(db_, rc);
+        sqlite3_finalize(q);
+        return rc == SQLITE_DONE;
+    });
 }
 
 std::string StoreFile::open_copy(FileId copy) {

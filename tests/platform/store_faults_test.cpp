@@ -212,9 +212,9 @@ TEST(StoreFaults, AnEmptyFileIsANewStore) {
 }
 
 // A store whose keys read whole and whose bests' index is malformed (SQLite's quick check passes): moved
-// aside as it was, and said; the fresh store takes the keys, so the player plays on from the stored
-// progress, and the next start is silent.
-TEST(StoreFaults, AStoreMalformedOutsideItsKeysIsMovedAsideAndItsKeysCarried) {
+// aside as it was, and said; the fresh store takes the keys and the bests, read through their table,
+// so the player plays on from the stored progress with every best, and the next start is silent.
+TEST(StoreFaults, AStoreMalformedOutsideItsKeysIsMovedAsideAndItsKeysAndBestsCarried) {
     TempDir dir;
     const fs::path db = dir.path() / "darkchess.db";
     seed_malformed_bests(db);
@@ -223,13 +223,15 @@ TEST(StoreFaults, AStoreMalformedOutsideItsKeysIsMovedAsideAndItsKeysCarried) {
     ASSERT_TRUE(moved_aside(dir.path())) << r.err;
     expect_said(r, db.string(),
                 {"is unreadable (database disk image is malformed); moved it to " + db.string() + ".corrupt-",
-                 "and started a fresh store, with what of it still reads whole: its 6 keys"});
+                 "and started a fresh store, with what of it still reads whole: its 6 keys, and its table "
+                 "leaderboard_best, read through it (its index is broken, and made anew)"});
     const Reading fresh = reading(db);
     EXPECT_EQ(fresh.quick_check, "ok");
     EXPECT_TRUE(fresh.rows_read);
     EXPECT_EQ(read_store(db, {{"RC_H_manyToplay", 0}, {"Player_SC", 0}, {"Win_RC", 0}}),
               (Keys{{"RC_H_manyToplay", 8}, {"Player_SC", 5000 - 74}, {"Win_RC", 3}}))
         << "the stored games, and this one";
+    EXPECT_EQ(bests_in(db), 300) << "every best carried, its index whole";
     fs::path aside;
     for (const auto& f : fs::directory_iterator(dir.path()))
         if (f.path().filename().string().starts_with("darkchess.db.corrupt-") &&
@@ -247,6 +249,7 @@ TEST(StoreFaults, AStoreMalformedOutsideItsKeysIsMovedAsideAndItsKeysCarried) {
     const Outcome again = play(dir.path());
     EXPECT_EQ(again.err.find("store:"), std::string::npos) << again.err;
     EXPECT_EQ(read_store(db, {{"RC_H_manyToplay", 0}}), (Keys{{"RC_H_manyToplay", 9}}));
+    EXPECT_EQ(bests_in(db), 300);
 }
 
 // A store whose integrity check lists its faults in one row, a line each (pages of a dropped table that

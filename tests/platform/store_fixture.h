@@ -311,6 +311,29 @@ inline void seed_malformed_bests(const fs::path& db_path) {
     sqlite3_close(db);
 }
 
+// How many of the bests seed_malformed_bests stores the store's leaderboard_best holds, where the whole
+// store passes SQLite's integrity check (its indexes match their tables); else -1.
+inline int64_t bests_in(const fs::path& db_path) {
+    sqlite3* db = nullptr;
+    int64_t n = -1;
+    if (sqlite3_open_v2(db_path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_stmt* st = nullptr;
+        const bool whole = sqlite3_prepare_v2(db, "PRAGMA integrity_check", -1, &st, nullptr) == SQLITE_OK &&
+                           sqlite3_step(st) == SQLITE_ROW &&
+                           std::string(reinterpret_cast<const char*>(sqlite3_column_text(st, 0))) == "ok";
+        sqlite3_finalize(st);
+        if (whole &&
+            sqlite3_prepare_v2(
+                db, "SELECT count(*) FROM leaderboard_best WHERE board LIKE 'a_board_of_the_game_%'", -1, &st,
+                nullptr) == SQLITE_OK &&
+            sqlite3_step(st) == SQLITE_ROW)
+            n = sqlite3_column_int64(st, 0);
+        sqlite3_finalize(st);
+    }
+    sqlite3_close(db);
+    return n;
+}
+
 // The -wal of another program's WAL database, as it stands while that program runs: a table `t` of
 // 2,000 rows, pages of 4096 bytes, nothing emptied into its file yet.
 inline std::string other_programs_wal(const fs::path& dir) {
