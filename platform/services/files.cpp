@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <string>
 #include <utility>
@@ -191,8 +192,13 @@ void remove_if_still(const std::filesystem::path& path, FileId id) {
 int rename_noreplace(const std::filesystem::path& from, const std::filesystem::path& to) {
     if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return 0;
     if (errno != EINVAL && errno != ENOSYS) return -1;
-    if (::link(from.c_str(), to.c_str()) != 0) return -1;
-    return ::unlink(from.c_str());
+    if (::link(from.c_str(), to.c_str()) == 0) return ::unlink(from.c_str());
+    if (errno != EPERM && errno != EOPNOTSUPP) return -1;
+    if (!vacant(to)) {
+        errno = EEXIST;
+        return -1;
+    }
+    return ::rename(from.c_str(), to.c_str());
 }
 
 namespace {
@@ -293,10 +299,8 @@ Replaced replace_whole(const std::filesystem::path& target, const Replace& how, 
     if (r.ok() && id_at(how.temp) != r.id) fail(Replaced::Failed::Taken, swapped);
     if (r.ok() && id_at(target) != expected) fail(Replaced::Failed::Taken, taken());
     if (r.ok()) {
-        int rc = no_replace ? rename_noreplace(how.temp, target) : ::rename(how.temp.c_str(), target.c_str());
-        // A file system with neither: nothing stood there a moment ago.
-        if (rc != 0 && no_replace && (errno == EPERM || errno == EOPNOTSUPP))
-            rc = ::rename(how.temp.c_str(), target.c_str());
+        const int rc =
+            no_replace ? rename_noreplace(how.temp, target) : ::rename(how.temp.c_str(), target.c_str());
         const int err = rc != 0 ? errno : 0;
         if (err == EEXIST && no_replace)
             fail(Replaced::Failed::Taken, taken());

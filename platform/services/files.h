@@ -67,6 +67,8 @@ void remove_if_still(const std::filesystem::path& path, FileId id);
 
 // rename(2) that never takes a name that is taken: EEXIST then. Where the file system has no such
 // rename (NFS), a new link and the old name's removal: a link is refused on a taken name as well.
+// Where it has no links either (exFAT through FUSE), renamed once nothing stands there, which leaves
+// a file that another program puts there in between the one the rename may replace.
 int rename_noreplace(const std::filesystem::path& from, const std::filesystem::path& to);
 
 // ---- A file replaced whole ----
@@ -93,8 +95,8 @@ using WriteNew = std::function<std::string(const NewFile&)>;
 // How the new file takes the target's name.
 enum class Rename : uint8_t {
     Checked,    // rename(2) over what stands there, found as expected just before
-    NoReplace,  // only onto a vacant name, taken by nothing meanwhile (rename_noreplace); where the
-                // file system has neither rename nor link for it, Checked with nothing expected
+    NoReplace,  // only onto a vacant name, taken by nothing meanwhile (rename_noreplace; where the
+                // file system has neither rename nor link for it, Checked with nothing expected)
 };
 
 struct Replace {

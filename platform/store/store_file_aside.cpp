@@ -1,12 +1,10 @@
 // The names the store's files are set aside under ("<path>.replaced-<time>", "<path>.corrupt-<time>"),
 // never one that is taken, and the files kept as replaced, of which the newest few stay.
-#include <fcntl.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
-#include <cstdio>
 #include <cstring>
 #include <optional>
 #include <system_error>
@@ -27,26 +25,10 @@ using files::vacant;
 
 namespace {
 
-// rename(2) that never replaces: EEXIST when `to` is taken.
-int rename_noreplace(const std::string& from, const std::string& to) {
-    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return 0;
-    if (errno != EINVAL && errno != ENOSYS) return -1;
-    // A file system without it (NFS): a new link is refused on a taken name as well.
-    if (::link(from.c_str(), to.c_str()) == 0) return ::unlink(from.c_str());
-    if (errno != EPERM && errno != EOPNOTSUPP) return -1;
-    // Nor links (exFAT through FUSE): renamed once nothing stands there, which leaves a file another
-    // program puts there in between the one it may replace.
-    if (!vacant(to)) {
-        errno = EEXIST;
-        return -1;
-    }
-    return ::rename(from.c_str(), to.c_str());
-}
-
 // A second name for `from`, never over another file; renamed where the file system has no links.
 int link_noreplace(const std::string& from, const std::string& to) {
     if (::link(from.c_str(), to.c_str()) == 0) return 0;
-    return errno == EPERM || errno == EOPNOTSUPP ? rename_noreplace(from, to) : -1;
+    return errno == EPERM || errno == EOPNOTSUPP ? files::rename_noreplace(from, to) : -1;
 }
 
 }  // namespace
@@ -108,13 +90,13 @@ std::filesystem::path StoreFile::move_aside(DataFile tag, bool with_file,
         const std::string at = n == 0 ? into : name.base(path_).string();
         if (!free(at, n == 0)) continue;
         if (with_file &&
-            (keep_name ? link_noreplace(path_.string(), at) : rename_noreplace(path_.string(), at)) != 0) {
+            (keep_name ? link_noreplace(path_.string(), at) : files::rename_noreplace(path_, at)) != 0) {
             if (errno == EEXIST) continue;
             why = std::strerror(errno);
             return {};
         }
         for (const DataFile j : kJournals)
-            if (moves(j)) rename_noreplace(beside(path_, j).string(), beside(at, j).string());
+            if (moves(j)) files::rename_noreplace(beside(path_, j), beside(at, j));
         return at;
     }
     name.n = first;
