@@ -201,20 +201,19 @@ int rename_noreplace(const std::filesystem::path& from, const std::filesystem::p
     return ::rename(from.c_str(), to.c_str());
 }
 
+int link_open(int fd, const std::filesystem::path& name) {
+    if (::linkat(fd, "", AT_FDCWD, name.c_str(), AT_EMPTY_PATH) == 0) return 0;
+    if (errno == EEXIST) return -1;
+    const std::string proc = "/proc/self/fd/" + std::to_string(fd);
+    return ::linkat(AT_FDCWD, proc.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW);
+}
+
 namespace {
 
 // What stands at `path` itself (no link followed), whatever it is; none for nothing.
 FileId id_at(const std::filesystem::path& path) {
     struct stat st {};
     return ::lstat(path.c_str(), &st) == 0 ? id_of(st) : FileId{};
-}
-
-// Links the unnamed file `fd` to `name`: through its descriptor where the process may
-// (AT_EMPTY_PATH), else through /proc. -1, errno set, when neither can.
-int link_unnamed(int fd, const std::filesystem::path& name) {
-    if (::linkat(fd, "", AT_FDCWD, name.c_str(), AT_EMPTY_PATH) == 0) return 0;
-    const std::string proc = "/proc/self/fd/" + std::to_string(fd);
-    return ::linkat(AT_FDCWD, proc.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW);
 }
 
 // The new file written through `f` and flushed to the disk: "" or why not.
@@ -242,8 +241,7 @@ std::string write_unnamed(const std::filesystem::path& dir, const Replace& how, 
     std::string why_not = note_id(f) ? write_synced(f, write) : std::strerror(errno);
     if (why_not.empty()) {
         was = odd_kind(how.temp);
-        if ((::unlink(how.temp.c_str()) == 0 || errno == ENOENT) && link_unnamed(f.fd, how.temp) == 0)
-            return {};
+        if ((::unlink(how.temp.c_str()) == 0 || errno == ENOENT) && link_open(f.fd, how.temp) == 0) return {};
     }
     ::close(f.fd);
     f.fd = -1;
@@ -253,7 +251,9 @@ std::string write_unnamed(const std::filesystem::path& dir, const Replace& how, 
 // The new file made anew at `temp` and written by its name (or its descriptor): "" or why not.
 std::string write_named(const Replace& how, const WriteNew& write, NewFile& f, std::string& was) {
     std::string had;
-    f.fd = create_fresh(how.temp, &had, how.mode);
+    for (int tries = 0; tries < 3; ++tries)
+        if ((f.fd = create_fresh(how.temp, tries == 0 ? &had : nullptr, how.mode)) >= 0 || errno != EEXIST)
+            break;
     if (was.empty()) was = std::move(had);
     if (f.fd < 0) return why(errno);
     f.name = how.temp;
@@ -275,49 +275,76 @@ void sync_dir(const std::filesystem::path& dir) {
 
 }  // namespace
 
-Replaced replace_whole(const std::filesystem::path& target, const Replace& how, const WriteNew& write) {
-    const std::filesystem::path dir = target.has_parent_path() ? target.parent_path() : ".";
-    const bool no_replace = how.rename == Rename::NoReplace;
-    const FileId expected = no_replace ? FileId{} : how.expect ? *how.expect : id_at(target);
+Replaced write_new_file(const Replace& how, const WriteNew& write, NewFile& made) {
+    const std::filesystem::path dir = how.temp.has_parent_path() ? how.temp.parent_path() : ".";
     Replaced r;
-    NewFile f;
-    std::string why_not;
-    if (!how.by_name) why_not = write_unnamed(dir, how, write, f, r.was);
-    if (why_not.empty() && f.fd < 0) why_not = write_named(how, write, f, r.was);
-    r.id = f.id;
-    if (!why_not.empty()) r.failed = Replaced::Failed::Write;
+    made = {};
+    if (!how.by_name) r.why = write_unnamed(dir, how, write, made, r.was);
+    if (r.why.empty() && made.fd < 0) r.why = write_named(how, write, made, r.was);
+    r.id = made.id;
+    if (r.why.empty()) {
+        made.name = how.temp;
+        return r;
+    }
+    r.failed = Replaced::Failed::Write;
+    discard(made);
+    return r;
+}
+
+Replaced put_in_place(NewFile& made, const std::filesystem::path& target, Rename rename, FileId expect) {
+    const bool no_replace = rename == Rename::NoReplace;
+    Replaced r;
+    r.id = made.id;
     // Whoever else may write in the directory may have put another file at either name meanwhile.
-    const auto taken = [&] {
-        return vacant(target) ? target.string() + " was removed meanwhile"
-                              : "another file was put at " + target.string() + " meanwhile";
-    };
-    const std::string swapped = how.temp.string() + " was replaced meanwhile";
-    const auto fail = [&](Replaced::Failed how_failed, const std::string& cause) {
+    const auto fail = [&](Replaced::Failed how_failed, std::string cause) {
         r.failed = how_failed;
-        why_not = cause;
+        r.why = std::move(cause);
+        return r;
     };
-    if (r.ok() && id_at(how.temp) != r.id) fail(Replaced::Failed::Taken, swapped);
-    if (r.ok() && id_at(target) != expected) fail(Replaced::Failed::Taken, taken());
-    if (r.ok()) {
-        const int rc =
-            no_replace ? rename_noreplace(how.temp, target) : ::rename(how.temp.c_str(), target.c_str());
-        const int err = rc != 0 ? errno : 0;
-        if (err == EEXIST && no_replace)
-            fail(Replaced::Failed::Taken, taken());
-        else if (err != 0)
-            fail(Replaced::Failed::Rename, why(err));
+    const auto taken = [&] {
+        return fail(Replaced::Failed::Taken,
+                    vacant(target) ? target.string() + " was removed meanwhile"
+                                   : "another file was put at " + target.string() + " meanwhile");
+    };
+    const auto swapped = [&] {
+        return fail(Replaced::Failed::Taken, made.name.string() + " was replaced meanwhile");
+    };
+    if (id_at(made.name) != made.id) return swapped();
+    if (id_at(target) != (no_replace ? FileId{} : expect)) return taken();
+    if ((no_replace ? rename_noreplace(made.name, target) : ::rename(made.name.c_str(), target.c_str())) !=
+        0) {
+        const int err = errno;
+        return err == EEXIST && no_replace ? taken() : fail(Replaced::Failed::Rename, why(err));
     }
     // What was renamed in place of the new file, between the look and the rename, is taken away
     // again when it is not a regular file of this user's (a link, a FIFO): the target is left no
     // such thing.
-    if (r.ok() && id_at(target) != r.id) {
+    if (id_at(target) != made.id) {
         if (!odd_kind(target).empty()) ::unlink(target.c_str());
-        fail(Replaced::Failed::Taken, swapped);
+        return swapped();
     }
-    if (!r.ok()) remove_if_still(how.temp, r.id);
-    if (f.fd >= 0) ::close(f.fd);  // flushed: a close loses nothing
-    if (r.ok()) sync_dir(dir);
-    r.why = std::move(why_not);
+    if (made.fd >= 0) ::close(made.fd);  // flushed: a close loses nothing
+    made.fd = -1;
+    made.name = target;
+    sync_dir(target.has_parent_path() ? target.parent_path() : ".");
+    return r;
+}
+
+void discard(NewFile& made) {
+    if (!made.name.empty()) remove_if_still(made.name, made.id);
+    if (made.fd >= 0) ::close(made.fd);
+    made.fd = -1;
+}
+
+Replaced replace_whole(const std::filesystem::path& target, const Replace& how, const WriteNew& write) {
+    // Unless the writer says what, what stands there now.
+    const FileId expect = how.expect ? *how.expect : id_at(target);
+    NewFile made;
+    Replaced written = write_new_file(how, write, made);
+    if (!written.ok()) return written;
+    Replaced r = put_in_place(made, target, how.rename, expect);
+    if (!r.ok()) discard(made);
+    r.was = std::move(written.was);
     return r;
 }
 

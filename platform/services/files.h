@@ -71,19 +71,27 @@ void remove_if_still(const std::filesystem::path& path, FileId id);
 // a file that another program puts there in between the one the rename may replace.
 int rename_noreplace(const std::filesystem::path& from, const std::filesystem::path& to);
 
+// Gives the file open as `fd` the name `name` as well (a file without a name too, O_TMPFILE):
+// through its descriptor where the process may (AT_EMPTY_PATH), else through /proc. Never over a
+// taken name (EEXIST); -1, errno set, when neither can.
+int link_open(int fd, const std::filesystem::path& name);
+
 // ---- A file replaced whole ----
 // The new file is made beside the target, for this call alone (O_EXCL, never through a link: what
-// had its name is removed, never opened), written whole, flushed to the disk, and renamed over the
+// had its name is removed, never opened; made again, a few times, where another file takes the name
+// between the removal and the open), written whole, flushed to the disk, and renamed over the
 // target only while the target is still what the writer expected and the new file's name still
 // names that file; then the directory is flushed. Where the writer needs no name, the file has
 // none until it is whole (O_TMPFILE), so a kill leaves nothing; else a kill leaves the temporary
 // name, which the next call removes. A failure leaves what stood at the target as it was and
-// removes the temporary file.
+// removes the temporary file. replace_whole does it all; a writer with a step of its own between
+// the write and the rename (the store's repair sets the older file aside first) calls its two
+// halves, write_new_file and put_in_place, which keep the same guards.
 
 // The new file as its writer gets it: held open until it is in place, so that its inode number
 // cannot pass meanwhile to whatever another user makes at its name.
 struct NewFile {
-    int fd = -1;
+    int fd = -1;                 // -1 for one made and flushed so before, not held (put_in_place)
     std::filesystem::path name;  // empty while it has none: written through `fd` alone
     FileId id;
 };
@@ -127,8 +135,23 @@ struct Replaced {
     bool ok() const { return failed == Failed::No; }
 };
 
-// Replaces `target` whole with the file `write` writes, as `how` says.
+// Replaces `target` whole with the file `write` writes, as `how` says: write_new_file, then
+// put_in_place (the file removed again where that fails).
 Replaced replace_whole(const std::filesystem::path& target, const Replace& how, const WriteNew& write);
+
+// The first half: the new file made at `how.temp`, written whole by `write` and flushed to the
+// disk, held open in `made` (named `how.temp`). Else Failed::Write, why not, and nothing left of
+// it (`made.fd` -1). `how.expect` and `how.rename` are the second half's.
+Replaced write_new_file(const Replace& how, const WriteNew& write, NewFile& made);
+// The second half: `made` renamed from its name onto `target` as `rename` says, only while what
+// stands at the target (no link followed) is `expect` (nothing where it is not known(); NoReplace:
+// nothing) and the new file's name still names it; what was renamed in its place between the look
+// and the rename is taken away again when it is not a regular file of this user's. Then the
+// directory is flushed and `made` closed (its name the target's). A failure leaves `made` held at
+// its name for the caller to remove (discard) or keep.
+Replaced put_in_place(NewFile& made, const std::filesystem::path& target, Rename rename, FileId expect = {});
+// Removes the new file while its name still names it, and closes it.
+void discard(NewFile& made);
 
 // Whether `path` itself (not what it points to) is a symbolic link.
 bool is_link(const std::filesystem::path& path);

@@ -259,27 +259,23 @@ void forget(const std::string& full) {
     if (!it->second.watched) n.by_name.erase(it);
 }
 
-int write_new(const std::filesystem::path& path, FileId& id, std::string& why,
-              const std::function<bool(std::string& why)>& write) {
-    // Whatever had the name (a stale copy, a link, a FIFO) is removed first.
-    int fd = -1;
-    for (int tries = 0; fd < 0 && tries < 3; ++tries)
-        if ((fd = files::create_fresh(path)) < 0 && errno != EEXIST) break;
-    struct stat st {};
-    if (fd < 0 || ::fstat(fd, &st) != 0) {
-        why = "cannot write " + path.string() + ": " + files::why(errno);
-        if (fd >= 0) ::close(fd);
-        return -1;
-    }
-    id = files::id_of(st);
+bool write_new(const std::filesystem::path& path, files::NewFile& made, std::string& why,
+               const std::function<bool(std::string& why)>& write) {
     const std::string full = full_name(path);
-    expect(full, id);
-    const bool written = write(why);
-    forget(full);
-    if (written) return fd;
-    files::remove_if_still(path, id);
-    ::close(fd);
-    return -1;
+    bool failed = false;
+    const files::Replaced r = files::write_new_file(
+        {.temp = path, .by_name = true},
+        [&](const files::NewFile& f) {
+            expect(full, f.id);
+            std::string why_not;
+            failed = !write(why_not);
+            forget(full);
+            if (!failed) return std::string();
+            return why_not.empty() ? "cannot write " + path.string() : why_not;
+        },
+        made);
+    if (!r.ok()) why = failed ? r.why : "cannot write " + path.string() + ": " + r.why;
+    return r.ok();
 }
 
 std::string refusal() {

@@ -43,13 +43,12 @@ FileId opened(const std::string& full);
 void expect(const std::string& full, FileId id);
 void forget(const std::string& full);
 
-// A file the store makes for SQLite to write (a fresh store, a copy): made anew at `path`
-// (files::create_fresh; again, a few times, where another file takes the name between the removal
-// and the open), its id in `id`, and `write` run while an open of `path` finds that file alone.
-// Its descriptor, held, once `write` returned true; else -1, the file removed again, and `why`
-// says why ("cannot write <path>: ..." where it cannot be made; what `write` said where it failed).
-int write_new(const std::filesystem::path& path, FileId& id, std::string& why,
-              const std::function<bool(std::string& why)>& write);
+// A file the store makes for SQLite to write (a fresh store, a copy): files::write_new_file by its
+// name `path`, `write` run while an open of `path` finds that file alone. True once it is written
+// and flushed, held in `made`; else the file removed again, and `why` says why ("cannot write
+// <path>: ..." where it cannot be made or flushed; what `write` said where it failed).
+bool write_new(const std::filesystem::path& path, files::NewFile& made, std::string& why,
+               const std::function<bool(std::string& why)>& write);
 
 // The errno of a refused open.
 constexpr int kRefused = EMEDIUMTYPE;

@@ -221,19 +221,20 @@ private:
     // file set aside. False (said) when it cannot be.
     bool finish_repair(const Unfinished& u, const std::string& what);
     // The journals still at the path moved after the file set aside as `aside`, and the fresh store
-    // made at StoreCopy (`id`) renamed onto the path while the path still names that file, or nothing.
-    // Said after `what`, with what the fresh store `carried`; false (said) when it cannot be.
-    bool put_fresh(const std::filesystem::path& aside, files::FileId id, const std::string& what,
+    // `made` at StoreCopy put onto the path (files::put_in_place) while the path still names that
+    // file, or nothing. Said after `what`, with what the fresh store `carried`; false (said) when it
+    // cannot be, the fresh store removed where another file stands at the path.
+    bool put_fresh(const std::filesystem::path& aside, files::NewFile& made, const std::string& what,
                    const std::string& carried);
     // The journals still at the path moved after the file set aside as `aside`; false (why) when they
     // cannot be.
     bool journals_follow(const std::filesystem::path& aside, std::string& why) const;
     // Says that the file went to `aside` but no fresh store took its place (`why`), after `what`: false.
     bool no_fresh_store(const std::filesystem::path& aside, const std::string& what, const std::string& why);
-    // The fresh store made as `fresh` (its id in `id`), with what of the unreadable `file` it carries
-    // (carry_from), whole on the disk; false, removed again, with why not.
+    // The fresh store made as `fresh` (sqlite_files::write_new), with what of the unreadable `file` it
+    // carries (carry_from), whole on the disk and held in `made`; false, removed again, with why not.
     static bool write_fresh(const std::filesystem::path& fresh, const std::filesystem::path& file,
-                            files::FileId& id, std::string& carried, std::string& why);
+                            files::NewFile& made, std::string& carried, std::string& why);
     // Into the fresh store `db`, what of the unreadable `file` still reads whole: its keys,
     // and the bests (kLeaderboardTables), each table whole or not at all, and read through the table
     // alone where only its index is broken (the index made anew). What was carried, in words ("its
@@ -310,9 +311,9 @@ private:
     // The copy written, what stood at the path kept aside, and the copy linked onto the path; its
     // descriptor, held, with its id, or -1 and why not.
     int place_copy(bool replaced, files::FileId& copy, std::filesystem::path& aside, std::string& why);
-    // The whole database copied into `fresh`, made for it: its descriptor, held (its id in `id`), or
-    // -1 and why not.
-    int write_copy(const std::filesystem::path& fresh, files::FileId& id, std::string& why);
+    // The whole database copied into `fresh`, made for it (sqlite_files::write_new) and held in
+    // `made`; false and why not.
+    bool write_copy(const std::filesystem::path& fresh, files::NewFile& made, std::string& why);
     // Opens the copy at the path, under the same look as at the start; why not, else "".
     std::string open_copy(files::FileId copy);
     // The -wal no longer names the open WAL: empties it into the database, and starts a fresh one.

@@ -4,7 +4,6 @@
 // Whoever else may write in the data directory chooses neither where the copy goes nor what the
 // path names afterwards: the copy goes into a file the store made and holds, and is linked at the
 // path only while nothing stands there.
-#include <fcntl.h>
 #include <sqlite3.h>
 #include <unistd.h>
 
@@ -122,9 +121,12 @@ int StoreFile::place_copy(bool replaced, FileId& copy, std::filesystem::path& as
     // A copy whose name another took over meanwhile (refused by the open rule, or gone before it is
     // linked) is made again, a few times.
     for (int tries = 0; tries < 3; ++tries) {
-        const int fd = write_copy(fresh, copy, why);
-        if (fd < 0 && sqlite3_system_errno(db_) == sqlite_files::kRefused) continue;
-        if (fd < 0) return -1;
+        files::NewFile made;
+        if (!write_copy(fresh, made, why)) {
+            if (sqlite3_system_errno(db_) == sqlite_files::kRefused) continue;
+            return -1;
+        }
+        copy = made.id;
         if ((replaced || journals) && aside.empty()) {
             // A -wal kept aside just before is this replacement's, as a sync tool drops it in first.
             const bool pair = replaced && pair_may_follow(kept_wal_, kept_wal_at_);
@@ -134,8 +136,7 @@ int StoreFile::place_copy(bool replaced, FileId& copy, std::filesystem::path& as
             if (aside.empty()) {
                 why =
                     "cannot move " + std::string(replaced ? "it" : "the files beside it") + " aside: " + why;
-                files::remove_if_still(fresh, copy);
-                ::close(fd);
+                files::discard(made);
                 return -1;
             }
             // A -wal that comes after it within kPairWait is its own.
@@ -146,11 +147,9 @@ int StoreFile::place_copy(bool replaced, FileId& copy, std::filesystem::path& as
         }
         // Linked from the held file onto the vacant path, so a file put there meanwhile is never
         // replaced.
-        const std::string held = "/proc/self/fd/" + std::to_string(fd);
-        if (::linkat(AT_FDCWD, held.c_str(), AT_FDCWD, path_.c_str(), AT_SYMLINK_FOLLOW) == 0) return fd;
+        if (files::link_open(made.fd, path_) == 0) return made.fd;
         const int err = errno;
-        files::remove_if_still(fresh, copy);
-        ::close(fd);
+        files::discard(made);
         why = err == EEXIST ? "another file was put there while the store was written anew"
               : err == ENOENT
                   ? "the copy's name " + fresh.string() + " was taken over while it was written"
@@ -160,8 +159,8 @@ int StoreFile::place_copy(bool replaced, FileId& copy, std::filesystem::path& as
     return -1;
 }
 
-int StoreFile::write_copy(const std::filesystem::path& fresh, FileId& id, std::string& why) {
-    return sqlite_files::write_new(fresh, id, why, [&](std::string& why_not) {
+bool StoreFile::write_copy(const std::filesystem::path& fresh, files::NewFile& made, std::string& why) {
+    return sqlite_files::write_new(fresh, made, why, [&](std::string& why_not) {
         sqlite3_stmt* q = nullptr;
         int rc = sqlite3_prepare_v2(db_, "VACUUM INTO ?", -1, &q, nullptr);
         if (rc == SQLITE_OK) {

@@ -2,7 +2,6 @@
 // name, a fresh store made beside it with what of it still reads whole (the carry), and the fresh
 // store put at the path, so that the path names the unreadable file or the whole fresh store at
 // every moment; a start that was stopped on the way is finished by the next.
-#include <fcntl.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -103,14 +102,6 @@ int64_t copy_table(sqlite3* from, sqlite3* to, const std::string& table, const c
     return n;
 }
 
-// Makes what was renamed in `dir` last reach the disk.
-void sync_dir(const std::filesystem::path& dir) {
-    const int fd = files::open_nofollow(dir.empty() ? "." : dir, O_RDONLY | O_DIRECTORY);
-    if (fd < 0) return;
-    ::fsync(fd);
-    ::close(fd);
-}
-
 }  // namespace
 
 bool StoreFile::repair(const std::string& why) {
@@ -124,18 +115,18 @@ bool StoreFile::repair(const std::string& why) {
     // no links, the file leaves the path before the fresh store takes it, and a start stopped between
     // the two finds the fresh store whole (repair_before).
     const std::filesystem::path fresh = data_files::beside(path_, DataFile::StoreCopy);
-    files::FileId id;
+    files::NewFile made;
     std::string carried, why_not;
-    if (!write_fresh(fresh, path_, id, carried, why_not))
+    if (!write_fresh(fresh, path_, made, carried, why_not))
         return cannot(" and no fresh store can be made beside it: " + why_not + "; it is left as it is");
     // Kept for inspection, its journals with it.
     const std::filesystem::path aside = move_aside(
         DataFile::StoreCorrupt, true, [](DataFile) { return true; }, why_not, {}, true);
     if (aside.empty()) {
-        files::remove_if_still(fresh, id);
+        files::discard(made);
         return cannot(" and cannot be moved aside: " + why_not);
     }
-    return put_fresh(aside, id, what, carried);
+    return put_fresh(aside, made, what, carried);
 }
 
 StoreFile::Unfinished StoreFile::repair_before() const {
@@ -168,38 +159,46 @@ StoreFile::Unfinished StoreFile::repair_before() const {
 
 bool StoreFile::finish_repair(const Unfinished& u, const std::string& what) {
     const std::filesystem::path fresh = data_files::beside(path_, DataFile::StoreCopy);
-    if (u.fresh_made) return put_fresh(u.aside, files::regular_file_id(fresh), what, held_in(fresh));
+    if (u.fresh_made) {
+        // Made and flushed by the start that was stopped.
+        files::NewFile made{.name = fresh, .id = files::regular_file_id(fresh)};
+        return put_fresh(u.aside, made, what, held_in(fresh));
+    }
     // Made anew from the file set aside, with the journals still at the path.
     std::string why, carried;
-    files::FileId id;
-    if (!journals_follow(u.aside, why) || !write_fresh(fresh, u.aside, id, carried, why)) {
+    files::NewFile made;
+    if (!journals_follow(u.aside, why) || !write_fresh(fresh, u.aside, made, carried, why)) {
         return no_fresh_store(u.aside, what, why);
     }
-    return put_fresh(u.aside, id, what, carried);
+    return put_fresh(u.aside, made, what, carried);
 }
 
-bool StoreFile::put_fresh(const std::filesystem::path& aside, files::FileId id, const std::string& what,
+bool StoreFile::put_fresh(const std::filesystem::path& aside, files::NewFile& made, const std::string& what,
                           const std::string& carried) {
-    const std::filesystem::path fresh = data_files::beside(path_, DataFile::StoreCopy);
     std::string why;
-    // Onto the path only while it still names the unreadable file (or, where the file system has no
-    // links, nothing), no journal of that file left at the path to be read as the fresh store's.
-    const bool journals_kept = journals_follow(aside, why);
-    const files::FileId at_path = files::regular_file_id(path_);
-    if (journals_kept &&
-        !(at_path.known() ? at_path == files::regular_file_id(aside) : files::vacant(path_))) {
-        why = "another file was put at " + path_.string() + " meanwhile";
-        files::remove_if_still(fresh, id);
-    } else if (journals_kept && ::rename(fresh.c_str(), path_.c_str()) != 0) {
-        why = "cannot put " + fresh.string() + " in its place: " + files::why(errno);
-    } else if (journals_kept) {
-        sync_dir(path_.parent_path());
-        report(true,
-               what + "; moved it to " + aside.string() + " and started a fresh store" +
-                   (carried.empty() ? std::string() : ", with what of it still reads whole: " + carried));
-        return true;
+    // Onto the path only while it still names the unreadable file (or nothing: where the file system
+    // has no links, or the file was removed meanwhile), no journal of that file left at the path to be
+    // read as the fresh store's.
+    if (journals_follow(aside, why)) {
+        const files::FileId file = files::regular_file_id(aside);
+        const bool named = file.known() && files::regular_file_id(path_) == file;
+        const files::Replaced r =
+            files::put_in_place(made, path_, named ? files::Rename::Checked : files::Rename::NoReplace, file);
+        if (r.ok()) {
+            report(true,
+                   what + "; moved it to " + aside.string() + " and started a fresh store" +
+                       (carried.empty() ? std::string() : ", with what of it still reads whole: " + carried));
+            return true;
+        }
+        why = r.failed == files::Replaced::Failed::Rename
+                  ? "cannot put " + made.name.string() + " in its place: " + r.why
+                  : r.why;
+        // Another file at the path: the fresh store is not put there later either.
+        if (r.failed == files::Replaced::Failed::Taken && !files::vacant(path_)) files::discard(made);
     }
     // Where the path names nothing, the fresh store stays whole at its own name for the next start.
+    if (made.fd >= 0) ::close(made.fd);
+    made.fd = -1;
     return no_fresh_store(aside, what, why);
 }
 
@@ -217,9 +216,9 @@ bool StoreFile::journals_follow(const std::filesystem::path& aside, std::string&
 }
 
 bool StoreFile::write_fresh(const std::filesystem::path& fresh, const std::filesystem::path& file,
-                            files::FileId& id, std::string& carried, std::string& why) {
+                            files::NewFile& made, std::string& carried, std::string& why) {
     // Its journal is kept in memory, so that a crash leaves nothing of it beside it.
-    const int fd = sqlite_files::write_new(fresh, id, why, [&](std::string& why_not) {
+    return sqlite_files::write_new(fresh, made, why, [&](std::string& why_not) {
         sqlite3* db = nullptr;
         int rc = sqlite3_open_v2(fresh.c_str(), &db, SQLITE_OPEN_READWRITE, sqlite_files::vfs());
         if (rc == SQLITE_OK)
@@ -231,13 +230,6 @@ bool StoreFile::write_fresh(const std::filesystem::path& fresh, const std::files
         sqlite3_close(db);
         return rc == SQLITE_OK;
     });
-    if (fd < 0) return false;
-    // Whole on the disk before it takes the path.
-    const bool synced = ::fsync(fd) == 0;
-    if (!synced) why = "cannot write " + fresh.string() + ": " + files::why(errno);
-    ::close(fd);
-    if (!synced) files::remove_if_still(fresh, id);
-    return synced;
 }
 
 std::string StoreFile::carry_from(sqlite3* db, const std::filesystem::path& file) {

@@ -237,6 +237,93 @@ TEST(ReplaceWhole, ANewNameSwappedWhileItIsWrittenNeverTakesTheTarget) {
     EXPECT_FALSE(fs::exists(outside));
 }
 
+// The two halves with a step of the writer's between them, as the store's repair takes it (the
+// older file given a second name, or renamed aside): the new file takes the target only while the
+// target is what the writer expects, and is left held at its own name where it cannot, for the
+// writer to remove or keep. One made and flushed before, not held, is put in place alike.
+TEST(ReplaceWhole, ItsTwoHalvesPutTheNewFileInPlaceOnlyOverWhatTheWriterExpects) {
+    const struct {
+        const char* name;
+        // The writer's step, between the halves: what it expects at the target, and how it renames.
+        std::function<files::FileId(const fs::path& target, const fs::path& aside)> step;
+        files::Rename rename;
+        std::string why;   // "" where it is put in place; "%t": the target
+        bool held = true;  // the new file held open from the first half
+    } cases[] = {
+        {"the older file given a second name",
+         [](const fs::path& t, const fs::path& a) {
+             fs::create_hard_link(t, a);
+             return files::regular_file_id(a);
+         },
+         files::Rename::Checked, ""},
+        {"the older file renamed aside",
+         [](const fs::path& t, const fs::path& a) {
+             fs::rename(t, a);
+             return files::FileId{};
+         },
+         files::Rename::NoReplace, ""},
+        {"the older file renamed aside, the new file made by an earlier call",
+         [](const fs::path& t, const fs::path& a) {
+             fs::rename(t, a);
+             return files::FileId{};
+         },
+         files::Rename::NoReplace, "", false},
+        {"another file put at the target after the second name",
+         [](const fs::path& t, const fs::path& a) {
+             fs::create_hard_link(t, a);
+             fs::remove(t);
+             std::ofstream(t) << "theirs\n";
+             return files::regular_file_id(a);
+         },
+         files::Rename::Checked, "another file was put at %t meanwhile"},
+        {"another file put at the target once it was renamed aside",
+         [](const fs::path& t, const fs::path& a) {
+             fs::rename(t, a);
+             std::ofstream(t) << "theirs\n";
+             return files::FileId{};
+         },
+         files::Rename::NoReplace, "another file was put at %t meanwhile"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir t;
+        const fs::path target = t.path() / "file", temp = t.path() / "file.new", aside = t.path() / "aside";
+        std::ofstream(target) << "older\n";
+        files::NewFile made;
+        const files::Replaced written =
+            files::write_new_file({.temp = temp, .by_name = true}, writing("new\n", true), made);
+        ASSERT_TRUE(written.ok()) << written.why;
+        EXPECT_GE(made.fd, 0);
+        EXPECT_EQ(made.name, temp);
+        EXPECT_EQ(files::regular_file_id(temp), made.id);
+        if (!c.held) {
+            ::close(made.fd);
+            made = {.name = temp, .id = files::regular_file_id(temp)};
+        }
+        const files::FileId expect = c.step(target, aside);
+        const files::Replaced r = files::put_in_place(made, target, c.rename, expect);
+        EXPECT_EQ(slurp(aside), "older\n");
+        if (c.why.empty()) {
+            ASSERT_TRUE(r.ok()) << r.why;
+            EXPECT_EQ(slurp(target), "new\n");
+            EXPECT_EQ(files::regular_file_id(target), r.id);
+            EXPECT_EQ(made.fd, -1) << "closed once in place";
+            EXPECT_EQ(names_in(t.path()), (std::set<std::string>{"aside", "file"}));
+            continue;
+        }
+        std::string why = c.why;
+        why.replace(why.find("%t"), 2, target.string());
+        EXPECT_EQ(r.failed, Failed::Taken);
+        EXPECT_EQ(r.why, why);
+        EXPECT_EQ(slurp(target), "theirs\n");
+        EXPECT_GE(made.fd, 0) << "held for the writer";
+        EXPECT_EQ(slurp(temp), "new\n") << "left at its name for the writer";
+        files::discard(made);
+        EXPECT_EQ(made.fd, -1);
+        EXPECT_EQ(names_in(t.path()), (std::set<std::string>{"aside", "file"}));
+    }
+}
+
 // A kill while the new file is written leaves the older file whole; written through its
 // descriptor, the new file has no name and leaves nothing; written by its name, the name is left,
 // and the next call removes it.
