@@ -118,6 +118,10 @@ const std::vector<DrawnText>& Offscreen::drawn_texts() const {
     return impl_->painter ? impl_->painter->drawn_texts() : kNone;
 }
 
+size_t Offscreen::cached_textures() const {
+    return impl_->painter ? impl_->painter->cached_textures() : 0;
+}
+
 bool Offscreen::save_png(const std::filesystem::path& file, std::string* err) const {
     const std::string said = impl_->surface
                                  ? write_png_file(impl_->surface, file, impl_->screen.engine().log())

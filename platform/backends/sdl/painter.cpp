@@ -18,6 +18,8 @@ using namespace palette;
 namespace {
 
 constexpr size_t kMaxTexts = 768;  // a text cache past this is started again
+constexpr size_t kMaxTiles = 64;   // and a cache of see-through colours past this
+constexpr int kTile = 128;         // a see-through colour's tile, in pixels
 
 // The width of the widest of a text's lines.
 int widest_line(TTF_Font* f, const std::string& s) {
@@ -45,12 +47,16 @@ Painter::~Painter() {
     clear_caches();
 }
 
+template <class Map>
+void Painter::drop(Map& cache) {
+    for (auto& [k, t] : cache)
+        if (t.t) SDL_DestroyTexture(t.t);
+    cache.clear();
+}
+
 void Painter::clear_caches() {
-    for (Cache* c : {&solids_, &shapes_, &sprites_, &texts_}) {
-        for (auto& [k, t] : *c)
-            if (t.t) SDL_DestroyTexture(t.t);
-        c->clear();
-    }
+    for (Cache* c : {&shapes_, &sprites_, &texts_}) drop(*c);
+    drop(tiles_);
 }
 
 void Painter::set_output(int w, int h) {
@@ -72,21 +78,37 @@ SDL_Rect Painter::px(const Rect& r) const {
 void Painter::fill(const Rect& r, Color c) {
     const SDL_Rect p = px(r);
     if (c.a == 0 || p.w <= 0 || p.h <= 0) return;
-    // A texture of the rectangle's size: SDL's software renderer fills rectangles as triangles,
-    // pixel by pixel, and copies a texture row by row; opaque copies skip blending.
-    const std::string key = std::to_string(p.w) + "x" + std::to_string(p.h) + colour_key(c);
-    auto it = solids_.find(key);
-    if (it == solids_.end()) {
+    if (c.a == 255) {
+        // The same pixels as a copy of an opaque texture, with nothing kept.
+        SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(r_, c.r, c.g, c.b, 255);
+        SDL_RenderFillRect(r_, &p);
+        copies_.push_back(p);
+        return;
+    }
+    // A see-through colour is blended as a texture's pixels are (SDL blends a filled rectangle with
+    // other roundings): one tile of it, copied unscaled as often as the rectangle needs.
+    const Uint32 key = Uint32{c.r} << 24 | Uint32{c.g} << 16 | Uint32{c.b} << 8 | c.a;
+    auto it = tiles_.find(key);
+    if (it == tiles_.end()) {
+        if (tiles_.size() >= kMaxTiles) drop(tiles_);
         Tex t;
-        if (SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, p.w, p.h, 32, SDL_PIXELFORMAT_ARGB8888)) {
+        if (SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, kTile, kTile, 32, SDL_PIXELFORMAT_ARGB8888)) {
             SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, c.r, c.g, c.b, c.a));
-            t = {SDL_CreateTextureFromSurface(r_, s), p.w, p.h};
-            if (t.t) SDL_SetTextureBlendMode(t.t, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+            t = {SDL_CreateTextureFromSurface(r_, s), kTile, kTile};
+            if (t.t) SDL_SetTextureBlendMode(t.t, SDL_BLENDMODE_BLEND);
             SDL_FreeSurface(s);
         }
-        it = solids_.emplace(key, t).first;
+        it = tiles_.emplace(key, t).first;
     }
-    copy(it->second, p, kWhite);
+    if (!it->second.t) return;
+    for (int y = 0; y < p.h; y += kTile)
+        for (int x = 0; x < p.w; x += kTile) {
+            const SDL_Rect src{0, 0, std::min(kTile, p.w - x), std::min(kTile, p.h - y)};
+            const SDL_Rect dst{p.x + x, p.y + y, src.w, src.h};
+            SDL_RenderCopy(r_, it->second.t, &src, &dst);
+        }
+    copies_.push_back(p);
 }
 
 void Painter::frame(const Rect& r, float width, Color c) {
@@ -175,11 +197,7 @@ void Painter::text(std::string_view t, const Rect& r, int font_size, Color c, Al
            std::to_string(static_cast<int>(a));
     auto it = texts_.find(key);
     if (it == texts_.end()) {
-        if (texts_.size() >= kMaxTexts) {
-            for (auto& [k, x] : texts_)
-                if (x.t) SDL_DestroyTexture(x.t);
-            texts_.clear();
-        }
+        if (texts_.size() >= kMaxTexts) drop(texts_);
         const std::string s(t);
         const SDL_Color fg{c.r, c.g, c.b, 255};
         const bool lines = s.find('\n') != std::string::npos;

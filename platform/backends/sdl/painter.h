@@ -1,8 +1,10 @@
 #pragma once
 // Draws a scene and the platform's overlays with an SDL renderer: every shown object by its
 // Style, in the scene's order, scaled into the output and letterboxed. What costs to make is made
-// once and kept as a texture: shapes and sprites per pixel size, texts per content and look.
+// once and kept as a texture: shapes and sprites per pixel size, texts per content and look; plain
+// rectangles are filled, and a see-through colour is kept as one tile.
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -43,6 +45,9 @@ public:
 
     // Cached textures, by kind (for tests of the caches).
     size_t cached_texts() const { return texts_.size(); }
+    size_t cached_textures() const {
+        return shapes_.size() + sprites_.size() + texts_.size() + tiles_.size();
+    }
     // Every text of the last draw(), in drawing order.
     const std::vector<DrawnText>& drawn_texts() const;
 
@@ -79,13 +84,16 @@ private:
     void text(std::string_view t, const Rect& r, int font_size, Color c, Align a);
     void label(const UiObject& o, Color c, float pad = 0);
     void copy(const Tex& t, const SDL_Rect& dst, Color mod);
+    template <class Map>
+    static void drop(Map& cache);
     void clear_caches();
 
     SDL_Renderer* r_;
     Fonts& fonts_;
     Viewport vp_;
     const Looks* looks_ = nullptr;  // the engine's, for the draw() under way
-    Cache solids_, shapes_, sprites_, texts_;
+    Cache shapes_, sprites_, texts_;
+    std::unordered_map<uint32_t, Tex> tiles_;  // see-through colours, by colour
     mutable std::vector<DrawnText> drawn_;
     // Where each copy of the last draw() went, and which copy each text was.
     std::vector<SDL_Rect> copies_;

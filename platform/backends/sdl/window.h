@@ -73,6 +73,8 @@ public:
     // A pixel of the last drawing, and its texts.
     Color pixel(int x, int y) const;
     const std::vector<DrawnText>& drawn_texts() const;
+    // The textures the drawing keeps (Painter::cached_textures).
+    size_t cached_textures() const;
     // The last drawing as a PNG: a regular file is replaced whole or left as it was. False, with
     // `err` "cannot write FILE: reason", when a write, the close or the rename fails.
     bool save_png(const std::filesystem::path& file, std::string* err) const;
