@@ -92,6 +92,12 @@ void Offscreen::draw() {
     SDL_RenderFlush(impl_->renderer);
 }
 
+bool Offscreen::draw_door_step(float shut_before) {
+    if (!ok() || !impl_->painter->draw_door_step(impl_->screen, shut_before)) return false;
+    SDL_RenderFlush(impl_->renderer);
+    return true;
+}
+
 bool Offscreen::tap(float x, float y) {
     const bool took = impl_->screen.tap(x, y);
     impl_->screen.update();

@@ -400,20 +400,15 @@ void Painter::slider(const UiObject& o) {
     if (f > 0) round_rect({track.x, track.y, track.w * f, th}, th / 2, c);
 }
 
-void Painter::draw(const Screen& s) {
-    Engine& e = s.engine();
-    looks_ = &e.looks();
+void Painter::begin(const Screen& s) {
+    looks_ = &s.engine().looks();
     drawn_.clear();
     copies_.clear();
     text_copies_.clear();
-    const SDL_Rect screen = px({0, 0, kScreenW, kScreenH});
-    const bool bars = screen.w < vp_.out_w || screen.h < vp_.out_h;
-    const Color under = bars ? kBars : kBackdrop;
-    SDL_RenderSetClipRect(r_, nullptr);
-    SDL_SetRenderDrawColor(r_, under.r, under.g, under.b, 255);
-    SDL_RenderClear(r_);
-    SDL_RenderSetClipRect(r_, &screen);
-    if (bars) fill({0, 0, kScreenW, kScreenH}, kBackdrop);
+}
+
+void Painter::scene(const Screen& s) {
+    Engine& e = s.engine();
     // A modal panel lies over one dim layer that covers everything else, whatever the scene's
     // order: what comes after the panel but not on it is drawn under the dim as well.
     const UiObject* modal = top_modal(e);
@@ -424,10 +419,82 @@ void Painter::draw(const Screen& s) {
         for (const UiObject* o : e.objects())
             if (o->active() && on_panel(o, modal)) draw_object(s, *o);
     }
+}
+
+void Painter::overlays(const Screen& s) {
     door(s);
-    banner(e);
-    ads(e);
+    banner(s.engine());
+    ads(s.engine());
     leaderboard(s);
+}
+
+void Painter::draw(const Screen& s) {
+    begin(s);
+    const SDL_Rect screen = px({0, 0, kScreenW, kScreenH});
+    const bool bars = screen.w < vp_.out_w || screen.h < vp_.out_h;
+    const Color under = bars ? kBars : kBackdrop;
+    SDL_RenderSetClipRect(r_, nullptr);
+    SDL_SetRenderDrawColor(r_, under.r, under.g, under.b, 255);
+    SDL_RenderClear(r_);
+    SDL_RenderSetClipRect(r_, &screen);
+    if (bars) fill({0, 0, kScreenW, kScreenH}, kBackdrop);
+    scene(s);
+    overlays(s);
+}
+
+namespace {
+
+SDL_Rect meet(const SDL_Rect& a, const SDL_Rect& b) {
+    SDL_Rect m{0, 0, 0, 0};
+    return SDL_IntersectRect(&a, &b, &m) == SDL_TRUE ? m : SDL_Rect{0, 0, 0, 0};
+}
+
+}  // namespace
+
+bool Painter::draw_door_step(const Screen& s, float shut_before) {
+    Engine& e = s.engine();
+    const Rect door_rect = door_frame(e);
+    // A leaf's trim and knob lie on it where it is this large.
+    if (door_rect.w / 2 < 104 || door_rect.h < 68) return false;
+    const std::array<Rect, 2> was = door_leaves(e, shut_before), is = door_leaves(e, s.door().shut(e.time()));
+    const SDL_Rect screen = px({0, 0, kScreenW, kScreenH});
+    // For each leaf: all it covered or covers (the door and what lies over it are drawn there
+    // again), and where it no longer lies (the scene too).
+    std::vector<SDL_Rect> redrawn, bared;
+    for (int side = 0; side < 2; ++side) {
+        const SDL_Rect a = was[side].w > 0 ? px(was[side]) : SDL_Rect{0, 0, 0, 0};
+        const SDL_Rect b = is[side].w > 0 ? px(is[side]) : SDL_Rect{0, 0, 0, 0};
+        if (a.w <= 0 || b.w <= 0) {
+            const SDL_Rect& one = a.w > 0 ? a : b;
+            if (one.w <= 0) continue;
+            redrawn.push_back(one);
+            if (a.w > 0) bared.push_back(a);
+            continue;
+        }
+        // Only a slide sideways, the leaf's old and new places touching, makes one rectangle.
+        if (a.y != b.y || a.h != b.h || a.x + a.w < b.x || b.x + b.w < a.x) return false;
+        const int left = std::min(a.x, b.x), right = std::max(a.x + a.w, b.x + b.w);
+        redrawn.push_back({left, a.y, right - left, a.h});
+        if (a.x < b.x) bared.push_back({a.x, a.y, b.x - a.x, a.h});
+        if (a.x + a.w > b.x + b.w) bared.push_back({b.x + b.w, a.y, a.x + a.w - b.x - b.w, a.h});
+    }
+    for (SDL_Rect& r : redrawn) r = meet(r, screen);
+    if (redrawn.size() == 2 && SDL_HasIntersection(&redrawn[0], &redrawn[1])) return false;
+    begin(s);
+    for (const SDL_Rect& r : bared) {
+        const SDL_Rect clip = meet(r, screen);
+        if (clip.w <= 0 || clip.h <= 0) continue;
+        SDL_RenderSetClipRect(r_, &clip);
+        fill({0, 0, kScreenW, kScreenH}, kBackdrop);
+        scene(s);
+    }
+    for (const SDL_Rect& clip : redrawn) {
+        if (clip.w <= 0 || clip.h <= 0) continue;
+        SDL_RenderSetClipRect(r_, &clip);
+        overlays(s);
+    }
+    SDL_RenderSetClipRect(r_, &screen);
+    return true;
 }
 
 }  // namespace plat::sdl

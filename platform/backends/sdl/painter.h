@@ -4,6 +4,7 @@
 // once and kept as a texture: shapes and sprites per pixel size, texts per content and look; plain
 // rectangles are filled, and a see-through colour is kept as one tile.
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -42,6 +43,11 @@ public:
     const Viewport& viewport() const { return vp_; }
 
     void draw(const Screen& screen);
+    // Draws a frame whose picture differs from the one the output holds only in how far the door
+    // is shut (`shut_before` there): only where the door's leaves lay or lie, the scene where they
+    // left it. The same picture as draw(); false, drawing nothing, where the door does more than
+    // slide (draw() then).
+    bool draw_door_step(const Screen& screen, float shut_before);
 
     // Cached textures, by kind (for tests of the caches).
     size_t cached_texts() const { return texts_.size(); }
@@ -59,6 +65,9 @@ private:
     };
     using Cache = std::unordered_map<std::string, Tex>;
 
+    void begin(const Screen& s);
+    void scene(const Screen& s);     // the scene's objects, a modal panel over its dim layer
+    void overlays(const Screen& s);  // the door and the platform's overlays over it
     void draw_object(const Screen& s, const UiObject& o);
     void plain(const UiObject& o);
     void panel(const UiObject& o);
@@ -68,6 +77,9 @@ private:
     void marker(const UiObject& o);
     void lamp(const UiObject& o);
     void slider(const UiObject& o);
+    static Rect door_frame(const Engine& e);
+    // The door's two leaves at `shut` (0 open .. 1 shut); empty when open.
+    static std::array<Rect, 2> door_leaves(const Engine& e, float shut);
     void door(const Screen& s);
     void banner(Engine& e);
     void ads(Engine& e);

@@ -62,6 +62,9 @@ public:
     // Frames of Engine::kFrame until `seconds` have passed.
     void advance(double seconds);
     void draw();
+    // Over the last drawing, the door's step from `shut_before` as the window draws it
+    // (Painter::draw_door_step); false, drawing nothing, where it draws the whole frame instead.
+    bool draw_door_step(float shut_before);
 
     // A tap at a logical point, or at the centre of the named object: as the window's pointer does.
     bool tap(float x, float y);
