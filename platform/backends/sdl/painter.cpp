@@ -18,8 +18,8 @@ using namespace palette;
 namespace {
 
 constexpr size_t kMaxTexts = 768;  // a text cache past this is started again
-constexpr size_t kMaxTiles = 64;   // and a cache of see-through colours past this
-constexpr int kTile = 128;         // a see-through colour's tile, in pixels
+constexpr size_t kMaxTiles = 64;   // and a cache of rectangles' colours past this
+constexpr int kTile = 128;         // a rectangle colour's tile, in pixels
 
 // The width of the widest of a text's lines.
 int widest_line(TTF_Font* f, const std::string& s) {
@@ -78,16 +78,9 @@ SDL_Rect Painter::px(const Rect& r) const {
 void Painter::fill(const Rect& r, Color c) {
     const SDL_Rect p = px(r);
     if (c.a == 0 || p.w <= 0 || p.h <= 0) return;
-    if (c.a == 255) {
-        // The same pixels as a copy of an opaque texture, with nothing kept.
-        SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_NONE);
-        SDL_SetRenderDrawColor(r_, c.r, c.g, c.b, 255);
-        SDL_RenderFillRect(r_, &p);
-        copies_.push_back(p);
-        return;
-    }
-    // A see-through colour is blended as a texture's pixels are (SDL blends a filled rectangle with
-    // other roundings): one tile of it, copied unscaled as often as the rectangle needs.
+    // One tile of the colour, copied unscaled as often as the rectangle needs: SDL fills a
+    // rectangle past the cache (what is drawn over it then waits for memory) and blends one with
+    // other roundings than a texture's pixels. An opaque copy skips blending.
     const Uint32 key = Uint32{c.r} << 24 | Uint32{c.g} << 16 | Uint32{c.b} << 8 | c.a;
     auto it = tiles_.find(key);
     if (it == tiles_.end()) {
@@ -96,7 +89,7 @@ void Painter::fill(const Rect& r, Color c) {
         if (SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, kTile, kTile, 32, SDL_PIXELFORMAT_ARGB8888)) {
             SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, c.r, c.g, c.b, c.a));
             t = {SDL_CreateTextureFromSurface(r_, s), kTile, kTile};
-            if (t.t) SDL_SetTextureBlendMode(t.t, SDL_BLENDMODE_BLEND);
+            if (t.t) SDL_SetTextureBlendMode(t.t, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
             SDL_FreeSurface(s);
         }
         it = tiles_.emplace(key, t).first;

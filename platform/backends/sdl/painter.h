@@ -1,8 +1,8 @@
 #pragma once
 // Draws a scene and the platform's overlays with an SDL renderer: every shown object by its
 // Style, in the scene's order, scaled into the output and letterboxed. What costs to make is made
-// once and kept as a texture: shapes and sprites per pixel size, texts per content and look; plain
-// rectangles are filled, and a see-through colour is kept as one tile.
+// once and kept as a texture: shapes and sprites per pixel size, texts per content and look; a plain
+// rectangle's colour as one tile, whatever the rectangle's size.
 
 #include <array>
 #include <cstdint>
@@ -105,7 +105,7 @@ private:
     Viewport vp_;
     const Looks* looks_ = nullptr;  // the engine's, for the draw() under way
     Cache shapes_, sprites_, texts_;
-    std::unordered_map<uint32_t, Tex> tiles_;  // see-through colours, by colour
+    std::unordered_map<uint32_t, Tex> tiles_;  // rectangles' tiles, by colour
     mutable std::vector<DrawnText> drawn_;
     // Where each copy of the last draw() went, and which copy each text was.
     std::vector<SDL_Rect> copies_;
