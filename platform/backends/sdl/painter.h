@@ -54,7 +54,7 @@ public:
     size_t cached_textures() const {
         return shapes_.size() + sprites_.size() + texts_.size() + tiles_.size();
     }
-    // Every text of the last draw(), in drawing order.
+    // Every text of the last draw() in drawing order; after a door step, the texts it drew again.
     const std::vector<DrawnText>& drawn_texts() const;
 
 private:
