@@ -37,14 +37,16 @@ test-clang: setup
 	@cmake --build $(CLANG_BUILD) -j $(JOBS)
 	ctest --test-dir $(CLANG_BUILD) --output-on-failure --timeout 900 -j $(JOBS)
 
-# The benchmarks, the headless goals' figures, the 300-game soak of one process and the window's CPU
-# at rest (under Xvfb).
+# The benchmarks, the headless goals' figures, the 300-game soak of one process, and the real window's
+# CPU, first frame and peak memory in play (under Xvfb, the largest at a 1080x1920 screen's window).
 bench: build
 	@for b in $(BUILD)/bench/darkchess-bench*; do [ -x "$$b" ] && "$$b"; done
 	@scripts/bench-goals $(BUILD)
 	@soak=$(BUILD)/tests/window/darkchess-window-tests; [ ! -x "$$soak" ] || \
 	  DARKCHESS_SOAK_GAMES=300 SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy "$$soak" --gtest_filter='Soak.*'
 	@scripts/idle-cpu $(BUILD)
+	@scripts/first-frame 1080x1920 10 3 $(BUILD)
+	@scripts/play-memory 1080x1920 1 60 $(BUILD)
 
 # The game, its desktop entry and its icon under PREFIX (DESTDIR stages them elsewhere). PREFIX and
 # DESTDIR reach the recipes as they were given, through the environment: neither make nor the shell

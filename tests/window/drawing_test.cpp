@@ -133,4 +133,20 @@ TEST(Drawing, TheLogicalScreenIsLetterboxedIntoAnyOutput) {
     EXPECT_FALSE(look::near(wide.pixel(500, 500), {0, 0, 0, 255}, 10));
 }
 
+// What a game draws in ever new sizes keeps no texture of each: a rectangle, opaque or see-through,
+// in 200 sizes, and the dim layer under a panel over them.
+TEST(Drawing, RectanglesOfEveryNewSizeKeepNoTextureOfTheirOwn) {
+    fixture::Board b;
+    b.obj("panel")->set_active(true);
+    plat::UiObject* bg = b.obj("bg");
+    b.view->draw();
+    const size_t kept = b.view->cached_textures();
+    for (int n = 0; n < 200; ++n) {
+        bg->rect = {static_cast<float>(n), 3.0f * n, 720.0f - 3 * n, 1280.0f - 5 * n};
+        bg->color = {40, 50, 60, static_cast<uint8_t>(n % 2 ? 255 : 128)};
+        b.view->draw();
+    }
+    EXPECT_EQ(b.view->cached_textures(), kept + 1) << "one tile of the see-through colour";
+}
+
 }  // namespace

@@ -81,9 +81,19 @@ TEST(FrameSnapshot, TheDoorChangesEveryFrameWhileItMovesAndTheAdCountdownOnceASe
     Frames f;
     f.b.e.settings().set_default("scenes.transition_time", "1");
     f.b.e.find_quiet("door").trigger("Start");
-    int moving = 0;
-    for (int i = 0; i < 30; ++i) moving += f.changed();
+    int moving = 0, door_only = 0;
+    for (int i = 0; i < 30; ++i) {
+        moving += f.changed();
+        door_only += f.snap.door_only();
+    }
     EXPECT_EQ(moving, 30) << "the door shuts over half a second";
+    EXPECT_EQ(door_only, 30) << "and nothing else changes";
+    f.snap.invalidate();
+    EXPECT_TRUE(f.changed());
+    EXPECT_FALSE(f.snap.door_only()) << "a lost picture is drawn whole";
+    f.b.obj("lamp")->text = "玩家";
+    EXPECT_TRUE(f.changed());
+    EXPECT_FALSE(f.snap.door_only()) << "a step of the door with another change";
     for (int i = 0; i < 80; ++i) f.changed();  // shut, then open again without a scene load
     EXPECT_FALSE(f.changed());
 

@@ -12,6 +12,7 @@
 #include "core/keys.h"
 #include "core/names.h"
 #include "frontend/Score_RC.h"
+#include "platform/backends/sdl/frame_model.h"
 #include "platform/engine/registry.h"
 #include "scenes/scenes.h"
 #include "tests/platform/temp_dir.h"
@@ -25,10 +26,11 @@ using look::Shows;
 struct Game {
     plat::Engine e;
     std::unique_ptr<plat::sdl::Offscreen> view;
-    explicit Game(const std::string& scene, uint64_t seed = 11) {
+    explicit Game(const std::string& scene, uint64_t seed = 11, int w = static_cast<int>(plat::sdl::kScreenW),
+                  int h = static_cast<int>(plat::sdl::kScreenH)) {
         game::install(e, plat::HostOptions{.seed = seed});
         e.load_scene_now(scene == "game" ? game::game_scene(e) : game::menu_scene(e));
-        view = std::make_unique<plat::sdl::Offscreen>(e);
+        view = std::make_unique<plat::sdl::Offscreen>(e, plat::sdl::ScreenConfig{}, w, h);
     }
     int key(const std::string& k) { return e.store().get_int(k); }
     plat::UiObject* obj(const std::string& name) { return e.find_quiet(name).get(); }
@@ -134,6 +136,64 @@ TEST(GameScreens, PlayLeadsThroughTheDoorIntoTheGame) {
     EXPECT_EQ(g.e.scene_name(), game::game_scene(g.e));
     g.view->advance(1.6);
     EXPECT_FALSE(g.view->screen().door().busy(g.e.time())) << "and open again on the game";
+}
+
+// Every pixel of a drawing, row by row.
+std::vector<plat::Color> picture(const plat::sdl::Offscreen& v) {
+    std::vector<plat::Color> out;
+    out.reserve(static_cast<size_t>(v.width()) * static_cast<size_t>(v.height()));
+    for (int y = 0; y < v.height(); ++y)
+        for (int x = 0; x < v.width(); ++x) out.push_back(v.pixel(x, y));
+    return out;
+}
+
+// The window draws a frame that changed only in the door's closing over the last one, where the
+// leaves lay or lie: it must leave the picture a whole drawing makes, frame after frame, at the
+// door into the game over the menu, and into the next over the dimmed result panel and the banner,
+// letterboxed too.
+TEST(GameScreens, TheDoorsStepsLeaveThePictureOfAWholeDrawing) {
+    struct Size {
+        int w, h, every;  // compared every `every` steps; the steps between build on each other
+    };
+    for (const Size size : {Size{360, 640, 4}, Size{500, 700, 5}, Size{1062, 1888, 40}}) {
+        SCOPED_TRACE(std::to_string(size.w) + "x" + std::to_string(size.h));
+        Game g("menu", 11, size.w, size.h);
+        plat::sdl::Offscreen& view = *g.view;
+        plat::sdl::FrameSnapshot snap;
+        int steps = 0;
+        const auto run = [&](double seconds) {
+            for (long i = 0; i < std::lround(seconds * 60); ++i) {
+                view.frame();
+                if (!snap.take(view.screen(), size.w, size.h)) continue;
+                if (!snap.door_only() || !view.draw_door_step(snap.door_before())) {
+                    view.draw();
+                    continue;
+                }
+                if (++steps % size.every != 0) continue;
+                const std::vector<plat::Color> stepped = picture(view);
+                view.draw();
+                const std::vector<plat::Color> whole = picture(view);
+                ASSERT_EQ(stepped.size(), whole.size());
+                for (size_t p = 0; p < whole.size(); ++p)
+                    ASSERT_TRUE(stepped[p] == whole[p])
+                        << "step " << steps << ", pixel " << p % size.w << "," << p / size.w << ", door "
+                        << view.screen().door().shut(g.e.time());
+            }
+        };
+        run(0.5);
+        if (g.obj("F_Time_Play") && g.obj("F_Time_Play")->active()) g.view->tap("F_Time_Play_close");
+        run(0.2);
+        ASSERT_TRUE(view.tap("play_bt"));
+        run(3.5);
+        ASSERT_EQ(g.e.scene_name(), game::game_scene(g.e));
+        g.end_game(2);
+        run(1);
+        ASSERT_TRUE(g.obj("Re_Play") && g.obj("Re_Play")->active());
+        ASSERT_TRUE(view.tap("Re_Play"));
+        run(5);
+        EXPECT_FALSE(view.screen().door().busy(g.e.time()));
+        EXPECT_GT(steps, 250) << "most frames of two passages of the door, 3 s each at 60 frames a second";
+    }
 }
 
 TEST(GameScreens, AGameEndShowsTheResultPanel) {

@@ -51,7 +51,7 @@ bool FrameSnapshot::take(const Screen& s, int out_w, int out_h) {
         if (o->is_slider) r << o->slider_min << o->slider_max << o->slider_value;
         r << o->mark << (s.pressed() == o);
     }
-    r << s.door().shut(e.time());
+    const float door = s.door().shut(e.time());
     const Ads& ads = e.ads();
     r << ads.banner_shown() << ads.banner_position() << ads.test_mode();
     if (const auto& showing = ads.showing())
@@ -60,9 +60,12 @@ bool FrameSnapshot::take(const Screen& s, int out_w, int out_h) {
     const GameServices& gs = e.game_services();
     r << gs.leaderboard_ui_shown();
     if (gs.leaderboard_ui_shown()) r << gs.reports().size();
-    const bool changed = now_ != before_;
+    const bool same = !before_.empty() && now_ == before_;
+    door_only_ = same && door != door_;
+    door_before_ = door_;
+    door_ = door;
     std::swap(now_, before_);
-    return changed;
+    return !same || door_only_;
 }
 
 void FramePacer::after_frame(bool busy, double next_due) {

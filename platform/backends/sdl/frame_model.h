@@ -18,11 +18,17 @@ class FrameSnapshot {
 public:
     // Takes this frame's snapshot; true when its picture differs from the last one taken.
     bool take(const Screen& s, int out_w, int out_h);
-    // The next take counts as changed (the window's content was lost or exposed).
+    // The next take counts as changed, and not as a step of the door (the window's content was
+    // lost or exposed).
     void invalidate() { before_.clear(); }
+    // The last take changed nothing but how far the door is shut, from door_before().
+    bool door_only() const { return door_only_; }
+    float door_before() const { return door_before_; }
 
 private:
-    std::string now_, before_;
+    std::string now_, before_;  // all but the door's closing
+    float door_ = 0, door_before_ = 0;
+    bool door_only_ = false;
 };
 
 // The wait before the next frame, from what the last one did.

@@ -92,6 +92,12 @@ void Offscreen::draw() {
     SDL_RenderFlush(impl_->renderer);
 }
 
+bool Offscreen::draw_door_step(float shut_before) {
+    if (!ok() || !impl_->painter->draw_door_step(impl_->screen, shut_before)) return false;
+    SDL_RenderFlush(impl_->renderer);
+    return true;
+}
+
 bool Offscreen::tap(float x, float y) {
     const bool took = impl_->screen.tap(x, y);
     impl_->screen.update();
@@ -116,6 +122,10 @@ Color Offscreen::pixel(int x, int y) const {
 const std::vector<DrawnText>& Offscreen::drawn_texts() const {
     static const std::vector<DrawnText> kNone;
     return impl_->painter ? impl_->painter->drawn_texts() : kNone;
+}
+
+size_t Offscreen::cached_textures() const {
+    return impl_->painter ? impl_->painter->cached_textures() : 0;
 }
 
 bool Offscreen::save_png(const std::filesystem::path& file, std::string* err) const {

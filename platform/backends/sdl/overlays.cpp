@@ -27,19 +27,26 @@ std::string date_of(int64_t t) {
 
 }  // namespace
 
+// The door's frame: the first door object's, shown or not, else the whole screen.
+Rect Painter::door_frame(const Engine& e) {
+    for (const UiObject* o : e.objects())
+        if (o->style == Style::Door && o->rect.w > 0 && o->rect.h > 0) return o->rect;
+    return {0, 0, kScreenW, kScreenH};
+}
+
+std::array<Rect, 2> Painter::door_leaves(const Engine& e, float shut) {
+    if (shut <= 0) return {};
+    const Rect r = door_frame(e);
+    const float half = r.w / 2, travel = (1 - shut) * half;
+    return {Rect{r.x - travel, r.y, half, r.h}, Rect{r.x + half + travel, r.y, half, r.h}};
+}
+
 void Painter::door(const Screen& s) {
     Engine& e = s.engine();
-    const float shut = s.door().shut(e.time());
-    if (shut <= 0) return;
-    Rect r{0, 0, kScreenW, kScreenH};
-    for (const UiObject* o : e.objects())
-        if (o->style == Style::Door && o->rect.w > 0 && o->rect.h > 0) {
-            r = o->rect;
-            break;
-        }
-    const float half = r.w / 2, travel = (1 - shut) * half;
+    const std::array<Rect, 2> leaves = door_leaves(e, s.door().shut(e.time()));
     for (int side = 0; side < 2; ++side) {
-        const Rect leaf{side == 0 ? r.x - travel : r.x + half + travel, r.y, half, r.h};
+        const Rect& leaf = leaves[side];
+        if (leaf.w <= 0) return;
         fill(leaf, kDoor);
         frame(inset(leaf, 18), 6, kDoorTrim);
         const float kx = side == 0 ? leaf.x + leaf.w - 70 : leaf.x + 70;

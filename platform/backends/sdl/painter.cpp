@@ -18,6 +18,8 @@ using namespace palette;
 namespace {
 
 constexpr size_t kMaxTexts = 768;  // a text cache past this is started again
+constexpr size_t kMaxTiles = 64;   // and a cache of rectangles' colours past this
+constexpr int kTile = 128;         // a rectangle colour's tile, in pixels
 
 // The width of the widest of a text's lines.
 int widest_line(TTF_Font* f, const std::string& s) {
@@ -45,12 +47,16 @@ Painter::~Painter() {
     clear_caches();
 }
 
+template <class Map>
+void Painter::drop(Map& cache) {
+    for (auto& [k, t] : cache)
+        if (t.t) SDL_DestroyTexture(t.t);
+    cache.clear();
+}
+
 void Painter::clear_caches() {
-    for (Cache* c : {&solids_, &shapes_, &sprites_, &texts_}) {
-        for (auto& [k, t] : *c)
-            if (t.t) SDL_DestroyTexture(t.t);
-        c->clear();
-    }
+    for (Cache* c : {&shapes_, &sprites_, &texts_}) drop(*c);
+    drop(tiles_);
 }
 
 void Painter::set_output(int w, int h) {
@@ -72,21 +78,30 @@ SDL_Rect Painter::px(const Rect& r) const {
 void Painter::fill(const Rect& r, Color c) {
     const SDL_Rect p = px(r);
     if (c.a == 0 || p.w <= 0 || p.h <= 0) return;
-    // A texture of the rectangle's size: SDL's software renderer fills rectangles as triangles,
-    // pixel by pixel, and copies a texture row by row; opaque copies skip blending.
-    const std::string key = std::to_string(p.w) + "x" + std::to_string(p.h) + colour_key(c);
-    auto it = solids_.find(key);
-    if (it == solids_.end()) {
+    // One tile of the colour, copied unscaled as often as the rectangle needs: SDL fills a
+    // rectangle past the cache (what is drawn over it then waits for memory) and blends one with
+    // other roundings than a texture's pixels. An opaque copy skips blending.
+    const Uint32 key = Uint32{c.r} << 24 | Uint32{c.g} << 16 | Uint32{c.b} << 8 | c.a;
+    auto it = tiles_.find(key);
+    if (it == tiles_.end()) {
+        if (tiles_.size() >= kMaxTiles) drop(tiles_);
         Tex t;
-        if (SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, p.w, p.h, 32, SDL_PIXELFORMAT_ARGB8888)) {
+        if (SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, kTile, kTile, 32, SDL_PIXELFORMAT_ARGB8888)) {
             SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, c.r, c.g, c.b, c.a));
-            t = {SDL_CreateTextureFromSurface(r_, s), p.w, p.h};
+            t = {SDL_CreateTextureFromSurface(r_, s), kTile, kTile};
             if (t.t) SDL_SetTextureBlendMode(t.t, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
             SDL_FreeSurface(s);
         }
-        it = solids_.emplace(key, t).first;
+        it = tiles_.emplace(key, t).first;
     }
-    copy(it->second, p, kWhite);
+    if (!it->second.t) return;
+    for (int y = 0; y < p.h; y += kTile)
+        for (int x = 0; x < p.w; x += kTile) {
+            const SDL_Rect src{0, 0, std::min(kTile, p.w - x), std::min(kTile, p.h - y)};
+            const SDL_Rect dst{p.x + x, p.y + y, src.w, src.h};
+            SDL_RenderCopy(r_, it->second.t, &src, &dst);
+        }
+    copies_.push_back(p);
 }
 
 void Painter::frame(const Rect& r, float width, Color c) {
@@ -175,11 +190,7 @@ void Painter::text(std::string_view t, const Rect& r, int font_size, Color c, Al
            std::to_string(static_cast<int>(a));
     auto it = texts_.find(key);
     if (it == texts_.end()) {
-        if (texts_.size() >= kMaxTexts) {
-            for (auto& [k, x] : texts_)
-                if (x.t) SDL_DestroyTexture(x.t);
-            texts_.clear();
-        }
+        if (texts_.size() >= kMaxTexts) drop(texts_);
         const std::string s(t);
         const SDL_Color fg{c.r, c.g, c.b, 255};
         const bool lines = s.find('\n') != std::string::npos;
@@ -382,20 +393,15 @@ void Painter::slider(const UiObject& o) {
     if (f > 0) round_rect({track.x, track.y, track.w * f, th}, th / 2, c);
 }
 
-void Painter::draw(const Screen& s) {
-    Engine& e = s.engine();
-    looks_ = &e.looks();
+void Painter::begin(const Screen& s) {
+    looks_ = &s.engine().looks();
     drawn_.clear();
     copies_.clear();
     text_copies_.clear();
-    const SDL_Rect screen = px({0, 0, kScreenW, kScreenH});
-    const bool bars = screen.w < vp_.out_w || screen.h < vp_.out_h;
-    const Color under = bars ? kBars : kBackdrop;
-    SDL_RenderSetClipRect(r_, nullptr);
-    SDL_SetRenderDrawColor(r_, under.r, under.g, under.b, 255);
-    SDL_RenderClear(r_);
-    SDL_RenderSetClipRect(r_, &screen);
-    if (bars) fill({0, 0, kScreenW, kScreenH}, kBackdrop);
+}
+
+void Painter::scene(const Screen& s) {
+    Engine& e = s.engine();
     // A modal panel lies over one dim layer that covers everything else, whatever the scene's
     // order: what comes after the panel but not on it is drawn under the dim as well.
     const UiObject* modal = top_modal(e);
@@ -406,10 +412,82 @@ void Painter::draw(const Screen& s) {
         for (const UiObject* o : e.objects())
             if (o->active() && on_panel(o, modal)) draw_object(s, *o);
     }
+}
+
+void Painter::overlays(const Screen& s) {
     door(s);
-    banner(e);
-    ads(e);
+    banner(s.engine());
+    ads(s.engine());
     leaderboard(s);
+}
+
+void Painter::draw(const Screen& s) {
+    begin(s);
+    const SDL_Rect screen = px({0, 0, kScreenW, kScreenH});
+    const bool bars = screen.w < vp_.out_w || screen.h < vp_.out_h;
+    const Color under = bars ? kBars : kBackdrop;
+    SDL_RenderSetClipRect(r_, nullptr);
+    SDL_SetRenderDrawColor(r_, under.r, under.g, under.b, 255);
+    SDL_RenderClear(r_);
+    SDL_RenderSetClipRect(r_, &screen);
+    if (bars) fill({0, 0, kScreenW, kScreenH}, kBackdrop);
+    scene(s);
+    overlays(s);
+}
+
+namespace {
+
+SDL_Rect meet(const SDL_Rect& a, const SDL_Rect& b) {
+    SDL_Rect m{0, 0, 0, 0};
+    return SDL_IntersectRect(&a, &b, &m) == SDL_TRUE ? m : SDL_Rect{0, 0, 0, 0};
+}
+
+}  // namespace
+
+bool Painter::draw_door_step(const Screen& s, float shut_before) {
+    Engine& e = s.engine();
+    const Rect door_rect = door_frame(e);
+    // A leaf's trim and knob lie on it where it is this large.
+    if (door_rect.w / 2 < 104 || door_rect.h < 68) return false;
+    const std::array<Rect, 2> was = door_leaves(e, shut_before), is = door_leaves(e, s.door().shut(e.time()));
+    const SDL_Rect screen = px({0, 0, kScreenW, kScreenH});
+    // For each leaf: all it covered or covers (the door and what lies over it are drawn there
+    // again), and where it no longer lies (the scene too).
+    std::vector<SDL_Rect> redrawn, bared;
+    for (int side = 0; side < 2; ++side) {
+        const SDL_Rect a = was[side].w > 0 ? px(was[side]) : SDL_Rect{0, 0, 0, 0};
+        const SDL_Rect b = is[side].w > 0 ? px(is[side]) : SDL_Rect{0, 0, 0, 0};
+        if (a.w <= 0 || b.w <= 0) {
+            const SDL_Rect& one = a.w > 0 ? a : b;
+            if (one.w <= 0) continue;
+            redrawn.push_back(one);
+            if (a.w > 0) bared.push_back(a);
+            continue;
+        }
+        // Only a slide sideways, the leaf's old and new places touching, makes one rectangle.
+        if (a.y != b.y || a.h != b.h || a.x + a.w < b.x || b.x + b.w < a.x) return false;
+        const int left = std::min(a.x, b.x), right = std::max(a.x + a.w, b.x + b.w);
+        redrawn.push_back({left, a.y, right - left, a.h});
+        if (a.x < b.x) bared.push_back({a.x, a.y, b.x - a.x, a.h});
+        if (a.x + a.w > b.x + b.w) bared.push_back({b.x + b.w, a.y, a.x + a.w - b.x - b.w, a.h});
+    }
+    for (SDL_Rect& r : redrawn) r = meet(r, screen);
+    if (redrawn.size() == 2 && SDL_HasIntersection(&redrawn[0], &redrawn[1])) return false;
+    begin(s);
+    for (const SDL_Rect& r : bared) {
+        const SDL_Rect clip = meet(r, screen);
+        if (clip.w <= 0 || clip.h <= 0) continue;
+        SDL_RenderSetClipRect(r_, &clip);
+        fill({0, 0, kScreenW, kScreenH}, kBackdrop);
+        scene(s);
+    }
+    for (const SDL_Rect& clip : redrawn) {
+        if (clip.w <= 0 || clip.h <= 0) continue;
+        SDL_RenderSetClipRect(r_, &clip);
+        overlays(s);
+    }
+    SDL_RenderSetClipRect(r_, &screen);
+    return true;
 }
 
 }  // namespace plat::sdl

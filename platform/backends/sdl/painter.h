@@ -1,8 +1,11 @@
 #pragma once
 // Draws a scene and the platform's overlays with an SDL renderer: every shown object by its
 // Style, in the scene's order, scaled into the output and letterboxed. What costs to make is made
-// once and kept as a texture: shapes and sprites per pixel size, texts per content and look.
+// once and kept as a texture: shapes and sprites per pixel size, texts per content and look; a plain
+// rectangle's colour as one tile, whatever the rectangle's size.
 
+#include <array>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -40,10 +43,18 @@ public:
     const Viewport& viewport() const { return vp_; }
 
     void draw(const Screen& screen);
+    // Draws a frame whose picture differs from the one the output holds only in how far the door
+    // is shut (`shut_before` there): only where the door's leaves lay or lie, the scene where they
+    // left it. The same picture as draw(); false, drawing nothing, where the door does more than
+    // slide (draw() then).
+    bool draw_door_step(const Screen& screen, float shut_before);
 
     // Cached textures, by kind (for tests of the caches).
     size_t cached_texts() const { return texts_.size(); }
-    // Every text of the last draw(), in drawing order.
+    size_t cached_textures() const {
+        return shapes_.size() + sprites_.size() + texts_.size() + tiles_.size();
+    }
+    // Every text of the last draw() in drawing order; after a door step, the texts it drew again.
     const std::vector<DrawnText>& drawn_texts() const;
 
 private:
@@ -54,6 +65,9 @@ private:
     };
     using Cache = std::unordered_map<std::string, Tex>;
 
+    void begin(const Screen& s);
+    void scene(const Screen& s);     // the scene's objects, a modal panel over its dim layer
+    void overlays(const Screen& s);  // the door and the platform's overlays over it
     void draw_object(const Screen& s, const UiObject& o);
     void plain(const UiObject& o);
     void panel(const UiObject& o);
@@ -63,6 +77,9 @@ private:
     void marker(const UiObject& o);
     void lamp(const UiObject& o);
     void slider(const UiObject& o);
+    static Rect door_frame(const Engine& e);
+    // The door's two leaves at `shut` (0 open .. 1 shut); empty when open.
+    static std::array<Rect, 2> door_leaves(const Engine& e, float shut);
     void door(const Screen& s);
     void banner(Engine& e);
     void ads(Engine& e);
@@ -79,13 +96,16 @@ private:
     void text(std::string_view t, const Rect& r, int font_size, Color c, Align a);
     void label(const UiObject& o, Color c, float pad = 0);
     void copy(const Tex& t, const SDL_Rect& dst, Color mod);
+    template <class Map>
+    static void drop(Map& cache);
     void clear_caches();
 
     SDL_Renderer* r_;
     Fonts& fonts_;
     Viewport vp_;
     const Looks* looks_ = nullptr;  // the engine's, for the draw() under way
-    Cache solids_, shapes_, sprites_, texts_;
+    Cache shapes_, sprites_, texts_;
+    std::unordered_map<uint32_t, Tex> tiles_;  // rectangles' tiles, by colour
     mutable std::vector<DrawnText> drawn_;
     // Where each copy of the last draw() went, and which copy each text was.
     std::vector<SDL_Rect> copies_;

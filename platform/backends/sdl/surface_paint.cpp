@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <cstring>
+
 namespace plat::sdl {
 
 Canvas::Canvas(SDL_Surface* s)
@@ -36,11 +38,23 @@ void Canvas::soft_disc(float cx, float cy, float r, float feather, Rgba c) {
 void Canvas::round_rect(float radius, Rgba fill, Rgba border, float bw) {
     const float hw = w_ / 2.0f, hh = h_ / 2.0f;
     radius = std::clamp(radius, 0.0f, std::min(hw, hh));
-    for (int y = 0; y < h_; ++y)
+    // The rows beside the straight sides, out of the top and bottom border's reach, come out alike:
+    // there a pixel's distance is its distance from a side, or far enough inside to be plain fill.
+    // The first is painted, and the others are copies of it.
+    const float alike = std::min(0.0f, radius - std::max(bw, 0.0f) - 0.5f);
+    int painted = -1;
+    for (int y = 0; y < h_; ++y) {
+        const float qy = std::abs(y + 0.5f - hh) - (hh - radius);
+        if (qy <= alike) {
+            if (painted >= 0) {
+                std::memcpy(pixels_ + y * pitch_, pixels_ + painted * pitch_, static_cast<size_t>(w_) * 4);
+                continue;
+            }
+            painted = y;
+        }
         for (int x = 0; x < w_; ++x) {
             // Signed distance to the rounded outline; negative inside.
             const float qx = std::abs(x + 0.5f - hw) - (hw - radius);
-            const float qy = std::abs(y + 0.5f - hh) - (hh - radius);
             const float out = std::hypot(std::max(qx, 0.0f), std::max(qy, 0.0f));
             const float d = out + std::min(std::max(qx, qy), 0.0f) - radius;
             const float cover = std::clamp(0.5f - d, 0.0f, 1.0f);
@@ -48,6 +62,7 @@ void Canvas::round_rect(float radius, Rgba fill, Rgba border, float bw) {
             const Rgba c = bw > 0 ? mix(fill, border, std::clamp(d + bw + 0.5f, 0.0f, 1.0f)) : fill;
             over(x, y, c, cover);
         }
+    }
 }
 
 }  // namespace plat::sdl

@@ -39,7 +39,7 @@ public:
     void ring(float cx, float cy, float r, float width, Rgba c);
     // A disc whose edge fades over `feather` (shadows, glows).
     void soft_disc(float cx, float cy, float r, float feather, Rgba c);
-    // A rounded rectangle filling the surface, with a border of `bw` pixels.
+    // A rounded rectangle filling the surface, with a border of `bw` pixels; the surface is clear.
     void round_rect(float radius, Rgba fill, Rgba border, float bw);
 
 private:

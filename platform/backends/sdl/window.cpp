@@ -125,7 +125,8 @@ public:
         SDL_RendererInfo info{};
         SDL_GetRendererInfo(renderer_, &info);
         // The software renderer claims a vertical sync it does not wait for.
-        vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0 && (info.flags & SDL_RENDERER_SOFTWARE) == 0;
+        software_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+        vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0 && !software_;
         fonts_ = open_fonts(e_.log(), e_.looks().characters);
         painter_ = std::make_unique<Painter>(renderer_, *fonts_);
 
@@ -170,7 +171,11 @@ public:
             const bool changed = snapshot_.take(screen_, ow, oh);
             if (changed) {
                 painter_->set_output(ow, oh);
-                painter_->draw(screen_);
+                // What the door leaves as it was is not drawn again: the software renderer's
+                // output is the window's own surface, which keeps the last frame.
+                if (!(software_ && snapshot_.door_only() &&
+                      painter_->draw_door_step(screen_, snapshot_.door_before())))
+                    painter_->draw(screen_);
                 SDL_RenderPresent(renderer_);
             }
             if (first) {
@@ -363,6 +368,7 @@ private:
     FramePacer pacer_;
     FrameProbe probe_;
     bool vsync_ = false;
+    bool software_ = false;
     bool running_ = true;
     SDL_FingerID finger_ = kNoFinger;
 };

@@ -62,6 +62,9 @@ public:
     // Frames of Engine::kFrame until `seconds` have passed.
     void advance(double seconds);
     void draw();
+    // Over the last drawing, the door's step from `shut_before` as the window draws it
+    // (Painter::draw_door_step); false, drawing nothing, where it draws the whole frame instead.
+    bool draw_door_step(float shut_before);
 
     // A tap at a logical point, or at the centre of the named object: as the window's pointer does.
     bool tap(float x, float y);
@@ -73,6 +76,8 @@ public:
     // A pixel of the last drawing, and its texts.
     Color pixel(int x, int y) const;
     const std::vector<DrawnText>& drawn_texts() const;
+    // The textures the drawing keeps (Painter::cached_textures).
+    size_t cached_textures() const;
     // The last drawing as a PNG: a regular file is replaced whole or left as it was. False, with
     // `err` "cannot write FILE: reason", when a write, the close or the rename fails.
     bool save_png(const std::filesystem::path& file, std::string* err) const;
