@@ -76,6 +76,11 @@ inline Exit run_tool(const std::string& tool, const std::vector<std::string>& ar
     TempDir dir;
     const std::filesystem::path out = dir.path() / "out", err = dir.path() / "err";
     const std::string exe = std::string(DARKCHESS_BINARY_DIR) + "/" + tool;
+    // Everything the child needs is made before the fork: a caller may run tools from several
+    // threads, and a child that allocated could wait forever on a lock another thread held.
+    std::vector<char*> argv{const_cast<char*>(exe.c_str())};
+    for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
     const pid_t pid = fork();
     if (pid == 0) {
         const int fo = open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
@@ -88,9 +93,6 @@ inline Exit run_tool(const std::string& tool, const std::vector<std::string>& ar
             l.rlim_cur = soft;
             if (setrlimit(resource, &l) != 0) _exit(126);
         }
-        std::vector<char*> argv{const_cast<char*>(exe.c_str())};
-        for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-        argv.push_back(nullptr);
         execv(exe.c_str(), argv.data());
         _exit(127);
     }
